@@ -1,0 +1,56 @@
+#pragma once
+// Buffered reading of a model text file: bounded lines (LF or CR LF, the CR dropped) and
+// stream-style number extraction, both over one block buffer. Opens only existing files.
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What happens to the part of a line beyond the limit.
+enum class LongLine {
+  Discard,   // dropped, with the line end: the next read starts on the next line
+  NextLine,  // read as the next line
+};
+
+class CLineReader {
+ public:
+  explicit CLineReader(const std::string& path);
+  ~CLineReader();
+  CLineReader(const CLineReader&) = delete;
+  CLineReader& operator=(const CLineReader&) = delete;
+
+  bool IsOpen() const { return m_file != nullptr; }
+
+  // The next line without its line end, at most `limit` characters; the view stays valid until
+  // the next read. False at the end of the file or after a failed extraction.
+  bool ReadLine(std::string_view& line, std::size_t limit, LongLine longLine = LongLine::Discard);
+  bool ReadLine(std::string& line, std::size_t limit, LongLine longLine = LongLine::Discard);
+
+  // Stream extraction: white space (line ends included) is passed over, then the number at
+  // that place is taken and only its characters are consumed. When no number starts there the
+  // reader fails, and every later read fails too (as an input stream's fail state would).
+  bool ReadDouble(double& value);
+  bool ReadInt(int& value);
+  // The next run of characters between white space.
+  bool ReadToken(std::string_view& token);
+
+  bool Failed() const { return m_failed; }
+  // True when only white space (or nothing) is left.
+  bool AtEnd();
+
+ private:
+  // Makes at least `wanted` bytes available from m_pos unless the file ends first.
+  std::size_t Available(std::size_t wanted);
+  bool SkipSpace();
+  void SkipRestOfLine();
+
+  std::FILE* m_file = nullptr;
+  std::vector<char> m_buffer;
+  std::size_t m_pos = 0;
+  std::size_t m_end = 0;
+  bool m_fileDone = false;
+  bool m_failed = false;
+  bool m_skipPending = false;  // the tail of an over-long line still waits to be dropped
+};

@@ -1,0 +1,15 @@
+#pragma once
+// Path chores shared by every reader, writer and the project code.
+
+#include <string>
+
+// Splits at the last separator ('/' or '\'): mode 0 gives the folder, mode 1 the file name.
+// A path without a separator gives the whole path; any other mode leaves `output` alone.
+void SplitPath(const std::string& path, std::string& output, int mode);
+
+// 1 when a file or folder of exactly that name exists, else 0. The name is taken literally:
+// '*', '?' and '[' are ordinary characters.
+int FileExists(const std::string& path);
+
+// A path read from a project or model file: '\' becomes '/'.
+std::string ToNativePath(std::string path);

@@ -1,0 +1,30 @@
+#pragma once
+// Splitting a text line into fields and reading numbers the way the model files expect:
+// C locale, and the prefix rule of atof/atoi ("12x" is 12, "x" is 0).
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+// Blank, tab, CR or LF.
+constexpr bool IsFieldSeparator(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// Replaces `fields` with the pieces of `line` between blanks and tabs; an empty line has none.
+void SplitFields(std::string_view line, std::vector<std::string_view>& fields);
+std::vector<std::string_view> SplitFields(std::string_view line);
+std::size_t CountFields(std::string_view line);
+
+// Reads the number at the very start of `text` (an optional sign, then digits). Returns the
+// number of characters it used, 0 when no number starts there (value is then left alone).
+std::size_t ParseDoublePrefix(std::string_view text, double& value);
+std::size_t ParseIntPrefix(std::string_view text, int& value);
+
+// atof / atoi: leading white space is passed over; no number gives 0.
+double ParseDouble(std::string_view text);
+int ParseInt(std::string_view text);
+
+// Strict forms: true only when the whole text (no white space) is one number.
+bool TryParseDouble(std::string_view text, double& value);
+bool TryParseInt(std::string_view text, int& value);

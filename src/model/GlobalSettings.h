@@ -1,0 +1,121 @@
+#pragma once
+// The program-wide state shared by the view, the loaders and writers, the tools, the scene and
+// the dialogs. Exactly one exists: the main view creates it first thing and deletes it last,
+// and everything else reaches it through g_pGlobalSettings.
+
+#include <string>
+#include <vector>
+
+class CGlobalSettings {
+ public:
+  static constexpr int kPaletteSize = 15;
+  static constexpr int kTextureCount = 10;
+  static constexpr int kValue3DCount = 15;
+
+  CGlobalSettings();
+  virtual ~CGlobalSettings() = default;
+
+  // Back to the initial values when a geometry file is opened as a new document; the window,
+  // drawing resources, client size, displayed extent, viewSpan, imagePath, georeferenced,
+  // variableParent and previousMeshRunName are kept.
+  void Reset();
+
+  void AddShapeFileName(const std::string& name);
+
+  // 0 and no change when count < 1; else a new table of count levels (levelCount is the
+  // caller's to set).
+  int AllocateVerticalLevels(const int& count);
+  // A new level at index + 1, at `fraction` of the way from level index to level index + 1.
+  // Needs 0 <= index < levelCount - 1; otherwise nothing changes.
+  void InsertVerticalLevel(const int& index, const double& fraction);
+  // Drops level index, moving the later ones down; the caller lowers levelCount.
+  void RemoveVerticalLevel(const int& index);
+
+  // Results state, paths and window
+  int flowResultStage;
+  int dataLoaded;
+  int sedimentResultOption;
+  int sedimentResultStage;
+  unsigned int displayListBase = 0;
+  std::string projectBasePath;
+  void* viewWindow = nullptr;  // owner of message boxes (a QWidget in the program)
+  double criticalDepth;
+  int extentValid;
+  int clientWidth = 0, clientHeight = 0;
+  int margin1, margin2, margin3, margin4;
+
+  // Extents, background image and text
+  double modelXMax, modelYMax, modelXMin, modelYMin;
+  double modelZMin, modelZMax;
+  double viewXMax = 0.0, viewYMax = 0.0, viewXMin = 0.0, viewYMin = 0.0, viewZMin = 0.0,
+         viewZMax = 0.0;
+  int imageLoaded;
+  double viewSpan = 0.0;
+  std::string fontName;
+  int showAxes;
+  int bcKindChoice;
+  double imageAngle;
+  std::string imagePath;
+
+  // Sediment counts, cases, runs and the project tree
+  int bedSampleCount;
+  int sizeClassCount;
+  std::string bedloadBcFile;
+  std::string suspendedBcFile;
+  int geoHeaderCount;
+  int levelCount;
+  int bedLayerCount;
+  std::string flowRunName;
+  std::string sedimentRunName;
+  std::string meshRunName;
+  std::string previousMeshRunName;
+  std::string variableName;
+  std::string variableParent;
+  std::string treeItemPath;
+  int treeItemType;
+  int treeAction;
+  std::string previousVariableName, previousVariableParent;
+  unsigned int textureNames[kTextureCount] = {};
+  int contextMenuPending;
+  int projectMigrated;
+  int caseNumber;
+  int modelMode;
+  int planeCountJK, planeCountKI;
+  int hasImage, hasScatterPoints;
+  int projectOpen;
+  int hasShapeFiles;
+  int hasDem;
+  int flow3DResultStage, sediment3DResultStage;
+  std::string treeFlowRunName, treeSedimentRunName;
+  std::string treeCaseName;
+  int treeCaseNumber;
+
+  // Georeference, further results, shapefiles, 3D and palette
+  double geoX0, geoY0, geoCos, geoSin;
+  int mappingType;
+  int georeferenced = 0;
+  int wqResultStage;
+  int wqConstituentCount;
+  int chemResultStage;
+  int chemBedLayerCount;
+  int cohesiveResultStage;
+  int cohesiveClassCount;
+  int cohesiveBedLayerCount;
+  int shapeFileCount;
+  std::vector<std::string> shapeFileNames;
+  int selectedShapeFile;
+  int selectedShape;
+  int meshRotated;
+  std::vector<double> levels;  // empty stands for "no table"
+  int flow3DExtraValue;
+  int titleFontSize;
+  int planeColorRed[kPaletteSize], planeColorGreen[kPaletteSize], planeColorBlue[kPaletteSize];
+  double value3DMin[kValue3DCount], value3DMax[kValue3DCount];
+  double originX = 0.0, originY = 0.0, originZ = 0.0;
+
+ private:
+  // Every field that Reset restores, at its initial value.
+  void SetResettableFields();
+};
+
+extern CGlobalSettings* g_pGlobalSettings;

@@ -1,0 +1,121 @@
+#pragma once
+// The one list behind every container of the data model: items with a name and an id, owned
+// by the list, the head being the current item. Adding puts the new item at the head; a
+// successful find moves the item found to the head; walking goes from the head, so a list
+// filled by adds comes out in the reverse order of the adds.
+
+#include <cstddef>
+#include <list>
+#include <memory>
+#include <string>
+#include <utility>
+
+class CNamedItem {
+ public:
+  CNamedItem() = default;
+  CNamedItem(std::string name, int id) : m_name(std::move(name)), m_id(id) {}
+  virtual ~CNamedItem() = default;
+
+  const std::string& GetName() const { return m_name; }
+  int GetId() const { return m_id; }
+  void SetName(const std::string& name) { m_name = name; }
+  void SetId(int id) { m_id = id; }
+
+ private:
+  std::string m_name;
+  int m_id = 0;
+};
+
+template <typename Item>
+class CNamedList {
+  using Storage = std::list<std::unique_ptr<Item>>;
+
+ public:
+  using iterator = typename Storage::iterator;
+  using const_iterator = typename Storage::const_iterator;
+
+  int GetCount() const { return static_cast<int>(m_items.size()); }
+  bool IsEmpty() const { return m_items.empty(); }
+  Item* GetHead() const { return m_items.empty() ? nullptr : m_items.front().get(); }
+
+  int IsNameUnused(const std::string& name) const {
+    for (const auto& item : m_items)
+      if (item->GetName() == name) return 0;
+    return 1;
+  }
+
+  int IsIdUnused(int id) const {
+    for (const auto& item : m_items)
+      if (item->GetId() == id) return 0;
+    return 1;
+  }
+
+  // Refused (null, the item dropped) only when both its name and its id are taken already.
+  // An added item becomes the head.
+  Item* Add(std::unique_ptr<Item> item) {
+    if (!item) return nullptr;
+    if (!m_items.empty() && !IsNameUnused(item->GetName()) && !IsIdUnused(item->GetId()))
+      return nullptr;
+    m_items.push_front(std::move(item));
+    return m_items.front().get();
+  }
+
+  // Builds Item(name, id, setup...) and adds it.
+  template <typename... Setup>
+  Item* Emplace(const std::string& name, int id, Setup&&... setup) {
+    if (!m_items.empty() && !IsNameUnused(name) && !IsIdUnused(id)) return nullptr;
+    return Add(std::make_unique<Item>(name, id, std::forward<Setup>(setup)...));
+  }
+
+  int FindByName(const std::string& name) {
+    return MoveToFront([&](const Item& item) { return item.GetName() == name; });
+  }
+  int FindById(int id) {
+    return MoveToFront([&](const Item& item) { return item.GetId() == id; });
+  }
+
+  Item* GetByName(const std::string& name) { return FindByName(name) ? GetHead() : nullptr; }
+  Item* GetById(int id) { return FindById(id) ? GetHead() : nullptr; }
+
+  int RemoveByName(const std::string& name) { return FindByName(name) ? RemoveHead() : 0; }
+  int RemoveById(int id) { return FindById(id) ? RemoveHead() : 0; }
+
+  // Removes this very item (compared by address); 0 when it is not in the list.
+  int Remove(const Item* target) {
+    return MoveToFront([&](const Item& item) { return &item == target; }) ? RemoveHead() : 0;
+  }
+
+  // Takes the head out of the list without deleting it.
+  std::unique_ptr<Item> ReleaseHead() {
+    if (m_items.empty()) return nullptr;
+    std::unique_ptr<Item> head = std::move(m_items.front());
+    m_items.pop_front();
+    return head;
+  }
+
+  void Clear() { m_items.clear(); }
+
+  // Walks from the head.
+  iterator begin() { return m_items.begin(); }
+  iterator end() { return m_items.end(); }
+  const_iterator begin() const { return m_items.begin(); }
+  const_iterator end() const { return m_items.end(); }
+
+ private:
+  template <typename Match>
+  int MoveToFront(Match match) {
+    for (auto it = m_items.begin(); it != m_items.end(); ++it) {
+      if (!match(**it)) continue;
+      if (it != m_items.begin()) m_items.splice(m_items.begin(), m_items, it);
+      return 1;
+    }
+    return 0;
+  }
+
+  int RemoveHead() {
+    m_items.pop_front();
+    return 1;
+  }
+
+  Storage m_items;
+};

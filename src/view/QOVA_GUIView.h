@@ -1,0 +1,27 @@
+#pragma once
+// The main view: the one OpenGL window of the program. It creates the global settings object
+// before anything else and deletes it last.
+
+#include <QOpenGLWidget>
+#include <memory>
+
+class CGlobalSettings;
+
+class CQOVA_GUIView : public QOpenGLWidget {
+  Q_OBJECT
+
+ public:
+  explicit CQOVA_GUIView(QWidget* parent = nullptr);
+  ~CQOVA_GUIView() override;
+
+ protected:
+  void initializeGL() override;
+  void resizeGL(int width, int height) override;
+  void paintGL() override;
+
+ private:
+  void ReleaseContextResources();
+
+  std::unique_ptr<CGlobalSettings> m_settings;
+  bool m_resourcesReserved = false;
+};

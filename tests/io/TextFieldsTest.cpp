@@ -1,0 +1,96 @@
+#include "io/TextFields.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Fields = std::vector<std::string>;
+
+Fields Split(const std::string& line) {
+  Fields out;
+  for (std::string_view field : SplitFields(line)) out.emplace_back(field);
+  return out;
+}
+
+TEST(SplitFields, SplitsAtBlanksAndTabs) {
+  struct Case {
+    std::string line;
+    Fields fields;
+  } cases[] = {
+      {"", {}},
+      {" \t ", {}},
+      {"12", {"12"}},
+      {"1 2\t3", {"1", "2", "3"}},
+      {"  1\t\t 2  ", {"1", "2"}},
+      {"10\t5\r", {"10", "5"}},  // a CR left by a CR LF file is no part of the last field
+      {"a b\r\n", {"a", "b"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Split(c.line), c.fields) << '"' << c.line << '"';
+    EXPECT_EQ(CountFields(c.line), c.fields.size()) << '"' << c.line << '"';
+  }
+}
+
+TEST(ParseDouble, FollowsTheAtofPrefixRule) {
+  struct Case {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"12", 12.0},       {"12x", 12.0},          {"  -3.5", -3.5},   {"+4", 4.0},
+      {".5", 0.5},        {"1.", 1.0},            {"1e3", 1000.0},    {"1E-2", 0.01},
+      {"2.5e", 2.5},      {"9.81672", 9.81672},   {"x", 0.0},         {"", 0.0},
+      {"-", 0.0},         {"+-1", 0.0},           {"1,5", 1.0},       {"\t7\r", 7.0},
+      {"1.07645e-05", 1.07645e-05},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(ParseDouble(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(ParseDouble, OutOfRangeGivesInfinityOrTiny) {
+  EXPECT_EQ(ParseDouble("1e999"), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(ParseDouble("-1e999"), -std::numeric_limits<double>::infinity());
+  EXPECT_GE(ParseDouble("1e-999"), 0.0);
+  EXPECT_LT(ParseDouble("1e-999"), 1e-300);
+}
+
+TEST(ParseInt, FollowsTheAtoiPrefixRule) {
+  struct Case {
+    const char* text;
+    int value;
+  } cases[] = {
+      {"10", 10},   {"-10000", -10000}, {"12.7", 12}, {"  5 6", 5},  {"+3", 3},
+      {"x1", 0},    {"", 0},            {"1e3", 1},   {"99999999999", 2147483647},
+      {"-99999999999", -2147483647 - 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseInt(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(ParsePrefix, ReportsHowMuchWasUsed) {
+  double d = -1;
+  EXPECT_EQ(ParseDoublePrefix("3.25abc", d), 4u);
+  EXPECT_EQ(d, 3.25);
+  d = -1;
+  EXPECT_EQ(ParseDoublePrefix("abc", d), 0u);
+  EXPECT_EQ(d, -1) << "no number leaves the value alone";
+  int i = -1;
+  EXPECT_EQ(ParseIntPrefix("+12;", i), 3u);
+  EXPECT_EQ(i, 12);
+}
+
+TEST(TryParse, AcceptsOnlyAWholeNumber) {
+  double d = 0;
+  int i = 0;
+  EXPECT_TRUE(TryParseDouble("-2.5e1", d));
+  EXPECT_EQ(d, -25.0);
+  EXPECT_FALSE(TryParseDouble("2.5m", d));
+  EXPECT_FALSE(TryParseDouble("", d));
+  EXPECT_TRUE(TryParseInt("42", i));
+  EXPECT_FALSE(TryParseInt("4.2", i));
+  EXPECT_EQ(i, 42);
+}
+
+}  // namespace

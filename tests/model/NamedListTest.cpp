@@ -1,0 +1,137 @@
+#include "model/NamedList.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CItem : CNamedItem {
+  CItem(const std::string& name, int id, int payload = 0) : CNamedItem(name, id), payload(payload) {
+    ++alive;
+  }
+  ~CItem() override { --alive; }
+  int payload;
+  static int alive;
+};
+int CItem::alive = 0;
+
+std::vector<std::string> Names(const CNamedList<CItem>& list) {
+  std::vector<std::string> names;
+  for (const auto& item : list) names.push_back(item->GetName());
+  return names;
+}
+
+// a (1), b (2), c (3) added in that order: the head is c.
+CNamedList<CItem> ThreeItems() {
+  CNamedList<CItem> list;
+  list.Emplace("a", 1);
+  list.Emplace("b", 2);
+  list.Emplace("c", 3);
+  return list;
+}
+
+using Names_t = std::vector<std::string>;
+
+TEST(NamedList, AddsComeOutInReverseOrder) {
+  const CNamedList<CItem> list = ThreeItems();
+  EXPECT_EQ(list.GetCount(), 3);
+  EXPECT_EQ(Names(list), (Names_t{"c", "b", "a"}));
+}
+
+TEST(NamedList, AddIsRefusedOnlyWhenNameAndIdAreBothTaken) {
+  struct Case {
+    std::string name;
+    int id;
+    bool added;
+  };
+  const Case cases[] = {
+      {"a", 1, false},  // both taken
+      {"a", 9, true},   // name taken, id new
+      {"z", 1, true},   // name new, id taken
+      {"z", 9, true},   // both new
+      {"a", 2, false},  // both taken, by different items
+  };
+  for (const Case& c : cases) {
+    CNamedList<CItem> list = ThreeItems();
+    CItem* added = list.Emplace(c.name, c.id, 7);
+    EXPECT_EQ(added != nullptr, c.added) << c.name << " " << c.id;
+    EXPECT_EQ(list.GetCount(), c.added ? 4 : 3);
+    if (c.added) {
+      EXPECT_EQ(list.GetHead(), added);
+      EXPECT_EQ(added->payload, 7);
+    } else {
+      EXPECT_EQ(list.GetHead()->GetName(), "c");
+    }
+  }
+  EXPECT_EQ(CItem::alive, 0) << "a refused item must be deleted";
+}
+
+TEST(NamedList, AddToEmptyListTakesAnyKeys) {
+  CNamedList<CItem> list;
+  EXPECT_EQ(list.IsNameUnused(""), 1);
+  EXPECT_EQ(list.IsIdUnused(0), 1);
+  ASSERT_NE(list.Emplace("", 0), nullptr);
+  EXPECT_EQ(list.IsNameUnused(""), 0);
+  EXPECT_EQ(list.IsIdUnused(0), 0);
+}
+
+TEST(NamedList, FindMovesTheMatchToTheFront) {
+  CNamedList<CItem> list = ThreeItems();
+  EXPECT_EQ(list.FindByName("c"), 1);
+  EXPECT_EQ(Names(list), (Names_t{"c", "b", "a"})) << "finding the head keeps the order";
+  EXPECT_EQ(list.FindByName("a"), 1);
+  EXPECT_EQ(Names(list), (Names_t{"a", "c", "b"}));
+  EXPECT_EQ(list.FindById(2), 1);
+  EXPECT_EQ(Names(list), (Names_t{"b", "a", "c"}));
+  EXPECT_EQ(list.FindById(42), 0);
+  EXPECT_EQ(list.FindByName("B"), 0) << "names match case-sensitively";
+  EXPECT_EQ(Names(list), (Names_t{"b", "a", "c"}));
+}
+
+TEST(NamedList, FindTakesTheFirstMatchFromTheHead) {
+  CNamedList<CItem> list;
+  list.Emplace("x", 1, 10);
+  list.Emplace("x", 2, 20);  // same name, new id: added in front
+  EXPECT_EQ(list.GetByName("x")->payload, 20);
+  EXPECT_EQ(list.GetById(1)->payload, 10);
+  EXPECT_EQ(list.GetByName("x")->payload, 10) << "the item found last is now the head";
+}
+
+TEST(NamedList, GetReturnsTheHeadOrNull) {
+  CNamedList<CItem> list = ThreeItems();
+  CItem* b = list.GetByName("b");
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b, list.GetHead());
+  EXPECT_EQ(list.GetById(1)->GetName(), "a");
+  EXPECT_EQ(list.GetByName("nothing"), nullptr);
+  EXPECT_EQ(list.GetById(-1), nullptr);
+}
+
+TEST(NamedList, RemoveDeletesTheMatchOnly) {
+  CNamedList<CItem> list = ThreeItems();
+  EXPECT_EQ(list.RemoveByName("missing"), 0);
+  EXPECT_EQ(list.RemoveById(99), 0);
+  EXPECT_EQ(Names(list), (Names_t{"c", "b", "a"}));
+  EXPECT_EQ(CItem::alive, 3);
+
+  EXPECT_EQ(list.RemoveByName("b"), 1);
+  EXPECT_EQ(Names(list), (Names_t{"c", "a"}));
+  EXPECT_EQ(list.RemoveById(1), 1);
+  EXPECT_EQ(Names(list), (Names_t{"c"}));
+  EXPECT_EQ(list.GetCount(), 1);
+  EXPECT_EQ(CItem::alive, 1);
+
+  CItem* c = list.GetHead();
+  EXPECT_EQ(list.Remove(c), 1);
+  EXPECT_TRUE(list.IsEmpty());
+  EXPECT_EQ(CItem::alive, 0);
+}
+
+TEST(NamedList, OwnerDeletesItsItems) {
+  { CNamedList<CItem> list = ThreeItems(); }
+  EXPECT_EQ(CItem::alive, 0);
+}
+
+}  // namespace
