@@ -21,7 +21,7 @@ $(RELEASE_DIR)/build.ninja: | deps
 
 $(TEST_DIR)/build.ninja: | deps
 	cmake -S . -B $(TEST_DIR) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DQOVA_SANITIZE=ON \
-	  -DQOVA_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
+	  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
 
 build: deps $(RELEASE_DIR)/build.ninja
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target qova_gui
