@@ -1,6 +1,7 @@
 #include "model/SandBagList.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "io/LineReader.h"
 #include "io/Paths.h"
@@ -108,8 +109,22 @@ void CSandBagList::AddEmptyRecords(const int& n) {
 
 void CSandBagList::RemoveRange(int first, int n) {
   m_records.erase(m_records.begin() + first, m_records.begin() + first + n);
-  for (auto it = m_records.begin() + first; it != m_records.end(); ++it) it->blockStart -= n;
+  // Saturated: a file may hold any int here.
+  for (auto it = m_records.begin() + first; it != m_records.end(); ++it)
+    it->blockStart = static_cast<int>(std::max<long long>(INT_MIN, 1LL * it->blockStart - n));
 }
+
+namespace {
+
+// The recorded size of a bag's block, capped above the list's length so the product of three
+// numbers from a file cannot overflow; 0 when a count is not positive.
+long long BlockSize(const SandBagRecord& r, int listLength) {
+  if (r.countI < 1 || r.countJ < 1 || r.layers < 1) return 0;
+  const long long across = std::min<long long>(1LL * r.countI * r.countJ, listLength + 1LL);
+  return across * r.layers;
+}
+
+}  // namespace
 
 void CSandBagList::RemoveAt(const int& index) {
   if (index < 0 || index >= GetCount()) return;
@@ -131,7 +146,7 @@ int CSandBagList::DeleteBlockAt(const double& x, const double& y) {
   if (hit < 0) return 0;
   const SandBagRecord& r = m_records[hit];
   const long long first = r.blockStart;
-  const long long size = static_cast<long long>(r.countI) * r.countJ * r.layers;
+  const long long size = BlockSize(r, GetCount());
   if (first <= hit && hit < first + size) {
     const long long last = std::min<long long>(first + size, GetCount());
     RemoveRange(static_cast<int>(first), static_cast<int>(last - first));

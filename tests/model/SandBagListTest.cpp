@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,6 +196,21 @@ TEST(SandBagList, BlocksThatDoNotFitTheListStayInsideIt) {
   EXPECT_EQ(loose.DeleteBlockAt(0.5, 0.5), 1);
   ASSERT_EQ(loose.GetCount(), 1);
   EXPECT_EQ(loose.GetAt(0)->id, 7);
+
+  // Counts and starts from a file can be any int.
+  CSandBagList extreme;
+  AppendBlock(extreme, 1, 1, 1, 0.0, 0.0);
+  AppendBlock(extreme, 1, 1, 1, 5.0, 0.0);
+  extreme.GetAt(1)->blockStart = INT_MIN;
+  EXPECT_EQ(extreme.DeleteBlockAt(0.5, 0.5), 1);
+  ASSERT_EQ(extreme.GetCount(), 1);
+  EXPECT_EQ(extreme.GetAt(0)->blockStart, INT_MIN);
+  AppendBlock(extreme, 1, 1, 1, 0.0, 0.0);
+  SandBagRecord& huge = *extreme.GetAt(1);
+  huge.blockStart = 1;
+  huge.countI = huge.countJ = huge.layers = INT_MAX;
+  EXPECT_EQ(extreme.DeleteBlockAt(0.5, 0.5), 1);
+  EXPECT_EQ(extreme.GetCount(), 1);
 
   CSandBagList negative;
   AppendBlock(negative, 1, 1, 1, 0.0, 0.0);
