@@ -120,6 +120,8 @@ int CCaseFolders::FindHighestCaseNumber() const {
 
 void CCaseFolders::MigrateIntoFirstCase(CGlobalSettings& settings,
                                         const ParameterRewrite& rewrite) const {
+  // Without a project name every file of the folder would pass for the project's own.
+  if (m_projectName.empty()) return;
   settings.projectMigrated = 1;
   settings.meshRunName = CaseName(1);
   settings.flowRunName = RunName(1);
@@ -156,12 +158,13 @@ void CCaseFolders::CopyRunFiles(const std::string& caseFolder, const std::string
 
 int CCaseFolders::ScanCases(CNamedList<CCaseInfo>& cases, CGlobalSettings& settings,
                             const ParameterRewrite& rewrite) const {
+  cases.Clear();
+  if (m_projectName.empty()) return 0;
   int highest = FindHighestCaseNumber();
   if (highest == 0) {
     MigrateIntoFirstCase(settings, rewrite);
     highest = 1;
   }
-  cases.Clear();
   for (int number = 1; number <= highest; ++number) {
     cases.Emplace(CaseName(number), number);
     CCaseInfo* caseInfo = cases.GetById(number);

@@ -57,12 +57,13 @@ class CCaseFolders {
 
   // Copies the model files that lie beside the project file into "<name>_Case-1" and marks
   // the migration in the settings (case Case-1, runs Run-1). Nothing in the project folder is
-  // moved, deleted or overwritten.
+  // moved, deleted or overwritten. Does nothing for a base path without a project name.
   void MigrateIntoFirstCase(CGlobalSettings& settings, const ParameterRewrite& rewrite) const;
 
   // Finds the case folders (migrating a project without any first), then refills `cases`
   // with one case per number from 1 to the highest found: its note, mesh size and runs read
-  // from disk. Returns the highest case number, the project's case count.
+  // from disk. Returns the highest case number, the project's case count; 0 (no cases, nothing
+  // touched on disk) for a base path without a project name.
   int ScanCases(CNamedList<CCaseInfo>& cases, CGlobalSettings& settings,
                 const ParameterRewrite& rewrite) const;
 

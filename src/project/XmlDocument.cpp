@@ -155,8 +155,8 @@ int CXmlDocument::Save(const std::string& path) {
     return 0;
   }
   CStringSink sink;
-  m_document->save(sink, "\t", pugi::format_indent | pugi::format_no_declaration,
-                   pugi::encoding_utf8);
+  // Unindented: indentation grows with the square of the depth of a deep tree.
+  m_document->save(sink, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
   CTextWriter writer(path);
   writer.Text(sink.text);
   if (writer.Close()) return 1;

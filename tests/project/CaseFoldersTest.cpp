@@ -278,4 +278,16 @@ TEST(CaseFolders, ProjectNameHoldingRunKeepsItsRunNumbers) {
   EXPECT_EQ(SucceededRuns(*scan.cases.GetHead()), std::set<int>{4});
 }
 
+TEST(CaseFolders, BasePathWithoutProjectNameTouchesNothing) {
+  CProjectFolder project;
+  project.Put("reach.geo");
+  CScan scan;
+  scan.cases.Emplace("Case-1", 1);
+  EXPECT_EQ(scan.Run(project.Path("")), 0);
+  EXPECT_TRUE(scan.cases.IsEmpty());
+  EXPECT_TRUE(scan.rewrites.empty());
+  EXPECT_EQ(scan.settings.projectMigrated, 0);
+  EXPECT_FALSE(project.Has("_Case-1"));
+}
+
 }  // namespace

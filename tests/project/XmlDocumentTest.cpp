@@ -137,6 +137,19 @@ TEST(XmlDocument, UntrustedFileWithCommentsTextAndDuplicatesIsReadSafely) {
   EXPECT_EQ(Lookup(document, "Display", "Property", "Late", "Value", 1), "");  // second project
 }
 
+TEST(XmlDocument, DeeplyNestedFileLoadsWithoutExhaustingTheStack) {
+  CTempFolder folder;
+  std::string bytes;
+  for (int i = 0; i < 200000; ++i) bytes += "<a>";
+  for (int i = 0; i < 200000; ++i) bytes += "</a>";
+  const std::string path = folder.Write("deep.qova", bytes);
+  CXmlDocument document;
+  document.Initialize(0);
+  ASSERT_EQ(document.Load(path), 1);
+  EXPECT_EQ(document.GetAttributeValue("a", "a", "a", "k", "v", "w", 1), "");
+  EXPECT_EQ(document.Save(folder.File("copy.qova")), 1);
+}
+
 TEST(XmlDocument, MissingOrBrokenFileDoesNotLoad) {
   CTempFolder folder;
   const std::string broken = folder.Write("broken.qova", "<QOVA><reach></QOVA>");
@@ -167,17 +180,17 @@ TEST(XmlDocument, FailedEntryIsPrintedAndEndsTheBuild) {
   } cases[] = {
       {"close at the document level",
        {{kOpen, "QOVA", ""}, {kClose, "", ""}, {kClose, "", ""}, {kOpen, "late", ""}},
-       "<QOVA />"},
+       "<QOVA/>"},
       {"second root element",
        {{kOpen, "QOVA", ""}, {kClose, "", ""}, {kOpen, "Other", ""}},
-       "<QOVA />"},
+       "<QOVA/>"},
       {"attribute on the document", {{kAttribute, "Version", "1"}}, ""},
       {"element name with a blank",
        {{kOpen, "QOVA", ""}, {kOpen, "my reach", ""}, {kOpen, "View", ""}},
-       "<QOVA />"},
+       "<QOVA/>"},
       {"empty attribute name",
        {{kOpen, "QOVA", ""}, {kAttribute, "", "x"}, {kAttribute, "Kept", "no"}},
-       "<QOVA />"},
+       "<QOVA/>"},
   };
   for (const Case& c : cases) {
     CTempFolder folder;
@@ -204,7 +217,7 @@ TEST(XmlDocument, EntriesOutsideTheListAreIgnored) {
   document.BuildDom();
   CTempFolder folder;
   ASSERT_EQ(document.Save(folder.File("p.qova")), 1);
-  EXPECT_EQ(CTempFolder::Read(folder.File("p.qova")), "<QOVA />\n");
+  EXPECT_EQ(CTempFolder::Read(folder.File("p.qova")), "<QOVA/>");
 }
 
 TEST(XmlDocument, FailedSaveIsReportedAsAFailure) {
