@@ -17,12 +17,13 @@ constexpr unsigned long kLastNumberedError = 0x8004FFFFUL;
 const char* const kSource = "CXmlDocument";
 
 CXmlError MakeError(unsigned long code, std::string description) {
-  const char* message = code == kNoCurrentNode ? "No current element.\r\n"
-                        : code == kInvalidName ? "Invalid name.\r\n"
-                                               : "Failure.\r\n";
+  const char* message = code == kNoCurrentNode ? "No current element."
+                        : code == kInvalidName ? "Invalid name."
+                                               : "Failure.";
   return CXmlError{code, message, kSource, std::move(description)};
 }
 
+// The message without its trailing line end; a code without a message describes itself.
 std::string CodeMeaning(const CXmlError& error) {
   std::string meaning = error.message;
   if (meaning.size() >= 2 && meaning.compare(meaning.size() - 2, 2, "\r\n") == 0)
