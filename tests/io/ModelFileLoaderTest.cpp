@@ -123,6 +123,8 @@ TEST_F(ModelFileLoaderTest, RefusesBadFilesWithTheirMessage) {
        "Line No. 1 should contain two or three entries.", kUntouched},
       {"four header values", "10 5 4 1\n" + GridLines(10, 5),
        "Line No. 1 should contain two or three entries.", kUntouched},
+      {"header longer than the line limit", std::string(150, ' ') + "3 2\n" + GridLines(3, 2),
+       "Line No. 1 should contain two or three entries.", kUntouched},
       {"empty first line", "\n10 5\n" + GridLines(10, 5),
        "Line No. 1 should contain two or three entries.", kUntouched},
       {"third value 0: unstructured", "10 5 0\n" + GridLines(10, 5),
