@@ -71,8 +71,8 @@ struct NodeLineScan {
 
 // Passes over the node lines after the header, numbering the lines of the file from 2 (empty
 // lines carry no entries but keep their number). When `nodes` is given it receives the nodes,
-// but never more than the header's count, so a header that promises more lines than the file
-// holds costs no memory.
+// but never more than the header's count; memory grows only with the lines the file really
+// holds, whatever its header promises.
 NodeLineScan ScanNodeLines(CLineReader& in, const GeometryHeader& header,
                            std::vector<GeometryNode>* nodes) {
   NodeLineScan scan;
