@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 void SplitFields(std::string_view line, std::vector<std::string_view>& fields) {
   fields.clear();
@@ -107,4 +108,19 @@ bool TryParseInt(std::string_view text, int& value) {
   if (text.empty() || ParseIntPrefix(text, parsed) != text.size()) return false;
   value = parsed;
   return true;
+}
+
+void ReplaceBlanksWithUnderscores(const std::string& input, std::string& output) {
+  if (input.find(' ') == std::string::npos) return;
+  std::string joined;
+  std::size_t i = 0;
+  while (i < input.size()) {
+    while (i < input.size() && input[i] == ' ') ++i;
+    const std::size_t start = i;
+    while (i < input.size() && input[i] != ' ') ++i;
+    if (i == start) break;
+    if (!joined.empty()) joined.push_back('_');
+    joined.append(input, start, i - start);
+  }
+  output = std::move(joined);
 }

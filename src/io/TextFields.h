@@ -3,6 +3,7 @@
 // C locale, and the prefix rule of atof/atoi ("12x" is 12, "x" is 0).
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,3 +29,8 @@ int ParseInt(std::string_view text);
 // Strict forms: true only when the whole text (no white space) is one number.
 bool TryParseDouble(std::string_view text, double& value);
 bool TryParseInt(std::string_view text, int& value);
+
+// A name with blanks becomes one without: the pieces between blanks (runs of blanks count as
+// one, blanks at either end vanish) joined with '_' go into `output`. An input without a blank
+// leaves `output` as it was. Tabs are no blanks.
+void ReplaceBlanksWithUnderscores(const std::string& input, std::string& output);

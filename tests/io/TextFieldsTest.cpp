@@ -93,4 +93,32 @@ TEST(TryParse, AcceptsOnlyAWholeNumber) {
   EXPECT_EQ(i, 42);
 }
 
+TEST(ReplaceBlanksWithUnderscores, JoinsThePiecesBetweenBlanks) {
+  struct Case {
+    std::string input;
+    std::string output;  // what an output that held "old" holds afterwards
+  } cases[] = {
+      {"Case 1", "Case_1"},
+      {"Main  channel   bend", "Main_channel_bend"},  // a run of blanks is one separator
+      {"  Inlet ", "Inlet"},                          // blanks at either end vanish
+      {"   ", ""},                                    // blanks only: empty
+      {" ", ""},
+      {"a b\tc", "a_b\tc"},  // a tab is no blank
+      {"Inlet", "old"},        // no blank: the output is left alone
+      {"Inlet\t2", "old"},
+      {"", "old"},
+  };
+  for (const Case& c : cases) {
+    std::string output = "old";
+    ReplaceBlanksWithUnderscores(c.input, output);
+    EXPECT_EQ(output, c.output) << '"' << c.input << '"';
+  }
+}
+
+TEST(ReplaceBlanksWithUnderscores, MayWriteOverItsInput) {
+  std::string name = " Upper  reach ";
+  ReplaceBlanksWithUnderscores(name, name);
+  EXPECT_EQ(name, "Upper_reach");
+}
+
 }  // namespace
