@@ -134,7 +134,9 @@ TEST_P(NodeStringShift, MovesOrRemovesTheString) {
   const int neighbours = 2;
   (group.*c.shift)(c.line);
   ASSERT_EQ(group.GetSegmentCount(), c.kept ? neighbours + 1 : neighbours) << c.what;
-  if (c.kept) EXPECT_EQ(Ranges(group)[1], c.after) << c.what;
+  if (c.kept) {
+    EXPECT_EQ(Ranges(group)[1], c.after) << c.what;
+  }
 }
 
 using G = CNodeStringGroup;
