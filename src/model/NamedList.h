@@ -85,6 +85,35 @@ class CNamedList {
     return MoveToFront([&](const Item& item) { return &item == target; }) ? RemoveHead() : 0;
   }
 
+  // The first item from the head for which match(item) holds moves to the front: 1, or 0 when
+  // none matches. For lists whose items are found by other keys than name and id.
+  template <typename Match>
+  int FindFirst(Match match) {
+    return MoveToFront(match);
+  }
+
+  // Deletes every item for which match(item) holds, keeping the order of the others; returns
+  // how many went.
+  template <typename Match>
+  int RemoveAll(Match match) {
+    int removed = 0;
+    for (auto it = m_items.begin(); it != m_items.end();) {
+      if (match(**it)) {
+        it = m_items.erase(it);
+        ++removed;
+      } else {
+        ++it;
+      }
+    }
+    return removed;
+  }
+
+  // Puts an item in front of the head without looking at its keys.
+  Item* PushFront(std::unique_ptr<Item> item) {
+    m_items.push_front(std::move(item));
+    return m_items.front().get();
+  }
+
   // Takes the head out of the list without deleting it.
   std::unique_ptr<Item> ReleaseHead() {
     if (m_items.empty()) return nullptr;
@@ -105,7 +134,7 @@ class CNamedList {
   template <typename Match>
   int MoveToFront(Match match) {
     for (auto it = m_items.begin(); it != m_items.end(); ++it) {
-      if (!match(**it)) continue;
+      if (!match(static_cast<const Item&>(**it))) continue;
       if (it != m_items.begin()) m_items.splice(m_items.begin(), m_items, it);
       return 1;
     }

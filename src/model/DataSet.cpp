@@ -1,0 +1,150 @@
+#include "model/DataSet.h"
+
+#include <memory>
+
+void CDataSet::SetUp(const std::string& name, int id, int ni, int nj, int nk) {
+  SetName(name);
+  SetId(id);
+  SetDimensions(ni, nj, nk);
+}
+
+void CDataSet::SetDimensions(int ni, int nj, int nk) {
+  m_ni = ni;
+  m_nj = nj;
+  m_nk = nk;
+  m_valueCount = ni * nj * nk;
+}
+
+template <typename Item>
+void CDataSet::RebuildIndex(const CNamedList<Item>& list, std::vector<Item*>& index) {
+  index.clear();
+  for (const auto& item : list) index.push_back(item.get());
+}
+
+namespace {
+// The existing variable of that name, found without reordering the list.
+CVariable* Named(const CNamedList<CVariable>& list, const std::string& name) {
+  for (const auto& item : list)
+    if (item->GetName() == name) return item.get();
+  return nullptr;
+}
+}  // namespace
+
+int CDataSet::AddVariable(const std::string& name, int id, int ni, int nj, int nk) {
+  SetDimensions(ni, nj, nk);
+  auto variable = std::make_unique<CVariable>(name, id);
+  CVariable* added = m_variables.Add(std::move(variable));
+  if (!added) {
+    Named(m_variables, name)->ResetRanges();
+    return 0;
+  }
+  added->SetUp(name, id, ni, nj, nk);
+  RebuildIndex(m_variables, m_variableIndex);
+  return 1;
+}
+
+int CDataSet::AddSeriesVariable(const std::string& name, int id, int n) {
+  m_valueCount = n;
+  CVariable* added = m_variables.Add(std::make_unique<CVariable>(name, id));
+  if (!added) {
+    Named(m_variables, name)->ResetRanges();
+    return 0;
+  }
+  added->SetUpSeries(name, id, n);
+  RebuildIndex(m_variables, m_variableIndex);
+  return 1;
+}
+
+int CDataSet::AddField(const std::string& name, int id, int componentCount, int ni, int nj,
+                       int nk) {
+  if (componentCount == 0) return 0;
+  SetDimensions(ni, nj, nk);
+  CField* added = m_fields.Add(std::make_unique<CField>(name, id));
+  if (!added) return 0;
+  added->SetUp(name, id, componentCount, ni, nj, nk);
+  RebuildIndex(m_fields, m_fieldIndex);
+  return 1;
+}
+
+int CDataSet::AddSeriesField(const std::string& name, int id, int componentCount, int n) {
+  if (componentCount == 0) return 0;
+  m_valueCount = n;
+  CField* added = m_fields.Add(std::make_unique<CField>(name, id));
+  if (!added) return 0;
+  added->SetUpSeries(name, id, componentCount, n);
+  RebuildIndex(m_fields, m_fieldIndex);
+  return 1;
+}
+
+int CDataSet::RemoveVariableByName(const std::string& name) {
+  if (!m_variables.RemoveByName(name)) return 0;
+  RebuildIndex(m_variables, m_variableIndex);
+  return 1;
+}
+
+int CDataSet::RemoveVariableById(int id) {
+  if (!m_variables.RemoveById(id)) return 0;
+  RebuildIndex(m_variables, m_variableIndex);
+  return 1;
+}
+
+int CDataSet::RemoveFieldByName(const std::string& name) {
+  if (!m_fields.RemoveByName(name)) return 0;
+  RebuildIndex(m_fields, m_fieldIndex);
+  return 1;
+}
+
+int CDataSet::RemoveFieldById(int id) {
+  if (!m_fields.RemoveById(id)) return 0;
+  RebuildIndex(m_fields, m_fieldIndex);
+  return 1;
+}
+
+void CDataSet::Clear() {
+  m_variables.Clear();
+  m_fields.Clear();
+  m_variableIndex.clear();
+  m_fieldIndex.clear();
+}
+
+CDataSet& CDataSet::CopyFrom(const CDataSet& other) {
+  // Copying a set onto itself would clear what it is about to copy.
+  if (&other == this) return *this;
+  if (!other.m_variables.IsEmpty() || !other.m_fields.IsEmpty()) Clear();
+  for (const auto& source : other.m_variables) {
+    if (AddVariable(source->GetName(), source->GetId(), source->GetNI(), source->GetNJ(),
+                    source->GetNK()))
+      GetVariableHead()->CopyFrom(*source);
+  }
+  for (const auto& source : other.m_fields) {
+    if (AddField(source->GetName(), source->GetId(), source->GetComponentCount(),
+                 source->GetNI(), source->GetNJ(), source->GetNK()))
+      GetFieldHead()->CopyFrom(*source);
+  }
+  return *this;
+}
+
+template <typename Operation>
+void CDataSet::ForEachItem(Operation operation) {
+  for (const auto& variable : m_variables) operation(*variable);
+  for (const auto& field : m_fields) operation(*field);
+}
+
+void CDataSet::InsertILine(int i, double fraction) {
+  ForEachItem([&](auto& item) { item.InsertILine(i, fraction); });
+}
+void CDataSet::DeleteILine(int i) {
+  ForEachItem([&](auto& item) { item.DeleteILine(i); });
+}
+void CDataSet::InsertJLine(int j, double fraction) {
+  ForEachItem([&](auto& item) { item.InsertJLine(j, fraction); });
+}
+void CDataSet::DeleteJLine(int j) {
+  ForEachItem([&](auto& item) { item.DeleteJLine(j); });
+}
+void CDataSet::PrependRows(int n) {
+  ForEachItem([&](auto& item) { item.PrependRows(n); });
+}
+void CDataSet::AppendRows(int n) {
+  ForEachItem([&](auto& item) { item.AppendRows(n); });
+}

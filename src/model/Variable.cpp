@@ -1,0 +1,141 @@
+#include "model/Variable.h"
+
+#include <algorithm>
+#include <cstddef>
+
+void CVariable::SetUp(const std::string& name, int id, int ni, int nj, int nk) {
+  m_ni = ni;
+  m_nj = nj;
+  m_nk = nk;
+  SetName(name);
+  const long long count = 1LL * std::max(ni, 0) * std::max(nj, 0) * std::max(nk, 0);
+  m_values.assign(static_cast<std::size_t>(count), 0.0);
+  SetId(id);
+  m_count = static_cast<int>(count);
+}
+
+void CVariable::SetUpSeries(const std::string& name, int id, int n) {
+  m_count = std::max(n, 0);
+  SetName(name);
+  m_values.assign(static_cast<std::size_t>(m_count), 0.0);
+  ResetRanges();
+  SetId(id);
+}
+
+void CVariable::SetValue(int index, double value) {
+  if (index < 0 || static_cast<std::size_t>(index) >= m_values.size()) return;
+  m_values[index] = value;
+  if (value > m_valueMax) m_valueMax = value;
+  if (value < m_valueMin) m_valueMin = value;
+  if (value > m_rangeMax) m_rangeMax = value;
+  if (value < m_rangeMin) m_rangeMin = value;
+}
+
+void CVariable::SetValues(const double* values, int n) {
+  if (!values || n < 1) return;
+  m_count = n;
+  m_values.assign(values, values + n);
+  RecomputeRanges();
+}
+
+void CVariable::SetRange(double min, double max) {
+  m_rangeMin = min;
+  m_rangeMax = max;
+}
+
+void CVariable::ResetRanges() {
+  m_valueMin = m_rangeMin = kEmptyMin;
+  m_valueMax = m_rangeMax = kEmptyMax;
+}
+
+void CVariable::KeepInitialRange() {
+  m_initialMin = m_valueMin;
+  m_initialMax = m_valueMax;
+}
+
+void CVariable::RecomputeRanges() {
+  m_valueMin = kEmptyMin;
+  m_valueMax = kEmptyMax;
+  for (double value : m_values) {
+    m_valueMin = std::min(m_valueMin, value);
+    m_valueMax = std::max(m_valueMax, value);
+  }
+  m_rangeMin = m_valueMin;
+  m_rangeMax = m_valueMax;
+}
+
+void CVariable::CopyFrom(const CVariable& other) {
+  if (&other == this) return;
+  m_ni = other.m_ni;
+  m_nj = other.m_nj;
+  m_nk = other.m_nk;
+  m_count = other.m_count;
+  m_values = other.m_values;
+  RecomputeRanges();
+}
+
+double CVariable::Old(int column, int row, int layer) const {
+  const std::size_t index =
+      (static_cast<std::size_t>(layer) * m_nj + row) * static_cast<std::size_t>(m_ni) + column;
+  // A variable whose values fall short of its dimensions reads zeros past its end.
+  return index < m_values.size() ? m_values[index] : 0.0;
+}
+
+template <typename NewValue>
+void CVariable::Regrid(int ni, int nj, NewValue value) {
+  m_previousValues = m_values;
+  if (m_nk < 1) {
+    // A series (or an empty variable) has no node layout: only its dimensions follow the mesh.
+    m_ni = ni;
+    m_nj = nj;
+    return;
+  }
+  std::vector<double> regridded(static_cast<std::size_t>(ni) * nj * m_nk);
+  std::size_t at = 0;
+  for (int k = 0; k < m_nk; ++k)
+    for (int j = 0; j < nj; ++j)
+      for (int i = 0; i < ni; ++i) regridded[at++] = value(i, j, k);
+  m_values = std::move(regridded);
+  m_ni = ni;
+  m_nj = nj;
+  m_count = static_cast<int>(m_values.size());
+}
+
+void CVariable::InsertILine(int i, double fraction) {
+  if (i < 0 || i >= m_ni - 1) return;
+  Regrid(m_ni + 1, m_nj, [&](int c, int j, int k) {
+    if (c <= i) return Old(c, j, k);
+    if (c > i + 1) return Old(c - 1, j, k);
+    return Old(i, j, k) + (Old(i + 1, j, k) - Old(i, j, k)) * fraction;
+  });
+}
+
+void CVariable::DeleteILine(int i) {
+  if (i < 0 || i >= m_ni) return;
+  Regrid(m_ni - 1, m_nj, [&](int c, int j, int k) { return Old(c < i ? c : c + 1, j, k); });
+}
+
+void CVariable::InsertJLine(int j, double fraction) {
+  if (j < 0 || j >= m_nj - 1) return;
+  Regrid(m_ni, m_nj + 1, [&](int c, int r, int k) {
+    if (r <= j) return Old(c, r, k);
+    if (r > j + 1) return Old(c, r - 1, k);
+    return Old(c, j, k) + (Old(c, j + 1, k) - Old(c, j, k)) * fraction;
+  });
+}
+
+void CVariable::DeleteJLine(int j) {
+  if (j < 0 || j >= m_nj) return;
+  Regrid(m_ni, m_nj - 1, [&](int c, int r, int k) { return Old(c, r < j ? r : r + 1, k); });
+}
+
+void CVariable::PrependRows(int n) {
+  if (n < 1 || m_nj < 1) return;
+  Regrid(m_ni, m_nj + n, [&](int c, int r, int k) { return Old(c, std::max(r - n, 0), k); });
+}
+
+void CVariable::AppendRows(int n) {
+  if (n < 1 || m_nj < 1) return;
+  const int last = m_nj - 1;
+  Regrid(m_ni, m_nj + n, [&](int c, int r, int k) { return Old(c, std::min(r, last), k); });
+}

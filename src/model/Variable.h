@@ -1,0 +1,81 @@
+#pragma once
+// One value per node of a mesh (I fastest, then J, then the layer) or one value per time
+// ordinate of a series. Variables are the items of a data set's variable list and the
+// components of a field.
+
+#include <string>
+#include <vector>
+
+#include "model/NamedList.h"
+
+class CVariable : public CNamedItem {
+ public:
+  static constexpr double kEmptyMin = 1e20;
+  static constexpr double kEmptyMax = -1e20;
+
+  CVariable() : CNamedItem(std::string(), -1) {}
+  CVariable(const std::string& name, int id) : CNamedItem(name, id) {}
+
+  // Node values: NI x NJ x NK zeros. The ranges are left as they are.
+  void SetUp(const std::string& name, int id, int ni, int nj, int nk);
+  // A series of n zeros; both ranges start empty.
+  void SetUpSeries(const std::string& name, int id, int n);
+
+  // Stores one value and widens both ranges by it; an index outside the values is ignored.
+  void SetValue(int index, double value);
+  // A copy of the n values with both ranges recomputed over them; nothing for null or n < 1.
+  void SetValues(const double* values, int n);
+  void SetRange(double min, double max);
+  void SetRangeMax(double max) { m_rangeMax = max; }
+  void ResetRanges();
+  void SetTime(double time) { m_time = time; }
+  void SetSourceName(const std::string& sourceName) { m_sourceName = sourceName; }
+  // The loaders keep the range as loaded once a variable is filled.
+  void KeepInitialRange();
+
+  // Dimensions and values of the other variable, ranges recomputed; name, id, source name
+  // and time stay.
+  void CopyFrom(const CVariable& other);
+
+  // Grid-line operations on node values; each keeps the values before it in previousValues.
+  // An index without the neighbours the operation needs changes nothing.
+  void InsertILine(int i, double fraction);
+  void DeleteILine(int i);
+  void InsertJLine(int j, double fraction);
+  void DeleteJLine(int j);
+  void PrependRows(int n);
+  void AppendRows(int n);
+
+  int GetNI() const { return m_ni; }
+  int GetNJ() const { return m_nj; }
+  int GetNK() const { return m_nk; }
+  int GetCount() const { return m_count; }
+  double GetValue(int index) const { return m_values[index]; }
+  const std::vector<double>& GetValues() const { return m_values; }
+  const std::vector<double>& GetPreviousValues() const { return m_previousValues; }
+  double GetValueMin() const { return m_valueMin; }
+  double GetValueMax() const { return m_valueMax; }
+  double GetRangeMin() const { return m_rangeMin; }
+  double GetRangeMax() const { return m_rangeMax; }
+  double GetInitialMin() const { return m_initialMin; }
+  double GetInitialMax() const { return m_initialMax; }
+  double GetTime() const { return m_time; }
+  const std::string& GetSourceName() const { return m_sourceName; }
+
+ private:
+  // Rebuilds the values on new dimensions; `value(column, row, layer)` gives each new value.
+  template <typename NewValue>
+  void Regrid(int ni, int nj, NewValue value);
+  double Old(int column, int row, int layer) const;
+  void RecomputeRanges();
+
+  double m_valueMin = kEmptyMin, m_valueMax = kEmptyMax;
+  double m_rangeMin = kEmptyMin, m_rangeMax = kEmptyMax;
+  int m_ni = 0, m_nj = 0, m_nk = 0;
+  int m_count = 0;
+  std::string m_sourceName;
+  double m_time = 0.0;
+  std::vector<double> m_values;
+  std::vector<double> m_previousValues;
+  double m_initialMin = kEmptyMin, m_initialMax = kEmptyMax;
+};

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "MeshFixtures.h"
+#include "model/MeshBlock.h"
+
+namespace {
+
+constexpr int N = 0;
+constexpr int D = -10000;
+constexpr int S = -20000;
+
+std::vector<double> Xs(const CMeshBlock& block, int j) {
+  std::vector<double> xs;
+  for (int i = 0; i < block.ni; ++i) xs.push_back(block.Node(i, j).x);
+  return xs;
+}
+
+std::vector<double> Ys(const CMeshBlock& block, int i) {
+  std::vector<double> ys;
+  for (int j = 0; j < block.nj; ++j) ys.push_back(block.Node(i, j).y);
+  return ys;
+}
+
+void ExpectSameMesh(const CMeshBlock& block, const std::vector<CMeshNode>& nodes, int ni, int nj) {
+  ASSERT_EQ(block.ni, ni);
+  ASSERT_EQ(block.nj, nj);
+  ASSERT_EQ(block.nodes.size(), nodes.size());
+  for (std::size_t n = 0; n < nodes.size(); ++n) {
+    EXPECT_EQ(block.nodes[n].x, nodes[n].x) << n;
+    EXPECT_EQ(block.nodes[n].y, nodes[n].y) << n;
+    EXPECT_EQ(block.nodes[n].z, nodes[n].z) << n;
+    EXPECT_EQ(block.nodes[n].code, nodes[n].code) << n;
+  }
+}
+
+TEST(MeshBlockLines, InsertILineSplitsTheLocatedCell) {
+  CMeshBlock block;
+  MakeRectangle(block, 5, 4, 1.0, 1.0, 0.0);
+  block.Node(2, 1).z = 4.0;
+  const std::vector<CMeshNode> before = block.nodes;
+  ASSERT_EQ(block.LocatePoint(1.25, 1.5), 1);
+  ASSERT_EQ(block.InsertILineAtPoint(1.25, 1.5), 1);
+  EXPECT_EQ(block.ni, 6);
+  EXPECT_EQ(block.nj, 4);
+  EXPECT_EQ(block.nodeCount, 24);
+  EXPECT_EQ(block.dispI2, 6);
+  EXPECT_EQ(block.cellCount, 15);
+  EXPECT_EQ(Xs(block, 1), (std::vector<double>{0, 1, 1.25, 2, 3, 4}));
+  EXPECT_EQ(block.Node(2, 1).z, 1.0) << "a quarter of the way to z = 4";
+  EXPECT_EQ(block.Node(2, 0).code, N);
+  ASSERT_EQ(block.savedNodes.size(), before.size());
+  EXPECT_EQ(block.savedNodes[7].z, 4.0);
+}
+
+TEST(MeshBlockLines, InsertJLineSplitsTheLocatedCell) {
+  CMeshBlock block;
+  MakeRectangle(block, 3, 3, 1.0, 2.0);
+  ASSERT_EQ(block.LocatePoint(0.5, 3.5), 1);
+  ASSERT_EQ(block.InsertJLineAtPoint(0.5, 3.5), 1);
+  EXPECT_EQ(block.nj, 4);
+  EXPECT_EQ(Ys(block, 2), (std::vector<double>{0, 2, 3.5, 4}));
+  EXPECT_EQ(block.dispJ2, 4);
+}
+
+// Codes of the nodes inserted into row 0 and row 1 of a 5 x 4 mesh, between columns 1 and 2.
+TEST(MeshBlockLines, CodesOfInsertedINodes) {
+  struct Case {
+    int a0, b0;    // row 0 at columns 1 and 2
+    int above;     // row 1 at columns 1 and 2
+    int expected;  // the new node of row 0
+  };
+  const Case cases[] = {
+      {N, S, N, N}, {D, N, N, N}, {D, S, N, D}, {S, S, N, S}, {S, S, D, D}, {S, S, S, D},
+  };
+  for (const Case& c : cases) {
+    CMeshBlock block;
+    MakeRectangle(block, 5, 4);
+    for (int i = 0; i < 5; ++i) block.Node(i, 0).code = S;
+    block.Node(1, 0).code = c.a0;
+    block.Node(2, 0).code = c.b0;
+    block.Node(1, 1).code = c.above;
+    block.Node(2, 1).code = c.above;
+    block.BuildCellList();
+    block.SetLocateResult(0, 0, 0, 0, 1, 1, 0.5, 0.5);
+    ASSERT_EQ(block.InsertILineAtPoint(0, 0), 1);
+    EXPECT_EQ(block.Node(2, 0).code, c.expected) << c.a0 << " " << c.b0 << " " << c.above;
+  }
+}
+
+TEST(MeshBlockLines, ASpecialPairLooksAtTheNeighbourOnEitherSide) {
+  CMeshBlock block;
+  MakeRectangle(block, 5, 4);
+  for (int i = 0; i < 5; ++i) block.Node(i, 0).code = S;
+  block.Node(1, 1).code = D;  // above a dead, above b normal
+  block.BuildCellList();
+  block.SetLocateResult(0, 0, 0, 0, 1, 1, 0.5, 0.5);
+  block.InsertILineAtPoint(0, 0);
+  EXPECT_EQ(block.Node(2, 0).code, S);
+}
+
+TEST(MeshBlockLines, JLineNeighboursRunAlongTheRows) {
+  // A J line into row 0 of a 3 x 3 mesh: the new node between a = (I, 0) and b = (I, 1) looks
+  // at a - 1, a + 1, b - 1 and b + 1 in index order, so (2, 0) + 1 is (0, 1).
+  CMeshBlock block;
+  MakeRectangle(block, 3, 3);
+  for (CMeshNode& node : block.nodes) node.code = S;
+  block.Node(0, 1).code = N;
+  block.BuildCellList();
+  block.SetLocateResult(0, 0, 0, 0, 0, 0, 0.5, 0.5);
+  ASSERT_EQ(block.InsertJLineAtPoint(0, 0), 1);
+  EXPECT_EQ(block.Node(0, 1).code, N);
+  EXPECT_EQ(block.Node(1, 1).code, S);
+  EXPECT_EQ(block.Node(2, 1).code, S);
+}
+
+TEST(MeshBlockLines, DeleteLinesThroughTheNearestNode) {
+  CMeshBlock block;
+  MakeRectangle(block, 5, 4);
+  block.LocatePoint(2.9, 1.1);  // nearest (3, 1)
+  ASSERT_EQ(block.DeleteLocatedILine(2.9, 1.1), 1);
+  EXPECT_EQ(block.ni, 4);
+  EXPECT_EQ(block.cellI, 3);
+  EXPECT_EQ(Xs(block, 0), (std::vector<double>{0, 1, 2, 4}));
+  EXPECT_EQ(block.cellCount, 9);
+  EXPECT_EQ(block.dispI2, 4);
+  ASSERT_EQ(block.DeleteLocatedJLine(2.9, 1.1), 1);
+  EXPECT_EQ(block.nj, 3);
+  EXPECT_EQ(block.cellJ, 1);
+  EXPECT_EQ(Ys(block, 0), (std::vector<double>{0, 2, 3}));
+  EXPECT_EQ(block.nodeCount, 12);
+  EXPECT_EQ(block.savedNodes.size(), 16u);
+}
+
+TEST(MeshBlockLines, DeletionWorksWithoutALocatedCell) {
+  CMeshBlock block;
+  MakeRectangle(block, 4, 3);
+  ASSERT_EQ(block.LocatePoint(-5.0, 0.0), 0);
+  EXPECT_EQ(block.DeleteLocatedILine(-5.0, 0.0), 1);
+  EXPECT_EQ(Xs(block, 0), (std::vector<double>{1, 2, 3}));
+}
+
+// Edits that would break the mesh or read outside it are refused and change nothing.
+TEST(MeshBlockLines, RefusedEditsChangeNothing) {
+  struct Case {
+    const char* what;
+    int ni, nj;
+    int nearestI, nearestJ, locatedCell, cellI, cellJ;
+    int (CMeshBlock::*edit)(double, double);
+  };
+  const Case cases[] = {
+      {"delete the last I line but one", 2, 3, 0, 0, 0, 0, 0, &CMeshBlock::DeleteLocatedILine},
+      {"delete the last J line but one", 3, 2, 0, 1, 0, 0, 0, &CMeshBlock::DeleteLocatedJLine},
+      {"delete an I line beyond the mesh", 3, 3, 3, 0, 0, 0, 0, &CMeshBlock::DeleteLocatedILine},
+      {"delete a J line before the mesh", 3, 3, 0, -1, 0, 0, 0, &CMeshBlock::DeleteLocatedJLine},
+      {"insert without a located cell", 3, 3, 0, 0, -1, 0, 0, &CMeshBlock::InsertILineAtPoint},
+      {"insert after the last cell", 3, 3, 0, 0, 0, 2, 0, &CMeshBlock::InsertILineAtPoint},
+      {"insert before the first row", 3, 3, 0, 0, 0, 0, -1, &CMeshBlock::InsertJLineAtPoint},
+  };
+  for (const Case& c : cases) {
+    CMeshBlock block;
+    MakeRectangle(block, c.ni, c.nj);
+    const std::vector<CMeshNode> before = block.nodes;
+    block.SetLocateResult(c.nearestI, c.nearestJ, 0, c.locatedCell, c.cellI, c.cellJ, 0.5, 0.5);
+    EXPECT_EQ((block.*c.edit)(0.0, 0.0), 0) << c.what;
+    ExpectSameMesh(block, before, c.ni, c.nj);
+    EXPECT_TRUE(block.savedNodes.empty()) << c.what;
+    EXPECT_EQ(block.cellI, c.cellI) << c.what;
+    EXPECT_EQ(block.cellJ, c.cellJ) << c.what;
+  }
+}
+
+TEST(MeshBlockLines, MoveILineToAnotherCell) {
+  CMeshBlock block;
+  MakeRectangle(block, 5, 3);
+  ASSERT_EQ(block.LocatePoint(2.1, 0.9), 1);  // nearest (2, 1)
+  ASSERT_EQ(block.MoveILineToPoint(2.1, 0.9, 0.5, 1.5), 1);
+  EXPECT_EQ(block.ni, 5);
+  EXPECT_EQ(Xs(block, 2), (std::vector<double>{0, 0.5, 1, 3, 4}));
+}
+
+TEST(MeshBlockLines, MoveJLineToAnotherCell) {
+  CMeshBlock block;
+  MakeRectangle(block, 3, 5);
+  ASSERT_EQ(block.LocatePoint(0.5, 3.1), 1);  // nearest (0, 3)
+  ASSERT_EQ(block.MoveJLineToPoint(0.5, 3.1, 1.5, 0.25), 1);
+  EXPECT_EQ(Ys(block, 1), (std::vector<double>{0, 0.25, 1, 2, 4}));
+}
+
+// Once the line is gone, (x, y) can lie in no cell: the line is put back as it was.
+TEST(MeshBlockLines, AMoveWithNowhereToGoRestoresTheLine) {
+  for (bool iLine : {true, false}) {
+    CMeshBlock block;
+    MakeRectangle(block, 4, 4, 1.0, 1.0, 3.0);
+    block.Node(1, 2).code = S;
+    block.dispI1 = 2;
+    const std::vector<CMeshNode> before = block.nodes;
+    block.savedNodes = {CMeshNode{}};
+    ASSERT_EQ(block.LocatePoint(1.1, 1.1), 1);
+    const int cell = block.locatedCell;
+    const int result = iLine ? block.MoveILineToPoint(1.1, 1.1, 9.0, 9.0)
+                             : block.MoveJLineToPoint(1.1, 1.1, 9.0, 9.0);
+    EXPECT_EQ(result, 0);
+    ExpectSameMesh(block, before, 4, 4);
+    EXPECT_EQ(block.cellCount, 9);
+    EXPECT_EQ(block.dispI1, 2);
+    EXPECT_EQ(block.savedNodes.size(), 1u);
+    EXPECT_EQ(block.locatedCell, cell) << "the record of the point located before the move";
+    EXPECT_EQ(block.nearestIndex, block.NodeIndex(1, 1));
+    // The restored mesh locates like the original.
+    EXPECT_EQ(block.LocatePoint(2.5, 2.5), 1);
+  }
+}
+
+TEST(MeshBlockLines, AMoveThatCannotDeleteChangesNothing) {
+  CMeshBlock block;
+  MakeRectangle(block, 2, 3);
+  const std::vector<CMeshNode> before = block.nodes;
+  block.LocatePoint(0.1, 0.1);
+  EXPECT_EQ(block.MoveILineToPoint(0.1, 0.1, 0.5, 1.5), 0);
+  ExpectSameMesh(block, before, 2, 3);
+}
+
+TEST(MeshBlockLines, InsertThenDeleteGivesTheMeshBack) {
+  CMeshBlock block;
+  MakeRingedRectangle(block, 4, 5, 2.0, 3.0, 1.5);
+  const std::vector<CMeshNode> before = block.nodes;
+  ASSERT_EQ(block.LocatePoint(3.0, 7.0), 1);
+  ASSERT_EQ(block.InsertJLineAtPoint(3.0, 7.0), 1);
+  ASSERT_EQ(block.LocatePoint(3.0, 7.5), 1);
+  EXPECT_EQ(block.nearestJ, 3);
+  ASSERT_EQ(block.DeleteLocatedJLine(3.0, 7.5), 1);
+  ExpectSameMesh(block, before, 4, 5);
+}
+
+}  // namespace

@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "MeshFixtures.h"
+#include "model/MeshBlock.h"
+
+namespace {
+
+// Point location as a scan over every node and every cell, to hold the indexed search to.
+struct CScanResult {
+  int nearest = 0;
+  int cell = -1;
+};
+
+CScanResult ScanLocate(const CMeshBlock& block, double x, double y) {
+  CScanResult result;
+  double best = 1e20;
+  for (int n = 0; n < block.ni * block.nj; ++n) {
+    const CMeshNode& node = block.nodes[n];
+    const double d = (x - node.x) * (x - node.x) + (y - node.y) * (y - node.y);
+    if (d < best) {
+      best = d;
+      result.nearest = n;
+    }
+  }
+  for (int c = 0; c < block.cellCount; ++c) {
+    const std::vector<int>& corner = block.cells[c].elements;
+    bool near = false;
+    for (int k : corner) near = near || std::abs(k - result.nearest) <= block.ni;
+    if (!near) continue;
+    int side[4];
+    for (int s = 0; s < 4; ++s) {
+      const CMeshNode& a = block.nodes[corner[s]];
+      const CMeshNode& b = block.nodes[corner[(s + 1) % 4]];
+      side[s] = CMeshBlock::SideOfLine(x, y, a.x, a.y, b.x, b.y);
+    }
+    if (side[1] == side[0] && side[2] == side[0] && side[3] == side[0]) {
+      result.cell = c;
+      break;
+    }
+  }
+  return result;
+}
+
+void ExpectSameAsScan(CMeshBlock& block, double x, double y) {
+  const CScanResult expected = ScanLocate(block, x, y);
+  const int found = block.LocatePoint(x, y);
+  ASSERT_EQ(block.nearestIndex, expected.nearest) << x << ", " << y;
+  ASSERT_EQ(block.locatedCell, expected.cell) << x << ", " << y;
+  ASSERT_EQ(found, expected.cell >= 0 ? 1 : 0);
+  EXPECT_EQ(block.nearestI, expected.nearest % block.ni);
+  EXPECT_EQ(block.nearestJ, expected.nearest / block.ni);
+}
+
+TEST(MeshBlockGeometry, SideOfLine) {
+  struct Case {
+    double px, py;
+    int side;
+  };
+  // Against (0, 0) -> (1, 0); the tolerance is on the cross product, not on a distance.
+  const Case cases[] = {{0.5, 1.0, -1}, {0.5, -1.0, 1}, {7.0, 0.0, 0},
+                        {0.5, 0.9e-8, 0}, {0.5, 1.1e-8, -1}, {0.5, -1.1e-8, 1}};
+  for (const Case& c : cases)
+    EXPECT_EQ(CMeshBlock::SideOfLine(c.px, c.py, 0, 0, 1, 0), c.side) << c.px << ", " << c.py;
+  // A long base scales the cross product: the same offset is no longer on the line.
+  EXPECT_EQ(CMeshBlock::SideOfLine(0.5, 0.9e-8, 0, 0, 100, 0), -1);
+}
+
+TEST(MeshBlockGeometry, IntersectTwoLines) {
+  struct Case {
+    double l[8];
+    double x, y;
+  };
+  const Case cases[] = {
+      {{0, 2, 5, 2, 1, 0, 3, 4}, 2.0, 2.0},    // line 1 horizontal
+      {{3, 0, 3, 5, 0, 0, 1, 1}, 3.0, 3.0},    // line 1 vertical
+      {{0, 0, 1, 1, 0, 4, 9, 4}, 4.0, 4.0},    // line 2 horizontal
+      {{0, 0, 1, 2, -1, 0, -1, 7}, -1.0, -2.0},  // line 2 vertical
+      {{0, 0, 1, 1, 0, 2, 2, 0}, 1.0, 1.0},    // general
+  };
+  for (const Case& c : cases) {
+    double x = 0, y = 0;
+    CMeshBlock::IntersectTwoLines(c.l[0], c.l[1], c.l[2], c.l[3], c.l[4], c.l[5], c.l[6], c.l[7],
+                                  x, y);
+    EXPECT_NEAR(x, c.x, 1e-12);
+    EXPECT_NEAR(y, c.y, 1e-12);
+  }
+}
+
+TEST(MeshBlockGeometry, IntersectWithSlopeLine) {
+  struct Case {
+    double x1, y1, x2, y2, slope, intercept, x, y;
+  };
+  const Case cases[] = {
+      {2, 0, 2, 5, 1.0, 1.0, 2.0, 3.0},    // vertical segment line
+      {0, 3, 5, 3, 2.0, -1.0, 2.0, 3.0},   // horizontal segment line
+      {0, 0, 1, 1, -1.0, 4.0, 2.0, 2.0},   // general
+  };
+  for (const Case& c : cases) {
+    double x = 0, y = 0;
+    CMeshBlock::IntersectWithSlopeLine(c.x1, c.y1, c.x2, c.y2, c.slope, c.intercept, x, y);
+    EXPECT_NEAR(x, c.x, 1e-12);
+    EXPECT_NEAR(y, c.y, 1e-12);
+  }
+}
+
+TEST(MeshBlockLocate, InsideARectangularCell) {
+  CMeshBlock block;
+  MakeRectangle(block, 4, 3, 2.0, 1.0);
+  ASSERT_EQ(block.LocatePoint(2.5, 1.25), 1);
+  EXPECT_EQ(block.locatedCell, 4);
+  EXPECT_EQ(block.cellI, 1);
+  EXPECT_EQ(block.cellJ, 1);
+  EXPECT_NEAR(block.xi, 0.25, 1e-12);  // 0.5 from the low-I side of a cell 2 wide
+  EXPECT_NEAR(block.eta, 0.25, 1e-12);
+  EXPECT_EQ(block.nearestIndex, block.NodeIndex(1, 1));
+}
+
+TEST(MeshBlockLocate, LocalCoordinatesInASkewedCell) {
+  CMeshBlock block;
+  block.SetUp("mesh", 0, 2, 2, 1);
+  block.nodes[0].Set(0, 0, 0, 0);
+  block.nodes[1].Set(4, 1, 0, 0);
+  block.nodes[2].Set(1, 3, 0, 0);
+  block.nodes[3].Set(5, 4, 0, 0);  // a parallelogram: xi and eta are its affine coordinates
+  block.BuildCellList();
+  ASSERT_EQ(block.LocatePoint(0.25 * 4 + 0.5 * 1, 0.25 * 1 + 0.5 * 3), 1);
+  EXPECT_NEAR(block.xi, 0.25, 1e-12);
+  EXPECT_NEAR(block.eta, 0.5, 1e-12);
+}
+
+TEST(MeshBlockLocate, PointsOnSidesAndCornersAreInNoCell) {
+  CMeshBlock block;
+  MakeRectangle(block, 3, 3);
+  const double points[][2] = {{1.0, 0.5}, {0.5, 1.0}, {1.0, 1.0}, {0.0, 0.5}};
+  for (const auto& p : points) {
+    block.cellI = 5;
+    EXPECT_EQ(block.LocatePoint(p[0], p[1]), 0) << p[0] << ", " << p[1];
+    EXPECT_EQ(block.locatedCell, -1);
+    EXPECT_EQ(block.cellI, 5) << "the cell record keeps its old values";
+  }
+  block.LocatePoint(1.0, 0.5);
+  EXPECT_EQ(block.nearestIndex, 1) << "(1, 0) and (1, 1) are equally near; the first wins";
+  EXPECT_EQ(block.nearestI, 1);
+  EXPECT_EQ(block.nearestJ, 0);
+}
+
+TEST(MeshBlockLocate, OutsideTheMeshNamesTheNearestNode) {
+  CMeshBlock block;
+  MakeRectangle(block, 3, 3);
+  EXPECT_EQ(block.LocatePoint(10.0, 1.2), 0);
+  EXPECT_EQ(block.nearestIndex, block.NodeIndex(2, 1));
+  EXPECT_EQ(block.LocatePoint(1e30, 0.0), 0);
+  EXPECT_EQ(block.nearestIndex, 0) << "nothing is nearer than the scan's start distance";
+}
+
+TEST(MeshBlockLocate, ASpecialTwoByTwoBlockLocates) {
+  CMeshBlock block;
+  MakeRectangle(block, 2, 2);
+  for (CMeshNode& node : block.nodes) node.code = block.specialCode;
+  block.BuildCellList();
+  EXPECT_EQ(block.LocatePoint(0.3, 0.6), 1);
+  EXPECT_EQ(block.locatedCell, 0);
+}
+
+TEST(MeshBlockLocate, ClockwiseCellsLocateToo) {
+  CMeshBlock block;
+  MakeRectangle(block, 3, 3);
+  for (CMeshNode& node : block.nodes) node.x = -node.x;  // mirrored: every cell clockwise
+  block.BuildCellList();
+  EXPECT_EQ(block.LocatePoint(-1.5, 0.5), 1);
+  EXPECT_EQ(block.cellI, 1);
+  EXPECT_NEAR(block.xi, 0.5, 1e-12);
+}
+
+TEST(MeshBlockLocate, AnEmptyBlockLocatesNothing) {
+  CMeshBlock block;
+  EXPECT_EQ(block.LocatePoint(0.0, 0.0), 0);
+  EXPECT_EQ(block.locatedCell, -1);
+}
+
+TEST(MeshBlockLocate, DeadCellsAreSkipped) {
+  CMeshBlock block;
+  MakeRectangle(block, 3, 3);
+  block.Node(0, 0).code = block.deadCode;
+  block.BuildCellList();
+  EXPECT_EQ(block.LocatePoint(0.5, 0.5), 0);
+  EXPECT_EQ(block.LocatePoint(1.5, 0.5), 1);
+  EXPECT_EQ(block.locatedCell, 0);
+}
+
+// A curved, uneven mesh with a dead patch; points on a fine lattice hit nodes, sides and ties.
+TEST(MeshBlockLocate, SameResultAsAFullScan) {
+  CMeshBlock block;
+  const int ni = 23, nj = 17;
+  block.SetUp("mesh", 0, ni, nj, 1);
+  for (int j = 0; j < nj; ++j)
+    for (int i = 0; i < ni; ++i)
+      block.Node(i, j).Set(i + 0.25 * std::sin(j * 0.7), j * 0.8 + 0.125 * (i % 3), 0.0, 0);
+  block.SetNodeCodeInRange(5, 4, 9, 8, block.specialCode);
+  for (double y = -1.0; y <= nj; y += 0.2)
+    for (double x = -1.5; x <= ni + 1.0; x += 0.25) ExpectSameAsScan(block, x, y);
+
+  std::mt19937 random(11);
+  std::uniform_real_distribution<double> u(-3.0, 26.0);
+  for (int k = 0; k < 3000; ++k) ExpectSameAsScan(block, u(random), u(random));
+}
+
+TEST(MeshBlockLocate, MovedNodesAreFoundWhereTheyWent) {
+  CMeshBlock block;
+  MakeRectangle(block, 12, 12);
+  ASSERT_EQ(block.LocatePoint(3.2, 3.3), 1);
+  // More moves than the search keeps aside, then one far outside the mesh.
+  for (int k = 0; k < 80; ++k) {
+    const double x = (k % 11) + 0.4;
+    const double y = (k / 11) + 0.6;
+    block.MoveNodeNearPoint(x, y, x + 0.3, y - 0.2);
+    ExpectSameAsScan(block, x + 0.25, y - 0.25);
+  }
+  block.MoveNodeNearPoint(0.0, 0.0, 500.0, 500.0);
+  ExpectSameAsScan(block, 499.0, 499.0);
+  EXPECT_EQ(block.nearestIndex, 0);
+}
+
+TEST(MeshBlockLocate, MoveNodeNearPointKeepsElevationAndCode) {
+  CMeshBlock block;
+  MakeRingedRectangle(block, 3, 3, 1.0, 1.0, 2.5);
+  const int cells = block.cellCount;
+  EXPECT_EQ(block.MoveNodeNearPoint(2.1, 0.1, 2.4, -0.3), 1);
+  const CMeshNode& node = block.Node(2, 0);
+  EXPECT_EQ(node.x, 2.4);
+  EXPECT_EQ(node.y, -0.3);
+  EXPECT_EQ(node.z, 2.5);
+  EXPECT_EQ(node.code, block.specialCode);
+  EXPECT_EQ(block.cellCount, cells);
+}
+
+TEST(MeshBlockLocate, SetLocateResultStoresTheRecord) {
+  CMeshBlock block;
+  block.SetLocateResult(1, 2, 3, 4, 5, 6, 0.25, 0.75);
+  EXPECT_EQ(block.nearestI, 1);
+  EXPECT_EQ(block.nearestJ, 2);
+  EXPECT_EQ(block.nearestIndex, 3);
+  EXPECT_EQ(block.locatedCell, 4);
+  EXPECT_EQ(block.cellI, 5);
+  EXPECT_EQ(block.cellJ, 6);
+  EXPECT_EQ(block.xi, 0.25);
+  EXPECT_EQ(block.eta, 0.75);
+}
+
+TEST(MeshBlockLocate, SetNodesReplacesTheArray) {
+  CMeshBlock block;
+  MakeRectangle(block, 3, 3);
+  std::vector<CMeshNode> copy(4);
+  copy[3].Set(7, 7, 1, block.specialCode);
+  block.SetNodes({});
+  EXPECT_EQ(block.nodes.size(), 9u) << "an empty copy changes nothing";
+  block.SetNodes(copy);
+  ASSERT_EQ(block.nodes.size(), 4u);
+  EXPECT_EQ(block.nodes[3].x, 7.0);
+  // Until the caller sets the dimensions, nothing reads past the shorter array.
+  EXPECT_EQ(block.LocatePoint(0.5, 0.5), 0);
+  block.BuildCellList();
+  EXPECT_EQ(block.cellCount, 0);
+  block.ni = 2;
+  block.nj = 2;
+  block.nodeCount = 4;
+  block.BuildCellList();
+  EXPECT_EQ(block.cellCount, 1);
+  EXPECT_EQ(block.LocatePoint(6.9, 6.9), 1) << "a cell collapsed to a line holds the points on it";
+  EXPECT_EQ(block.LocatePoint(6.9, 6.0), 0);
+  EXPECT_EQ(block.nearestIndex, 3);
+}
+
+}  // namespace
