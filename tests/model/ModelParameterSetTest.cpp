@@ -1,0 +1,179 @@
+#include "model/ModelParameterSet.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "ParameterSetFixture.h"
+
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+// What a new case writes, file by file.
+const Files kFreshFiles = {
+    {".flw_pmt",
+     "Coriolis\tGravity\tvonKarman\tViscoity\tOther\tOther\r\n"
+     "0\t9.81672\t0.41\t1e-06\t32.207\t1.07645e-05\r\n"
+     "SimulationTime\tTimeStep\tWallCoefficient\tViscosityCoefficient\tCriticalDepth\r\n"
+     "100\t0.01\t0.5\t1\t0.04\r\n"
+     "RoughnessOption\tOther\tIterationMethod\r\n"
+     "1\t0\t1\r\n"
+     "Other\tOther\tIntermediateOutput\tScreenOutput\tMonitorOutput\r\n"
+     "1\t0\t100\t10\t0\r\n"
+     "HistoryOutput\tOther\tOther\tTurbulenceOption\tOther\tQuasiSteadyOption\r\n"
+     "0\t0\t0\t2\t0\t0\r\n"
+     "BedRoughnessOption\r\n-1\r\n"
+     "D16\tD50\tD90\r\n0.0001\t0.0001\t0.0001\r\n"
+     "CalibrationFactor\r\n1\r\n"},
+    {".ph_pmt", "0.00000000\t9.81672000\t0.41000000\t0.00000100\t32.20700000\t0.00001076\r\n"},
+    {".nm_pmt", "100.00000000\t0.01000000\t0.50000000\t1.00000000\t0.04000000\r\n1\t0\t1\r\n"},
+    {".sm_pmt", "1\t0\t100\t10\t0\r\n0\t0\t0\t2\t0\t0\r\n"},
+    {".b90", "-1\r\n0.00010000\t0.00010000\t0.00010000\r\n1.00000000\r\n0\r\n"},
+    {".weir", "0\r\n"},
+    {".vege", "0\r\n"},
+    {".wind", "0\r\n"},
+    {".pmt3d", "1.2\t0.05\t1\t0\r\n0\r\n3\t1\r\n0\t3\r\n0\t0\t0\t0\t\r\n0\t0\r\n"},
+    {".sd_pmt",
+     "0\t0\t1\t0\r\n2.65000000\t0\t1.00000000\t100\t0.01000000\t1\r\n0\t1000.00000000\r\n"
+     "0.50000000\r\n0\r\n1000000.00000000\r\n0.00000000\r\n"},
+    {".ns_pmt", "0\r\n0\r\n0\r\n0\r\n2\t2\r\n"},
+    {".sgp", "0\r\n3\t0.05\r\n"},
+    {".bank", "0\t0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1e-06\r\n0\r\n0\r\n"},
+    {".sed_pmt",
+     "Other\tOther\tOther\tOther\r\n0\t0\t1\t0\r\n"
+     "SpecificGravity\tOther\tTimeStepFactor\tTimeAsjust\tBedChangeLimit\tOther\r\n"
+     "2.65\t0\t1\t100\t0.01\t1\r\n"
+     "CurvatureOption\tAverageWidth\r\n0\t1000\r\n"
+     "SedimentTransportOption\r\n0\r\nTransportEquation\r\n0\r\n"
+     "RoughnessCalculationMethod\r\n0\r\nSteadyOrUnsteady\r\n0\r\n"
+     "AdaptationLengthOption\tAdaptationFactorOption\r\n2\t2\r\n"
+     "NumberofSizeClasses\r\n0\r\nSizeGroup\r\n"
+     "NumberofBedLayers\tMinThickness\r\n3\t0.05\r\n0\r\n0.5\t0\t1e+06\r\n"},
+};
+
+TEST_F(ParameterSetTest, FreshSetWritesTheDefaultFiles) {
+  EXPECT_EQ(set.WriteAll(0), 1);
+  const Files written = CaseFiles();
+  EXPECT_EQ(written.size(), kFreshFiles.size());
+  for (const auto& [extension, bytes] : kFreshFiles) {
+    SCOPED_TRACE(extension);
+    ASSERT_TRUE(written.count(extension));
+    EXPECT_EQ(written.at(extension), bytes);
+  }
+}
+
+TEST_F(ParameterSetTest, FreshSetSeedsItsCurveStores) {
+  CVariable* initial = set.wqCurves->GetVariable("WQINICON");
+  ASSERT_NE(initial, nullptr);
+  EXPECT_EQ(initial->GetId(), 0);
+  EXPECT_EQ(initial->GetValues(), std::vector<double>(8, 0.0));
+  EXPECT_EQ(set.windCurves->GetVariableCount(), 0);
+  EXPECT_EQ(set.cohesiveCurves->GetVariableCount(), 0);
+  EXPECT_EQ(set.sampleCount, 0);
+  EXPECT_EQ(set.bedSamples.size(), 500u);
+  EXPECT_FALSE(set.bedSamples[499].HasValues());
+}
+
+TEST_F(ParameterSetTest, ReadAllOfAnEmptyFolderKeepsEverything) {
+  set.gravity = 1.5;
+  set.numberOfBedLayers = 7;
+  set.ReadAll();
+  EXPECT_EQ(set.gravity, 1.5);
+  EXPECT_EQ(set.numberOfBedLayers, 7);
+  EXPECT_EQ(settings.criticalDepth, 0.04);
+}
+
+TEST_F(ParameterSetTest, CombinedFilesPrevailOverTheirComponents) {
+  CModelParameterSet writer;
+  Point(writer);
+  writer.gravity = 9.7;
+  writer.specificGravity = 2.5;
+  ASSERT_EQ(writer.WriteFlowParameters(), 1);
+  ASSERT_EQ(writer.WriteSedimentParameters(), 1);
+  Write(".ph_pmt", "0\t9.8\t0.4\t0.000001\t32.207\t0.0000107645\r\n");
+  Write(".sd_pmt", "0 0 1 0\n2.7 0 1 100 0.01 1\n0 1000\n0.5\n0\n1000000\n0.25\n");
+
+  set.ReadAll();
+  EXPECT_EQ(set.gravity, 9.7);
+  EXPECT_EQ(set.vonKarman, 0.41);  // the flow file's, not the component's 0.4
+  EXPECT_EQ(set.specificGravity, 2.5);
+  // The one value that only the component file carries.
+  EXPECT_EQ(set.extraSedimentValue, 0.25);
+
+  std::filesystem::remove(folder.File("run.flw_pmt"));
+  set.ReadAll();
+  EXPECT_EQ(set.gravity, 9.8);
+}
+
+TEST_F(ParameterSetTest, WriteAllReportsFilesThatCannotBeWritten) {
+  set.caseFolder = folder.File("missing-folder");
+  EXPECT_EQ(set.WriteAll(0), 0);
+  EXPECT_EQ(set.WriteBankErosionParameters(), 0);
+  EXPECT_EQ(set.WriteFlowParameters(), 0);
+  EXPECT_EQ(set.WriteNumericalParameters(), 0);
+  EXPECT_EQ(set.WriteSedimentParameters(), 0);
+  EXPECT_EQ(set.Write3DParameters(), 0);
+  EXPECT_EQ(set.WriteWindParameters(), 0);
+}
+
+TEST_F(ParameterSetTest, WriteAllTakesTheWritersOwnRefusalsInItsStride) {
+  set.SetSizeClassCount(21);
+  set.windType = 1;  // contradicts turbulence option 2
+  platform.ExpectNotice();
+  EXPECT_EQ(set.WriteAll(0), 1);
+  EXPECT_FALSE(CaseFiles().count(".sgp"));
+  EXPECT_FALSE(CaseFiles().count(".wind"));
+  ASSERT_EQ(platform.Messages().size(), 1u);
+  EXPECT_EQ(platform.Messages()[0].caption, "QOVA_GUI-Wind Error");
+}
+
+TEST(BedSample, SizeClassesAndValidity) {
+  CBedSample sample;
+  EXPECT_FALSE(sample.HasValues());
+  EXPECT_FALSE(sample.IsFractionSumOne());
+  sample.SetSizeClassCount(3);
+  EXPECT_EQ(sample.GetValues(), (std::vector<double>{0, 0, 0, 0.4}));
+  sample.SetValue(3, 0.35);
+  EXPECT_EQ(sample.GetPorosity(), 0.35);
+  sample.SetValue(4, 9.0);  // past the porosity: ignored
+  EXPECT_EQ(sample.GetValues().size(), 4u);
+
+  struct Case {
+    double first, second;
+    bool valid;
+  };
+  for (const Case c : {Case{0.3, 0.699995, true}, Case{0.3, 0.70002, false}}) {
+    CBedSample two;
+    two.SetSizeClassCount(2);
+    two.SetValue(0, c.first);
+    two.SetValue(1, c.second);
+    EXPECT_EQ(two.IsFractionSumOne(), c.valid) << c.second;
+  }
+  CBedSample none;
+  none.SetSizeClassCount(0);
+  EXPECT_FALSE(none.IsFractionSumOne());
+}
+
+TEST(ModelParameterSet, SizeClassSetters) {
+  CModelParameterSet set;
+  set.SetSizeClassCount(2);
+  set.SetSizeClassDiameter(1, 0.002);
+  set.SetSizeClassDiameter(2, 0.5);  // no such class
+  EXPECT_EQ(set.sizeClassDiameters, (std::vector<double>{0.000001, 0.002}));
+  set.SetSizeClassCount(0);
+  EXPECT_EQ(set.numberOfSizeClasses, 0);
+  EXPECT_EQ(set.sizeClassDiameters.size(), 2u);
+  set.SetSizeClassCount(3);
+  EXPECT_EQ(set.sizeClassDiameters, (std::vector<double>(3, 0.000001)));
+}
+
+TEST(ModelParameterSet, FilePathFollowsTheCase) {
+  CModelParameterSet set;
+  set.caseName = "river";
+  set.caseFolder = "C:\\cases\\Case-1";
+  EXPECT_EQ(set.FilePath(".flw_pmt"), "C:/cases/Case-1/river.flw_pmt");
+}
+
+}  // namespace
