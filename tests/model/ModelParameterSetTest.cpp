@@ -177,3 +177,141 @@ TEST(ModelParameterSet, FilePathFollowsTheCase) {
 }
 
 }  // namespace
+
+namespace {
+
+// A set in which every field differs from its default. transportOption picks which optional
+// blocks the sediment files carry.
+void FillDistinct(CModelParameterSet& set, int transportOption) {
+  set.distributionCoefficient = 1.5;
+  set.nearBedNodeHeight = 0.07;
+  set.nearBedBaseLevel = 2;
+  set.fixedMeshLevel = 4;
+  set.verticalDistribution = 1;
+  set.turbulenceModel3D = 5;
+  set.eddyViscosityFactor3D = 2.5;
+  set.pressureOption = 2;
+  set.pressureIterations = 6;
+  set.symmetryWest = 1;
+  set.symmetrySouth = 1;
+  set.vegetationEffect = 1;
+  set.periodicBoundary = 1;
+
+  set.bankCount = 2;
+  set.bankOption = 1;
+  set.bankLocation = {2, 8};
+  set.bankHeight = {1.25, 2.5};
+  set.bankSlope = {30, 45};
+  set.criticalShearStress = 12.5;
+  set.materialSpecificWeight = 18000;
+  set.frictionAngle = 33;
+  set.crackDepth = 0.3;
+  set.safetyFactor = 1.2;
+  set.materialCohesion = 0.75;
+  set.materialD50 = 0.0002;
+  set.bankTimeStep = 60;
+  set.bankHistoryInterval = 10;
+
+  set.bedRoughnessOption = 3;
+  set.d16 = 0.0002;
+  set.d50 = 0.0005;
+  set.d90 = 0.002;
+  set.calibrationFactor = 1.5;
+
+  set.SetSizeClassCount(2);
+  set.SetSizeClassDiameter(0, 0.001);
+  set.SetSizeClassDiameter(1, 0.004);
+  set.numberOfBedLayers = 4;
+  set.minThickness = 0.1;
+  set.sampleCount = 3;
+  set.bedSamples[0].SetSizeClassCount(2);
+  set.bedSamples[0].SetValue(0, 0.25);
+  set.bedSamples[0].SetValue(1, 0.75);
+  set.bedSamples[0].SetValue(2, 0.35);
+  set.bedSamples[1].SetSizeClassCount(2);
+  set.bedSamples[1].SetValue(1, 1.0);
+  // bedSamples[2] has no values: written as fractions 1 and porosity 0.4.
+
+  set.coriolis = 0.0001;
+  set.gravity = 9.80665;
+  set.vonKarman = 0.4;
+  set.viscosity = 0.0000015;
+  set.roughnessOption = 0;
+  set.iterationMethod = 3;
+  set.simulationTime = 3600;
+  set.timeStep = 0.5;
+  set.wallCoefficient = 0.25;
+  set.viscosityCoefficient = 2;
+  set.criticalDepth = 0.02;
+  set.intermediateOutput = 200;
+  set.screenOutput = 20;
+  set.monitorOutput = 5;
+  set.historyOutput = 50;
+  set.turbulenceOption = CModelParameterSet::kWindDrivenTurbulence;
+  set.quasiSteadyOption = 300;
+
+  set.curvatureOption = 1;
+  set.timeAdjust = 50;
+  set.timeStepFactor = 2;
+  set.bedChangeLimit = 0.05;
+  set.specificGravity = 2.6;
+  set.averageWidth = 250;
+  set.bedRockOption = 1;
+  set.rockErosionCoefficient = 5000;
+  set.extraSedimentValue = 0.125;
+  set.sedimentTransportOption = transportOption;
+  set.transportEquation = 4;
+  set.roughnessCalculationMethod = 2;
+  set.steadyOrUnsteady = 1;
+  set.adaptationLengthOption = 1;
+  set.adaptationFactorOption = 1;
+  set.adaptationLength = 12.5;
+  set.adaptationFactor = 0.002;
+  set.schmidtNumber = 0.75;
+  set.cohesiveSettings = {11, 1.25, 3, 0.0003, 2, 0.25, 0.5};
+
+  set.windType = 2;
+  set.windTimeOrdinates = 3;
+  set.airDensity = 1.25;
+  set.windDragCoefficient = 0.002;
+  set.airEddyViscosity = 0.5;
+  set.windEddyViscosityParameter = 0.3;
+  const double times[] = {0, 3600, 7200}, u[] = {1, 2.5, 3}, v[] = {-1, 0.5, 0};
+  for (auto [name, values] : {std::pair{"WINDTIME", times}, {"WIND_U", u}, {"WIND_V", v}}) {
+    set.windCurves->AddSeriesVariable(name, set.windCurves->GetVariableCount(), 3);
+    set.windCurves->GetVariable(name)->SetValues(values, 3);
+  }
+}
+
+class RoundTrip : public ParameterSetTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RoundTrip, EveryFileReadsBackToTheSameSet) {
+  FillDistinct(set, GetParam());
+  ASSERT_EQ(set.WriteAll(0), 1);
+  const Files first = CaseFiles();
+
+  CModelParameterSet back;
+  Point(back);
+  back.ReadAll();
+  CTempFolder second;
+  back.caseFolder = second.Path().string();
+  ASSERT_EQ(back.WriteAll(0), 1);
+  for (const auto& [extension, bytes] : first) {
+    SCOPED_TRACE(extension);
+    EXPECT_EQ(CTempFolder::Read(second.File("run" + extension)), bytes);
+  }
+  EXPECT_EQ(back.sampleCount, 3);
+  EXPECT_EQ(back.bedSamples[0].GetValues(), (std::vector<double>{0.25, 0.75, 0.35}));
+  EXPECT_EQ(back.bedSamples[2].GetValues(), (std::vector<double>{1, 1, 0.4}));
+  EXPECT_FALSE(back.bedSamples[2].IsFractionSumOne());
+  EXPECT_EQ(back.windCurves->GetVariable("WIND_U")->GetValues(), (std::vector<double>{1, 2.5, 3}));
+  EXPECT_EQ(back.extraSedimentValue, 0.125);
+  EXPECT_EQ(settings.criticalDepth, 0.02);
+  EXPECT_EQ(settings.bedSampleCount, 3);
+  EXPECT_EQ(settings.sizeClassCount, 2);
+}
+
+// 6: cohesive settings; 3: both adaptation values in .ns_pmt; 5: only the factor there.
+INSTANTIATE_TEST_SUITE_P(TransportModes, RoundTrip, ::testing::Values(6, 3, 5));
+
+}  // namespace
