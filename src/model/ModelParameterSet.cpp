@@ -5,7 +5,6 @@
 
 namespace {
 constexpr double kNewDiameter = 0.000001;
-constexpr int kConstituentCount = 8;
 }  // namespace
 
 CModelParameterSet::CModelParameterSet()
@@ -33,9 +32,12 @@ void CModelParameterSet::ReadAll() {
   Read3DParameters();
   ReadFlowParameters();
   ReadSedimentParameters();
+  ReadWaterQualityFiles();
+  ReadChemicalFiles();
+  ReadCohesiveFiles();
 }
 
-int CModelParameterSet::WriteAll(int /*includeOtherModels*/) {
+int CModelParameterSet::WriteAll(int includeOtherModels) {
   int written = 1;
   written &= WriteBedRoughnessParameters();
   written &= WriteNumericalParameters();
@@ -52,7 +54,12 @@ int CModelParameterSet::WriteAll(int /*includeOtherModels*/) {
   written &= WriteFlowParameters();
   written &= WriteSedimentParameters();
   written &= Write3DParameters();
-  return written;
+  if (includeOtherModels != 1) return written;
+  // Each group writes all its files even when one of them fails.
+  const bool waterQuality = WriteWaterQualityFiles();
+  const bool chemical = WriteChemicalFiles();
+  const bool cohesive = WriteCohesiveFiles();
+  return written && waterQuality && chemical && cohesive ? 1 : 0;
 }
 
 void CModelParameterSet::SetSizeClassCount(int n) {

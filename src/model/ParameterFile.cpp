@@ -1,6 +1,8 @@
 #include "model/ParameterFile.h"
 
 #include <filesystem>
+
+#include "model/DataSet.h"
 #include <system_error>
 
 namespace {
@@ -61,6 +63,18 @@ bool CParameterReader::ReadLine(std::string& line, std::size_t limit) {
 
 bool IsImplausibleCount(int count, const CParameterReader& reader) {
   return count < 0 || static_cast<std::uintmax_t>(count) > reader.FileSize();
+}
+
+CVariable* ReplaceSeries(CDataSet& curves, const std::string& name, int n) {
+  curves.RemoveVariableByName(name);
+  curves.AddSeriesVariable(name, curves.GetVariableCount(), n);
+  return curves.GetVariable(name);
+}
+
+CVariable* SeriesOfAtLeast(CDataSet& curves, const std::string& name, int n) {
+  CVariable* series = curves.GetVariable(name);
+  if (!series || static_cast<int>(series->GetValues().size()) < n) return nullptr;
+  return series;
 }
 
 CParameterWriter::CParameterWriter(const std::string& path, NumberForm form)

@@ -11,6 +11,9 @@
 #include "io/LineReader.h"
 #include "io/TextWriter.h"
 
+class CDataSet;
+class CVariable;
+
 class CParameterReader {
  public:
   explicit CParameterReader(const std::string& path);
@@ -48,6 +51,12 @@ class CParameterReader {
 // bytes (every entry takes at least one).
 bool IsImplausibleCount(int count, const CParameterReader& reader);
 
+// Removes the series of that name from the curves and adds it anew with n zeros; its id is
+// the number of variables the curves hold just before.
+CVariable* ReplaceSeries(CDataSet& curves, const std::string& name, int n);
+// The series of that name when it holds at least n values, else null.
+CVariable* SeriesOfAtLeast(CDataSet& curves, const std::string& name, int n);
+
 enum class NumberForm { General, Fixed8 };
 
 class CParameterWriter {
@@ -62,6 +71,12 @@ class CParameterWriter {
     bool first = true;
     ((first ? void(first = false) : void(m_writer.Tab()), Value(values)), ...);
     m_writer.EndLine();
+  }
+  // One line of values without a line end after it.
+  template <typename... Values>
+  void LastLine(Values... values) {
+    bool first = true;
+    ((first ? void(first = false) : void(m_writer.Tab()), Value(values)), ...);
   }
   // The values separated by TABs.
   template <typename Range>

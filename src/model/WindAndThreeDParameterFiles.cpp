@@ -51,10 +51,8 @@ bool CModelParameterSet::IsWindCompatibleWithTurbulence() const {
 }
 
 bool CModelParameterSet::AreWindSeriesWritable() {
-  for (const char* name : kWindSeries) {
-    const CVariable* series = windCurves->GetVariable(name);
-    if (!series || static_cast<int>(series->GetValues().size()) < windTimeOrdinates) return false;
-  }
+  for (const char* name : kWindSeries)
+    if (!SeriesOfAtLeast(*windCurves, name, windTimeOrdinates)) return false;
   return true;
 }
 
@@ -111,13 +109,9 @@ void CModelParameterSet::ReadWindParameters() {
   if (!read) return;
   windTimeOrdinates = ordinates;
   if (ordinates <= 0) return;
-  for (const char* name : kWindSeries) {
-    windCurves->RemoveVariableByName(name);
-    windCurves->AddSeriesVariable(name, windCurves->GetVariableCount(), ordinates);
-  }
-  CVariable* time = windCurves->GetVariable(kWindSeries[0]);
-  CVariable* u = windCurves->GetVariable(kWindSeries[1]);
-  CVariable* v = windCurves->GetVariable(kWindSeries[2]);
+  CVariable* time = ReplaceSeries(*windCurves, kWindSeries[0], ordinates);
+  CVariable* u = ReplaceSeries(*windCurves, kWindSeries[1], ordinates);
+  CVariable* v = ReplaceSeries(*windCurves, kWindSeries[2], ordinates);
   for (int n = 0; n < ordinates; ++n)
     for (CVariable* series : {time, u, v}) {
       double value = 0.0;
