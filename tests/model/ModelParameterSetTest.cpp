@@ -283,6 +283,86 @@ void FillDistinct(CModelParameterSet& set, int transportOption) {
   }
 }
 
+void AddCurve(CDataSet& curves, const std::string& name, const std::vector<double>& values) {
+  curves.AddSeriesVariable(name, curves.GetVariableCount(), static_cast<int>(values.size()));
+  curves.GetVariable(name)->SetValues(values.data(), static_cast<int>(values.size()));
+}
+
+// Water-quality, chemical and cohesive values and curves that every writer can write.
+void FillOtherModels(CModelParameterSet& set) {
+  set.wqSimulationCycle = 2;
+  set.wqEutrophicationOption = 4;
+  set.wqFlowFrameCount = 12;
+  set.wqUsedConstituentCount = 2;
+  set.wqStartDay = 120;
+  set.wqCurves->GetVariable("WQINICON")->SetValue(1, 4.5);
+  set.wqGrowthOrdinates = 2;
+  set.wqTemperatureOrdinates = 2;
+  set.wqClimateOrdinates = 1;
+  set.wqSuspendedSedimentOrdinates = 1;
+  set.wqProfileCount = 2;
+  set.wqProfileOrdinates = 2;
+  CDataSet& wq = *set.wqCurves;
+  for (const char* name : {"WQPHYTOTIME", "WQTEMPTIME", "WQPROFILETIME"}) AddCurve(wq, name, {0, 60});
+  AddCurve(wq, "WQPHYTO", {1.5, 2});
+  AddCurve(wq, "WQTEMP", {12, 14});
+  AddCurve(wq, "WQPROFILE_0", {0.5, 0.25});
+  AddCurve(wq, "WQPROFILE_1", {3, 4});
+  for (const char* name : {"WQCLITIME", "WQSSTIME"}) AddCurve(wq, name, {0});
+  AddCurve(wq, "WQCLI", {300});
+  AddCurve(wq, "WQSS", {25});
+  set.wqSaturatedLight = 250;
+  set.wqClimateSpare = 3;
+  set.phytoDeathTempCoeff = 1.02;
+  set.wqDispersionMethod = 1;
+
+  set.chemFlowField = 2;
+  set.chemHenryConstant = 0.003;
+  set.chemBedLayerCount = 3;
+
+  set.cohesiveSizeClassCount = 1;
+  set.cohesiveBedLayerCount = 2;
+  set.cohesiveSampleCount = 1;
+  set.consolidationTime = 24;
+  set.flocErosionN = 2.5;
+  CDataSet& cohesive = *set.cohesiveCurves;
+  AddCurve(cohesive, "CS_SGP", {0.00002});
+  AddCurve(cohesive, "NSUR", {1});
+  AddCurve(cohesive, "CRITIC_DEP", {0.15});
+  AddCurve(cohesive, "SUS_CON", {40});
+  const std::pair<const char*, int> fields[] = {{"SUS_FRACTION", 1}, {"DRY_DENSITY", 2},
+                                                {"SHEAR_STRENGTH", 2}, {"LAY_AGE", 2},
+                                                {"LAY_THICKNESS", 2}, {"BED_FRACTION", 2}};
+  double value = 1;
+  for (auto [name, components] : fields) {
+    cohesive.AddSeriesField(name, cohesive.GetFieldCount(), components, 1);
+    for (int c = 0; c < components; ++c)
+      cohesive.GetField(name)->GetComponent(c)->SetValue(0, value++);
+  }
+}
+
+TEST_F(ParameterSetTest, OtherModelsRoundTrip) {
+  FillDistinct(set, 4);
+  FillOtherModels(set);
+  ASSERT_EQ(set.WriteAll(1), 1);
+  const Files first = CaseFiles();
+  EXPECT_EQ(first.size(), kFreshFiles.size() + 17);
+
+  CModelParameterSet back;
+  Point(back);
+  back.ReadAll();
+  CTempFolder second;
+  back.caseFolder = second.Path().string();
+  ASSERT_EQ(back.WriteAll(1), 1);
+  for (const auto& [extension, bytes] : first) {
+    SCOPED_TRACE(extension);
+    EXPECT_EQ(CTempFolder::Read(second.File("run" + extension)), bytes);
+  }
+  EXPECT_EQ(settings.wqConstituentCount, 3);
+  EXPECT_EQ(settings.chemBedLayerCount, 3);
+  EXPECT_EQ(settings.cohesiveBedLayerCount, 2);
+}
+
 class RoundTrip : public ParameterSetTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(RoundTrip, EveryFileReadsBackToTheSameSet) {
