@@ -25,12 +25,9 @@ void CModelParameterSet::ReadChemicalFiles() {
 }
 
 bool CModelParameterSet::WriteChemicalFiles() {
-  const int written[] = {WriteChemicalOptions(), WriteChemicalDispersion(),
-                         WriteChemicalParameters(), WriteChemicalInitialConditions(),
-                         WriteChemicalBedParameters()};
-  for (int result : written)
-    if (result != 1) return false;
-  return true;
+  return AllWritten({WriteChemicalOptions(), WriteChemicalDispersion(),
+                     WriteChemicalParameters(), WriteChemicalInitialConditions(),
+                     WriteChemicalBedParameters()});
 }
 
 int CModelParameterSet::WriteChemicalOptions() {

@@ -73,11 +73,8 @@ void CModelParameterSet::ReadCohesiveFiles() {
 }
 
 bool CModelParameterSet::WriteCohesiveFiles() {
-  const int written[] = {WriteCohesiveSizeGroups(), WriteCohesiveBedSamples(),
-                         WriteCohesiveConsolidation(), WriteCohesiveParameters()};
-  for (int result : written)
-    if (result != 1) return false;
-  return true;
+  return AllWritten({WriteCohesiveSizeGroups(), WriteCohesiveBedSamples(),
+                     WriteCohesiveConsolidation(), WriteCohesiveParameters()});
 }
 
 int CModelParameterSet::WriteCohesiveSizeGroups() {

@@ -77,6 +77,12 @@ CVariable* SeriesOfAtLeast(CDataSet& curves, const std::string& name, int n) {
   return series;
 }
 
+bool AllWritten(std::initializer_list<int> results) {
+  for (int result : results)
+    if (result != 1) return false;
+  return true;
+}
+
 CParameterWriter::CParameterWriter(const std::string& path, NumberForm form)
     : m_writer(path, LineEnd::CrLf), m_form(form) {}
 

@@ -5,6 +5,7 @@
 // never look at the keywords.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <type_traits>
 
@@ -56,6 +57,10 @@ bool IsImplausibleCount(int count, const CParameterReader& reader);
 CVariable* ReplaceSeries(CDataSet& curves, const std::string& name, int n);
 // The series of that name when it holds at least n values, else null.
 CVariable* SeriesOfAtLeast(CDataSet& curves, const std::string& name, int n);
+
+// True when every writer reported 1. The writers are all called first (a braced list runs
+// them in order), so one failure does not keep the later files from being written.
+bool AllWritten(std::initializer_list<int> results);
 
 enum class NumberForm { General, Fixed8 };
 

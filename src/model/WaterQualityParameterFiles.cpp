@@ -81,13 +81,9 @@ void CModelParameterSet::ReadWaterQualityFiles() {
 }
 
 bool CModelParameterSet::WriteWaterQualityFiles() {
-  const int written[] = {WriteWqParameters(),  WriteWqInitialConcentrations(),
-                         WriteWqTemperature(), WriteWqClimate(),
-                         WriteWqProfiles(),    WriteWqDispersion(),
-                         WriteWqSuspendedSediment(), WriteWqOptions()};
-  for (int result : written)
-    if (result != 1) return false;
-  return true;
+  return AllWritten({WriteWqParameters(), WriteWqInitialConcentrations(), WriteWqTemperature(),
+                     WriteWqClimate(), WriteWqProfiles(), WriteWqDispersion(),
+                     WriteWqSuspendedSediment(), WriteWqOptions()});
 }
 
 void CModelParameterSet::DeriveConstituentRoles() {

@@ -341,45 +341,45 @@ void FillOtherModels(CModelParameterSet& set) {
   }
 }
 
-TEST_F(ParameterSetTest, OtherModelsRoundTrip) {
+// Reads the case's files into a fresh set, writes them from it into another folder and
+// expects the same bytes, file by file. Returns the set read back.
+class RoundTripTest : public ParameterSetTest {
+ protected:
+  const CModelParameterSet& ExpectRoundTrip(int includeOtherModels) {
+    const Files first = CaseFiles();
+    Point(m_back);
+    m_back.ReadAll();
+    m_back.caseFolder = m_second.Path().string();
+    EXPECT_EQ(m_back.WriteAll(includeOtherModels), 1);
+    for (const auto& [extension, bytes] : first) {
+      SCOPED_TRACE(extension);
+      EXPECT_EQ(CTempFolder::Read(m_second.File("run" + extension)), bytes);
+    }
+    return m_back;
+  }
+
+ private:
+  CModelParameterSet m_back;
+  CTempFolder m_second;
+};
+
+TEST_F(RoundTripTest, OtherModelsRoundTrip) {
   FillDistinct(set, 4);
   FillOtherModels(set);
   ASSERT_EQ(set.WriteAll(1), 1);
-  const Files first = CaseFiles();
-  EXPECT_EQ(first.size(), kFreshFiles.size() + 17);
-
-  CModelParameterSet back;
-  Point(back);
-  back.ReadAll();
-  CTempFolder second;
-  back.caseFolder = second.Path().string();
-  ASSERT_EQ(back.WriteAll(1), 1);
-  for (const auto& [extension, bytes] : first) {
-    SCOPED_TRACE(extension);
-    EXPECT_EQ(CTempFolder::Read(second.File("run" + extension)), bytes);
-  }
+  EXPECT_EQ(CaseFiles().size(), kFreshFiles.size() + 17);
+  ExpectRoundTrip(1);
   EXPECT_EQ(settings.wqConstituentCount, 3);
   EXPECT_EQ(settings.chemBedLayerCount, 3);
   EXPECT_EQ(settings.cohesiveBedLayerCount, 2);
 }
 
-class RoundTrip : public ParameterSetTest, public ::testing::WithParamInterface<int> {};
+class RoundTrip : public RoundTripTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(RoundTrip, EveryFileReadsBackToTheSameSet) {
   FillDistinct(set, GetParam());
   ASSERT_EQ(set.WriteAll(0), 1);
-  const Files first = CaseFiles();
-
-  CModelParameterSet back;
-  Point(back);
-  back.ReadAll();
-  CTempFolder second;
-  back.caseFolder = second.Path().string();
-  ASSERT_EQ(back.WriteAll(0), 1);
-  for (const auto& [extension, bytes] : first) {
-    SCOPED_TRACE(extension);
-    EXPECT_EQ(CTempFolder::Read(second.File("run" + extension)), bytes);
-  }
+  const CModelParameterSet& back = ExpectRoundTrip(0);
   EXPECT_EQ(back.sampleCount, 3);
   EXPECT_EQ(back.bedSamples[0].GetValues(), (std::vector<double>{0.25, 0.75, 0.35}));
   EXPECT_EQ(back.bedSamples[2].GetValues(), (std::vector<double>{1, 1, 0.4}));
