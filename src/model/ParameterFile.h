@@ -1,0 +1,125 @@
+#pragma once
+// Reading and writing the plain-text parameter files of a case. Values are separated by white
+// space when read and by one TAB when written; every line ends with CR LF. In the files that
+// have them, a line of keywords comes before each value line; readers go by position and
+// never look at the keywords.
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <type_traits>
+
+#include "io/LineReader.h"
+#include "io/TextWriter.h"
+
+class CDataSet;
+class CVariable;
+
+class CParameterReader {
+ public:
+  explicit CParameterReader(const std::string& path);
+
+  bool IsOpen() const { return m_reader.IsOpen(); }
+  bool Failed() const { return m_reader.Failed(); }
+  std::uintmax_t FileSize() const { return m_fileSize; }
+
+  // Reads the values in turn. A value that fails to parse stops the reading: it and every
+  // later value keep what they held.
+  template <typename... Values>
+  bool Read(Values&... values) {
+    return (ReadOne(values) && ...);
+  }
+  // Reads values of these types and drops them.
+  bool SkipInts(int count);
+  bool SkipDoubles(int count);
+
+  // Passes over what is left of the value line just read and the keyword line after it. A
+  // keyword line of any length is passed over whole, so the values after it keep their place.
+  void PassKeywordLine();
+  // The next line, at most `limit` characters (the rest is passed over).
+  bool ReadLine(std::string& line, std::size_t limit);
+
+ private:
+  bool ReadOne(int& value);
+  bool ReadOne(double& value);
+
+  CLineReader m_reader;
+  std::uintmax_t m_fileSize = 0;
+  bool m_midLine = false;  // values were read from the current line
+};
+
+// A count read from a file that cannot fit it: negative, or more entries than the file has
+// bytes (every entry takes at least one).
+bool IsImplausibleCount(int count, const CParameterReader& reader);
+
+// Removes the series of that name from the curves and adds it anew with n zeros; its id is
+// the number of variables the curves hold just before.
+CVariable* ReplaceSeries(CDataSet& curves, const std::string& name, int n);
+// The series of that name when it holds at least n values, else null.
+CVariable* SeriesOfAtLeast(CDataSet& curves, const std::string& name, int n);
+
+// True when every writer reported 1. The writers are all called first (a braced list runs
+// them in order), so one failure does not keep the later files from being written.
+bool AllWritten(std::initializer_list<int> results);
+
+enum class NumberForm { General, Fixed8 };
+
+class CParameterWriter {
+ public:
+  CParameterWriter(const std::string& path, NumberForm form);
+
+  bool IsOpen() const { return m_writer.IsOpen(); }
+
+  // One line of values separated by TABs: ints as integers, doubles in the file's form.
+  template <typename... Values>
+  void Line(Values... values) {
+    bool first = true;
+    ((first ? void(first = false) : void(m_writer.Tab()), Value(values)), ...);
+    m_writer.EndLine();
+  }
+  // One line of values without a line end after it.
+  template <typename... Values>
+  void LastLine(Values... values) {
+    bool first = true;
+    ((first ? void(first = false) : void(m_writer.Tab()), Value(values)), ...);
+  }
+  // The values separated by TABs.
+  template <typename Range>
+  void ValuesLine(const Range& values) {
+    bool first = true;
+    for (auto value : values) {
+      if (!first) m_writer.Tab();
+      first = false;
+      Value(value);
+    }
+    m_writer.EndLine();
+  }
+  // The values each followed by a TAB, then the line end.
+  template <typename Range>
+  void TrailingTabLine(const Range& values) {
+    for (auto value : values) {
+      Value(value);
+      m_writer.Tab();
+    }
+    m_writer.EndLine();
+  }
+  void Keywords(std::initializer_list<const char*> keywords);
+
+  // 1 when everything reached the file.
+  int Close() { return m_writer.Close() ? 1 : 0; }
+
+ private:
+  template <typename T>
+  void Value(T value) {
+    if constexpr (std::is_integral_v<T>) {
+      m_writer.Int(value);
+    } else if (m_form == NumberForm::Fixed8) {
+      m_writer.Fixed8(value);
+    } else {
+      m_writer.General(value);
+    }
+  }
+
+  CTextWriter m_writer;
+  NumberForm m_form;
+};

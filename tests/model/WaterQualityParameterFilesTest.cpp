@@ -1,0 +1,167 @@
+// The water-quality parameter files: options and constituent roles, constants with the
+// growth curve, initial concentrations, the curve files and their results when curves are
+// missing.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "ParameterSetFixture.h"
+
+namespace {
+
+using Values = std::vector<double>;
+using Roles = std::array<int, 8>;
+
+void AddSeries(CDataSet& curves, const std::string& name, const Values& values) {
+  curves.RemoveVariableByName(name);
+  curves.AddSeriesVariable(name, curves.GetVariableCount(), static_cast<int>(values.size()));
+  curves.GetVariable(name)->SetValues(values.data(), static_cast<int>(values.size()));
+}
+
+TEST_F(ParameterSetTest, FreshWaterQualityFiles) {
+  EXPECT_FALSE(set.WriteWaterQualityFiles());  // no temperature curve
+  EXPECT_EQ(Read(".wq_opt"), "1\r\n1\t2\t1\r\n1\t1\t1\r\n0");
+  EXPECT_EQ(Read(".wq_pmt"),
+            "0\r\n0.8\t0.2075\t0.03\t2\t0.125\t0.02\t0.18\t0\t0.0001\r\n"
+            "1.08\t1.08\t1.08\t1.068\t1.045\t1\t1.047\t1.045\t1.05\r\n"
+            "2\t0.1\t0.025\t1\t0.001\t0.5\r\n0.5\t0.5\t0.5\t0.85\t0.5\t0.5\t0.5\r\n"
+            "0.25\t0.025\t2.667\t50\r\n0\t0\t0\r\n1\t1.028\r\n");
+  EXPECT_EQ(Read(".wq_dif"), "0\r\n1\r\n1\r\n0\r\n");
+  EXPECT_EQ(Read(".wq_ini"), "0\r\n1\r\n0\r\n\r\n");
+  EXPECT_EQ(Read(".wq_temp"), "0\r\n");
+  EXPECT_EQ(Read(".wq_cli"), "0\r\n0\t0\t0\r\n0\t0\t0.25\t0\r\n");
+  EXPECT_EQ(Read(".wq_profile"), "0\r\n0\r\n");
+  EXPECT_EQ(Read(".wq_ss"), "0\r\n");
+  // Derived when .wq_opt was written: DO cycle, Streeter-Phelps.
+  EXPECT_EQ(set.wqConstituentRole, (Roles{0, 0, 0, 0, 1, 1, 0, 0}));
+}
+
+TEST_F(ParameterSetTest, OptionsGiveTheConstituentRoles) {
+  struct Case {
+    const char* file;
+    Roles roles;
+    int simulated;
+  };
+  const Case cases[] = {
+      {"2\n1 1 1\n1 4 1\n10", {1, 1, 2, 2, 0, 2, 1, 0}, 3},
+      {"2\n1 1 1\n1 9 1\n10", {1, 1, 1, 1, 1, 1, 1, 1}, 8},
+      {"1\n3 1 1\n1 1 1\n10", {1, 1, 0, 2, 1, 1, 1, 0}, 5},
+      {"1\n7 1 1\n1 1 1\n10", {1, 1, 0, 2, 1, 1, 1, 0}, 5},  // level 7: roles as they were
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Write(".wq_opt", c.file);
+    set.ReadWqOptions();
+    EXPECT_EQ(set.wqConstituentRole, c.roles);
+    EXPECT_EQ(settings.wqConstituentCount, c.simulated);
+    EXPECT_EQ(set.wqSodOption, 2);  // whatever the file says
+    EXPECT_EQ(set.wqFlowFrameCount, 10);
+  }
+}
+
+TEST_F(ParameterSetTest, GrowthCurveFromDefaultsOrFromTheStore) {
+  set.wqGrowthOrdinates = 3;
+  ASSERT_EQ(set.WriteWqParameters(), 1);
+  const std::string rows = "0\t1\r\n3600\t1\r\n7200\t1\r\n1\t1.028\r\n";
+  const std::string written = Read(".wq_pmt");
+  EXPECT_EQ(written.substr(written.size() - rows.size()), rows);
+
+  AddSeries(*set.wqCurves, "WQPHYTOTIME", {0, 10, 20});
+  AddSeries(*set.wqCurves, "WQPHYTO", {1.5, 2, 2.5});
+  set.reaerationRate = 2;
+  ASSERT_EQ(set.WriteWqParameters(), 1);
+
+  CModelParameterSet read;
+  Point(read);
+  read.ReadWqParameters();
+  EXPECT_EQ(read.wqGrowthOrdinates, 3);
+  EXPECT_EQ(read.wqCurves->GetVariable("WQPHYTO")->GetValues(), (Values{1.5, 2, 2.5}));
+  EXPECT_EQ(read.reaerationRate, 2);
+  EXPECT_EQ(read.carbonChlorophyllRatio, 50);
+}
+
+TEST_F(ParameterSetTest, InitialConcentrations) {
+  set.wqUsedConstituentCount = 3;
+  set.wqCurves->GetVariable("WQINICON")->SetValue(2, 7.5);
+  ASSERT_EQ(set.WriteWqInitialConcentrations(), 1);
+  EXPECT_EQ(Read(".wq_ini"), "3\r\n1\r\n0\r\n0\t0\t7.5\t\r\n");
+  CModelParameterSet read;
+  Point(read);
+  read.ReadWqInitialConcentrations();
+  EXPECT_EQ(read.wqCurves->GetVariable("WQINICON")->GetValue(2), 7.5);
+
+  set.wqUsedConstituentCount = 9;  // more than the eight constituents
+  EXPECT_EQ(set.WriteWqInitialConcentrations(), 0);
+  platform.ExpectNotice();
+  Write(".wq_ini", "9\n1\n0\n1 2 3 4 5 6 7 8 9\n");
+  read.ReadWqInitialConcentrations();
+  EXPECT_EQ(read.wqUsedConstituentCount, 3);
+  EXPECT_EQ(read.wqCurves->GetVariable("WQINICON")->GetCount(), 8);
+}
+
+TEST_F(ParameterSetTest, CurveFilesReplaceTheirPairOnlyForAPositiveCount) {
+  AddSeries(*set.wqCurves, "WQTEMP", {20});
+  Write(".wq_temp", "0\n");
+  set.ReadWqTemperature();
+  EXPECT_EQ(set.wqCurves->GetVariable("WQTEMP")->GetValues(), (Values{20}));
+  Write(".wq_temp", "5\n0 10\n1 11\n2 12\n3 13\n4 14\n");
+  set.ReadWqTemperature();
+  EXPECT_EQ(set.wqCurves->GetVariable("WQTEMP")->GetValues(), (Values{10, 11, 12, 13, 14}));
+  EXPECT_EQ(set.wqCurves->GetVariable("WQTEMPTIME")->GetCount(), 5);
+  ASSERT_EQ(set.WriteWqTemperature(), 1);
+  EXPECT_EQ(Read(".wq_temp"), "5\r\n0\t10\r\n1\t11\r\n2\t12\r\n3\t13\r\n4\t14\r\n");
+
+  Write(".wq_cli", "2\n1 2 3\n4 5 6 7\n0 100\n86400\n");  // the last value is missing
+  set.ReadWqClimate();
+  EXPECT_EQ(set.wqClimateSpare, 7);
+  EXPECT_EQ(set.wqCurves->GetVariable("WQCLI")->GetValues(), (Values{100, 0}));
+  EXPECT_EQ(set.wqCurves->GetVariable("WQCLITIME")->GetValues(), (Values{0, 86400}));
+}
+
+TEST_F(ParameterSetTest, ProfilesReadTwiceKeepOneOfEachCurve) {
+  Write(".wq_profile", "2\n3\n0\t1\t4\t\n60\t2\t5\t\n120\t3\t6\t\n");
+  set.ReadWqProfiles();
+  set.ReadWqProfiles();
+  EXPECT_EQ(set.wqCurves->GetVariableCount(), 4);  // WQINICON, the time and two profiles
+  EXPECT_EQ(set.wqCurves->GetVariable("WQPROFILE_1")->GetValues(), (Values{4, 5, 6}));
+  EXPECT_EQ(set.wqCurves->GetVariable("WQPROFILETIME")->GetValues(), (Values{0, 60, 120}));
+  ASSERT_EQ(set.WriteWqProfiles(), 1);
+  EXPECT_EQ(Read(".wq_profile"), "2\r\n3\r\n0\t1\t4\t\r\n60\t2\t5\t\r\n120\t3\t6\t\r\n");
+
+  platform.ExpectNotice();
+  Write(".wq_profile", "2\n-3\n");
+  set.ReadWqProfiles();
+  EXPECT_EQ(set.wqProfileOrdinates, 3);
+}
+
+TEST_F(ParameterSetTest, MissingCurvesFailOnlyWhereTheRolesNeedThem) {
+  struct Case {
+    int phytoRole;
+    int climate, suspendedSediment, profiles;
+  };
+  for (const Case& c : {Case{0, 1, 1, 1}, Case{2, 0, 1, 0}, Case{1, 0, 0, 1}}) {
+    SCOPED_TRACE(c.phytoRole);
+    set.wqConstituentRole = {0, 0, 0, c.phytoRole, 0, 0, 0, 0};
+    EXPECT_EQ(set.WriteWqClimate(), c.climate);
+    EXPECT_EQ(set.WriteWqSuspendedSediment(), c.suspendedSediment);
+    EXPECT_EQ(set.WriteWqProfiles(), c.profiles);
+  }
+}
+
+TEST_F(ParameterSetTest, WriteAllWithTheOtherModels) {
+  EXPECT_EQ(set.WriteAll(1), 0);  // the fresh temperature and cohesive curves are missing
+  for (const char* extension : {".wq_opt", ".wq_ss", ".ch_bed", ".cs_pmt", ".pmt3d"})
+    EXPECT_FALSE(Read(extension).empty()) << extension;
+
+  CTempFolder other;
+  set.caseFolder = other.Path().string();
+  EXPECT_EQ(set.WriteAll(0), 1);
+  EXPECT_FALSE(std::filesystem::exists(other.File("run.wq_opt")));
+  EXPECT_FALSE(std::filesystem::exists(other.File("run.ch_pmt")));
+  EXPECT_FALSE(std::filesystem::exists(other.File("run.cs_pmt")));
+}
+
+}  // namespace
