@@ -166,6 +166,9 @@ std::string CModelParameterSet::ReadSedimentValues(CParameterReader& file) {
   if (samplesInUse < 0 || samplesInUse > kSampleTableSize)
     return "It declares " + Count(samplesInUse) + " bed samples; the model holds at most " +
            Count(kSampleTableSize) + ".";
+  if (IsImplausibleTable(1ULL * samplesInUse * (classes + 1ULL), file))
+    return "It declares " + Count(samplesInUse) + " bed samples of " + Count(classes) +
+           " size classes.";
   sampleCount = samplesInUse;
   if (g_pGlobalSettings) g_pGlobalSettings->bedSampleCount = sampleCount;
   for (int s = 0; s < sampleCount; ++s) bedSamples[s].SetSizeClassCount(classes);
