@@ -147,6 +147,8 @@ class CModelParameterSet : public SThreeDParameters,
   void ReadFlowValues(CParameterReader& file);
   // Empty, or why the file is refused.
   std::string ReadSedimentValues(CParameterReader& file);
+  bool ReadSedimentOptions(CParameterReader& file);
+  std::string ReadSedimentTables(CParameterReader& file);
   bool AreSamplesWritable() const;
   bool AreWindSeriesWritable();
 };
