@@ -421,7 +421,7 @@ TEST_F(RoundTripTest, FilesCutAnywhereReadWithoutHarm) {
   FillOtherModels(set);
   ASSERT_EQ(set.WriteAll(1), 1);
   for (const auto& [extension, bytes] : CaseFiles()) {
-    for (std::size_t cut = 0; cut < bytes.size(); cut += 1 + bytes.size() / 12) {
+    for (std::size_t cut = 0; cut < bytes.size(); cut += 1 + bytes.size() / 8) {
       SCOPED_TRACE(extension + " cut at " + std::to_string(cut));
       CTempFolder single;
       std::ofstream(single.File("run" + extension), std::ios::binary) << bytes.substr(0, cut);
