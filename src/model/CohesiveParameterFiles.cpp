@@ -150,9 +150,10 @@ void CModelParameterSet::ReadCohesiveBedSamples() {
   CParameterReader file(path);
   int layers = 0, samples = 0;
   if (!file.IsOpen() || !file.Read(layers, samples)) return;
-  // Every sample takes at least one line per layer: a table beyond the file is not one.
+  const int classes = std::max(cohesiveSizeClassCount, 0);
+  // Every sample takes values for each layer and class: a table beyond the file is not one.
   if (IsImplausibleCount(layers, file) || IsImplausibleCount(samples, file) ||
-      1ULL * samples * (layers + 1ULL) > file.FileSize()) {
+      IsImplausibleTable(1ULL * samples * (layers + 1ULL) * (classes + 1ULL), file)) {
     ReportRefusedParameterFile(path, "It declares " + std::to_string(samples) +
                                          " samples of " + std::to_string(layers) + " layers.");
     return;
@@ -161,7 +162,6 @@ void CModelParameterSet::ReadCohesiveBedSamples() {
   cohesiveSampleCount = samples;
   if (g_pGlobalSettings) g_pGlobalSettings->cohesiveBedLayerCount = layers;
   if (samples == 0) return;
-  const int classes = std::max(cohesiveSizeClassCount, 0);
   CDataSet& store = CohesiveCurves();
   SampleCurves curves;
   for (int n = 0; n < 3; ++n) curves.series[n] = ReplaceSeries(store, kSampleSeries[n], samples);

@@ -50,16 +50,21 @@ int CModelParameterSet::WriteFlowParameters() {
 void CModelParameterSet::ReadFlowParameters() {
   CParameterReader file(FilePath(".flw_pmt"));
   if (!file.IsOpen()) return;
-  ReadFlowValues(file);
+  // The global dry depth follows only a depth that the file gave.
+  if (!ReadFlowConstants(file)) return;
   MirrorCriticalDepth(criticalDepth);
+  ReadFlowOptions(file);
 }
 
-void CModelParameterSet::ReadFlowValues(CParameterReader& file) {
+bool CModelParameterSet::ReadFlowConstants(CParameterReader& file) {
   file.PassKeywordLine();
-  if (!file.Read(coriolis, gravity, vonKarman, viscosity) || !file.SkipDoubles(2)) return;
+  if (!file.Read(coriolis, gravity, vonKarman, viscosity) || !file.SkipDoubles(2)) return false;
   file.PassKeywordLine();
-  if (!file.Read(simulationTime, timeStep, wallCoefficient, viscosityCoefficient, criticalDepth))
-    return;
+  return file.Read(simulationTime, timeStep, wallCoefficient, viscosityCoefficient,
+                   criticalDepth);
+}
+
+void CModelParameterSet::ReadFlowOptions(CParameterReader& file) {
   file.PassKeywordLine();
   if (!file.Read(roughnessOption) || !file.SkipInts(1) || !file.Read(iterationMethod)) return;
   file.PassKeywordLine();
@@ -102,10 +107,10 @@ int CModelParameterSet::WriteNumericalParameters() {
 void CModelParameterSet::ReadNumericalParameters() {
   CParameterReader file(FilePath(".nm_pmt"));
   if (!file.IsOpen()) return;
-  const bool read =
-      file.Read(simulationTime, timeStep, wallCoefficient, viscosityCoefficient, criticalDepth);
+  if (!file.Read(simulationTime, timeStep, wallCoefficient, viscosityCoefficient, criticalDepth))
+    return;
   MirrorCriticalDepth(criticalDepth);
-  if (read && file.Read(roughnessOption) && file.SkipInts(1)) file.Read(iterationMethod);
+  if (file.Read(roughnessOption) && file.SkipInts(1)) file.Read(iterationMethod);
 }
 
 int CModelParameterSet::WriteOutputOptions() {

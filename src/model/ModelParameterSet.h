@@ -144,9 +144,13 @@ class CModelParameterSet : public SThreeDParameters,
 
  private:
   CDataSet& CohesiveCurves();
-  void ReadFlowValues(CParameterReader& file);
+  // Lines 1 to 4 of .flw_pmt (true when all were read), then the rest.
+  bool ReadFlowConstants(CParameterReader& file);
+  void ReadFlowOptions(CParameterReader& file);
   // Empty, or why the file is refused.
   std::string ReadSedimentValues(CParameterReader& file);
+  bool ReadSedimentOptions(CParameterReader& file);
+  std::string ReadSedimentTables(CParameterReader& file);
   bool AreSamplesWritable() const;
   bool AreWindSeriesWritable();
 };

@@ -8,6 +8,8 @@
 namespace {
 // The keyword lines are passed over in reads of this many characters.
 constexpr std::size_t kKeywordLineLimit = 100;
+// Tables up to this many entries are cheap, whatever the file.
+constexpr unsigned long long kSmallTable = 1 << 16;
 }  // namespace
 
 CParameterReader::CParameterReader(const std::string& path) : m_reader(path) {
@@ -62,7 +64,11 @@ bool CParameterReader::ReadLine(std::string& line, std::size_t limit) {
 }
 
 bool IsImplausibleCount(int count, const CParameterReader& reader) {
-  return count < 0 || static_cast<std::uintmax_t>(count) > reader.FileSize();
+  return count < 0 || IsImplausibleTable(static_cast<unsigned long long>(count), reader);
+}
+
+bool IsImplausibleTable(unsigned long long entries, const CParameterReader& reader) {
+  return entries > kSmallTable && entries > reader.FileSize();
 }
 
 CVariable* ReplaceSeries(CDataSet& curves, const std::string& name, int n) {

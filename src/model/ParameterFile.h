@@ -48,9 +48,11 @@ class CParameterReader {
   bool m_midLine = false;  // values were read from the current line
 };
 
-// A count read from a file that cannot fit it: negative, or more entries than the file has
-// bytes (every entry takes at least one).
+// A count read from a file that cannot be meant: negative, or a large table with more
+// entries than the file has bytes (every entry takes at least one). Small tables pass, so
+// that a file cut short still sizes its tables as it declares.
 bool IsImplausibleCount(int count, const CParameterReader& reader);
+bool IsImplausibleTable(unsigned long long entries, const CParameterReader& reader);
 
 // Removes the series of that name from the curves and adds it anew with n zeros; its id is
 // the number of variables the curves hold just before.

@@ -39,6 +39,51 @@ bool CModelParameterSet::AreSamplesWritable() const {
   return true;
 }
 
+namespace {
+// The transport options of .sed_pmt, the optional blocks included.
+void WriteTransportBlock(CParameterWriter& file, const SSedimentParameters& sediment) {
+  file.Keywords({"SedimentTransportOption"});
+  file.Line(sediment.sedimentTransportOption);
+  file.Keywords({"TransportEquation"});
+  file.Line(sediment.transportEquation);
+  file.Keywords({"RoughnessCalculationMethod"});
+  file.Line(sediment.roughnessCalculationMethod);
+  file.Keywords({"SteadyOrUnsteady"});
+  file.Line(sediment.steadyOrUnsteady);
+  file.Keywords({"AdaptationLengthOption", "AdaptationFactorOption"});
+  file.Line(sediment.adaptationLengthOption, sediment.adaptationFactorOption);
+  if (sediment.adaptationLengthOption == 1) {
+    file.Keywords({"AdaptationLength"});
+    file.Line(sediment.adaptationLength);
+  }
+  if (sediment.adaptationFactorOption == 1) {
+    file.Keywords({"AdapatationFactor"});
+    file.Line(sediment.adaptationFactor);
+  }
+  if (sediment.sedimentTransportOption == CModelParameterSet::kCohesiveTransport) {
+    file.Keywords({"CohesiveSedimentSettings"});
+    file.ValuesLine(sediment.cohesiveSettings);
+  }
+}
+
+// The fractions of every sample in use (a line each), then their porosities. A sample
+// without values stands for fractions of 1 and the usual porosity.
+void WriteSamplesBlock(CParameterWriter& file, const SBedSampleTable& table, int classes) {
+  file.Line(table.sampleCount);
+  std::vector<double> fractions;
+  for (int s = 0; s < table.sampleCount; ++s) {
+    const CBedSample& sample = table.bedSamples[s];
+    fractions.assign(static_cast<std::size_t>(std::max(classes, 0)), 1.0);
+    for (int c = 0; sample.HasValues() && c < classes; ++c) fractions[c] = sample.GetFraction(c);
+    file.TrailingTabLine(fractions);
+  }
+  for (int s = 0; s < table.sampleCount; ++s) {
+    const CBedSample& sample = table.bedSamples[s];
+    file.Line(sample.HasValues() ? sample.GetPorosity() : CBedSample::kDefaultPorosity);
+  }
+}
+}  // namespace
+
 int CModelParameterSet::WriteSedimentParameters() {
   if (!AreSamplesWritable()) return 0;
   CParameterWriter file(FilePath(".sed_pmt"), NumberForm::General);
@@ -50,46 +95,14 @@ int CModelParameterSet::WriteSedimentParameters() {
   file.Line(specificGravity, 0, timeStepFactor, timeAdjust, bedChangeLimit, 1);
   file.Keywords({"CurvatureOption", "AverageWidth"});
   file.Line(curvatureOption, averageWidth);
-  file.Keywords({"SedimentTransportOption"});
-  file.Line(sedimentTransportOption);
-  file.Keywords({"TransportEquation"});
-  file.Line(transportEquation);
-  file.Keywords({"RoughnessCalculationMethod"});
-  file.Line(roughnessCalculationMethod);
-  file.Keywords({"SteadyOrUnsteady"});
-  file.Line(steadyOrUnsteady);
-  file.Keywords({"AdaptationLengthOption", "AdaptationFactorOption"});
-  file.Line(adaptationLengthOption, adaptationFactorOption);
-  if (adaptationLengthOption == 1) {
-    file.Keywords({"AdaptationLength"});
-    file.Line(adaptationLength);
-  }
-  if (adaptationFactorOption == 1) {
-    file.Keywords({"AdapatationFactor"});
-    file.Line(adaptationFactor);
-  }
-  if (sedimentTransportOption == kCohesiveTransport) {
-    file.Keywords({"CohesiveSedimentSettings"});
-    file.ValuesLine(cohesiveSettings);
-  }
+  WriteTransportBlock(file, *this);
   file.Keywords({"NumberofSizeClasses"});
   file.Line(numberOfSizeClasses);
   file.Keywords({"SizeGroup"});
   for (int c = 0; c < numberOfSizeClasses; ++c) file.Line(sizeClassDiameters[c]);
   file.Keywords({"NumberofBedLayers", "MinThickness"});
   file.Line(numberOfBedLayers, minThickness);
-  file.Line(sampleCount);
-  for (int s = 0; s < sampleCount; ++s) {
-    const CBedSample& sample = bedSamples[s];
-    std::vector<double> fractions(static_cast<std::size_t>(std::max(numberOfSizeClasses, 0)), 1.0);
-    for (int c = 0; sample.HasValues() && c < numberOfSizeClasses; ++c)
-      fractions[c] = sample.GetFraction(c);
-    file.TrailingTabLine(fractions);
-  }
-  for (int s = 0; s < sampleCount; ++s) {
-    const CBedSample& sample = bedSamples[s];
-    file.Line(sample.HasValues() ? sample.GetPorosity() : CBedSample::kDefaultPorosity);
-  }
+  WriteSamplesBlock(file, *this, numberOfSizeClasses);
   file.Line(schmidtNumber, bedRockOption, rockErosionCoefficient);
   if (!file.Close()) return 0;
 
@@ -118,35 +131,43 @@ void CModelParameterSet::ReadSedimentParameters() {
 }
 
 std::string CModelParameterSet::ReadSedimentValues(CParameterReader& file) {
+  return ReadSedimentOptions(file) ? ReadSedimentTables(file) : std::string();
+}
+
+bool CModelParameterSet::ReadSedimentOptions(CParameterReader& file) {
   file.PassKeywordLine();
-  if (!file.SkipInts(4)) return {};
+  if (!file.SkipInts(4)) return false;
   file.PassKeywordLine();
   if (!file.Read(specificGravity) || !file.SkipDoubles(1) ||
       !file.Read(timeStepFactor, timeAdjust, bedChangeLimit) || !file.SkipDoubles(1))
-    return {};
+    return false;
   file.PassKeywordLine();
-  if (!file.Read(curvatureOption, averageWidth)) return {};
+  if (!file.Read(curvatureOption, averageWidth)) return false;
   for (int* option : {&sedimentTransportOption, &transportEquation, &roughnessCalculationMethod,
                       &steadyOrUnsteady}) {
     file.PassKeywordLine();
-    if (!file.Read(*option)) return {};
+    if (!file.Read(*option)) return false;
   }
   file.PassKeywordLine();
-  if (!file.Read(adaptationLengthOption, adaptationFactorOption)) return {};
+  if (!file.Read(adaptationLengthOption, adaptationFactorOption)) return false;
   if (adaptationLengthOption == 1) {
     file.PassKeywordLine();
-    if (!file.Read(adaptationLength)) return {};
+    if (!file.Read(adaptationLength)) return false;
   }
   if (adaptationFactorOption == 1) {
     file.PassKeywordLine();
-    if (!file.Read(adaptationFactor)) return {};
+    if (!file.Read(adaptationFactor)) return false;
   }
   if (sedimentTransportOption == kCohesiveTransport) {
     file.PassKeywordLine();
     for (double& setting : cohesiveSettings)
-      if (!file.Read(setting)) return {};
+      if (!file.Read(setting)) return false;
   }
+  return true;
+}
 
+// The size classes, bed layers, samples and the last line. Empty, or why the file is refused.
+std::string CModelParameterSet::ReadSedimentTables(CParameterReader& file) {
   file.PassKeywordLine();
   int classes = 0;
   if (!file.Read(classes)) return {};
@@ -166,6 +187,9 @@ std::string CModelParameterSet::ReadSedimentValues(CParameterReader& file) {
   if (samplesInUse < 0 || samplesInUse > kSampleTableSize)
     return "It declares " + Count(samplesInUse) + " bed samples; the model holds at most " +
            Count(kSampleTableSize) + ".";
+  if (IsImplausibleTable(1ULL * samplesInUse * (classes + 1ULL), file))
+    return "It declares " + Count(samplesInUse) + " bed samples of " + Count(classes) +
+           " size classes.";
   sampleCount = samplesInUse;
   if (g_pGlobalSettings) g_pGlobalSettings->bedSampleCount = sampleCount;
   for (int s = 0; s < sampleCount; ++s) bedSamples[s].SetSizeClassCount(classes);

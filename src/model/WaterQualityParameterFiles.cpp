@@ -292,7 +292,7 @@ void CModelParameterSet::ReadWqProfiles() {
   }
   // A profile table beyond the file (or of a negative length) is not one.
   if (profiles > 0 && (IsImplausibleCount(ordinates, file) ||
-                       1ULL * profiles * ordinates > file.FileSize() ||
+                       IsImplausibleTable(1ULL * profiles * ordinates, file) ||
                        IsImplausibleCount(profiles, file))) {
     ReportRefusedParameterFile(path, "It declares " + std::to_string(profiles) +
                                          " profiles of " + std::to_string(ordinates) +

@@ -76,7 +76,7 @@ TEST_F(ParameterSetTest, CohesiveCountsAndShortFiles) {
   EXPECT_EQ(set.cohesiveBedLayerCount, 3);
   EXPECT_EQ(set.cohesiveCurves->GetFieldCount(), 0);
 
-  for (const char* bytes : {"-1\r\n1\r\n", "1\r\n-4\r\n", "1000\r\n1000\r\n"}) {
+  for (const char* bytes : {"-1\r\n1\r\n", "1\r\n-4\r\n", "100000\r\n100000\r\n"}) {
     SCOPED_TRACE(bytes);
     CTestPlatform messages;
     messages.ExpectNotice();

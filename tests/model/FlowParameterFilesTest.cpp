@@ -88,6 +88,16 @@ TEST_F(ParameterSetTest, ShortOrMalformedFlowFilesStopWhereTheyFail) {
     EXPECT_EQ(read.iterationMethod, c.iterationMethod);
     EXPECT_EQ(read.calibrationFactor, 1.0);
   }
+  // No depth read, none mirrored.
+  settings.criticalDepth = 0.5;
+  set.criticalDepth = 0.06;
+  for (const char* extension : {".flw_pmt", ".nm_pmt"}) {
+    Write(extension, "K\r\n0.5\t9.8\t0.4\t2e-06\t32.207\t1e-05\r\nK\r\n200\t0.02\r\n");
+    set.ReadFlowParameters();
+    set.ReadNumericalParameters();
+    std::filesystem::remove(folder.File(std::string("run") + extension));
+  }
+  EXPECT_EQ(settings.criticalDepth, 0.5);
 }
 
 TEST_F(ParameterSetTest, ComponentFilesRead) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -393,5 +394,45 @@ TEST_P(RoundTrip, EveryFileReadsBackToTheSameSet) {
 
 // 6: cohesive settings; 3: both adaptation values in .ns_pmt; 5: only the factor there.
 INSTANTIATE_TEST_SUITE_P(TransportModes, RoundTrip, ::testing::Values(6, 3, 5));
+
+}  // namespace
+
+namespace {
+
+TEST_F(ParameterSetTest, EmptyOrForeignFilesChangeNothing) {
+  for (const char* bytes : {"", "\r\n", "x", "Gravity 9.8\n"}) {
+    SCOPED_TRACE(bytes);
+    for (const auto& [extension, content] : kFreshFiles) Write(extension, bytes);
+    for (const char* extension : {".wq_opt", ".wq_pmt", ".wq_ini", ".ch_bed", ".cs_sample"})
+      Write(extension, bytes);
+    CModelParameterSet read;
+    Point(read);
+    read.ReadAll();
+    CTempFolder other;
+    read.caseFolder = other.Path().string();
+    ASSERT_EQ(read.WriteAll(0), 1);
+    for (const auto& [extension, content] : kFreshFiles)
+      EXPECT_EQ(CTempFolder::Read(other.File("run" + extension)), content) << extension;
+  }
+}
+
+TEST_F(RoundTripTest, FilesCutAnywhereReadWithoutHarm) {
+  FillDistinct(set, 6);
+  FillOtherModels(set);
+  ASSERT_EQ(set.WriteAll(1), 1);
+  for (const auto& [extension, bytes] : CaseFiles()) {
+    for (std::size_t cut = 0; cut < bytes.size(); cut += 1 + bytes.size() / 8) {
+      SCOPED_TRACE(extension + " cut at " + std::to_string(cut));
+      CTempFolder single;
+      std::ofstream(single.File("run" + extension), std::ios::binary) << bytes.substr(0, cut);
+      CModelParameterSet read;
+      read.caseName = "run";
+      read.caseFolder = single.Path().string();
+      read.ReadAll();
+      // A cut flow file may bring the wind-driven option without its wind: that is refused.
+      if (read.IsWindCompatibleWithTurbulence()) read.WriteAll(1);
+    }
+  }
+}
 
 }  // namespace
