@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "model/MeshCellBlocks.h"
 #include "model/MeshNodeSearch.h"
 
 CMeshBlock::CMeshBlock() : CNamedItem("InitialMesh", -1) {}
@@ -23,7 +24,7 @@ void CMeshBlock::SetUp(const std::string& name, int id, int newNi, int newNj, in
   dispI2 = ni;
   dispJ1 = 1;
   dispJ2 = nj;
-  DropNodeSearch();
+  DropSearchIndex();
 }
 
 int CMeshBlock::LayerNodeCount() const {
@@ -59,7 +60,7 @@ void CMeshBlock::CountLineLengths() {
 }
 
 void CMeshBlock::BuildCellList() {
-  DropNodeSearch();
+  DropSearchIndex();
   CountLineLengths();
   rowCellStart.assign(static_cast<std::size_t>(nj > 0 ? nj : 1), 0);
   rowCellStart[0] = 1;
@@ -139,7 +140,7 @@ int CMeshBlock::ChangeLocalFrame(double newX0, double newY0, double newCosA, dou
   y0 = newY0;
   cosA = newCosA;
   sinA = newSinA;
-  DropNodeSearch();
+  DropSearchIndex();
   return 1;
 }
 
@@ -171,4 +172,7 @@ void CMeshBlock::FinishResize() {
   BuildCellList();
 }
 
-void CMeshBlock::DropNodeSearch() { m_nodeSearch.reset(); }
+void CMeshBlock::DropSearchIndex() {
+  m_nodeSearch.reset();
+  m_cellBlocks.reset();
+}

@@ -5,7 +5,7 @@
 // node n has the corners n, n + 1, n + NI + 1, n + NI.
 //
 // Whoever changes node positions or codes directly ends with BuildCellList, which also drops
-// the search index that LocatePoint keeps.
+// the search indexes that LocatePoint keeps.
 
 #include <memory>
 #include <span>
@@ -16,6 +16,7 @@
 #include "model/MeshNode.h"
 #include "model/NamedList.h"
 
+class CMeshCellBlocks;
 class CMeshNodeSearch;
 
 class CMeshBlock : public CNamedItem {
@@ -154,6 +155,7 @@ class CMeshBlock : public CNamedItem {
   void CountLineLengths();
   int FindNearestNode(double x, double y) const;
   int FindContainingCell(int nearest, double x, double y) const;
+  bool CellHolds(const CIntArray& cell, int nearest, double x, double y) const;
   void SetLocalCoordinates(const CIntArray& cell, double x, double y);
   int NewNodeCode(int a, int b, int neighbourStep) const;
   int InsertLine(bool iLine);
@@ -165,7 +167,9 @@ class CMeshBlock : public CNamedItem {
   CLineEditState SaveLineEditState() const;
   void RestoreLineEditState(CLineEditState state);
   int ExtendRows(int rows, double bedSlope, bool upstream);
-  void DropNodeSearch();
+  void DropSearchIndex();
 
-  mutable std::unique_ptr<CMeshNodeSearch> m_nodeSearch;  // built by the first LocatePoint
+  // Built by the first LocatePoint after a change, dropped by every change.
+  mutable std::unique_ptr<CMeshNodeSearch> m_nodeSearch;
+  mutable std::unique_ptr<CMeshCellBlocks> m_cellBlocks;
 };

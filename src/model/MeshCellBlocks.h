@@ -1,0 +1,39 @@
+#pragma once
+// Runs of consecutive cells of a cell list, each summed up by its bounding box and the size of
+// its cells, so that point location can pass over a run that cannot hold a point.
+//
+// A cell holds a point only when the four side tests agree. When they agree on one side, the
+// point lies in the convex hull of the corners, so inside their bounding box; when all four
+// find it on the line, the cell's area is at most 2e-8 (the four cross products sum to twice
+// the area). A run is passed over only where the rounding of those cross products stays far
+// below the test's tolerance of 1e-8, so the result is that of testing every cell.
+
+#include <span>
+#include <vector>
+
+#include "model/IntArray.h"
+#include "model/MeshNode.h"
+
+class CMeshCellBlocks {
+ public:
+  static constexpr int kCellsPerRun = 16;
+
+  CMeshCellBlocks(std::span<const CIntArray> cells, std::span<const CMeshNode> nodes);
+
+  int RunOf(int cell) const { return cell / kCellsPerRun; }
+  // The first cell whose first corner is at least n (the list is ordered by first corners).
+  int FirstCellFrom(int n) const;
+  // True when no cell of the run can hold (x, y).
+  bool CannotHold(int run, double x, double y) const;
+  // A corner of a cell of this run has moved: the run is tested cell by cell from now on.
+  void Forget(int run);
+
+ private:
+  struct CRun {
+    double minX, maxX, minY, maxY;
+    double largestCell;   // the largest width + height of a cell's corners
+    bool noFlatCell;      // every cell far too large to find a point on all four sides
+  };
+  std::vector<CRun> m_runs;
+  std::vector<int> m_firstCorners;  // of every cell, in list order
+};
