@@ -95,10 +95,11 @@ void BM_NearestNodeScan(benchmark::State& state) {
 BENCHMARK(BM_NearestNodeScan)->Unit(benchmark::kMicrosecond);
 
 void BM_InterpolateElevationsTo(benchmark::State& state) {
+  const CMeshBlock& dem = Dem();
   CMeshBlock target;
   target.CopyFrom(ChannelMesh());
   for (auto _ : state) {
-    Dem().InterpolateElevationsTo(&target);
+    dem.InterpolateElevationsTo(&target);
     benchmark::DoNotOptimize(target.nodes[12345].z);
   }
   state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(target.nodes.size()),

@@ -115,13 +115,16 @@ bool CMeshBlock::CellHolds(const CIntArray& cell, int nearest, double x, double 
     near = near || std::abs(cell.GetAt(c) - nearest) <= ni;
   }
   if (!near) return false;
-  int side[4];
+  // Every side must find the point on the same side as the first.
+  int first = 0;
   for (int c = 0; c < 4; ++c) {
     const CMeshNode& a = nodes[static_cast<std::size_t>(cell.GetAt(c))];
     const CMeshNode& b = nodes[static_cast<std::size_t>(cell.GetAt((c + 1) % 4))];
-    side[c] = SideOfLine(x, y, a.x, a.y, b.x, b.y);
+    const int side = SideOfLine(x, y, a.x, a.y, b.x, b.y);
+    if (c == 0) first = side;
+    if (side != first) return false;
   }
-  return side[1] == side[0] && side[2] == side[0] && side[3] == side[0];
+  return true;
 }
 
 int CMeshBlock::FindContainingCell(int nearest, double x, double y) const {
@@ -132,13 +135,14 @@ int CMeshBlock::FindContainingCell(int nearest, double x, double y) const {
   if (!m_cellBlocks) m_cellBlocks = std::make_unique<CMeshCellBlocks>(cells, nodes);
   const int first = m_cellBlocks->FirstCellFrom(nearest - 2 * ni - 1);
   const int end = m_cellBlocks->FirstCellFrom(nearest + ni + 1);
-  constexpr int kRun = CMeshCellBlocks::kCellsPerRun;
-  for (int index = first; index < end; ++index) {
-    if (index % kRun == 0 && m_cellBlocks->CannotHold(m_cellBlocks->RunOf(index), x, y)) {
-      index += kRun - 1;
+  for (int index = first; index < end;) {
+    const int passOver = m_cellBlocks->CellsToPassOver(index, x, y);
+    if (passOver > 0) {
+      index += passOver;
       continue;
     }
     if (CellHolds(cells[static_cast<std::size_t>(index)], nearest, x, y)) return index;
+    ++index;
   }
   return -1;
 }
@@ -193,7 +197,7 @@ int CMeshBlock::MoveNodeNearPoint(double x, double y, double newX, double newY) 
     // The cells with the node as a corner have their first corner in n - NI - 1 .. n.
     const int end = m_cellBlocks->FirstCellFrom(nearestIndex + 1);
     for (int cell = m_cellBlocks->FirstCellFrom(nearestIndex - ni - 1); cell < end; ++cell)
-      m_cellBlocks->Forget(m_cellBlocks->RunOf(cell));
+      m_cellBlocks->Forget(cell);
   }
   return 1;
 }

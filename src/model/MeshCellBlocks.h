@@ -1,6 +1,7 @@
 #pragma once
 // Runs of consecutive cells of a cell list, each summed up by its bounding box and the size of
-// its cells, so that point location can pass over a run that cannot hold a point.
+// its cells, so that point location can pass over runs that cannot hold a point. Runs come in
+// two lengths: short runs, and long runs of several short ones.
 //
 // A cell holds a point only when the four side tests agree. When they agree on one side, the
 // point lies in the convex hull of the corners, so inside their bounding box; when all four
@@ -16,24 +17,29 @@
 
 class CMeshCellBlocks {
  public:
-  static constexpr int kCellsPerRun = 16;
+  static constexpr int kShortRun = 8;
+  static constexpr int kLongRun = 64;
 
   CMeshCellBlocks(std::span<const CIntArray> cells, std::span<const CMeshNode> nodes);
 
-  int RunOf(int cell) const { return cell / kCellsPerRun; }
+  // How many cells from this one on cannot hold (x, y): 0, or the rest of its run.
+  int CellsToPassOver(int cell, double x, double y) const;
+  // A corner of this cell has moved: its runs are tested cell by cell from now on.
+  void Forget(int cell);
   // The first cell whose first corner is at least n (the list is ordered by first corners).
   int FirstCellFrom(int n) const;
-  // True when no cell of the run can hold (x, y).
-  bool CannotHold(int run, double x, double y) const;
-  // A corner of a cell of this run has moved: the run is tested cell by cell from now on.
-  void Forget(int run);
 
  private:
   struct CRun {
     double minX, maxX, minY, maxY;
-    double largestCell;   // the largest width + height of a cell's corners
-    bool noFlatCell;      // every cell far too large to find a point on all four sides
+    double largestCell;  // the largest width + height of a cell's corners
+    bool noFlatCell;     // every cell far too large to find a point on all four sides
   };
-  std::vector<CRun> m_runs;
+  static CRun Join(const CRun& a, const CRun& b);
+  static bool CannotHold(const CRun& run, double x, double y);
+  CRun SumUp(std::span<const CIntArray> cells, std::span<const CMeshNode> nodes) const;
+
+  std::vector<CRun> m_shortRuns;
+  std::vector<CRun> m_longRuns;
   std::vector<int> m_firstCorners;  // of every cell, in list order
 };
