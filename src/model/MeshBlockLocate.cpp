@@ -68,7 +68,9 @@ CPoint Midpoint(const CMeshNode& a, const CMeshNode& b) {
   return {(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
 }
 
-double Distance(CPoint a, CPoint b) { return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y)); }
+double Distance(CPoint a, CPoint b) {
+  return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
+}
 
 // The line through p along direction meets the line through a and b.
 CPoint IntersectAlong(CPoint p, CPoint direction, const CMeshNode& a, const CMeshNode& b) {

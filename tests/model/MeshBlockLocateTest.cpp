@@ -241,12 +241,13 @@ TEST(MeshBlockLocate, SameResultAsAFullScanOnAwkwardMeshes) {
     block.BuildCellList();
     std::mt19937 random(17);
     std::uniform_real_distribution<double> u(-2.0, 42.0);
-    auto at = [&](double v, double origin) { return origin + c.scale * v; };
-    for (int k = 0; k < 4000; ++k) ExpectSameAsScan(block, at(u(random), c.originX), at(u(random) * 0.75, c.originY));
+    auto randomX = [&] { return c.originX + c.scale * u(random); };
+    auto randomY = [&] { return c.originY + c.scale * 0.75 * u(random); };
+    for (int k = 0; k < 4000; ++k) ExpectSameAsScan(block, randomX(), randomY());
     for (int k = 0; k < 30; ++k) {
-      const double x = at(u(random), c.originX), y = at(u(random) * 0.75, c.originY);
+      const double x = randomX(), y = randomY();
       block.MoveNodeNearPoint(x, y, x + c.scale * 3.0, y - c.scale * 2.0);
-      for (int m = 0; m < 40; ++m) ExpectSameAsScan(block, at(u(random), c.originX), at(u(random) * 0.75, c.originY));
+      for (int m = 0; m < 40; ++m) ExpectSameAsScan(block, randomX(), randomY());
     }
   }
 }
