@@ -72,7 +72,14 @@ void BM_LocatePoint(benchmark::State& state) {
 }
 BENCHMARK(BM_LocatePoint);
 
-// The first LocatePoint after an edit pays for the index.
+void BM_BuildCellList(benchmark::State& state) {
+  CMeshBlock block;
+  block.CopyFrom(ChannelMesh());
+  for (auto _ : state) block.BuildCellList();
+}
+BENCHMARK(BM_BuildCellList)->Unit(benchmark::kMillisecond);
+
+// The first LocatePoint after an edit also builds the search indexes.
 void BM_LocatePointAfterEdit(benchmark::State& state) {
   CMeshBlock block;
   block.CopyFrom(ChannelMesh());

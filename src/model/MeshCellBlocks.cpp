@@ -11,11 +11,11 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
-CMeshCellBlocks::CRun CMeshCellBlocks::SumUp(std::span<const CIntArray> cells,
-                                             std::span<const CMeshNode> nodes) const {
+CMeshCellBlocks::CRun CMeshCellBlocks::SumUp(std::size_t first, std::size_t count) const {
+  const std::span<const CMeshNode> nodes = m_nodes;
   CRun run{kInfinity, -kInfinity, kInfinity, -kInfinity, 0.0, true};
   double smallestArea = kInfinity;
-  for (const CIntArray& cell : cells) {
+  for (const CIntArray& cell : m_cells.subspan(first, count)) {
     if (cell.count != 4) continue;  // never tested by the location
     const CMeshNode* corner[4];
     double minX = kInfinity, maxX = -kInfinity, minY = kInfinity, maxY = -kInfinity;
@@ -50,20 +50,32 @@ CMeshCellBlocks::CRun CMeshCellBlocks::Join(const CRun& a, const CRun& b) {
 }
 
 CMeshCellBlocks::CMeshCellBlocks(std::span<const CIntArray> cells,
-                                 std::span<const CMeshNode> nodes) {
+                                 std::span<const CMeshNode> nodes)
+    : m_cells(cells), m_nodes(nodes) {
   m_firstCorners.reserve(cells.size());
   for (const CIntArray& cell : cells) m_firstCorners.push_back(cell.count > 0 ? cell.GetAt(0) : -1);
-  for (std::size_t first = 0; first < cells.size(); first += kShortRun) {
-    const std::size_t count = std::min<std::size_t>(kShortRun, cells.size() - first);
-    m_shortRuns.push_back(SumUp(cells.subspan(first, count), nodes));
+  const std::size_t longRuns = (cells.size() + kLongRun - 1) / kLongRun;
+  m_longRuns.resize(longRuns);
+  m_shortRuns.resize(longRuns * (kLongRun / kShortRun));
+  m_summedUp.assign(longRuns, 0);
+}
+
+const CMeshCellBlocks::CRun& CMeshCellBlocks::LongRun(int cell) const {
+  const std::size_t longRun = static_cast<std::size_t>(cell / kLongRun);
+  if (!m_summedUp[longRun]) {
+    constexpr std::size_t kShortPerLong = kLongRun / kShortRun;
+    for (std::size_t k = 0; k < kShortPerLong; ++k) {
+      const std::size_t first = (longRun * kShortPerLong + k) * kShortRun;
+      const std::size_t count = first < m_cells.size()
+                                    ? std::min<std::size_t>(kShortRun, m_cells.size() - first)
+                                    : 0;
+      CRun& run = m_shortRuns[longRun * kShortPerLong + k];
+      run = SumUp(first < m_cells.size() ? first : m_cells.size(), count);
+      m_longRuns[longRun] = k == 0 ? run : Join(m_longRuns[longRun], run);
+    }
+    m_summedUp[longRun] = 1;
   }
-  constexpr std::size_t kShortPerLong = kLongRun / kShortRun;
-  for (std::size_t first = 0; first < m_shortRuns.size(); first += kShortPerLong) {
-    CRun run = m_shortRuns[first];
-    for (std::size_t k = first + 1; k < std::min(m_shortRuns.size(), first + kShortPerLong); ++k)
-      run = Join(run, m_shortRuns[k]);
-    m_longRuns.push_back(run);
-  }
+  return m_longRuns[longRun];
 }
 
 bool CMeshCellBlocks::CannotHold(const CRun& run, double x, double y) {
@@ -78,8 +90,7 @@ bool CMeshCellBlocks::CannotHold(const CRun& run, double x, double y) {
 
 int CMeshCellBlocks::CellsToPassOver(int cell, double x, double y) const {
   // The cells from this one to the end of its run are part of the run.
-  if (CannotHold(m_longRuns[static_cast<std::size_t>(cell / kLongRun)], x, y))
-    return kLongRun - cell % kLongRun;
+  if (CannotHold(LongRun(cell), x, y)) return kLongRun - cell % kLongRun;
   if (CannotHold(m_shortRuns[static_cast<std::size_t>(cell / kShortRun)], x, y))
     return kShortRun - cell % kShortRun;
   return 0;
@@ -87,6 +98,8 @@ int CMeshCellBlocks::CellsToPassOver(int cell, double x, double y) const {
 
 void CMeshCellBlocks::Forget(int cell) {
   if (cell < 0 || static_cast<std::size_t>(cell) >= m_firstCorners.size()) return;
+  // A run not summed up yet will read the node where it is now.
+  if (!m_summedUp[static_cast<std::size_t>(cell / kLongRun)]) return;
   m_shortRuns[static_cast<std::size_t>(cell / kShortRun)].noFlatCell = false;
   m_longRuns[static_cast<std::size_t>(cell / kLongRun)].noFlatCell = false;
 }

@@ -8,6 +8,9 @@
 // find it on the line, the cell's area is at most 2e-8 (the four cross products sum to twice
 // the area). A run is passed over only where the rounding of those cross products stays far
 // below the test's tolerance of 1e-8, so the result is that of testing every cell.
+//
+// A long run is summed up the first time a location reaches it. The cells and nodes are read
+// then, so the object lives no longer than the cell list and node array it was made for.
 
 #include <span>
 #include <vector>
@@ -37,9 +40,13 @@ class CMeshCellBlocks {
   };
   static CRun Join(const CRun& a, const CRun& b);
   static bool CannotHold(const CRun& run, double x, double y);
-  CRun SumUp(std::span<const CIntArray> cells, std::span<const CMeshNode> nodes) const;
+  CRun SumUp(std::size_t first, std::size_t count) const;
+  const CRun& LongRun(int cell) const;
 
-  std::vector<CRun> m_shortRuns;
-  std::vector<CRun> m_longRuns;
+  std::span<const CIntArray> m_cells;
+  std::span<const CMeshNode> m_nodes;
+  mutable std::vector<CRun> m_shortRuns;
+  mutable std::vector<CRun> m_longRuns;
+  mutable std::vector<char> m_summedUp;  // per long run
   std::vector<int> m_firstCorners;  // of every cell, in list order
 };
