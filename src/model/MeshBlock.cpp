@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "model/MeshCellBlocks.h"
 #include "model/MeshNodeSearch.h"
@@ -17,6 +18,7 @@ void CMeshBlock::SetUp(const std::string& name, int id, int newNi, int newNj, in
   ni = newNi > 0 ? newNi : 0;
   nj = newNj > 0 ? newNj : 0;
   nk = newNk > 0 ? newNk : 0;
+  if (!IsNodeCountInRange(ni, nj, nk)) ni = nj = nk = 0;
   nodeCount = ni * nj * nk;
   nodes.assign(static_cast<std::size_t>(nodeCount), CMeshNode{});
   SetId(id);
@@ -25,6 +27,12 @@ void CMeshBlock::SetUp(const std::string& name, int id, int newNi, int newNj, in
   dispJ1 = 1;
   dispJ2 = nj;
   DropSearchIndex();
+}
+
+bool CMeshBlock::IsNodeCountInRange(long long newNi, long long newNj, long long newNk) {
+  constexpr long long kMost = std::numeric_limits<int>::max();
+  return newNi >= 0 && newNj >= 0 && newNk >= 0 && newNi <= kMost && newNj <= kMost &&
+         newNk <= kMost && newNi * newNj <= kMost && newNi * newNj * newNk <= kMost;
 }
 
 int CMeshBlock::LayerNodeCount() const {

@@ -29,7 +29,8 @@ class CMeshBlock : public CNamedItem {
 
   // --- set-up, cells, codes, frame ----------------------------------------------------------
   // Allocates NI x NJ x NK zero nodes and shows the whole index range; the cell list is left
-  // for BuildCellList once the nodes are filled.
+  // for BuildCellList once the nodes are filled. A dimension below 0 counts as 0; dimensions
+  // too large for a node count give an empty block.
   void SetUp(const std::string& name, int id, int ni, int nj, int nk);
   void BuildCellList();
   // 0-based inclusive node indices. Normal and dead fill the rectangle; special marks its
@@ -44,6 +45,9 @@ class CMeshBlock : public CNamedItem {
   // Takes the codes, dimensions, shown range and nodes of the other block; keeps its own name,
   // id and frame.
   CMeshBlock& CopyFrom(const CMeshBlock& other);
+
+  // Whether a mesh of these dimensions has a node count that an int holds.
+  static bool IsNodeCountInRange(long long ni, long long nj, long long nk = 1);
 
   int NodeIndex(int i, int j) const { return j * ni + i; }
   CMeshNode& Node(int i, int j) { return nodes[static_cast<std::size_t>(NodeIndex(i, j))]; }
