@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
+#include "model/MeshCellBlocks.h"
 #include "model/MeshNodeSearch.h"
 
 CMeshBlock::CMeshBlock() : CNamedItem("InitialMesh", -1) {}
@@ -16,6 +18,7 @@ void CMeshBlock::SetUp(const std::string& name, int id, int newNi, int newNj, in
   ni = newNi > 0 ? newNi : 0;
   nj = newNj > 0 ? newNj : 0;
   nk = newNk > 0 ? newNk : 0;
+  if (!IsNodeCountInRange(ni, nj, nk)) ni = nj = nk = 0;
   nodeCount = ni * nj * nk;
   nodes.assign(static_cast<std::size_t>(nodeCount), CMeshNode{});
   SetId(id);
@@ -23,7 +26,13 @@ void CMeshBlock::SetUp(const std::string& name, int id, int newNi, int newNj, in
   dispI2 = ni;
   dispJ1 = 1;
   dispJ2 = nj;
-  DropNodeSearch();
+  DropSearchIndex();
+}
+
+bool CMeshBlock::IsNodeCountInRange(long long newNi, long long newNj, long long newNk) {
+  constexpr long long kMost = std::numeric_limits<int>::max();
+  return newNi >= 0 && newNj >= 0 && newNk >= 0 && newNi <= kMost && newNj <= kMost &&
+         newNk <= kMost && newNi * newNj <= kMost && newNi * newNj * newNk <= kMost;
 }
 
 int CMeshBlock::LayerNodeCount() const {
@@ -59,7 +68,7 @@ void CMeshBlock::CountLineLengths() {
 }
 
 void CMeshBlock::BuildCellList() {
-  DropNodeSearch();
+  DropSearchIndex();
   CountLineLengths();
   rowCellStart.assign(static_cast<std::size_t>(nj > 0 ? nj : 1), 0);
   rowCellStart[0] = 1;
@@ -139,7 +148,7 @@ int CMeshBlock::ChangeLocalFrame(double newX0, double newY0, double newCosA, dou
   y0 = newY0;
   cosA = newCosA;
   sinA = newSinA;
-  DropNodeSearch();
+  DropSearchIndex();
   return 1;
 }
 
@@ -171,4 +180,7 @@ void CMeshBlock::FinishResize() {
   BuildCellList();
 }
 
-void CMeshBlock::DropNodeSearch() { m_nodeSearch.reset(); }
+void CMeshBlock::DropSearchIndex() {
+  m_nodeSearch.reset();
+  m_cellBlocks.reset();
+}

@@ -5,7 +5,7 @@
 // node n has the corners n, n + 1, n + NI + 1, n + NI.
 //
 // Whoever changes node positions or codes directly ends with BuildCellList, which also drops
-// the search index that LocatePoint keeps.
+// the search indexes that LocatePoint keeps.
 
 #include <memory>
 #include <span>
@@ -16,6 +16,7 @@
 #include "model/MeshNode.h"
 #include "model/NamedList.h"
 
+class CMeshCellBlocks;
 class CMeshNodeSearch;
 
 class CMeshBlock : public CNamedItem {
@@ -28,7 +29,8 @@ class CMeshBlock : public CNamedItem {
 
   // --- set-up, cells, codes, frame ----------------------------------------------------------
   // Allocates NI x NJ x NK zero nodes and shows the whole index range; the cell list is left
-  // for BuildCellList once the nodes are filled.
+  // for BuildCellList once the nodes are filled. A dimension below 0 counts as 0; dimensions
+  // too large for a node count give an empty block.
   void SetUp(const std::string& name, int id, int ni, int nj, int nk);
   void BuildCellList();
   // 0-based inclusive node indices. Normal and dead fill the rectangle; special marks its
@@ -43,6 +45,9 @@ class CMeshBlock : public CNamedItem {
   // Takes the codes, dimensions, shown range and nodes of the other block; keeps its own name,
   // id and frame.
   CMeshBlock& CopyFrom(const CMeshBlock& other);
+
+  // Whether a mesh of these dimensions has a node count that an int holds.
+  static bool IsNodeCountInRange(long long ni, long long nj, long long nk = 1);
 
   int NodeIndex(int i, int j) const { return j * ni + i; }
   CMeshNode& Node(int i, int j) { return nodes[static_cast<std::size_t>(NodeIndex(i, j))]; }
@@ -154,6 +159,7 @@ class CMeshBlock : public CNamedItem {
   void CountLineLengths();
   int FindNearestNode(double x, double y) const;
   int FindContainingCell(int nearest, double x, double y) const;
+  bool CellHolds(const CIntArray& cell, int nearest, double x, double y) const;
   void SetLocalCoordinates(const CIntArray& cell, double x, double y);
   int NewNodeCode(int a, int b, int neighbourStep) const;
   int InsertLine(bool iLine);
@@ -165,7 +171,9 @@ class CMeshBlock : public CNamedItem {
   CLineEditState SaveLineEditState() const;
   void RestoreLineEditState(CLineEditState state);
   int ExtendRows(int rows, double bedSlope, bool upstream);
-  void DropNodeSearch();
+  void DropSearchIndex();
 
-  mutable std::unique_ptr<CMeshNodeSearch> m_nodeSearch;  // built by the first LocatePoint
+  // Built by the first LocatePoint after a change, dropped by every change.
+  mutable std::unique_ptr<CMeshNodeSearch> m_nodeSearch;
+  mutable std::unique_ptr<CMeshCellBlocks> m_cellBlocks;
 };

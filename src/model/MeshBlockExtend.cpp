@@ -16,6 +16,7 @@ struct CRowMean {
 
 int CMeshBlock::ExtendRows(int rows, double bedSlope, bool upstream) {
   if (rows < 1 || nj < 2 || LayerNodeCount() == 0) return 0;
+  if (!IsNodeCountInRange(ni, static_cast<long long>(nj) + rows)) return 0;
   const int endRow = upstream ? 0 : nj - 1;
   const int innerRow = upstream ? 1 : nj - 2;
   int first = -1;
@@ -92,6 +93,7 @@ int CMeshBlock::GenerateFromQuadrilateral(std::span<const double> cornerX,
                                           std::span<const double> cornerY, int newNi,
                                           int newNj) {
   if (cornerX.size() < 4 || cornerY.size() < 4 || newNi < 3 || newNj < 3) return 0;
+  if (!IsNodeCountInRange(newNi, newNj)) return 0;
   const double* x = cornerX.data();
   const double* y = cornerY.data();
   const double twiceArea = (x[0] * y[1] - x[1] * y[0]) + (x[1] * y[2] - x[2] * y[1]) +

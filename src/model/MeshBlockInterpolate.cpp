@@ -83,6 +83,8 @@ class CRasterSource {
   explicit CRasterSource(const CMeshBlock& source) : m_source(source) {
     const int ni = source.ni;
     const int nj = source.nj;
+    // The first column is read for every target node: keep it together.
+    for (int j = 0; j < nj; ++j) m_firstColumnY.push_back(source.Node(0, j).y);
     m_rowRun = RunOf(nj, [&](int j) { return FirstColumnY(j); }, true);
     m_rowMiddleRun = RunOf(nj - 1, [&](int j) { return RowMiddle(j); }, false);
     for (int j = 0; j < nj; ++j) {
@@ -104,7 +106,7 @@ class CRasterSource {
 
  private:
   double X(int i, int j) const { return m_source.Node(i, j).x; }
-  double FirstColumnY(int j) const { return m_source.Node(0, j).y; }
+  double FirstColumnY(int j) const { return m_firstColumnY[static_cast<std::size_t>(j)]; }
   double RowMiddle(int j) const { return (FirstColumnY(j) + FirstColumnY(j + 1)) / 2; }
   double CellMiddle(int i, int j) const { return (X(i, j) + X(i + 1, j)) / 2; }
   int Rows() const { return m_source.nj - 1; }
@@ -204,6 +206,7 @@ class CRasterSource {
   }
 
   const CMeshBlock& m_source;
+  std::vector<double> m_firstColumnY;
   CRun m_rowRun = CRun::Mixed;
   CRun m_rowMiddleRun = CRun::Mixed;
   std::vector<CRun> m_columnRun;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/MeshBlock.h"
+#include "model/MeshCellBlocks.h"
 #include "model/MeshNodeSearch.h"
 
 int CMeshBlock::SideOfLine(double px, double py, double ax, double ay, double bx, double by) {
@@ -67,7 +68,9 @@ CPoint Midpoint(const CMeshNode& a, const CMeshNode& b) {
   return {(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
 }
 
-double Distance(CPoint a, CPoint b) { return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y)); }
+double Distance(CPoint a, CPoint b) {
+  return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
+}
 
 // The line through p along direction meets the line through a and b.
 CPoint IntersectAlong(CPoint p, CPoint direction, const CMeshNode& a, const CMeshNode& b) {
@@ -106,31 +109,42 @@ int CMeshBlock::FindNearestNode(double x, double y) const {
   return nearest >= 0 ? nearest : 0;
 }
 
+bool CMeshBlock::CellHolds(const CIntArray& cell, int nearest, double x, double y) const {
+  if (cell.count != 4) return false;
+  bool near = false;
+  for (int c = 0; c < 4; ++c) {
+    if (!IsCellCorner(cell.GetAt(c))) return false;
+    near = near || std::abs(cell.GetAt(c) - nearest) <= ni;
+  }
+  if (!near) return false;
+  // Every side must find the point on the same side as the first.
+  int first = 0;
+  for (int c = 0; c < 4; ++c) {
+    const CMeshNode& a = nodes[static_cast<std::size_t>(cell.GetAt(c))];
+    const CMeshNode& b = nodes[static_cast<std::size_t>(cell.GetAt((c + 1) % 4))];
+    const int side = SideOfLine(x, y, a.x, a.y, b.x, b.y);
+    if (c == 0) first = side;
+    if (side != first) return false;
+  }
+  return true;
+}
+
 int CMeshBlock::FindContainingCell(int nearest, double x, double y) const {
   // Only cells with a corner within NI of the nearest node's index are tested. The cells are
   // ordered by their first corner n, and such a cell has n in k - 2 NI - 1 .. k + NI, so the
-  // cells to test form one stretch of the list, tested in list order.
-  const int firstCorner = nearest - 2 * ni - 1;
-  auto first = std::lower_bound(cells.begin(), cells.end(), firstCorner,
-                                [](const CIntArray& cell, int n) { return cell.GetAt(0) < n; });
-  for (auto it = first; it != cells.end() && it->GetAt(0) <= nearest + ni; ++it) {
-    const CIntArray& cell = *it;
-    if (cell.count != 4) continue;
-    bool near = false;
-    bool valid = true;
-    for (int c = 0; c < 4; ++c) {
-      near = near || std::abs(cell.GetAt(c) - nearest) <= ni;
-      valid = valid && IsCellCorner(cell.GetAt(c));
+  // cells to test form one stretch of the list, tested in list order; runs of cells that
+  // cannot hold the point are passed over.
+  if (!m_cellBlocks) m_cellBlocks = std::make_unique<CMeshCellBlocks>(cells, nodes);
+  const int first = m_cellBlocks->FirstCellFrom(nearest - 2 * ni - 1);
+  const int end = m_cellBlocks->FirstCellFrom(nearest + ni + 1);
+  for (int index = first; index < end;) {
+    const int passOver = m_cellBlocks->CellsToPassOver(index, x, y);
+    if (passOver > 0) {
+      index += passOver;
+      continue;
     }
-    if (!near || !valid) continue;
-    int side[4];
-    for (int c = 0; c < 4; ++c) {
-      const CMeshNode& a = nodes[static_cast<std::size_t>(cell.GetAt(c))];
-      const CMeshNode& b = nodes[static_cast<std::size_t>(cell.GetAt((c + 1) % 4))];
-      side[c] = SideOfLine(x, y, a.x, a.y, b.x, b.y);
-    }
-    if (side[1] == side[0] && side[2] == side[0] && side[3] == side[0])
-      return static_cast<int>(it - cells.begin());
+    if (CellHolds(cells[static_cast<std::size_t>(index)], nearest, x, y)) return index;
+    ++index;
   }
   return -1;
 }
@@ -179,12 +193,19 @@ int CMeshBlock::MoveNodeNearPoint(double x, double y, double newX, double newY) 
   CMeshNode& node = nodes[static_cast<std::size_t>(nearestIndex)];
   node.x = newX;
   node.y = newY;
-  if (m_nodeSearch && !m_nodeSearch->NodeMoved(nearestIndex)) DropNodeSearch();
+  if (m_nodeSearch && !m_nodeSearch->NodeMoved(nearestIndex)) {
+    DropSearchIndex();
+  } else if (m_cellBlocks) {
+    // The cells with the node as a corner have their first corner in n - NI - 1 .. n.
+    const int end = m_cellBlocks->FirstCellFrom(nearestIndex + 1);
+    for (int cell = m_cellBlocks->FirstCellFrom(nearestIndex - ni - 1); cell < end; ++cell)
+      m_cellBlocks->Forget(cell);
+  }
   return 1;
 }
 
 void CMeshBlock::SetNodes(std::span<const CMeshNode> newNodes) {
   if (newNodes.empty()) return;
   nodes.assign(newNodes.begin(), newNodes.end());
-  DropNodeSearch();
+  DropSearchIndex();
 }

@@ -93,6 +93,7 @@ TEST(MeshBlockExtend, RefusedExtensionsChangeNothing) {
       {"a negative count", -2, 3, false},
       {"a mesh of one row", 1, 1, false},
       {"an end row without live nodes", 1, 3, true},
+      {"more rows than a node count holds", 2147483600, 3, false},
   };
   for (const Case& c : cases) {
     for (bool upstream : {true, false}) {

@@ -210,6 +210,48 @@ TEST(MeshBlockLocate, SameResultAsAFullScan) {
   for (int k = 0; k < 3000; ++k) ExpectSameAsScan(block, u(random), u(random));
 }
 
+// Meshes where passing over runs of cells could go wrong: a fold that lays later cells over
+// earlier ones, cells too small for the side tests' tolerance, map coordinates far from the
+// origin, and nodes dragged across other cells.
+TEST(MeshBlockLocate, SameResultAsAFullScanOnAwkwardMeshes) {
+  struct Case {
+    const char* what;
+    double scale, originX, originY;
+    bool fold;
+  };
+  const Case cases[] = {
+      {"fold", 1.0, 0.0, 0.0, true},
+      {"tiny cells", 2e-5, 0.0, 0.0, false},
+      {"map coordinates", 1.0, 5.5e6, 4.2e6, true},
+      {"tiny cells far out", 1e-4, 3.0e5, 6.0e5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CMeshBlock block;
+    const int ni = 40, nj = 30;
+    block.SetUp("mesh", 0, ni, nj, 1);
+    for (int j = 0; j < nj; ++j) {
+      for (int i = 0; i < ni; ++i) {
+        // The fold turns the rows from j = 15 on back over the first half.
+        const double along = (c.fold && j >= 15) ? 30.0 - j : j;
+        block.Node(i, j).Set(c.originX + c.scale * (i + 0.3 * std::sin(j * 0.5)),
+                             c.originY + c.scale * (along + 0.2 * std::cos(i * 0.4)), 0.0, 0);
+      }
+    }
+    block.BuildCellList();
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> u(-2.0, 42.0);
+    auto randomX = [&] { return c.originX + c.scale * u(random); };
+    auto randomY = [&] { return c.originY + c.scale * 0.75 * u(random); };
+    for (int k = 0; k < 4000; ++k) ExpectSameAsScan(block, randomX(), randomY());
+    for (int k = 0; k < 30; ++k) {
+      const double x = randomX(), y = randomY();
+      block.MoveNodeNearPoint(x, y, x + c.scale * 3.0, y - c.scale * 2.0);
+      for (int m = 0; m < 40; ++m) ExpectSameAsScan(block, randomX(), randomY());
+    }
+  }
+}
+
 TEST(MeshBlockLocate, MovedNodesAreFoundWhereTheyWent) {
   CMeshBlock block;
   MakeRectangle(block, 12, 12);

@@ -44,6 +44,18 @@ TEST(MeshBlock, SetUpAllocatesZeroNodesAndShowsEverything) {
   EXPECT_EQ(block.cellCount, 0) << "the cell list waits for BuildCellList";
 }
 
+TEST(MeshBlock, SetUpRefusesANodeCountBeyondAnInt) {
+  CMeshBlock block;
+  block.SetUp("mesh", 0, 70000, 70000, 1);
+  EXPECT_EQ(block.ni, 0);
+  EXPECT_EQ(block.nodeCount, 0);
+  EXPECT_TRUE(block.nodes.empty());
+  block.SetUp("mesh", 0, 3, -2, 1);
+  EXPECT_EQ(block.ni, 3);
+  EXPECT_EQ(block.nj, 0);
+  EXPECT_EQ(block.nodeCount, 0);
+}
+
 TEST(MeshBlock, NodeIndexRunsIFastest) {
   CMeshBlock block;
   MakeRectangle(block, 4, 3);
