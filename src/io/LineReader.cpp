@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "io/TextFields.h"
 
@@ -100,14 +101,20 @@ bool CLineReader::AtEnd() {
   return !SkipSpace();
 }
 
-bool CLineReader::ReadDouble(double& value) {
+template <typename Number>
+bool CLineReader::ReadNumber(Number& value) {
   if (!m_file || m_failed) return false;
   if (!SkipSpace()) {
     m_failed = true;
     return false;
   }
   const std::size_t have = Available(kNumberWindow);
-  const std::size_t used = ParseDoublePrefix(std::string_view(m_buffer.data() + m_pos, have), value);
+  const std::string_view text(m_buffer.data() + m_pos, have);
+  std::size_t used;
+  if constexpr (std::is_same_v<Number, double>)
+    used = ParseDoublePrefix(text, value);
+  else
+    used = ParseIntPrefix(text, value);
   if (used == 0) {
     m_failed = true;
     return false;
@@ -116,21 +123,9 @@ bool CLineReader::ReadDouble(double& value) {
   return true;
 }
 
-bool CLineReader::ReadInt(int& value) {
-  if (!m_file || m_failed) return false;
-  if (!SkipSpace()) {
-    m_failed = true;
-    return false;
-  }
-  const std::size_t have = Available(kNumberWindow);
-  const std::size_t used = ParseIntPrefix(std::string_view(m_buffer.data() + m_pos, have), value);
-  if (used == 0) {
-    m_failed = true;
-    return false;
-  }
-  m_pos += used;
-  return true;
-}
+bool CLineReader::ReadDouble(double& value) { return ReadNumber(value); }
+
+bool CLineReader::ReadInt(int& value) { return ReadNumber(value); }
 
 bool CLineReader::ReadToken(std::string_view& token) {
   if (!m_file || m_failed) return false;

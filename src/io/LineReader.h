@@ -44,6 +44,8 @@ class CLineReader {
   // Makes at least `wanted` bytes available from m_pos unless the file ends first.
   std::size_t Available(std::size_t wanted);
   bool SkipSpace();
+  template <typename Number>
+  bool ReadNumber(Number& value);
   void SkipRestOfLine();
 
   std::FILE* m_file = nullptr;
