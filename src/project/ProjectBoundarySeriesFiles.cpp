@@ -197,7 +197,7 @@ void AddSeries(const SeriesFileKind& kind, CDataSet& data, const std::string& na
   const int n = static_cast<int>(values.size());
   data.AddSeriesVariable(name, id, n);
   CVariable* series = data.GetVariable(name);
-  for (int k = 0; k < n; ++k) series->SetValue(k, values[k]);
+  for (int k = 0; series && k < n; ++k) series->SetValue(k, values[k]);
 }
 
 void StoreBlocks(const SeriesFileKind& kind, const SeriesFile& file, CNodeStringGroup& group) {

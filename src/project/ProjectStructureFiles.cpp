@@ -38,6 +38,7 @@ bool HasBreachValues(int model) { return model == 1 || model == 2; }
 
 const char* const kDischargeSeries[] = {"POINT_DIS_TIME", "POINT_DIS_FLOW", "POINT_DIS_LOAD"};
 enum DischargeSeries { kTime, kFlow, kLoad };
+constexpr int kLongestSeriesWithoutRows = 1000000;
 
 // Which series a row of a discharge type holds, in file order.
 std::vector<int> DischargeColumns(int type) {
@@ -84,38 +85,41 @@ struct LineRecord {
   std::vector<double> values;
 };
 
+// `count` records, each taken by readOne; false as soon as one does not read.
+template <typename Record, typename ReadOne>
+bool ReadRecords(int count, std::vector<Record>& records, ReadOne readOne) {
+  for (int n = 0; n < count; ++n) {
+    Record record;
+    if (!readOne(record)) return false;
+    records.push_back(std::move(record));
+  }
+  return true;
+}
+
 bool ReadLineRecords(CLineReader& reader, const CMeshBlock* mesh, int kind,
                      std::vector<LineRecord>& records) {
   int count = 0;
-  if (!ReadCount(reader, count)) return false;
-  for (int n = 0; n < count; ++n) {
-    LineRecord record;
-    record.kind = kind;
-    if (!ReadRange(reader, mesh, true, record.i1, record.j1, record.i2, record.j2)) return false;
-    records.push_back(record);
-  }
-  return true;
+  return ReadCount(reader, count) && ReadRecords(count, records, [&](LineRecord& record) {
+           record.kind = kind;
+           return ReadRange(reader, mesh, true, record.i1, record.j1, record.i2, record.j2);
+         });
 }
 
 bool ReadLeveeRecords(CLineReader& reader, const CMeshBlock* mesh,
                       std::vector<LineRecord>& records) {
   int count = 0;
-  if (!ReadCount(reader, count)) return false;
-  for (int n = 0; n < count; ++n) {
-    LineRecord record;
-    record.kind = kLevee;
-    if (!reader.ReadInt(record.alignment) ||
-        !ReadRange(reader, mesh, true, record.i1, record.j1, record.i2, record.j2) ||
-        !reader.ReadInt(record.model))
-      return false;
-    if (HasBreachValues(record.model)) {
-      record.values.resize(kBreachValueCount[record.model]);
-      for (double& value : record.values)
-        if (!reader.ReadDouble(value)) return false;
-    }
-    records.push_back(std::move(record));
-  }
-  return true;
+  return ReadCount(reader, count) && ReadRecords(count, records, [&](LineRecord& record) {
+           record.kind = kLevee;
+           if (!reader.ReadInt(record.alignment) ||
+               !ReadRange(reader, mesh, true, record.i1, record.j1, record.i2, record.j2) ||
+               !reader.ReadInt(record.model))
+             return false;
+           if (!HasBreachValues(record.model)) return true;
+           record.values.resize(kBreachValueCount[record.model]);
+           for (double& value : record.values)
+             if (!reader.ReadDouble(value)) return false;
+           return true;
+         });
 }
 
 CNodeStringSegment* AddLineStructure(CNodeStringGroup& group, const CMeshBlock& mesh,
@@ -248,8 +252,7 @@ bool ReadDischargeRecords(CLineReader& reader, const CMeshBlock* mesh,
   if (!ReadCount(reader, nodesCovered) || !ReadCount(reader, longestSeries) ||
       !ReadCount(reader, count))
     return false;
-  for (int n = 0; n < count; ++n) {
-    DischargeRecord record;
+  return ReadRecords(count, records, [&](DischargeRecord& record) {
     if (!reader.ReadInt(record.type) ||
         !ReadRange(reader, mesh, false, record.i1, record.j1, record.i2, record.j2) ||
         !reader.ReadInt(record.ordinates))
@@ -257,6 +260,8 @@ bool ReadDischargeRecords(CLineReader& reader, const CMeshBlock* mesh,
     // The header names the longest series, which bounds every one of them.
     if (record.ordinates < 0 || record.ordinates > longestSeries) return false;
     const std::vector<int> columns = DischargeColumns(record.type);
+    // A type without rows still keeps its length, as zeros; only a sane one is taken.
+    if (columns.empty() && record.ordinates > kLongestSeriesWithoutRows) return false;
     for (int k = 0; k < record.ordinates && !columns.empty(); ++k) {
       for (const int column : columns) {
         double value = 0.0;
@@ -264,9 +269,8 @@ bool ReadDischargeRecords(CLineReader& reader, const CMeshBlock* mesh,
         record.series[column].push_back(value);
       }
     }
-    records.push_back(std::move(record));
-  }
-  return true;
+    return true;
+  });
 }
 
 void FillDischarge(CNodeStringSegment& discharge, const CMeshBlock& mesh,

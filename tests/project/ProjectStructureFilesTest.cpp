@@ -165,6 +165,16 @@ TEST_F(ProjectStructureFiles, PointDischargesComeBackReversedWithTheirSeries) {
             "1\n1\t1\t2\t2\t2\n0\t1.5\n3600\t2.5\n");
 }
 
+TEST_F(ProjectStructureFiles, DischargeWithoutRowsKeepsTheLengthOfItsSeries) {
+  const char file[] = "2\n3\n1\n0\n1\t1\t1\t2\t3\n";
+  CTestPlatform platform;
+  ASSERT_EQ(project.LoadPointDischarges(folder.Write("in.pdis", file)), 1);
+  EXPECT_EQ(Values(*Group("POINTDISCHARGE")->GetHead(), "POINT_DIS_FLOW"),
+            (std::vector<double>{0, 0, 0}));
+  ASSERT_EQ(project.SavePointDischarges(folder.File("out.pdis")), 1);
+  EXPECT_EQ(CTempFolder::Read(folder.File("out.pdis")), file);
+}
+
 TEST_F(ProjectStructureFiles, MissingFiles) {
   CNodeStringSegment* dike = AddSegment("OneLineDike", -1, 2, 3, 2, 7);
   project.m_pCurrentStructure = dike;
@@ -199,6 +209,7 @@ TEST_F(ProjectStructureFiles, FileThatDoesNotFitTheMeshChangesNothing) {
       {".pdis", "1\n1\n1\n0\n1\t9\t1\t9\t0\n"},                    // J beyond NJ
       {".pdis", "1\n1\n1\n0\n1\t1\t1\t1\t-1\n"},
       {".pdis", "1\n1\n-1\n"},
+      {".pdis", "1\n2000000000\n1\n0\n1\t1\t1\t1\t2000000000\n"},  // zeros beyond reason
   };
   CNodeStringSegment* dike = AddSegment("OneLineDike", -1, 2, 3, 2, 7);
   CNodeStringSegment* discharge = AddSegment("POINTDISCHARGE", -1, 4, 4, 5, 5);
