@@ -61,14 +61,16 @@ bool ReadCount(CLineReader& reader, int& count) {
   return reader.ReadInt(count) && count >= 0;
 }
 
+// .ldk and .levee hold I1 I2 J1 J2, .pdis holds I1 J1 I2 J2.
+enum class IndexOrder { IIJJ, IJIJ };
+
 // Four 1-based indices turned 0-based, each naming a node of the mesh.
-bool ReadRange(CLineReader& reader, const CMeshBlock* mesh, bool iFirst, int& i1, int& j1, int& i2,
-               int& j2) {
+bool ReadRange(CLineReader& reader, const CMeshBlock* mesh, IndexOrder order, int& i1, int& j1,
+               int& i2, int& j2) {
   int a = 0, b = 0, c = 0, d = 0;
   if (!reader.ReadInt(a) || !reader.ReadInt(b) || !reader.ReadInt(c) || !reader.ReadInt(d))
     return false;
-  // .ldk and .levee hold I1 I2 J1 J2, .pdis holds I1 J1 I2 J2.
-  if (iFirst) std::swap(b, c);
+  if (order == IndexOrder::IIJJ) std::swap(b, c);
   i1 = a - 1, j1 = b - 1, i2 = c - 1, j2 = d - 1;
   return MeshHoldsNode(mesh, i1, j1) && MeshHoldsNode(mesh, i2, j2);
 }
@@ -101,7 +103,8 @@ bool ReadLineRecords(CLineReader& reader, const CMeshBlock* mesh, int kind,
   int count = 0;
   return ReadCount(reader, count) && ReadRecords(count, records, [&](LineRecord& record) {
            record.kind = kind;
-           return ReadRange(reader, mesh, true, record.i1, record.j1, record.i2, record.j2);
+           return ReadRange(reader, mesh, IndexOrder::IIJJ, record.i1, record.j1, record.i2,
+                            record.j2);
          });
 }
 
@@ -111,7 +114,8 @@ bool ReadLeveeRecords(CLineReader& reader, const CMeshBlock* mesh,
   return ReadCount(reader, count) && ReadRecords(count, records, [&](LineRecord& record) {
            record.kind = kLevee;
            if (!reader.ReadInt(record.alignment) ||
-               !ReadRange(reader, mesh, true, record.i1, record.j1, record.i2, record.j2) ||
+               !ReadRange(reader, mesh, IndexOrder::IIJJ, record.i1, record.j1, record.i2,
+                          record.j2) ||
                !reader.ReadInt(record.model))
              return false;
            if (!HasBreachValues(record.model)) return true;
@@ -254,7 +258,7 @@ bool ReadDischargeRecords(CLineReader& reader, const CMeshBlock* mesh,
     return false;
   return ReadRecords(count, records, [&](DischargeRecord& record) {
     if (!reader.ReadInt(record.type) ||
-        !ReadRange(reader, mesh, false, record.i1, record.j1, record.i2, record.j2) ||
+        !ReadRange(reader, mesh, IndexOrder::IJIJ, record.i1, record.j1, record.i2, record.j2) ||
         !reader.ReadInt(record.ordinates))
       return false;
     // The header names the longest series, which bounds every one of them.
