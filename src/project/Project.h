@@ -101,6 +101,66 @@ class CProject : public CNamedItem {
   // --- end of node-string files
 
   // --- Structures and boundary series files (ProjectStructureFiles.cpp and neighbours)
+  // One-line dikes, brink lines and levees live in the group "OneLineDike", point discharges
+  // in "POINTDISCHARGE" (ProjectStructures.cpp). Picked points are located in the current mesh
+  // block; the refusals show their message and change nothing.
+  int CheckOneLineDike(const int& i1, const int& i2, const int& j1, const int& j2);
+  // breaching 1 asks for a levee band at least two grid lines wide in each direction.
+  int AddOneLineDike(const double& x1, const double& y1, const double& x2, const double& y2,
+                     const int& breaching);
+  void DeleteOneLineDikeAt(const double& x, const double& y, const int& ask);
+  int AddPointDischarge(const double& x1, const double& y1, const double& x2, const double& y2);
+  int SelectPointDischargeAt(const double& x, const double& y);
+  void DeletePointDischargeAt(const double& x, const double& y, const int& ask);
+
+  // The structure files .ldk, .levee and .pdis (ProjectStructureFiles.cpp). A file that does
+  // not fit the mesh is refused with its message and changes nothing (result 0). The writers
+  // return 1 when the file was written in full.
+  int LoadOneLineDikes(const std::string& path);
+  int SaveOneLineDikes(const std::string& path);
+  // Adds to the "OneLineDike" group, so it is read after the .ldk file.
+  int LoadLeveeBreaching(const std::string& path);
+  int SaveLeveeBreaching(const std::string& path);
+  int LoadPointDischarges(const std::string& path);
+  int SavePointDischarges(const std::string& path);
+
+  // Boundary series of the inlets: .cs_hyd, .ch_hyd and one .wq_hyd file per water-quality
+  // constituent (ProjectBoundarySeriesFiles.cpp). A missing file is no error; a file that does
+  // not fit the mesh is refused with its message and changes nothing.
+  void LoadCohesiveBoundaryFile(const std::string& path);
+  int SaveCohesiveBoundaryFile(const std::string& path);
+  void LoadChemicalBoundaryStrings(const std::string& path);
+  int SaveChemicalBoundaryStrings(const std::string& path);
+  // constituent 0 (NH3) to 7 (OP).
+  void LoadWaterQualityBoundaryFile(const int& constituent, const std::string& path);
+  int SaveWaterQualityBoundaryFile(const int& constituent, const std::string& path);
+  void LoadNH3BoundaryFile(const std::string& path) { LoadWaterQualityBoundaryFile(0, path); }
+  void LoadNO3BoundaryFile(const std::string& path) { LoadWaterQualityBoundaryFile(1, path); }
+  void LoadPO4BoundaryFile(const std::string& path) { LoadWaterQualityBoundaryFile(2, path); }
+  void LoadPhytoplanktonBoundaryFile(const std::string& path) {
+    LoadWaterQualityBoundaryFile(3, path);
+  }
+  void LoadCBODBoundaryFile(const std::string& path) { LoadWaterQualityBoundaryFile(4, path); }
+  void LoadDOBoundaryFile(const std::string& path) { LoadWaterQualityBoundaryFile(5, path); }
+  void LoadONBoundaryFile(const std::string& path) { LoadWaterQualityBoundaryFile(6, path); }
+  void LoadOPBoundaryFile(const std::string& path) { LoadWaterQualityBoundaryFile(7, path); }
+  int SaveNH3BoundaryFile(const std::string& path) { return SaveWaterQualityBoundaryFile(0, path); }
+  int SaveNO3BoundaryFile(const std::string& path) { return SaveWaterQualityBoundaryFile(1, path); }
+  int SavePO4BoundaryFile(const std::string& path) { return SaveWaterQualityBoundaryFile(2, path); }
+  int SavePhytoplanktonBoundaryFile(const std::string& path) {
+    return SaveWaterQualityBoundaryFile(3, path);
+  }
+  int SaveCBODBoundaryFile(const std::string& path) {
+    return SaveWaterQualityBoundaryFile(4, path);
+  }
+  int SaveDOBoundaryFile(const std::string& path) { return SaveWaterQualityBoundaryFile(5, path); }
+  int SaveONBoundaryFile(const std::string& path) { return SaveWaterQualityBoundaryFile(6, path); }
+  int SaveOPBoundaryFile(const std::string& path) { return SaveWaterQualityBoundaryFile(7, path); }
+  // The drivers take only the folder of `path` and name the files after the project.
+  void LoadWaterQualityBoundaryFiles(const std::string& path);
+  int SaveWaterQualityBoundaryFiles(const std::string& path);
+  void LoadChemicalBoundaryFile(const std::string& path);
+  int SaveChemicalBoundaryFile(const std::string& path);
   // --- end of structure files
 
   HistoryStream& History(HistoryKind kind) { return m_histories[static_cast<int>(kind)]; }

@@ -1,0 +1,144 @@
+// Adding, checking, picking and deleting the hydraulic structures of the loaded case.
+
+#include <algorithm>
+#include <string>
+
+#include "model/MeshBlock.h"
+#include "model/NodeStringGroup.h"
+#include "platform/Platform.h"
+#include "project/Project.h"
+#include "project/StructureSupport.h"
+
+namespace {
+
+const char kRefusalCaption[] = "QOVA_GUI-File Error";
+const char kQuestionCaption[] = "QOVA-GUI-Question";
+const char kLineGroup[] = "OneLineDike";
+const char kDischargeGroup[] = "POINTDISCHARGE";
+
+struct NodeBlock {
+  int i1 = 0, j1 = 0, i2 = 0, j2 = 0;
+};
+
+// The block spanned by the mesh nodes nearest to the two picked points, smaller index first.
+bool LocatePickedBlock(CMeshBlock* mesh, double x1, double y1, double x2, double y2,
+                       NodeBlock& block) {
+  if (!mesh) return false;
+  mesh->LocatePoint(x1, y1);
+  const int firstI = mesh->nearestI, firstJ = mesh->nearestJ;
+  mesh->LocatePoint(x2, y2);
+  const int secondI = mesh->nearestI, secondJ = mesh->nearestJ;
+  if (!MeshHoldsNode(mesh, firstI, firstJ) || !MeshHoldsNode(mesh, secondI, secondJ)) return false;
+  block = {std::min(firstI, secondI), std::min(firstJ, secondJ), std::max(firstI, secondI),
+           std::max(firstJ, secondJ)};
+  return true;
+}
+
+// Ranges that touch at their ends overlap too.
+bool RangesMeet(int from1, int to1, int from2, int to2) { return to1 >= from2 && from1 <= to2; }
+
+bool BlocksShareANode(const NodeBlock& a, const CNodeStringSegment& s) {
+  return RangesMeet(a.i1, a.i2, std::min(s.I1, s.I2), std::max(s.I1, s.I2)) &&
+         RangesMeet(a.j1, a.j2, std::min(s.J1, s.J2), std::max(s.J1, s.J2));
+}
+
+}  // namespace
+
+int CProject::CheckOneLineDike(const int& i1, const int& i2, const int& j1, const int& j2) {
+  if ((i1 == i2 && j1 == j2) || (i1 != i2 && j1 != j2)) {
+    ShowError("One Line Dike must be along constant I or J line.", kRefusalCaption);
+    return 0;
+  }
+  if (i2 - i1 + 1 < 3 && j2 - j1 + 1 < 3) {
+    ShowError("One Line Dike must contain at least three nodes.", kRefusalCaption);
+    return 0;
+  }
+  const bool alongI = j1 == j2;
+  if (CNodeStringGroup* group = LoadedGroup(*this, kLineGroup)) {
+    for (const auto& s : *group) {
+      const bool overlaps = alongI ? s->J1 == j1 && s->J2 == j1 && RangesMeet(s->I1, s->I2, i1, i2)
+                                   : s->I1 == i1 && s->I2 == i1 && RangesMeet(s->J1, s->J2, j1, j2);
+      if (overlaps) {
+        ShowError("One Line Dike must not be overlapping.", kRefusalCaption);
+        return 0;
+      }
+    }
+  }
+  return 1;
+}
+
+int CProject::AddOneLineDike(const double& x1, const double& y1, const double& x2, const double& y2,
+                             const int& breaching) {
+  NodeBlock block;
+  CNodeStringGroup* group = LoadedGroup(*this, kLineGroup);
+  if (!group || !LocatePickedBlock(m_pMesh, x1, y1, x2, y2, block)) return 0;
+  if (breaching == 1) {
+    if (block.i2 - block.i1 < 1 || block.j2 - block.j1 < 1) {
+      ShowError("For breaching simulation, levees must be at least two-lined wide.",
+                kRefusalCaption);
+      return 0;
+    }
+  } else if (!CheckOneLineDike(block.i1, block.i2, block.j1, block.j2)) {
+    return 0;
+  }
+  CNodeStringSegment* dike = group->AddSegment();
+  m_pCurrentStructure = dike;
+  dike->SetIndexRange(block.i1, block.j1, block.i2, block.j2);
+  dike->SetKind(-1);
+  SetLineEnds(*dike, *m_pMesh, true);
+  return 1;
+}
+
+int CProject::AddPointDischarge(const double& x1, const double& y1, const double& x2,
+                                const double& y2) {
+  NodeBlock block;
+  CNodeStringGroup* group = LoadedGroup(*this, kDischargeGroup);
+  if (!group || !LocatePickedBlock(m_pMesh, x1, y1, x2, y2, block)) return 0;
+  m_pPointDischargeGroup = group;
+  // A block equal to an existing one is refused too: it would count that inflow twice.
+  for (const auto& s : *group) {
+    if (BlocksShareANode(block, *s)) {
+      ShowError("Point discharge must not be overlapped!", kRefusalCaption);
+      return 0;
+    }
+  }
+  CNodeStringSegment* discharge = group->AddSegment();
+  m_pCurrentPointDischarge = discharge;
+  discharge->SetIndexRange(block.i1, block.j1, block.i2, block.j2);
+  discharge->SetKind(0);
+  SetBlockCorners(*discharge, *m_pMesh, true);
+  return 1;
+}
+
+int CProject::SelectPointDischargeAt(const double& x, const double& y) {
+  CNodeStringGroup* group = LoadedGroup(*this, kDischargeGroup);
+  CNodeStringSegment* picked = group ? group->GetSegmentAtPoint(x, y) : nullptr;
+  if (!picked) return 0;
+  m_pCurrentPointDischarge = picked;
+  return 1;
+}
+
+namespace {
+
+void DeleteSegmentAt(CProject& project, const char* groupName, double x, double y, int ask,
+                     const char* question) {
+  CNodeStringGroup* group = LoadedGroup(project, groupName);
+  const CNodeStringSegment* picked = group ? group->GetSegmentAtPoint(x, y) : nullptr;
+  if (!picked) return;
+  if (ask && !AskYesNo(question, kQuestionCaption)) return;
+  project.ForgetSegment(picked);
+  // The segment picked is now the head, so the same point removes that very segment.
+  group->RemoveSegmentAtPoint(x, y);
+}
+
+}  // namespace
+
+void CProject::DeleteOneLineDikeAt(const double& x, const double& y, const int& ask) {
+  DeleteSegmentAt(*this, kLineGroup, x, y, ask,
+                  "Are you sure you want to delete the selected hydraulic structure?");
+}
+
+void CProject::DeletePointDischargeAt(const double& x, const double& y, const int& ask) {
+  DeleteSegmentAt(*this, kDischargeGroup, x, y, ask,
+                  "Are you sure you want to delete the selected point discharge?");
+}

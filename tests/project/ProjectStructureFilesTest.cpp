@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "StructureFixture.h"
+#include "model/DataSet.h"
+#include "model/NodeStringGroup.h"
+
+namespace {
+
+using ProjectStructureFiles = StructureTest;
+
+const char kDikeFile[] =
+    "2\n"
+    "1\t1\t2\t6\n"
+    "2\t6\t4\t4\n"
+    "1\n"
+    "8\t8\t1\t3\n";
+
+const char kLeveeFile[] =
+    "3\n"
+    "1\t2\t4\t2\t3\n1\n0.0001\t2.5\t3600\t7200\t0.5\t1\n"
+    "2\t5\t6\t1\t4\n2\n1e-05\t0.2\t0.01\t1.5\t0.3\t2\t0\t100\t0.5\t1\n"
+    "1\t7\t8\t6\t7\n3\n";
+
+const char kDischargeFile[] =
+    "15\n2\n4\n"
+    "1\n1\t1\t2\t2\t2\n0\t1.5\n3600\t2.5\n"
+    "2\n4\t1\t4\t1\t1\n0\t1\t0.25\n"
+    "3\n6\t2\t7\t3\t2\n0\t5\n60\t6\n"
+    "0\n9\t6\t10\t8\t0\n";
+
+std::vector<double> Values(const CNodeStringSegment& s, const std::string& name) {
+  const CVariable* v = s.dataSet->GetVariable(name);
+  return v ? v->GetValues() : std::vector<double>{};
+}
+
+TEST_F(ProjectStructureFiles, DikeIsWrittenWithIBeforeJAsDikeOrBrinkLine) {
+  struct Case {
+    int kind;
+    const char* file;
+  } cases[] = {{-1, "1\n3\t3\t4\t8\n0\n"}, {-2, "0\n1\n3\t3\t4\t8\n"}};
+  for (const Case& c : cases) {
+    Group("OneLineDike")->RemoveSegment(2, 3, 2, 7);
+    AddSegment("OneLineDike", c.kind, 2, 3, 2, 7);
+    const std::string path = folder.File("reach.ldk");
+    EXPECT_EQ(project.SaveOneLineDikes(path), 1);
+    EXPECT_EQ(CTempFolder::Read(path), c.file) << c.kind;
+  }
+}
+
+TEST_F(ProjectStructureFiles, DikeFileRebuildsTheGroupAndComesBackReversed) {
+  settings.geoX0 = 100.0;
+  AddSegment("OneLineDike", -3, 1, 1, 3, 3);  // a levee: lost, the .levee file brings it back
+  CTestPlatform platform;
+  ASSERT_EQ(project.LoadOneLineDikes(folder.Write("in.ldk", kDikeFile)), 1);
+  EXPECT_EQ(Ranges("OneLineDike"),
+            (std::vector<std::string>{"7 0 7 2 -2", "1 3 5 3 -1", "0 1 0 5 -1"}));
+  EXPECT_EQ(Group("OneLineDike")->GetId(), 4);
+  CNodeStringSegment* brink = Group("OneLineDike")->GetHead();
+  EXPECT_EQ(project.m_pCurrentStructure, brink) << "the last one read";
+  EXPECT_DOUBLE_EQ(brink->startX, 170.0);
+  EXPECT_DOUBLE_EQ(brink->endY, 10.0);
+
+  const std::string out = folder.File("out.ldk");
+  ASSERT_EQ(project.SaveOneLineDikes(out), 1);
+  EXPECT_EQ(CTempFolder::Read(out), "2\n2\t6\t4\t4\n1\t1\t2\t6\n1\n8\t8\t1\t3\n");
+}
+
+TEST_F(ProjectStructureFiles, RotatedMeshKeepsNodePositionsOnReading) {
+  settings.geoX0 = 100.0;
+  settings.meshRotated = 1;
+  CTestPlatform platform;
+  ASSERT_EQ(project.LoadOneLineDikes(folder.Write("in.ldk", kDikeFile)), 1);
+  EXPECT_DOUBLE_EQ(Group("OneLineDike")->GetHead()->startX, 70.0);
+  ASSERT_EQ(project.LoadPointDischarges(folder.Write("in.pdis", kDischargeFile)), 1);
+  EXPECT_DOUBLE_EQ(Group("POINTDISCHARGE")->GetHead()->endX, 90.0);
+}
+
+TEST_F(ProjectStructureFiles, LeveesAreAddedWithTheirBreachParameters) {
+  AddSegment("OneLineDike", -1, 0, 7, 4, 7);
+  CTestPlatform platform;
+  ASSERT_EQ(project.LoadLeveeBreaching(folder.Write("in.levee", kLeveeFile)), 1);
+  EXPECT_EQ(Ranges("OneLineDike"),
+            (std::vector<std::string>{"6 5 7 6 -3", "4 0 5 3 -3", "1 1 3 2 -3", "0 7 4 7 -1"}));
+  const CNodeStringSegment& headcut = **std::next(Group("OneLineDike")->begin());
+  EXPECT_EQ(headcut.flowBCType, 2);
+  EXPECT_EQ(headcut.sedimentBCType, 2);
+  EXPECT_EQ(Values(headcut, "BreachingType_2"),
+            (std::vector<double>{1e-05, 0.2, 0.01, 1.5, 0.3, 2, 0, 100, 0.5, 1}));
+  EXPECT_EQ(headcut.dataSet->GetVariableById(0)->GetName(), "BreachingType_2");
+  EXPECT_EQ(Group("OneLineDike")->GetHead()->dataSet->GetVariableCount(), 0) << "model 3";
+  EXPECT_EQ(project.m_pCurrentStructure, Group("OneLineDike")->GetHead());
+
+  const std::string out = folder.File("out.levee");
+  ASSERT_EQ(project.SaveLeveeBreaching(out), 1);
+  EXPECT_EQ(CTempFolder::Read(out),
+            "3\n"
+            "1\t7\t8\t6\t7\n3\n"
+            "2\t5\t6\t1\t4\n2\n1e-05\t0.2\t0.01\t1.5\t0.3\t2\t0\t100\t0.5\t1\n"
+            "1\t2\t4\t2\t3\n1\n0.0001\t2.5\t3600\t7200\t0.5\t1\n");
+  ASSERT_EQ(project.SaveOneLineDikes(folder.File("out.ldk")), 1);
+  EXPECT_EQ(CTempFolder::Read(folder.File("out.ldk")), "1\n1\t5\t8\t8\n0\n");
+}
+
+TEST_F(ProjectStructureFiles, EmptyGroupsGiveEmptyFilesOrZero) {
+  const std::string ldk = folder.File("a.ldk"), levee = folder.File("a.levee"),
+                    pdis = folder.File("a.pdis");
+  EXPECT_EQ(project.SaveOneLineDikes(ldk), 1);
+  EXPECT_EQ(project.SaveLeveeBreaching(levee), 1);
+  EXPECT_EQ(project.SavePointDischarges(pdis), 1);
+  EXPECT_EQ(CTempFolder::Read(ldk), "");
+  EXPECT_EQ(CTempFolder::Read(levee), "");
+  EXPECT_EQ(CTempFolder::Read(pdis), "0\n");
+
+  AddSegment("OneLineDike", -1, 2, 3, 2, 7);
+  EXPECT_EQ(project.SaveLeveeBreaching(levee), 1);
+  EXPECT_EQ(CTempFolder::Read(levee), "0\n") << "dikes but no levee";
+  caseData->RemoveNodeStringGroupByName("POINTDISCHARGE");
+  EXPECT_EQ(project.SavePointDischarges(pdis), 1);
+  EXPECT_EQ(CTempFolder::Read(pdis), "") << "no group at all";
+}
+
+TEST_F(ProjectStructureFiles, EmptyFilesReadAsNoStructures) {
+  AddSegment("OneLineDike", -1, 2, 3, 2, 7);
+  AddSegment("POINTDISCHARGE", 0, 2, 3, 2, 3);
+  CTestPlatform platform;
+  EXPECT_EQ(project.LoadLeveeBreaching(folder.Write("e.levee", "")), 1);
+  EXPECT_EQ(project.LoadLeveeBreaching(folder.Write("z.levee", "0\n")), 1);
+  EXPECT_EQ(Group("OneLineDike")->GetSegmentCount(), 1);
+  EXPECT_EQ(project.LoadOneLineDikes(folder.Write("e.ldk", "")), 1);
+  EXPECT_EQ(Group("OneLineDike")->GetSegmentCount(), 0);
+  EXPECT_EQ(project.LoadPointDischarges(folder.Write("z.pdis", "0\n")), 1);
+  EXPECT_EQ(Group("POINTDISCHARGE")->GetSegmentCount(), 0);
+}
+
+TEST_F(ProjectStructureFiles, PointDischargesComeBackReversedWithTheirSeries) {
+  CTestPlatform platform;
+  ASSERT_EQ(project.LoadPointDischarges(folder.Write("in.pdis", kDischargeFile)), 1);
+  CNodeStringGroup* group = Group("POINTDISCHARGE");
+  EXPECT_EQ(group->GetId(), 6);
+  EXPECT_EQ(project.m_pPointDischargeGroup, group);
+  EXPECT_EQ(Ranges("POINTDISCHARGE"),
+            (std::vector<std::string>{"8 5 9 7 0", "5 1 6 2 -3", "3 0 3 0 -2", "0 0 1 1 -1"}));
+  EXPECT_EQ(project.m_pCurrentPointDischarge, group->GetHead());
+  const CNodeStringSegment& spill = **std::next(group->begin());
+  EXPECT_EQ(Values(spill, "POINT_DIS_TIME"), (std::vector<double>{0, 60}));
+  EXPECT_EQ(Values(spill, "POINT_DIS_FLOW"), (std::vector<double>{0, 0}));
+  EXPECT_EQ(Values(spill, "POINT_DIS_LOAD"), (std::vector<double>{5, 6}));
+  EXPECT_EQ(spill.dataSet->GetVariable("POINT_DIS_LOAD")->GetId(), 2);
+  EXPECT_DOUBLE_EQ(spill.startX, 50.0);
+  EXPECT_DOUBLE_EQ(spill.startY, 5.0);
+  EXPECT_DOUBLE_EQ(spill.endX, 60.0);
+  EXPECT_DOUBLE_EQ(spill.endY, 10.0);
+
+  const std::string out = folder.File("out.pdis");
+  ASSERT_EQ(project.SavePointDischarges(out), 1);
+  EXPECT_EQ(CTempFolder::Read(out),
+            "15\n2\n4\n"
+            "0\n9\t6\t10\t8\t0\n"
+            "3\n6\t2\t7\t3\t2\n0\t5\n60\t6\n"
+            "2\n4\t1\t4\t1\t1\n0\t1\t0.25\n"
+            "1\n1\t1\t2\t2\t2\n0\t1.5\n3600\t2.5\n");
+}
+
+TEST_F(ProjectStructureFiles, DischargeWithoutRowsKeepsTheLengthOfItsSeries) {
+  const char file[] = "2\n3\n1\n0\n1\t1\t1\t2\t3\n";
+  CTestPlatform platform;
+  ASSERT_EQ(project.LoadPointDischarges(folder.Write("in.pdis", file)), 1);
+  EXPECT_EQ(Values(*Group("POINTDISCHARGE")->GetHead(), "POINT_DIS_FLOW"),
+            (std::vector<double>{0, 0, 0}));
+  ASSERT_EQ(project.SavePointDischarges(folder.File("out.pdis")), 1);
+  EXPECT_EQ(CTempFolder::Read(folder.File("out.pdis")), file);
+}
+
+TEST_F(ProjectStructureFiles, MissingFiles) {
+  CNodeStringSegment* dike = AddSegment("OneLineDike", -1, 2, 3, 2, 7);
+  project.m_pCurrentStructure = dike;
+  project.m_pCurrentPointDischarge = AddSegment("POINTDISCHARGE", 0, 2, 3, 2, 3);
+  CTestPlatform platform;
+  EXPECT_EQ(project.LoadOneLineDikes(folder.File("none.ldk")), 0);
+  EXPECT_EQ(project.LoadLeveeBreaching(folder.File("none.levee")), 0);
+  EXPECT_EQ(Ranges("OneLineDike"), (std::vector<std::string>{"2 3 2 7 -1"}));
+  EXPECT_EQ(project.m_pCurrentStructure, dike);
+  // A case without a .pdis file has no point discharges.
+  EXPECT_EQ(project.LoadPointDischarges(folder.File("none.pdis")), 0);
+  EXPECT_EQ(Group("POINTDISCHARGE")->GetSegmentCount(), 0);
+  EXPECT_EQ(project.m_pCurrentPointDischarge, nullptr);
+}
+
+TEST_F(ProjectStructureFiles, FileThatDoesNotFitTheMeshChangesNothing) {
+  struct Case {
+    const char* extension;
+    const char* content;
+  } cases[] = {
+      {".ldk", "1\n0\t3\t2\t2\n0\n"},    // index 0
+      {".ldk", "1\n11\t11\t2\t4\n0\n"},  // I beyond NI
+      {".ldk", "1\n2\t2\t2\t9\n0\n"},    // J beyond NJ
+      {".ldk", "-1\n"},                  // negative count
+      {".ldk", "2\n1\t1\t2\t6\n0\n"},    // fewer records than counted
+      {".ldk", "one\n"},
+      {".levee", "1\n1\t2\t4\t2\t3\n1\n0.1\t2\n"},  // breach values cut short
+      {".levee", "1\n1\t2\t4\t2\t9\n3\n"},
+      {".levee", "-2\n"},
+      {".pdis", "1\n1\n1\n1\n1\t1\t1\t1\t3\n0\t1\n1\t2\n2\t3\n"},  // longer than the header says
+      {".pdis", "1\n2\n1\n1\n1\t1\t1\t1\t2\n0\t1\n"},              // rows cut short
+      {".pdis", "1\n1\n1\n0\n1\t9\t1\t9\t0\n"},                    // J beyond NJ
+      {".pdis", "1\n1\n1\n0\n1\t1\t1\t1\t-1\n"},
+      {".pdis", "1\n1\n-1\n"},
+      {".pdis", "1\n2000000000\n1\n0\n1\t1\t1\t1\t2000000000\n"},  // zeros beyond reason
+  };
+  CNodeStringSegment* dike = AddSegment("OneLineDike", -1, 2, 3, 2, 7);
+  CNodeStringSegment* discharge = AddSegment("POINTDISCHARGE", -1, 4, 4, 5, 5);
+  project.m_pCurrentStructure = dike;
+  project.m_pCurrentPointDischarge = discharge;
+  for (const Case& c : cases) {
+    const std::string path = folder.Write(std::string("bad") + c.extension, c.content);
+    CTestPlatform platform;
+    platform.ExpectNotice();
+    int result = -1;
+    std::string message;
+    if (std::string(c.extension) == ".ldk") {
+      result = project.LoadOneLineDikes(path);
+      message = "Invalid one line dike file (.ldk) !";
+    } else if (std::string(c.extension) == ".levee") {
+      result = project.LoadLeveeBreaching(path);
+      message = "Invalid levee breaching file (.levee) !";
+    } else {
+      result = project.LoadPointDischarges(path);
+      message = "Invalid point discharge file (.pdis) !";
+    }
+    EXPECT_EQ(result, 0) << c.content;
+    ExpectFileError(platform, message);
+    EXPECT_EQ(Ranges("OneLineDike"), (std::vector<std::string>{"2 3 2 7 -1"})) << c.content;
+    EXPECT_EQ(Ranges("POINTDISCHARGE"), (std::vector<std::string>{"4 4 5 5 -1"})) << c.content;
+    EXPECT_EQ(project.m_pCurrentStructure, dike);
+    EXPECT_EQ(project.m_pCurrentPointDischarge, discharge);
+  }
+}
+
+}  // namespace
