@@ -1,10 +1,14 @@
 #include "io/ModelFileLoader.h"
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
+#include "io/BinaryReader.h"
 #include "io/LineReader.h"
+#include "io/NodeStringFile.h"
 #include "io/ReplacementFile.h"
 #include "io/TextFields.h"
 #include "model/GlobalSettings.h"
@@ -157,7 +161,7 @@ bool WriteWithRowsReversed(const std::string& target, const GeometryHeader& head
 
 }  // namespace
 
-void CModelFileLoader::ImportCaseNodeStrings(const std::string& /*base*/) {}
+void CModelFileLoader::ImportCaseNodeStrings(const std::string& base) { ImportNodeStringFile(base); }
 
 int CModelFileLoader::CheckProjectGeometry() {
   return CheckGeometryFile(g_pGlobalSettings ? g_pGlobalSettings->projectBasePath : std::string());
@@ -227,4 +231,201 @@ int CModelFileLoader::ReformatGeometryFile(const std::string& path, int hasLevel
     return 0;
   }
   return 1;
+}
+
+namespace {
+
+// How the user is helped to find a series file of one kind.
+struct SeriesFileKind {
+  const char* extension;
+  const char* filter;
+  const char* title;
+};
+
+const SeriesFileKind kHydrographFile = {".dhg", "Discharge Hydrograph Files (*.dhg)|*.dhg||",
+                                        "Search a Discharge Hydrograph File"};
+const SeriesFileKind kRatingCurveFile = {".rcv", "Rating Curve Files (*.rcv)|*.rcv||",
+                                         "Search a Rating Curve File"};
+const SeriesFileKind kStageHydrographFile = {".shg", "Stage Hydrograph Files (*.shg)|*.shg||",
+                                             "Search a Stage Hydrograph File"};
+const SeriesFileKind kBedloadFile = {".bbc",
+                                     "Bed Load Boundary Condition Files (*.bbc)|*.bbc||",
+                                     "Search a Bed Load Boundary Condition File"};
+const SeriesFileKind kSuspendedLoadFile = {
+    ".sbc", "Suspended Load Boundary Condition Files (*.sbc)|*.sbc||",
+    "Search a Suspended Load Boundary Condition File"};
+
+std::string CaseFolder() {
+  if (!g_pGlobalSettings) return std::string();
+  return ToNativePath(g_pGlobalSettings->projectBasePath + "_" + g_pGlobalSettings->meshRunName);
+}
+
+std::string FileNameOf(const std::string& path) {
+  std::string name;
+  SplitPath(ToNativePath(path), name, 1);
+  return name;
+}
+
+// The path of the copy in the case folder, or nothing when no copy was made. A series path
+// comes from outside: only a file of the expected kind is copied, so that no model file of
+// the case is replaced, and a file already in the case folder is not copied onto itself.
+std::optional<std::string> CopyIntoCase(const std::string& source, const SeriesFileKind& kind) {
+  const std::string name = FileNameOf(source);
+  const std::string folder = CaseFolder();
+  if (folder.empty() || std::filesystem::path(name).extension() != kind.extension)
+    return std::nullopt;
+  const std::string target = folder + "/" + name;
+  std::error_code error;
+  if (std::filesystem::equivalent(source, target, error)) return std::nullopt;
+  std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing,
+                             error);
+  if (error) return std::nullopt;
+  return target;
+}
+
+std::string MissingFileQuestion(const NodeStringRecord& r, const std::string& path) {
+  return DescribeBoundaryConditionFile(r.I1, r.J1, r.I2, r.J2) + path +
+         "\n, which could not be found.\n" + "\nDo you want to search this file? \n" +
+         "Otherwise the boundary condition will be deleted.";
+}
+
+// Finds the file that path names (where it says, beside the node-string file, or through the
+// user) and puts the path of its copy in its place; a file not found keeps its path as written.
+void ResolveSeriesFile(const NodeStringRecord& r, const SeriesFileKind& kind,
+                       const std::string& base, std::string& path) {
+  std::string found;
+  if (CanReadSeriesFile(path)) {
+    found = ToNativePath(path);
+  } else {
+    std::string folder;
+    SplitPath(ToNativePath(base), folder, 0);
+    const std::string beside = folder + "/" + FileNameOf(path);
+    if (CanReadSeriesFile(beside)) {
+      found = beside;
+    } else {
+      if (!AskYesNo(MissingFileQuestion(r, path), "QOVA_GUI-Boundary Condition Error")) return;
+      const std::optional<std::string> picked =
+          AskOpenFileName(FileDialogRequest{kind.title, kind.filter, folder, std::string()});
+      if (!picked) return;
+      found = *picked;
+    }
+  }
+  // A file found where the node-string file says keeps the path as written unless copied.
+  const std::optional<std::string> copy = CopyIntoCase(found, kind);
+  if (copy)
+    path = *copy;
+  else if (ToNativePath(path) != found)
+    path = found;
+}
+
+void ResolveSeriesFiles(NodeStringRecord& r, const std::string& base) {
+  if (r.HasFlowSeries()) {
+    const SeriesFileKind& kind = r.kind == 1          ? kHydrographFile
+                                 : r.flowBCType == 3 ? kRatingCurveFile
+                                                     : kStageHydrographFile;
+    ResolveSeriesFile(r, kind, base, r.flowSeriesFile);
+  }
+  if (r.HasBedloadFile()) ResolveSeriesFile(r, kBedloadFile, base, r.bedloadFile);
+  if (r.HasSuspendedLoadFile())
+    ResolveSeriesFile(r, kSuspendedLoadFile, base, r.suspendedLoadFile);
+}
+
+}  // namespace
+
+void CModelFileLoader::ImportNodeStringFile(const std::string& base) {
+  const std::string path = base + ".nsg";
+  std::vector<NodeStringRecord> records;
+  int announced = 0;
+  // A file shorter than its count is left for the reader of the case to refuse: nothing that
+  // was never read is written back.
+  if (ReadNodeStringFile(path, records, announced) != NodeStringFileResult::Read ||
+      records.empty())
+    return;
+  for (NodeStringRecord& record : records) ResolveSeriesFiles(record, base);
+  CReplacementFile file(path);
+  if (file.IsOpen()) WriteNodeStringRecords(file.Writer(), records);
+  if (!file.IsOpen() || !file.Commit())
+    ShowError("The \".nsg\" file may be write protected or used by other application.",
+              "QOVA_GUI-File Save Error");
+}
+
+namespace {
+
+const char* const kFlowResultsCaption = "QOVA_GUI-Flow Results File Open Error";
+const char* const kSedimentResultsCaption = "QOVA_GUI-Sediment Results File Open Error";
+constexpr std::size_t kResultsLineLimit = 200;
+
+struct ResultsFileNames {
+  const char* notPresent;
+  const char* empty;
+};
+
+int RefuseResults(const char* text, const char* caption, int result) {
+  ShowError(text, caption);
+  return result;
+}
+
+}  // namespace
+
+int CModelFileLoader::CheckFlowResultsFile(const int& stage, const std::string& path) {
+  importNodeStrings = 0;
+  if (!CheckProjectGeometry()) return 0;
+  const ResultsFileNames names =
+      stage == 2   ? ResultsFileNames{"Intermediate flow results file is not present.",
+                                      "Intermediate flow results file is empty."}
+      : stage == 3 ? ResultsFileNames{"Final flow results file is not present.",
+                                      "Final flow results file is empty."}
+                   : ResultsFileNames{"Flow history file is not present.",
+                                      "Flow history file is empty."};
+  if (stage == 2 || stage == 3) {
+    CLineReader in(path);
+    if (!in.IsOpen()) return RefuseResults(names.notPresent, kFlowResultsCaption, 1);
+    std::string_view line;
+    if (!in.ReadLine(line, kResultsLineLimit) || CountFields(line) != 3)
+      return RefuseResults(names.empty, kFlowResultsCaption, 1);
+    return stage;
+  }
+  if (stage != 4) return stage;
+  CBinaryReader in(path);
+  if (!in.IsOpen()) return RefuseResults(names.notPresent, kFlowResultsCaption, 1);
+  double first = 0.0, second = 0.0;
+  if (!in.ReadFloat64(first) || !in.ReadFloat64(second))
+    return RefuseResults(names.empty, kFlowResultsCaption, 1);
+  return stage;
+}
+
+int CModelFileLoader::CheckSedimentResultsFile(const int& stage, const std::string& path) {
+  importNodeStrings = 0;
+  if (!CheckProjectGeometry()) return 0;
+  {
+    std::string projectName;
+    SplitPath(g_pGlobalSettings->projectBasePath, projectName, 1);
+    CLineReader bed(CaseFolder() + "/" + projectName + ".bed");
+    if (!bed.IsOpen()) return RefuseResults("File could not be opened.", kSedimentResultsCaption, 0);
+  }
+  const ResultsFileNames names =
+      stage == 1   ? ResultsFileNames{"Intermediate sediment results file is not present.",
+                                      "Intermediate sediment results file is empty."}
+      : stage == 2 ? ResultsFileNames{"Final sediment results file is not present.",
+                                      "Final sediment results file is empty."}
+                   : ResultsFileNames{"Sediment history file is not present.",
+                                      "Sediment history file is empty."};
+  if (stage == 1 || stage == 2) {
+    CLineReader in(path);
+    if (!in.IsOpen()) return RefuseResults(names.notPresent, kSedimentResultsCaption, 0);
+    std::string_view line;
+    int count = 0;
+    // A head without its count is as good as empty.
+    if (!in.ReadLine(line, kResultsLineLimit) || CountFields(line) < 1 || !in.ReadInt(count))
+      return RefuseResults(names.empty, kSedimentResultsCaption, 0);
+    return count;
+  }
+  if (stage != 3) return 0;
+  CBinaryReader in(path);
+  if (!in.IsOpen()) return RefuseResults(names.notPresent, kSedimentResultsCaption, 0);
+  double first = 0.0;
+  std::int32_t count = 0;
+  if (!in.ReadFloat64(first) || !in.ReadInt32(count))
+    return RefuseResults(names.empty, kSedimentResultsCaption, 0);
+  return count;
 }
