@@ -351,81 +351,78 @@ void CModelFileLoader::ImportNodeStringFile(const std::string& base) {
 
 namespace {
 
-const char* const kFlowResultsCaption = "QOVA_GUI-Flow Results File Open Error";
-const char* const kSedimentResultsCaption = "QOVA_GUI-Sediment Results File Open Error";
 constexpr std::size_t kResultsLineLimit = 200;
 
-struct ResultsFileNames {
-  const char* notPresent;
-  const char* empty;
-};
+// The two refusals of a results check: the file is not there, or holds no results.
+struct ResultsFileCheck {
+  std::string file;  // "Final flow results file", ...
+  const char* caption;
+  int refusal;  // the result after a message
 
-int RefuseResults(const char* text, const char* caption, int result) {
-  ShowError(text, caption);
-  return result;
-}
+  int NotPresent() const { return Refuse(" is not present."); }
+  int Empty() const { return Refuse(" is empty."); }
+  int Refuse(const char* what) const {
+    ShowError(file + what, caption);
+    return refusal;
+  }
+};
 
 }  // namespace
 
 int CModelFileLoader::CheckFlowResultsFile(const int& stage, const std::string& path) {
   importNodeStrings = 0;
   if (!CheckProjectGeometry()) return 0;
-  const ResultsFileNames names =
-      stage == 2   ? ResultsFileNames{"Intermediate flow results file is not present.",
-                                      "Intermediate flow results file is empty."}
-      : stage == 3 ? ResultsFileNames{"Final flow results file is not present.",
-                                      "Final flow results file is empty."}
-                   : ResultsFileNames{"Flow history file is not present.",
-                                      "Flow history file is empty."};
+  const ResultsFileCheck check{stage == 2   ? "Intermediate flow results file"
+                               : stage == 3 ? "Final flow results file"
+                                            : "Flow history file",
+                               "QOVA_GUI-Flow Results File Open Error", 1};
   if (stage == 2 || stage == 3) {
     CLineReader in(path);
-    if (!in.IsOpen()) return RefuseResults(names.notPresent, kFlowResultsCaption, 1);
+    if (!in.IsOpen()) return check.NotPresent();
     std::string_view line;
-    if (!in.ReadLine(line, kResultsLineLimit) || CountFields(line) != 3)
-      return RefuseResults(names.empty, kFlowResultsCaption, 1);
+    if (!in.ReadLine(line, kResultsLineLimit) || CountFields(line) != 3) return check.Empty();
     return stage;
   }
   if (stage != 4) return stage;
   CBinaryReader in(path);
-  if (!in.IsOpen()) return RefuseResults(names.notPresent, kFlowResultsCaption, 1);
+  if (!in.IsOpen()) return check.NotPresent();
   double first = 0.0, second = 0.0;
-  if (!in.ReadFloat64(first) || !in.ReadFloat64(second))
-    return RefuseResults(names.empty, kFlowResultsCaption, 1);
+  if (!in.ReadFloat64(first) || !in.ReadFloat64(second)) return check.Empty();
   return stage;
 }
 
 int CModelFileLoader::CheckSedimentResultsFile(const int& stage, const std::string& path) {
   importNodeStrings = 0;
   if (!CheckProjectGeometry()) return 0;
+  const char* const caption = "QOVA_GUI-Sediment Results File Open Error";
   {
     std::string projectName;
     SplitPath(g_pGlobalSettings->projectBasePath, projectName, 1);
     CLineReader bed(CaseFolder() + "/" + projectName + ".bed");
-    if (!bed.IsOpen()) return RefuseResults("File could not be opened.", kSedimentResultsCaption, 0);
+    if (!bed.IsOpen()) {
+      ShowError("File could not be opened.", caption);
+      return 0;
+    }
   }
-  const ResultsFileNames names =
-      stage == 1   ? ResultsFileNames{"Intermediate sediment results file is not present.",
-                                      "Intermediate sediment results file is empty."}
-      : stage == 2 ? ResultsFileNames{"Final sediment results file is not present.",
-                                      "Final sediment results file is empty."}
-                   : ResultsFileNames{"Sediment history file is not present.",
-                                      "Sediment history file is empty."};
+  const ResultsFileCheck check{stage == 1   ? "Intermediate sediment results file"
+                               : stage == 2 ? "Final sediment results file"
+                                            : "Sediment history file",
+                               caption, 0};
   if (stage == 1 || stage == 2) {
     CLineReader in(path);
-    if (!in.IsOpen()) return RefuseResults(names.notPresent, kSedimentResultsCaption, 0);
+    if (!in.IsOpen()) return check.NotPresent();
     std::string_view line;
     int count = 0;
     // A head without its count is as good as empty.
     if (!in.ReadLine(line, kResultsLineLimit) || CountFields(line) < 1 || !in.ReadInt(count))
-      return RefuseResults(names.empty, kSedimentResultsCaption, 0);
+      return check.Empty();
     return count;
   }
   if (stage != 3) return 0;
   CBinaryReader in(path);
-  if (!in.IsOpen()) return RefuseResults(names.notPresent, kSedimentResultsCaption, 0);
+  if (!in.IsOpen()) return check.NotPresent();
   double first = 0.0;
   std::int32_t count = 0;
-  if (!in.ReadFloat64(first) || !in.ReadInt32(count))
-    return RefuseResults(names.empty, kSedimentResultsCaption, 0);
+  if (!in.ReadFloat64(first) || !in.ReadInt32(count)) return check.Empty();
   return count;
 }

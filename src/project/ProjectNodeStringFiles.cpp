@@ -102,28 +102,26 @@ void ReadSedimentCondition(const NodeStringRecord& r, CNodeStringSegment& s) {
   s.suspendedLoadFile.clear();
 }
 
-}  // namespace
-
-void CProject::SaveNodeStringFile(const std::string& path) {
-  CNodeStringGroup* group = GetMainBoundaryGroup();
-  if (!group) return;
-  // Asked before the file is touched, so that No leaves the file on disk as it was.
-  if (group->GetSegmentCount() == 0 &&
-      !AskYesNo("No boundray condition is found! \nDo you want to write boundary condition files?",
-                "QOVA_GUI-Question"))
-    return;
-  std::vector<NodeStringRecord> records;
-  for (const auto& segment : *group) records.push_back(RecordOf(*segment));
-  CReplacementFile file(path);
-  if (!file.IsOpen()) return;
-  WriteNodeStringRecords(file.Writer(), records);
-  if (!file.Commit()) return;
-  WriteSolverBoundaryFiles(path);
-}
-
 // Moves a string whose ends are off the boundary to the nearest parallel line, toward the
 // nearer edge, whose nodes at both ends are boundary nodes; true when it moved.
-static bool MoveOntoBoundary(const CProject& project, NodeStringRecord& r) {
+// The range, kinds and end points of the record, and the conditions whose files are there.
+void FillSegment(const NodeStringRecord& r, const CMeshBlock& mesh, CNodeStringSegment& s) {
+  s.SetIndexRange(r.I1, r.J1, r.I2, r.J2);
+  s.kind = r.kind;
+  s.flowBCType = r.flowBCType;
+  s.sedimentBCType = r.sedimentBCType;
+  double x = mesh.Node(r.I1, r.J1).x, y = mesh.Node(r.I1, r.J1).y;
+  MapIfNotRotated(x, y);
+  s.SetStartPoint(x, y);
+  x = mesh.Node(r.I2, r.J2).x, y = mesh.Node(r.I2, r.J2).y;
+  MapIfNotRotated(x, y);
+  s.SetEndPoint(x, y);
+  if (!r.IsInletOrOutlet()) return;
+  ReadFlowCondition(r, s);
+  ReadSedimentCondition(r, s);
+}
+
+bool MoveOntoBoundary(const CProject& project, NodeStringRecord& r) {
   if (project.IsBoundaryNode(r.I1, r.J1) && project.IsBoundaryNode(r.I2, r.J2)) return false;
   const auto search = [](int at, int count, auto qualifies) {
     const int step = at < count - at ? -1 : 1;
@@ -150,6 +148,25 @@ static bool MoveOntoBoundary(const CProject& project, NodeStringRecord& r) {
   return false;
 }
 
+}  // namespace
+
+void CProject::SaveNodeStringFile(const std::string& path) {
+  CNodeStringGroup* group = GetMainBoundaryGroup();
+  if (!group) return;
+  // Asked before the file is touched, so that No leaves the file on disk as it was.
+  if (group->GetSegmentCount() == 0 &&
+      !AskYesNo("No boundray condition is found! \nDo you want to write boundary condition files?",
+                "QOVA_GUI-Question"))
+    return;
+  std::vector<NodeStringRecord> records;
+  for (const auto& segment : *group) records.push_back(RecordOf(*segment));
+  CReplacementFile file(path);
+  if (!file.IsOpen()) return;
+  WriteNodeStringRecords(file.Writer(), records);
+  if (!file.Commit()) return;
+  WriteSolverBoundaryFiles(path);
+}
+
 int CProject::LoadNodeStringFile(const std::string& path) {
   std::vector<NodeStringRecord> records;
   int announced = 0;
@@ -171,32 +188,20 @@ int CProject::LoadNodeStringFile(const std::string& path) {
   for (const char* name : {"WQBNDSTRING", "CHBNDSTRING", "CSBNDSTRING"})
     if (CNodeStringGroup* companion = caseData->GetNodeStringGroup(name))
       inletCompanions.push_back(companion);
-  // The lookups above moved the groups; the main one stays the one found by id.
   int inlets = 0;
   bool moved = false;
   for (NodeStringRecord& r : records) {
     CNodeStringSegment* s = group->AddSegment();
     m_pCurrentNodeString = s;
     moved |= MoveOntoBoundary(*this, r);
-    s->SetIndexRange(r.I1, r.J1, r.I2, r.J2);
-    s->kind = r.kind;
-    s->flowBCType = r.flowBCType;
-    s->sedimentBCType = r.sedimentBCType;
-    double x = m_pMesh->Node(r.I1, r.J1).x, y = m_pMesh->Node(r.I1, r.J1).y;
-    MapIfNotRotated(x, y);
-    s->SetStartPoint(x, y);
-    x = m_pMesh->Node(r.I2, r.J2).x, y = m_pMesh->Node(r.I2, r.J2).y;
-    MapIfNotRotated(x, y);
-    s->SetEndPoint(x, y);
+    FillSegment(r, *m_pMesh, *s);
     if (r.kind == 1) {
+      // Every inlet is also an inlet of the water-quality, chemical and cohesive models.
       for (CNodeStringGroup* companion : inletCompanions)
         if (!companion->FindSegment(r.I1, r.J1, r.I2, r.J2))
           companion->AddSegment()->SetIndexRange(r.I1, r.J1, r.I2, r.J2);
       ++inlets;
     }
-    if (!r.IsInletOrOutlet()) continue;
-    ReadFlowCondition(r, *s);
-    ReadSedimentCondition(r, *s);
   }
   m_nWaterQualityInlets.fill(inlets);
   m_nChemicalInlets = inlets;

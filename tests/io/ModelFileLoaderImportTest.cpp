@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "MessageExpectations.h"
 #include "TempFolder.h"
 #include "TestPlatform.h"
 #include "io/ModelFileLoader.h"
@@ -39,12 +40,7 @@ class ModelFileLoaderImportTest : public ::testing::Test {
   void ExpectMessage(std::size_t index, const std::string& text, const std::string& caption,
                      MessageButtons buttons = MessageButtons::Ok,
                      MessageIcon icon = MessageIcon::Exclamation) {
-    ASSERT_LT(index, platform.Messages().size());
-    const MessageRecord& m = platform.Messages()[index];
-    EXPECT_EQ(m.text, text);
-    EXPECT_EQ(m.caption, caption);
-    EXPECT_EQ(m.buttons, buttons);
-    EXPECT_EQ(m.icon, icon);
+    ::ExpectMessage(platform, index, text, caption, buttons, icon);
   }
 
   std::string Question(const std::string& range, const std::string& path) const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "MessageExpectations.h"
 #include "TempFolder.h"
 #include "TestPlatform.h"
 #include "model/CaseData.h"
@@ -84,12 +85,7 @@ class NodeStringFixture : public ::testing::Test {
   void ExpectMessage(std::size_t index, const std::string& text, const std::string& caption,
                      MessageButtons buttons = MessageButtons::Ok,
                      MessageIcon icon = MessageIcon::Exclamation) {
-    ASSERT_LT(index, platform.Messages().size());
-    const MessageRecord& m = platform.Messages()[index];
-    EXPECT_EQ(m.text, text);
-    EXPECT_EQ(m.caption, caption);
-    EXPECT_EQ(m.buttons, buttons);
-    EXPECT_EQ(m.icon, icon);
+    ::ExpectMessage(platform, index, text, caption, buttons, icon);
   }
 
   CGlobalSettings settings;
