@@ -156,6 +156,19 @@ TEST_F(ProjectNodeStringFilesTest, BlanksInAPathBecomeSingleSpaces) {
   EXPECT_EQ(Main().GetHead()->kind, 1);
 }
 
+TEST_F(ProjectNodeStringFilesTest, EndPointsAreMappedUnlessTheMeshIsRotated) {
+  settings.geoX0 = 100.0;
+  settings.geoY0 = 200.0;
+  folder.Write("river_Case-1/river.nsg", "1\n0\t2\t0\t5\t0\t0\t0" + std::string(kZeros));
+  ASSERT_EQ(project.LoadNodeStringFile(Nsg()), 1);
+  EXPECT_DOUBLE_EQ(Main().GetHead()->startX, 100.0);
+  EXPECT_DOUBLE_EQ(Main().GetHead()->endY, 250.0);
+  settings.meshRotated = 1;
+  ASSERT_EQ(project.LoadNodeStringFile(Nsg()), 1);
+  EXPECT_DOUBLE_EQ(Main().GetHead()->startX, 0.0);
+  EXPECT_DOUBLE_EQ(Main().GetHead()->endY, 50.0);
+}
+
 TEST_F(ProjectNodeStringFilesTest, StringsOffTheBoundaryMoveTowardTheNearerEdge) {
   folder.Write("river_Case-1/river.nsg",
                "3\n"
