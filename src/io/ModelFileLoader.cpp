@@ -266,69 +266,100 @@ std::string FileNameOf(const std::string& path) {
   return name;
 }
 
-// The path of the copy in the case folder, or nothing when no copy was made. A series path
-// comes from outside: only a file of the expected kind is copied, so that no model file of
-// the case is replaced, and a file already in the case folder is not copied onto itself.
-std::optional<std::string> CopyIntoCase(const std::string& source, const SeriesFileKind& kind) {
-  const std::string name = FileNameOf(source);
-  const std::string folder = CaseFolder();
-  if (folder.empty() || std::filesystem::path(name).extension() != kind.extension)
-    return std::nullopt;
-  const std::string target = folder + "/" + name;
-  std::error_code error;
-  if (std::filesystem::equivalent(source, target, error)) return std::nullopt;
-  std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing,
-                             error);
-  if (error) return std::nullopt;
-  return target;
-}
-
 std::string MissingFileQuestion(const NodeStringRecord& r, const std::string& path) {
   return DescribeBoundaryConditionFile(r.I1, r.J1, r.I2, r.J2) + path +
          "\n, which could not be found.\n" + "\nDo you want to search this file? \n" +
          "Otherwise the boundary condition will be deleted.";
 }
 
-// Finds the file that path names (where it says, beside the node-string file, or through the
-// user) and puts the path of its copy in its place; a file not found keeps its path as written.
-void ResolveSeriesFile(const NodeStringRecord& r, const SeriesFileKind& kind,
-                       const std::string& base, std::string& path) {
-  std::string found;
-  if (CanReadSeriesFile(path)) {
-    found = ToNativePath(path);
-  } else {
-    std::string folder;
-    SplitPath(ToNativePath(base), folder, 0);
-    const std::string beside = folder + "/" + FileNameOf(path);
-    if (CanReadSeriesFile(beside)) {
+bool IsSameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error);
+}
+
+// One import: the series files of the node strings brought into the case folder.
+class CSeriesFileImport {
+ public:
+  explicit CSeriesFileImport(const std::string& base) : m_caseFolder(CaseFolder()) {
+    SplitPath(ToNativePath(base), m_baseFolder, 0);
+  }
+
+  void Resolve(NodeStringRecord& r) {
+    if (r.HasFlowSeries()) {
+      const SeriesFileKind& kind = r.kind == 1          ? kHydrographFile
+                                   : r.flowBCType == 3 ? kRatingCurveFile
+                                                       : kStageHydrographFile;
+      Resolve(r, kind, r.flowSeriesFile);
+    }
+    if (r.HasBedloadFile()) Resolve(r, kBedloadFile, r.bedloadFile);
+    if (r.HasSuspendedLoadFile()) Resolve(r, kSuspendedLoadFile, r.suspendedLoadFile);
+  }
+
+ private:
+  // Finds the file that path names (where it says, beside the node-string file, or through
+  // the user) and puts the path of its copy in its place; a file not found keeps its path.
+  void Resolve(const NodeStringRecord& r, const SeriesFileKind& kind, std::string& path) {
+    std::string found;
+    const std::string beside = m_baseFolder + "/" + FileNameOf(path);
+    if (CanReadSeriesFile(path)) {
+      found = ToNativePath(path);
+    } else if (CanReadSeriesFile(beside)) {
       found = beside;
     } else {
       if (!AskYesNo(MissingFileQuestion(r, path), "QOVA_GUI-Boundary Condition Error")) return;
-      const std::optional<std::string> picked =
-          AskOpenFileName(FileDialogRequest{kind.title, kind.filter, folder, std::string()});
+      const std::optional<std::string> picked = AskOpenFileName(
+          FileDialogRequest{kind.title, kind.filter, m_baseFolder, std::string()});
       if (!picked) return;
       found = *picked;
     }
+    // Without a copy the file keeps the path under which it was found.
+    const std::optional<std::string> copy = CopyIntoCase(found, kind);
+    if (copy)
+      path = *copy;
+    else if (ToNativePath(path) != found)
+      path = found;
   }
-  // A file found where the node-string file says keeps the path as written unless copied.
-  const std::optional<std::string> copy = CopyIntoCase(found, kind);
-  if (copy)
-    path = *copy;
-  else if (ToNativePath(path) != found)
-    path = found;
-}
 
-void ResolveSeriesFiles(NodeStringRecord& r, const std::string& base) {
-  if (r.HasFlowSeries()) {
-    const SeriesFileKind& kind = r.kind == 1          ? kHydrographFile
-                                 : r.flowBCType == 3 ? kRatingCurveFile
-                                                     : kStageHydrographFile;
-    ResolveSeriesFile(r, kind, base, r.flowSeriesFile);
+  // The path of the copy, or nothing when no copy was made. A series path comes from outside:
+  // only a file of the expected kind is copied, so that no model file of the case is
+  // replaced, and a file already in the case folder is not copied onto itself.
+  std::optional<std::string> CopyIntoCase(const std::string& source, const SeriesFileKind& kind) {
+    const std::string name = FileNameOf(source);
+    if (m_caseFolder.empty() || std::filesystem::path(name).extension() != kind.extension)
+      return std::nullopt;
+    const std::string target = FreeTarget(source, name);
+    if (IsSameFile(source, target)) return std::nullopt;
+    std::error_code error;
+    std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing,
+                               error);
+    if (error) return std::nullopt;
+    m_copies.emplace_back(target, source);
+    return target;
   }
-  if (r.HasBedloadFile()) ResolveSeriesFile(r, kBedloadFile, base, r.bedloadFile);
-  if (r.HasSuspendedLoadFile())
-    ResolveSeriesFile(r, kSuspendedLoadFile, base, r.suspendedLoadFile);
-}
+
+  // The folder is flat: a second file of the same name from elsewhere gets a numbered name
+  // instead of replacing the copy another string already refers to.
+  std::string FreeTarget(const std::string& source, const std::string& name) const {
+    const std::filesystem::path stem = std::filesystem::path(name).stem();
+    const std::string extension = std::filesystem::path(name).extension().string();
+    for (int n = 1;; ++n) {
+      const std::string target = m_caseFolder + "/" +
+                                 (n == 1 ? name : stem.string() + "_" + std::to_string(n) + extension);
+      const std::string* copiedFrom = CopiedFrom(target);
+      if (!copiedFrom || IsSameFile(*copiedFrom, source)) return target;
+    }
+  }
+
+  const std::string* CopiedFrom(const std::string& target) const {
+    for (const auto& [copy, source] : m_copies)
+      if (copy == target) return &source;
+    return nullptr;
+  }
+
+  std::string m_caseFolder;
+  std::string m_baseFolder;
+  std::vector<std::pair<std::string, std::string>> m_copies;  // copy, source
+};
 
 }  // namespace
 
@@ -341,7 +372,8 @@ void CModelFileLoader::ImportNodeStringFile(const std::string& base) {
   if (ReadNodeStringFile(path, records, announced) != NodeStringFileResult::Read ||
       records.empty())
     return;
-  for (NodeStringRecord& record : records) ResolveSeriesFiles(record, base);
+  CSeriesFileImport import(base);
+  for (NodeStringRecord& record : records) import.Resolve(record);
   CReplacementFile file(path);
   if (file.IsOpen()) WriteNodeStringRecords(file.Writer(), records);
   if (!file.IsOpen() || !file.Commit())

@@ -129,6 +129,25 @@ TEST_F(ModelFileLoaderImportTest, OnlySeriesFilesAreCopiedAndNeverOntoThemselves
                                           kZeros + "0.00000000\t" + inCase + "\n1\n");
 }
 
+TEST_F(ModelFileLoaderImportTest, TwoFilesOfOneNameKeepTheirOwnCopies) {
+  std::filesystem::create_directory(folder.File("upper"));
+  const std::string upper = folder.Write("upper/in.dhg", "1\n0 5\n");
+  const std::string lower = folder.Write("old/in.dhg", "1\n0 9\n");
+  folder.Write("river.nsg", "3\n"
+                            "0\t0\t0\t10\t1\t3\t0" + std::string(kZeros) + "0\t" + upper +
+                                "\n" + "4\t0\t4\t10\t1\t3\t0" + kZeros + "0\t" + lower +
+                                "\n" + "0\t0\t4\t0\t1\t3\t0" + kZeros + "0\t" + upper + "\n");
+  loader.ImportNodeStringFile(Base());
+  EXPECT_EQ(CTempFolder::Read(InCase("in.dhg")), "1\n0 5\n");
+  EXPECT_EQ(CTempFolder::Read(InCase("in_2.dhg")), "1\n0 9\n");
+  EXPECT_EQ(CTempFolder::Read(Nsg()), "3\n"
+                                      "0\t0\t0\t10\t1\t3\t0" + std::string(kZeros) +
+                                          "0.00000000\t" + InCase("in.dhg") + "\n" +
+                                          "4\t0\t4\t10\t1\t3\t0" + kZeros + "0.00000000\t" +
+                                          InCase("in_2.dhg") + "\n" + "0\t0\t4\t0\t1\t3\t0" +
+                                          kZeros + "0.00000000\t" + InCase("in.dhg") + "\n");
+}
+
 TEST_F(ModelFileLoaderImportTest, AnEmptyOrShortFileIsLeftAlone) {
   for (const char* bytes : {"0\nanything\n", "2\n0\t0\t0\t10\t0\t0\t0\t0\t0\t0\n", "-1\n"}) {
     folder.Write("river.nsg", bytes);
