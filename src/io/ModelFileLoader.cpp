@@ -343,8 +343,8 @@ class CSeriesFileImport {
     const std::filesystem::path stem = std::filesystem::path(name).stem();
     const std::string extension = std::filesystem::path(name).extension().string();
     for (int n = 1;; ++n) {
-      const std::string target = m_caseFolder + "/" +
-                                 (n == 1 ? name : stem.string() + "_" + std::to_string(n) + extension);
+      const std::string numbered = stem.string() + "_" + std::to_string(n) + extension;
+      const std::string target = m_caseFolder + "/" + (n == 1 ? name : numbered);
       const std::string* copiedFrom = CopiedFrom(target);
       if (!copiedFrom || IsSameFile(*copiedFrom, source)) return target;
     }

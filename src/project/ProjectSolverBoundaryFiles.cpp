@@ -96,7 +96,8 @@ RowMaxima FindMaxima(const std::vector<BoundaryString>& strings) {
       rows = b.FlowType() == 1 ? 0 : b.FlowType() == 2 ? 1 : b.flow.rows;
     if (!b.IsInlet() && IsOneOf(b.FlowType(), {1, 2, 3, 4}))
       rows = b.FlowType() == 1 ? 1 : b.FlowType() == 2 ? 0 : b.flow.rows;
-    (b.IsInlet() ? m.inlet : m.outlet) = std::max(b.IsInlet() ? m.inlet : m.outlet, rows);
+    int& flowRows = b.IsInlet() ? m.inlet : m.outlet;
+    flowRows = std::max(flowRows, rows);
     if (UsesBedload(b.SedimentType())) m.bedload = std::max(m.bedload, b.bedload.rows);
     if (UsesSuspendedLoad(b.SedimentType()))
       m.suspended = std::max(m.suspended, b.suspendedLoad.rows);
@@ -235,6 +236,38 @@ class CSolverFiles {
   std::array<std::unique_ptr<CReplacementFile>, kOutputCount> m_files;
 };
 
+void WriteRanges(CTextWriter& out, const std::vector<BoundaryString>& strings, int inletCount,
+                 int outletCount) {
+  out.Int(inletCount).Tab().Int(outletCount).EndLine();
+  for (bool inlet : {true, false})
+    for (const BoundaryString& b : strings)
+      if (b.IsInlet() == inlet)
+        WriteRange(out.Text(inlet ? "INLET" : "OUTLET").EndLine(), *b.segment);
+  out.Text("0").EndLine();
+}
+
+// .bdl, .ssl and .sd_tdl; returns the class count of the last series written (that of the
+// size classes when there is none).
+int WriteSedimentFiles(CSolverFiles& out, const std::vector<BoundaryString>& strings,
+                       const SizeClasses& classes, const RowMaxima& maxima) {
+  out[kSdTdl].Int(TidalSedimentIndicator(strings)).EndLine();
+  WriteSedimentHead(out[kBdl], classes.count, maxima.bedload, classes.diameters);
+  WriteSedimentHead(out[kSsl], classes.count, maxima.suspended, classes.diameters);
+  WriteSedimentHead(out[kSdTdl], classes.count, maxima.suspended, classes.diameters);
+  int lastClassCount = classes.count;
+  const auto write = [&](int file, int number, const SedimentSeries& series) {
+    WriteSedimentRows(out[file], number, series);
+    lastClassCount = series.classes;
+  };
+  for (const BoundaryString& b : strings) {
+    const int type = b.SedimentType();
+    if (b.IsInlet() && UsesBedload(type)) write(kBdl, b.number, b.bedload);
+    if (b.IsInlet() && UsesSuspendedLoad(type)) write(kSsl, b.number, b.suspendedLoad);
+    if (!b.IsInlet() && IsOutletSuspendedLoad(type)) write(kSdTdl, b.number, b.suspendedLoad);
+  }
+  return lastClassCount;
+}
+
 std::string ProjectName() {
   std::string name;
   if (g_pGlobalSettings) SplitPath(g_pGlobalSettings->projectBasePath, name, 1);
@@ -269,37 +302,13 @@ int CProject::WriteSolverBoundaryFiles(const std::string& path) {
   if (!ReadSizeClasses(base + ".sgp", ModelParameters(), classes)) return 0;
   const RowMaxima maxima = FindMaxima(strings);
 
-  out[kBnd].Int(inletCount).Tab().Int(outletCount).EndLine();
-  for (bool inlet : {true, false})
-    for (const BoundaryString& b : strings)
-      if (b.IsInlet() == inlet)
-        WriteRange(out[kBnd].Text(inlet ? "INLET" : "OUTLET").EndLine(), *b.segment);
-  out[kBnd].Text("0").EndLine();
-
+  WriteRanges(out[kBnd], strings, inletCount, outletCount);
   out[kHyd].Int(maxima.inlet).EndLine();
   out[kRat].Int(maxima.outlet).EndLine();
   for (const BoundaryString& b : strings)
     b.IsInlet() ? WriteInletFlow(out[kHyd], b) : WriteOutletFlow(out[kRat], b);
-
-  out[kSdTdl].Int(TidalSedimentIndicator(strings)).EndLine();
-  WriteSedimentHead(out[kBdl], classes.count, maxima.bedload, classes.diameters);
-  WriteSedimentHead(out[kSsl], classes.count, maxima.suspended, classes.diameters);
-  WriteSedimentHead(out[kSdTdl], classes.count, maxima.suspended, classes.diameters);
-  m_nBoundarySizeClasses = classes.count;
-  for (const BoundaryString& b : strings) {
-    const int type = b.SedimentType();
-    if (b.IsInlet() && UsesBedload(type)) {
-      WriteSedimentRows(out[kBdl], b.number, b.bedload);
-      m_nBoundarySizeClasses = b.bedload.classes;
-    }
-    if (b.IsInlet() && UsesSuspendedLoad(type)) {
-      WriteSedimentRows(out[kSsl], b.number, b.suspendedLoad);
-      m_nBoundarySizeClasses = b.suspendedLoad.classes;
-    }
-    if (!b.IsInlet() && IsOutletSuspendedLoad(type)) {
-      WriteSedimentRows(out[kSdTdl], b.number, b.suspendedLoad);
-      m_nBoundarySizeClasses = b.suspendedLoad.classes;
-    }
-  }
-  return out.CommitAll() ? 1 : 0;
+  const int lastClassCount = WriteSedimentFiles(out, strings, classes, maxima);
+  if (!out.CommitAll()) return 0;
+  m_nBoundarySizeClasses = lastClassCount;
+  return 1;
 }

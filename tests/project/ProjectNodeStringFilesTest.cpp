@@ -227,7 +227,8 @@ TEST_F(ProjectNodeStringFilesTest, SavingNoStringsAsksFirstAndNoKeepsTheOldFile)
   folder.Write("river_Case-1/river.nsg", "1\n0\t0\t0\t3\t0\t0\t0\t0\t0\t0\n");
   platform.QueueAnswer(MessageAnswer::No);
   project.SaveNodeStringFile(Nsg());
-  ExpectMessage(0, "No boundray condition is found! \nDo you want to write boundary condition files?",
+  ExpectMessage(0,
+                "No boundray condition is found! \nDo you want to write boundary condition files?",
                 "QOVA_GUI-Question", MessageButtons::YesNo, MessageIcon::Question);
   EXPECT_EQ(CTempFolder::Read(Nsg()), "1\n0\t0\t0\t3\t0\t0\t0\t0\t0\t0\n");
   EXPECT_FALSE(std::filesystem::exists(CaseFile(".bnd")));

@@ -100,7 +100,8 @@ TEST_F(ProjectNodeStringsTest, AddRefusesTheShapeRulesButNotAnOverlap) {
   int added = 0;
   for (const Pick& pick : kPicks) {
     if (pick.addMessage) platform.ExpectNotice();
-    const int result = project.AddNodeString(pick.from.X(), pick.from.Y(), pick.to.X(), pick.to.Y());
+    const int result =
+        project.AddNodeString(pick.from.X(), pick.from.Y(), pick.to.X(), pick.to.Y());
     SCOPED_TRACE(pick.what);
     EXPECT_EQ(result, pick.addMessage ? 0 : 1);
     if (!pick.addMessage) {
