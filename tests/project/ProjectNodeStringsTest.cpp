@@ -66,52 +66,45 @@ class ProjectNodeStringsTest : public NodeStringFixture {
                                         std::max(ja, jb));
   }
 
-  void ExpectAnswer(const Pick& pick, int result, const char* message, const char* caption,
-                    std::size_t& shown) {
-    SCOPED_TRACE(pick.what);
-    EXPECT_EQ(result, message ? 0 : 1);
-    if (!message) {
+  // Runs the tool on each pick and checks its answer; returns how many picks were accepted.
+  template <typename Tool>
+  int ExpectAnswers(Tool tool, const char* Pick::*message, const char* Pick::*caption) {
+    std::size_t shown = 0;
+    int accepted = 0;
+    for (const Pick& pick : kPicks) {
+      SCOPED_TRACE(pick.what);
+      if (pick.*message) platform.ExpectNotice();
+      const int result = tool(pick);
+      EXPECT_EQ(result, pick.*message ? 0 : 1);
+      if (pick.*message) {
+        ExpectMessage(shown++, pick.*message, pick.*caption);
+      } else {
+        ++accepted;
+      }
       EXPECT_EQ(platform.Messages().size(), shown);
-      return;
     }
-    platform.ExpectNotice();
-    ExpectMessage(shown++, message, caption);
+    return accepted;
   }
 };
 
 TEST_F(ProjectNodeStringsTest, RangeCheckRefusesEachBrokenRuleWithItsCaption) {
-  std::size_t shown = 0;
-  for (const Pick& pick : kPicks) {
-    if (pick.checkMessage) platform.ExpectNotice();
-    const int result = CheckPick(pick);
-    SCOPED_TRACE(pick.what);
-    EXPECT_EQ(result, pick.checkMessage ? 0 : 1);
-    if (!pick.checkMessage) {
-      EXPECT_EQ(platform.Messages().size(), shown);
-      continue;
-    }
-    ExpectMessage(shown++, pick.checkMessage, pick.checkCaption);
-  }
+  ExpectAnswers([this](const Pick& pick) { return CheckPick(pick); }, &Pick::checkMessage,
+                &Pick::checkCaption);
   EXPECT_EQ(Main().GetSegmentCount(), 2) << "a check adds nothing";
 }
 
 TEST_F(ProjectNodeStringsTest, AddRefusesTheShapeRulesButNotAnOverlap) {
-  std::size_t shown = 0;
-  int added = 0;
-  for (const Pick& pick : kPicks) {
-    if (pick.addMessage) platform.ExpectNotice();
-    const int result =
-        project.AddNodeString(pick.from.X(), pick.from.Y(), pick.to.X(), pick.to.Y());
-    SCOPED_TRACE(pick.what);
-    EXPECT_EQ(result, pick.addMessage ? 0 : 1);
-    if (!pick.addMessage) {
-      ++added;
-      EXPECT_EQ(platform.Messages().size(), shown);
-      EXPECT_EQ(project.m_pCurrentNodeString, Main().GetHead());
-      continue;
-    }
-    ExpectMessage(shown++, pick.addMessage, pick.addCaption);
-  }
+  const int added = ExpectAnswers(
+      [this](const Pick& pick) {
+        const int result =
+            project.AddNodeString(pick.from.X(), pick.from.Y(), pick.to.X(), pick.to.Y());
+        if (result == 1) {
+          EXPECT_EQ(project.m_pCurrentNodeString, Main().GetHead());
+        }
+        return result;
+      },
+      &Pick::addMessage, &Pick::addCaption);
+  EXPECT_EQ(added, 6);
   EXPECT_EQ(Main().GetSegmentCount(), 2 + added);
 }
 
