@@ -9,18 +9,24 @@
 
 namespace {
 
-TEST(NodeStringFile, ReadsNumbersAcrossLineEnds) {
+// The records of a file holding these bytes, which must read in full.
+std::vector<NodeStringRecord> RecordsOf(const std::string& bytes) {
   CTempFolder folder;
-  const std::string path = folder.Write("case.nsg",
-                                        "1\r\n"
-                                        "0 0 0\r\n10 2 4 5 0.25 0 0\r\n"
-                                        "7.5\tout.shg\r\n"
-                                        "\r\n  1\r\n"
-                                        "b.sbc\r\n");
   std::vector<NodeStringRecord> records;
   int announced = 0;
-  ASSERT_EQ(ReadNodeStringFile(path, records, announced), NodeStringFileResult::Read);
-  EXPECT_EQ(announced, 1);
+  EXPECT_EQ(ReadNodeStringFile(folder.Write("case.nsg", bytes), records, announced),
+            NodeStringFileResult::Read);
+  EXPECT_EQ(announced, static_cast<int>(records.size()));
+  return records;
+}
+
+TEST(NodeStringFile, ReadsNumbersAcrossLineEnds) {
+  const std::vector<NodeStringRecord> records = RecordsOf(
+      "1\r\n"
+      "0 0 0\r\n10 2 4 5 0.25 0 0\r\n"
+      "7.5\tout.shg\r\n"
+      "\r\n  1\r\n"
+      "b.sbc\r\n");
   ASSERT_EQ(records.size(), 1u);
   const NodeStringRecord& outlet = records[0];
   EXPECT_EQ(outlet.J2, 10);
@@ -35,21 +41,16 @@ TEST(NodeStringFile, ReadsNumbersAcrossLineEnds) {
 }
 
 TEST(NodeStringFile, TakesAPathAsTheRestOfItsLineOrAsAWholeLine) {
-  CTempFolder folder;
-  const std::string longPath = std::string(230, 'p');
-  const std::string path = folder.Write("case.nsg",
-                                        "2\r\n"
-                                        "0 0 0 10 1 3 3 0 0 0\r\n"
-                                        "0.5\tin  flow.dhg\r\n"
-                                        "  a.bbc \r\n" +
-                                            longPath +
-                                            "\r\n"
-                                            "4 0 4 10 2 4 0 0 0 0\r\n"
-                                            "1\tout.shg\r\n"
-                                            "1\r\n");
-  std::vector<NodeStringRecord> records;
-  int announced = 0;
-  ASSERT_EQ(ReadNodeStringFile(path, records, announced), NodeStringFileResult::Read);
+  const std::vector<NodeStringRecord> records = RecordsOf(
+      "2\r\n"
+      "0 0 0 10 1 3 3 0 0 0\r\n"
+      "0.5\tin  flow.dhg\r\n"
+      "  a.bbc \r\n" +
+      std::string(230, 'p') +
+      "\r\n"
+      "4 0 4 10 2 4 0 0 0 0\r\n"
+      "1\tout.shg\r\n"
+      "1\r\n");
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].flowSeriesFile, "in flow.dhg");
   EXPECT_EQ(records[0].bedloadFile, "a.bbc");
