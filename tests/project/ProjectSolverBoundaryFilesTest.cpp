@@ -84,6 +84,14 @@ TEST_F(ProjectSolverBoundaryFilesTest, InletsWithHydrographBedloadTotalDischarge
   EXPECT_EQ(project.m_pCurrentNodeString, Main().GetHead());
 }
 
+TEST_F(ProjectSolverBoundaryFilesTest, AHydrographOfOtherColumnsGivesOnlyItsRowCount) {
+  CNodeStringSegment& hydro = AddString(0, 0, 0, 3, 1);
+  hydro.flowBCType = 3;
+  hydro.hydrographFile = folder.Write("in.dhg", "3\n0 1 2 3\n1 1 2 3\n2 1 2 3\n");
+  ASSERT_EQ(Write(), 1);
+  EXPECT_EQ(CTempFolder::Read(CaseFile(".hyd")), "3\nINLET\n1\n");
+}
+
 TEST_F(ProjectSolverBoundaryFilesTest, TidalStageOutletWithSuspendedLoad) {
   // Without a size-class file the classes of the parameter set head the sediment files.
   project.ModelParameters().SetSizeClassCount(1);
