@@ -31,13 +31,26 @@ class CModelFileLoader {
   }
   static int FileExists(const std::string& path) { return ::FileExists(path); }
 
+  // Makes the case self-contained: every series file that base + ".nsg" names is copied into
+  // the case folder (found where the file says, beside the node-string file, or picked by the
+  // user), and the file is written again naming the copies.
+  void ImportNodeStringFile(const std::string& base);
+
+  // Whether a results file of the stage (2 intermediate, 3 final, 4 history) is there and not
+  // empty. The stage when it is; 1 after a message; 0 when the geometry check failed. Callers
+  // compare the result with the stage they asked for: 1 is a refusal, not a success.
+  int CheckFlowResultsFile(const int& stage, const std::string& path);
+  // The same for sediment results (1 intermediate, 2 final, 3 history), which also needs the
+  // case's bed file: 0 after a message, when the geometry check failed, or for another stage;
+  // otherwise the count at the head of the file, 0 meaning there is nothing to show.
+  int CheckSedimentResultsFile(const int& stage, const std::string& path);
+
   // When not 0, a geometry file that passes the check goes on to the import of the case's
   // node-string file.
   int importNodeStrings = 1;
 
  protected:
   // Runs after a successful check when importNodeStrings is set, with the base that was
-  // checked. The import of base + ".nsg" with its series files belongs here; until it is built
-  // a passed check imports nothing.
+  // checked: the import of base + ".nsg" with its series files.
   virtual void ImportCaseNodeStrings(const std::string& base);
 };

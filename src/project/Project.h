@@ -98,6 +98,29 @@ class CProject : public CNamedItem {
   // --- end of mesh files
 
   // --- Node strings and the solver boundary files (ProjectNodeStringFiles.cpp and neighbours)
+  // The inlet and outlet strings live in the main boundary group: the node-string group with
+  // id 0 of case data 0. Null when the data store holds none.
+  CNodeStringGroup* GetMainBoundaryGroup();
+  // Whether (i, j) lies in the current mesh block and carries its special (boundary) code.
+  bool IsBoundaryNode(int i, int j) const;
+  // Removes the segment from the group, clearing every reference to it first.
+  void RemoveSegmentFromGroup(CNodeStringGroup& group, CNodeStringSegment* segment);
+
+  // Picking: 1 when done, else 0 (after a message where a rule was broken).
+  int CheckNodeStringRange(const int& i1, const int& i2, const int& j1, const int& j2);
+  int AddNodeString(const double& x1, const double& y1, const double& x2, const double& y2);
+  int SelectNodeStringAt(const double& x, const double& y);
+  // 0 when no string lies under the point, else the number of strings left in the group.
+  int DeleteNodeStringAt(const double& x, const double& y, const int& confirm);
+  void ModifyNodeString(const double& x1, const double& y1, const double& x2, const double& y2);
+
+  // The .nsg file of the case; the save goes on to the solver boundary files.
+  void SaveNodeStringFile(const std::string& path);
+  // 0 when the file cannot be opened or does not fit the mesh (nothing changes), else 1.
+  int LoadNodeStringFile(const std::string& path);
+  // .bnd, .hyd, .rat, .bdl, .ssl and .sd_tdl in the folder of path; 1 when all six were
+  // written, 0 when none was (the old files stay).
+  int WriteSolverBoundaryFiles(const std::string& path);
   // --- end of node-string files
 
   // --- Structures and boundary series files (ProjectStructureFiles.cpp and neighbours)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "MessageExpectations.h"
 #include "TempFolder.h"
 #include "TestPlatform.h"
 #include "model/GlobalSettings.h"
@@ -93,12 +94,7 @@ class ModelFileLoaderTest : public ::testing::Test {
 
   void ExpectMessage(std::size_t index, const std::string& text, const std::string& caption,
                      MessageButtons buttons = MessageButtons::Ok) {
-    ASSERT_LT(index, platform.Messages().size());
-    const MessageRecord& m = platform.Messages()[index];
-    EXPECT_EQ(m.text, text);
-    EXPECT_EQ(m.caption, caption);
-    EXPECT_EQ(m.buttons, buttons);
-    EXPECT_EQ(m.icon, MessageIcon::Exclamation);
+    ::ExpectMessage(platform, index, text, caption, buttons);
   }
 
   CGlobalSettings settings;
