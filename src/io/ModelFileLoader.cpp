@@ -1,6 +1,9 @@
 #include "io/ModelFileLoader.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -277,6 +280,13 @@ bool IsSameFile(const std::string& a, const std::string& b) {
   return std::filesystem::equivalent(a, b, error);
 }
 
+bool HaveSameBytes(const std::string& a, const std::string& b) {
+  std::ifstream first(a, std::ios::binary), second(b, std::ios::binary);
+  if (!first || !second) return false;
+  return std::equal(std::istreambuf_iterator<char>(first), std::istreambuf_iterator<char>(),
+                    std::istreambuf_iterator<char>(second), std::istreambuf_iterator<char>());
+}
+
 // One import: the series files of the node strings brought into the case folder.
 class CSeriesFileImport {
  public:
@@ -338,15 +348,20 @@ class CSeriesFileImport {
   }
 
   // The folder is flat: a second file of the same name from elsewhere gets a numbered name
-  // instead of replacing the copy another string already refers to.
+  // instead of replacing the copy another string already refers to, or a different file of
+  // that name already in the case folder.
   std::string FreeTarget(const std::string& source, const std::string& name) const {
     const std::filesystem::path stem = std::filesystem::path(name).stem();
     const std::string extension = std::filesystem::path(name).extension().string();
     for (int n = 1;; ++n) {
       const std::string numbered = stem.string() + "_" + std::to_string(n) + extension;
       const std::string target = m_caseFolder + "/" + (n == 1 ? name : numbered);
-      const std::string* copiedFrom = CopiedFrom(target);
-      if (!copiedFrom || IsSameFile(*copiedFrom, source)) return target;
+      if (const std::string* copiedFrom = CopiedFrom(target)) {
+        if (IsSameFile(*copiedFrom, source)) return target;
+        continue;
+      }
+      if (!FileExists(target) || IsSameFile(target, source) || HaveSameBytes(target, source))
+        return target;
     }
   }
 

@@ -104,21 +104,27 @@ void CNodeStringGroup::ShiftForInsertedILine(const int& i) {
   ShiftEach([&](CNodeStringSegment& s) { s.ShiftIForInsertedLine(i); });
 }
 
-void CNodeStringGroup::ShiftForDeletedILine(const int& i) {
+void CNodeStringGroup::ShiftForDeletedILine(const int& i, const RemovalObserver& removed) {
   ShiftEach([&](CNodeStringSegment& s) { s.ShiftIForDeletedLine(i); });
   // A string along constant J left with fewer than three nodes goes.
-  m_segments.RemoveAll(
-      [](const CNodeStringSegment& s) { return s.J1 == s.J2 && s.I2 - s.I1 < 2; });
+  m_segments.RemoveAll([&](const CNodeStringSegment& s) {
+    const bool collapsed = s.J1 == s.J2 && s.I2 - s.I1 < 2;
+    if (collapsed && removed) removed(&s);
+    return collapsed;
+  });
 }
 
 void CNodeStringGroup::ShiftForInsertedJLine(const int& j) {
   ShiftEach([&](CNodeStringSegment& s) { s.ShiftJForInsertedLine(j); });
 }
 
-void CNodeStringGroup::ShiftForDeletedJLine(const int& j) {
+void CNodeStringGroup::ShiftForDeletedJLine(const int& j, const RemovalObserver& removed) {
   ShiftEach([&](CNodeStringSegment& s) { s.ShiftJForDeletedLine(j); });
-  m_segments.RemoveAll(
-      [](const CNodeStringSegment& s) { return s.I1 == s.I2 && s.J2 - s.J1 < 2; });
+  m_segments.RemoveAll([&](const CNodeStringSegment& s) {
+    const bool collapsed = s.I1 == s.I2 && s.J2 - s.J1 < 2;
+    if (collapsed && removed) removed(&s);
+    return collapsed;
+  });
 }
 
 void CNodeStringGroup::ShiftForPrependedRows(const int& d) {

@@ -2,6 +2,7 @@
 // A named list of node strings: the case's inlets and outlets, or one family of structures or
 // boundary series. The head segment is the current one.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,9 +40,14 @@ class CNodeStringGroup : public CNamedItem {
   CNodeStringGroup& CopyFrom(const CNodeStringGroup& source);
 
   void ShiftForInsertedILine(const int& i);
-  void ShiftForDeletedILine(const int& i);
+  // The two deletions remove strings that collapse; `removed` hears of each before it goes,
+  // so a holder of a pointer to it can let go.
+  using RemovalObserver = std::function<void(const CNodeStringSegment*)>;
+  void ShiftForDeletedILine(const int& i) { ShiftForDeletedILine(i, RemovalObserver()); }
+  void ShiftForDeletedILine(const int& i, const RemovalObserver& removed);
   void ShiftForInsertedJLine(const int& j);
-  void ShiftForDeletedJLine(const int& j);
+  void ShiftForDeletedJLine(const int& j) { ShiftForDeletedJLine(j, RemovalObserver()); }
+  void ShiftForDeletedJLine(const int& j, const RemovalObserver& removed);
   void ShiftForPrependedRows(const int& d);
   void ShiftForAppendedRows(const int& d);
 

@@ -148,6 +148,27 @@ TEST_F(ModelFileLoaderImportTest, TwoFilesOfOneNameKeepTheirOwnCopies) {
                                           kZeros + "0.00000000\t" + InCase("in.dhg") + "\n");
 }
 
+TEST_F(ModelFileLoaderImportTest, AFileOfTheCaseIsNeverReplacedByAnotherOfItsName) {
+  std::filesystem::create_directory(folder.File("same"));
+  const std::string inCase = folder.Write("river_Case-1/in.dhg", "1\n0 5\n");
+  const std::string other = folder.Write("old/in.dhg", "1\n0 9\n");
+  const std::string same = folder.Write("same/in.dhg", "1\n0 5\n");
+  folder.Write("river.nsg", "3\n"
+                            "0\t0\t0\t10\t1\t3\t0" + std::string(kZeros) + "0\t" + other +
+                                "\n" + "4\t0\t4\t10\t1\t3\t0" + kZeros + "0\t" + inCase +
+                                "\n" + "0\t0\t4\t0\t1\t3\t0" + kZeros + "0\t" + same + "\n");
+  loader.ImportNodeStringFile(Base());
+  EXPECT_EQ(CTempFolder::Read(inCase), "1\n0 5\n") << "the string that uses it still finds it";
+  EXPECT_EQ(CTempFolder::Read(InCase("in_2.dhg")), "1\n0 9\n");
+  EXPECT_FALSE(std::filesystem::exists(InCase("in_3.dhg"))) << "a file of the same bytes is reused";
+  EXPECT_EQ(CTempFolder::Read(Nsg()), "3\n"
+                                      "0\t0\t0\t10\t1\t3\t0" + std::string(kZeros) +
+                                          "0.00000000\t" + InCase("in_2.dhg") + "\n" +
+                                          "4\t0\t4\t10\t1\t3\t0" + kZeros + "0.00000000\t" +
+                                          inCase + "\n" + "0\t0\t4\t0\t1\t3\t0" + kZeros +
+                                          "0.00000000\t" + InCase("in.dhg") + "\n");
+}
+
 TEST_F(ModelFileLoaderImportTest, AnEmptyOrShortFileIsLeftAlone) {
   for (const char* bytes : {"0\nanything\n", "2\n0\t0\t0\t10\t0\t0\t0\t0\t0\t0\n", "-1\n"}) {
     folder.Write("river.nsg", bytes);

@@ -157,6 +157,19 @@ INSTANTIATE_TEST_SUITE_P(
         ShiftCase{"append 2 rows: J 0..5", &G::ShiftForAppendedRows, 2, {1, 0, 1, 5}, true, {1, 0, 1, 5}},
         ShiftCase{"append 2 rows: row 0", &G::ShiftForAppendedRows, 2, {1, 0, 6, 0}, true, {1, 0, 6, 0}}));
 
+TEST(NodeStringGroup, CollapsedStringsAreReportedBeforeTheyGo) {
+  CNodeStringGroup group("reach", 0);
+  CNodeStringSegment* doomed = AddString(group, {3, 0, 5, 0});
+  AddString(group, {3, 0, 6, 0});
+  std::vector<const CNodeStringSegment*> removed;
+  group.ShiftForDeletedILine(5, [&](const CNodeStringSegment* s) { removed.push_back(s); });
+  EXPECT_EQ(removed, (std::vector<const CNodeStringSegment*>{doomed}));
+  EXPECT_FALSE(group.Contains(doomed));
+  removed.clear();
+  group.ShiftForDeletedJLine(0, [&](const CNodeStringSegment* s) { removed.push_back(s); });
+  EXPECT_TRUE(removed.empty()) << "a string along constant J does not collapse by a J deletion";
+}
+
 TEST(NodeStringGroup, CopyKeepsGeometryAndTypesInReverseOrder) {
   CNodeStringGroup source("reach", 0);
   CNodeStringSegment* c = AddString(source, {0, 0, 0, 4}, 2);
