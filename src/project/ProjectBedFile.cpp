@@ -177,8 +177,11 @@ void CProject::WriteBedSamples(CTextWriter& out, const CMeshBlock& mesh, CDataSe
     out.Int(k + 1).Tab();
     if (m_pModelParameters) {
       const CBedSample& sample = m_pModelParameters->bedSamples[k];
-      // A sample keeps its porosity after its own fractions, whatever the class count.
-      out.Fixed8(SampleValue(sample, sample.GetClassCount())).Tab();
+      // A sample keeps its porosity after its own fractions, whatever the class count; one
+      // never given a class count has the default porosity.
+      out.Fixed8(sample.GetValues().empty() ? kDefaultPorosity
+                                            : SampleValue(sample, sample.GetClassCount()))
+          .Tab();
       for (int c = 0; c < classes; ++c)
         out.Fixed8(c < sample.GetClassCount() ? SampleValue(sample, c) : 0.0).Tab();
     } else {
