@@ -107,11 +107,7 @@ SLevelVariables FindLevelVariables(CDataSet& data, int levelCount) {
 
 void BuildPlaneMeshes(CCaseData& caseData, CMeshBlock& main, const SLevelVariables& variables,
                       int levelCount, double elevationRange) {
-  std::vector<std::string> old;
-  for (const auto& block : caseData.MeshBlocks())
-    if (IsPlaneMeshName(block->GetName())) old.push_back(block->GetName());
-  for (const std::string& name : old) caseData.RemoveMeshBlockByName(name);
-
+  RemovePlaneMeshes(caseData);
   BuildLevelPlanes(caseData, main, variables, levelCount, elevationRange);
   for (int j = 0; j < main.nj; ++j)
     if (CMeshBlock* plane = AddPlane(caseData, kRowMeshPrefix, j, levelCount, main.ni))
@@ -125,4 +121,11 @@ bool IsPlaneMeshName(const std::string& name) {
   for (const char* prefix : {kLevelMeshPrefix, kRowMeshPrefix, kColumnMeshPrefix})
     if (name.rfind(prefix, 0) == 0) return true;
   return false;
+}
+
+void RemovePlaneMeshes(CCaseData& caseData) {
+  std::vector<std::string> old;
+  for (const auto& block : caseData.MeshBlocks())
+    if (IsPlaneMeshName(block->GetName())) old.push_back(block->GetName());
+  for (const std::string& name : old) caseData.RemoveMeshBlockByName(name);
 }

@@ -33,3 +33,4 @@ void BuildPlaneMeshes(CCaseData& caseData, CMeshBlock& main, const SLevelVariabl
 
 // "Mesh_IJ_", "Mesh_KI_" and "Mesh_JK_" blocks.
 bool IsPlaneMeshName(const std::string& name);
+void RemovePlaneMeshes(CCaseData& caseData);

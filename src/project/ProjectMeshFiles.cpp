@@ -366,6 +366,7 @@ int CProject::LoadMesh(const std::string& path, const std::string& meshName) {
                      extent.zMax - extent.zMin);
   } else {
     settings.modelMode = kTwoDMode;
+    RemovePlaneMeshes(*caseData);
   }
   for (CVariable* variable : {main.waterSurface, main.bed, main.roughness})
     variable->KeepInitialRange();
@@ -373,10 +374,10 @@ int CProject::LoadMesh(const std::string& path, const std::string& meshName) {
 
   const std::string bedPath = settings.projectBasePath + "_" + settings.meshRunName + "/" +
                               ProjectBaseName() + ".bed";
-  if (HasBedEntries(bedPath))
-    LoadBedProperties(bedPath, meshName);
-  else
-    CreateDefaultBed();
+  m_pBedComponents.clear();  // they belonged to the old data set
+  if (HasBedEntries(bedPath)) LoadBedProperties(bedPath, meshName);
+  // A refused bed file leaves the bed to the defaults: every mesh has its bed variables.
+  if (!m_pMeshData->GetVariable("Bed Erodibility")) CreateDefaultBed();
 
   StoreExtent(settings, extent);
   ReplaceNodeStringGroups(*caseData, meshName);

@@ -166,4 +166,13 @@ TEST_F(BedFileTest, BadBedFilesAreRefusedAndChangeNothing) {
   EXPECT_EQ(platform.Messages().back().text, "Fail to load .bed file !");
 }
 
+TEST_F(BedFileTest, RefusedBedFileOnMeshLoadLeavesTheDefaultBed) {
+  folder.Write("river_Case1/river.bed", "2\t2\r\n0.1\r\n");
+  platform.ExpectNotice();
+  LoadGeometry(kThreeByTwo);
+  EXPECT_EQ(platform.Messages().back().text, "Fail to load .bed file !");
+  EXPECT_DOUBLE_EQ(Value("Bed Erodibility", 0), 1.0);
+  EXPECT_EQ(project.m_pBedComponents[0], Data()->GetField("Layer Thickness")->GetComponent(0));
+}
+
 }  // namespace

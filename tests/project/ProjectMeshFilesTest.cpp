@@ -291,7 +291,8 @@ TEST_F(ThreeDMeshTest, SaveAndReloadKeepTheBedLevels) {
 }
 
 TEST_F(ThreeDMeshTest, MissingLayerFileMakesTheMesh2D) {
-  settings.geoHeaderCount = 3;
+  LoadThreeD(2);
+  std::filesystem::remove(LayerPath());
   LoadGeometry(ThreeByThreeWithLevels(2).geometry);
   EXPECT_EQ(settings.modelMode, 0);
   EXPECT_EQ(settings.levelCount, 3);
