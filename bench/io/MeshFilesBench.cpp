@@ -12,6 +12,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 #include "io/NumberFormat.h"
@@ -53,9 +54,16 @@ void WriteFile(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
+// The generated files are the same on every run: one made earlier is used again.
+bool IsMade(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::file_size(path, error) > 0 && !error;
+}
+
 const std::string& GeometryFile() {
   static const std::string path = [] {
     const std::string file = (BenchFolder() / "river.geo").string();
+    if (IsMade(file)) return file;
     std::mt19937 random(11);
     std::uniform_real_distribution<double> jitter(-0.25, 0.25);
     std::string text = std::to_string(kMeshSide) + "\t" + std::to_string(kMeshSide) + "\n";
@@ -83,6 +91,7 @@ const std::string& GeometryFile() {
 const std::string& ScatterFile() {
   static const std::string path = [] {
     const std::string file = (BenchFolder() / "points.mesh_xyz").string();
+    if (IsMade(file)) return file;
     std::mt19937 random(5);
     std::uniform_int_distribution<int> hundredths(0, 9'999'999);
     std::string text = std::to_string(kScatterPoints) + "\n";
@@ -154,7 +163,8 @@ double ArrayBytes(CCaseData& caseData, const std::string& name) {
   CDataSet* data = caseData.GetDataSet(name);
   double values = 0;
   for (const auto& variable : data->Variables()) values += variable->GetCount();
-  for (const auto& field : data->Fields()) values += 1.0 * field->GetComponentCount() * field->GetCount();
+  for (const auto& field : data->Fields())
+    for (int c = 0; c < field->GetComponentCount(); ++c) values += field->GetComponent(c)->GetCount();
   return mesh->nodes.size() * sizeof(CMeshNode) + values * sizeof(double);
 }
 
@@ -170,13 +180,16 @@ void LoadMesh(benchmark::State& state) {
     const double before = ResidentBytes();
     store.AddCaseData(settings.projectBasePath, 0);
     if (!project.LoadMesh(path, settings.projectBasePath)) state.SkipWithError("not loaded");
-    ratio = (ResidentBytes() - before) / ArrayBytes(*store.GetCaseData(0), settings.projectBasePath);
+    // Later loads reuse the memory freed by the one before: the first shows the footprint.
+    if (ratio == 0)
+      ratio = (ResidentBytes() - before) /
+              ArrayBytes(*store.GetCaseData(0), settings.projectBasePath);
   }
   state.counters["MeshBytesRatio"] = ratio;
   state.SetBytesProcessed(
       static_cast<int64_t>(state.iterations() * std::filesystem::file_size(path)));
 }
-BENCHMARK(LoadMesh)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadMesh)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 // The same values formatted with std::to_chars into a buffer that is written out.
 void GeometryBareToChars(benchmark::State& state) {

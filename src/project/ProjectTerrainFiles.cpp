@@ -57,8 +57,15 @@ class CMapToModel {
               kRefusalCaption);
     return false;
   }
-  double X(double mapX, double mapY) const { return (m_a * (mapX - m_x0) + m_b * (mapY - m_y0)) / m_d; }
-  double Y(double mapX, double mapY) const { return (m_a * (mapY - m_y0) - m_b * (mapX - m_x0)) / m_d; }
+  // Dividing by 1 changes nothing: the common case of a transform without scaling skips it.
+  double X(double mapX, double mapY) const {
+    const double x = m_a * (mapX - m_x0) + m_b * (mapY - m_y0);
+    return m_d == 1.0 ? x : x / m_d;
+  }
+  double Y(double mapX, double mapY) const {
+    const double y = m_a * (mapY - m_y0) - m_b * (mapX - m_x0);
+    return m_d == 1.0 ? y : y / m_d;
+  }
 
  private:
   double m_a = 1.0, m_b = 0.0, m_x0 = 0.0, m_y0 = 0.0, m_d = 1.0;
@@ -162,13 +169,15 @@ int CProject::LoadScatterPoints(const std::string& path) {
   if (!caseData || !in.IsOpen() || !ReadCount(numbers, FileSizeOf(path) / kShortestPoint, count))
     return Refuse();
   if (!toModel.IsInvertible()) return 0;
-  std::vector<CMeshNode> points(static_cast<std::size_t>(count));
+  std::vector<CMeshNode> points;
+  points.reserve(static_cast<std::size_t>(count));
   {
     CProgressBar progress("Loading Database...", kProgressWidthPercent, count, true, 0);
     SMapPoint point;
     for (int i = 0; i < count; ++i) {
       if (!ReadPoint(numbers, point)) return Refuse();
-      points[i].Set(toModel.X(point.x, point.y), toModel.Y(point.x, point.y), point.z, i);
+      points.emplace_back().Set(toModel.X(point.x, point.y), toModel.Y(point.x, point.y),
+                                point.z, i);
       progress.StepIt();
     }
   }
