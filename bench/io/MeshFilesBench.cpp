@@ -15,6 +15,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "BareNumbers.h"
 #include "io/NumberFormat.h"
 #include "io/TextFields.h"
 #include "model/CaseData.h"
@@ -116,28 +117,8 @@ const std::string& ScatterFile() {
   return path;
 }
 
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-double SumWithFromChars(const std::string& bytes) {
-  double sum = 0;
-  const char* p = bytes.data();
-  const char* end = p + bytes.size();
-  while (p < end) {
-    while (p < end && IsFieldSeparator(*p)) ++p;
-    double value;
-    const auto result = std::from_chars(p, end, value);
-    if (result.ec != std::errc()) break;
-    sum += value;
-    p = result.ptr;
-  }
-  return sum;
-}
-
 void BareFromChars(benchmark::State& state, const std::string& path) {
-  const std::string bytes = ReadWhole(path);
+  const std::string bytes = ReadWholeFile(path);
   for (auto _ : state) benchmark::DoNotOptimize(SumWithFromChars(bytes));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
@@ -214,29 +195,31 @@ void GeometryBareToChars(benchmark::State& state) {
 }
 BENCHMARK(GeometryBareToChars)->Unit(benchmark::kMillisecond);
 
-void SaveMesh(benchmark::State& state) {
-  CGlobalSettings& settings = Settings();
+// A project over its own data store, named as the settings say.
+struct SBenchProject {
+  SBenchProject() {
+    store.AddCaseData(Settings().projectBasePath, 0);
+    project.SetDataStore(&store);
+  }
   CCaseDataList store;
-  store.AddCaseData(settings.projectBasePath, 0);
   CProject project;
-  project.SetDataStore(&store);
-  project.LoadMesh(GeometryFile(), settings.projectBasePath);
+};
+
+void SaveMesh(benchmark::State& state) {
+  SBenchProject bench;
+  bench.project.LoadMesh(GeometryFile(), Settings().projectBasePath);
   const std::string out = (BenchFolder() / "saved.geo").string();
   for (auto _ : state)
-    if (!project.SaveMesh(out)) state.SkipWithError("not saved");
+    if (!bench.project.SaveMesh(out)) state.SkipWithError("not saved");
   state.SetBytesProcessed(
       static_cast<int64_t>(state.iterations() * std::filesystem::file_size(out)));
 }
 BENCHMARK(SaveMesh)->Unit(benchmark::kMillisecond);
 
 void LoadScatterPoints(benchmark::State& state) {
-  CGlobalSettings& settings = Settings();
-  CCaseDataList store;
-  store.AddCaseData(settings.projectBasePath, 0);
-  CProject project;
-  project.SetDataStore(&store);
+  SBenchProject bench;
   for (auto _ : state)
-    if (!project.LoadScatterPoints(ScatterFile())) state.SkipWithError("not loaded");
+    if (!bench.project.LoadScatterPoints(ScatterFile())) state.SkipWithError("not loaded");
   state.SetBytesProcessed(
       static_cast<int64_t>(state.iterations() * std::filesystem::file_size(ScatterFile())));
 }
