@@ -128,6 +128,8 @@ class CProject : public CNamedItem {
   static int WriteDemBoundingMesh(const std::string& geometryPath, const std::string& gridPath);
 
   // Parts of the mesh load, named for the readers that share them.
+  // The case's bed file, or the default bed when it has none or it is refused.
+  void LoadCaseBed(const std::string& meshName);
   void CreateDefaultBed();
   // The bed-layer components of the main data set into m_pBedComponents, each named and given
   // the mesh name as its source.

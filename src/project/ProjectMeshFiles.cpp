@@ -290,6 +290,31 @@ std::vector<double> StretchedHeights(int n, int exponent, double centre, double 
   return weights;
 }
 
+// A new parameter set for the case of the geometry file, read from its files.
+void ReplaceParameterSet(CProject& project, const std::string& geometryPath) {
+  project.ReplaceModelParameters();
+  CModelParameterSet& parameters = project.ModelParameters();
+  parameters.caseName = ProjectBaseName();
+  parameters.caseFolder = FolderOf(geometryPath);
+  parameters.ReadAll();
+}
+
+// levelCount 0: a 2D mesh, which has no plane meshes.
+void SetUpLevels(CGlobalSettings& settings, CCaseData& caseData, CMeshBlock& mesh,
+                 const CMeshNodeReader& reader, int levelCount) {
+  if (levelCount == 0) {
+    settings.modelMode = kTwoDMode;
+    RemovePlaneMeshes(caseData);
+    return;
+  }
+  settings.modelMode = kThreeDMode;
+  settings.AllocateVerticalLevels(levelCount);
+  if (!reader.LastOpenColumn().empty()) settings.levels = reader.LastOpenColumn();
+  const SExtent& extent = reader.Extent();
+  BuildPlaneMeshes(caseData, mesh, reader.LevelVariables(), levelCount,
+                   extent.zMax - extent.zMin);
+}
+
 }  // namespace
 
 int CProject::ActivateMesh(const std::string& geometryPath) {
@@ -342,13 +367,8 @@ int CProject::LoadMesh(const std::string& path, const std::string& meshName) {
 
   // The file is sound: from here on the project and the settings take the new mesh.
   m_strMeshName = meshName;
-  ReplaceModelParameters();
-  CModelParameterSet& parameters = ModelParameters();
-  parameters.caseName = ProjectBaseName();
-  parameters.caseFolder = FolderOf(path);
-  parameters.ReadAll();
+  ReplaceParameterSet(*this, path);
   CloseHistories();
-
   m_nI = header.ni;
   m_nJ = header.nj;
   m_pMesh = staged.block;
@@ -362,32 +382,24 @@ int CProject::LoadMesh(const std::string& path, const std::string& meshName) {
   m_pHistoryVariables[1] = main.bed;
   m_pHistoryVariables[2] = main.roughness;
 
-  const SExtent& extent = reader.Extent();
   if (header.levelCount > 0) settings.levelCount = header.levelCount;
-  if (threeD) {
-    settings.modelMode = kThreeDMode;
-    settings.AllocateVerticalLevels(levelCount);
-    if (!reader.LastOpenColumn().empty()) settings.levels = reader.LastOpenColumn();
-    BuildPlaneMeshes(*caseData, *m_pMesh, reader.LevelVariables(), levelCount,
-                     extent.zMax - extent.zMin);
-  } else {
-    settings.modelMode = kTwoDMode;
-    RemovePlaneMeshes(*caseData);
-  }
+  SetUpLevels(settings, *caseData, *m_pMesh, reader, threeD ? levelCount : 0);
   for (CVariable* variable : {main.waterSurface, main.bed, main.roughness})
     variable->KeepInitialRange();
   m_pMesh->BuildCellList();
+  LoadCaseBed(meshName);
+  StoreExtent(settings, reader.Extent());
+  ReplaceNodeStringGroups(*caseData, meshName);
+  return 1;
+}
 
-  const std::string bedPath = settings.projectBasePath + "_" + settings.meshRunName + "/" +
-                              ProjectBaseName() + ".bed";
+void CProject::LoadCaseBed(const std::string& meshName) {
+  const std::string bedPath = g_pGlobalSettings->projectBasePath + "_" +
+                              g_pGlobalSettings->meshRunName + "/" + ProjectBaseName() + ".bed";
   m_pBedComponents.clear();  // they belonged to the old data set
   if (HasBedEntries(bedPath)) LoadBedProperties(bedPath, meshName);
   // A refused bed file leaves the bed to the defaults: every mesh has its bed variables.
   if (!m_pMeshData->GetVariable("Bed Erodibility")) CreateDefaultBed();
-
-  StoreExtent(settings, extent);
-  ReplaceNodeStringGroups(*caseData, meshName);
-  return 1;
 }
 
 void CProject::CreateDefaultBed() {

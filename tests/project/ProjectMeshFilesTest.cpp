@@ -330,6 +330,8 @@ TEST_F(ThreeDMeshTest, EvenStretchingSpacesTheLevelsEqually) {
             std::string::npos)
       << layers;
   EXPECT_NE(layers.find("3\t2\t0\t1\t0\n"), std::string::npos);
+  // The geometry is written again beside the layers; five levels make the header end with 4.
+  EXPECT_EQ(CTempFolder::Read(GeometryPath()).substr(0, 6), "3\t3\t4\n");
 }
 
 }  // namespace
