@@ -1,6 +1,9 @@
 // The mesh and scatter-point files against bare std::from_chars (and std::to_chars for the
 // writer) over the same bytes: a 1000 x 1000 geometry file of about 60 MB and a scatter-point
 // file of ten million points. The readers should keep at least half of the bare throughput.
+// The loads also fill fresh node and variable arrays; where first touching new memory is
+// dear (a virtual machine), that shows in LoadMesh and LoadScatterPoints but not in the
+// number path alone (GeometryExtraction, ScatterExtraction).
 // MeshBytesRatio: resident memory taken by the loaded mesh over the size of its node and
 // variable arrays.
 
@@ -16,6 +19,7 @@
 #include <unistd.h>
 
 #include "BareNumbers.h"
+#include "io/LineReader.h"
 #include "io/NumberFormat.h"
 #include "io/TextFields.h"
 #include "model/CaseData.h"
@@ -128,6 +132,24 @@ BENCHMARK(GeometryBareFromChars)->Unit(benchmark::kMillisecond);
 
 void ScatterBareFromChars(benchmark::State& state) { BareFromChars(state, ScatterFile()); }
 BENCHMARK(ScatterBareFromChars)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The readers' number path alone: every number of the file through the shared reader.
+void Extraction(benchmark::State& state, const std::string& path) {
+  for (auto _ : state) {
+    CLineReader reader(path);
+    double sum = 0, value = 0;
+    while (reader.ReadDouble(value)) sum += value;
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetBytesProcessed(
+      static_cast<int64_t>(state.iterations() * std::filesystem::file_size(path)));
+}
+
+void GeometryExtraction(benchmark::State& state) { Extraction(state, GeometryFile()); }
+BENCHMARK(GeometryExtraction)->Unit(benchmark::kMillisecond);
+
+void ScatterExtraction(benchmark::State& state) { Extraction(state, ScatterFile()); }
+BENCHMARK(ScatterExtraction)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 double ResidentBytes() {
   long pages = 0, resident = 0;

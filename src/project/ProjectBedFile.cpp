@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "io/LineReader.h"
-#include "io/NumberCursor.h"
 #include "io/ReplacementFile.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
@@ -44,12 +43,12 @@ struct SBedFile {
   std::vector<double> layerValues;  // per node: thickness and sample of each layer
 };
 
-bool Skip(CNumberCursor& in) {
+bool Skip(CLineReader& in) {
   double ignored;
   return in.ReadDouble(ignored);
 }
 
-bool ReadHeader(CNumberCursor& in, std::uintmax_t fileSize, SBedFile& bed) {
+bool ReadHeader(CLineReader& in, std::uintmax_t fileSize, SBedFile& bed) {
   if (!in.ReadInt(bed.classes) || !in.ReadInt(bed.layers) || !in.ReadDouble(bed.minThickness) ||
       !in.ReadInt(bed.samples))
     return false;
@@ -60,7 +59,7 @@ bool ReadHeader(CNumberCursor& in, std::uintmax_t fileSize, SBedFile& bed) {
          static_cast<std::uintmax_t>(bed.layers) <= values;
 }
 
-bool ReadSamples(CNumberCursor& in, SBedFile& bed) {
+bool ReadSamples(CLineReader& in, SBedFile& bed) {
   bed.fractions.assign(static_cast<std::size_t>(bed.samples), std::vector<double>(bed.classes));
   bed.porosities.assign(static_cast<std::size_t>(bed.samples), 0.0);
   bed.lastFractions.assign(static_cast<std::size_t>(std::max(bed.classes, 1)), 0.0);
@@ -73,7 +72,7 @@ bool ReadSamples(CNumberCursor& in, SBedFile& bed) {
   return true;
 }
 
-bool ReadNodes(CNumberCursor& in, const CMeshBlock& mesh, SBedFile& bed) {
+bool ReadNodes(CLineReader& in, const CMeshBlock& mesh, SBedFile& bed) {
   for (int n = 0; n < mesh.ni * mesh.nj; ++n) {
     if (mesh.nodes[n].code == mesh.deadCode) continue;
     SBedFile::SNode node;
@@ -194,10 +193,9 @@ void CProject::WriteBedSamples(CTextWriter& out, const CMeshBlock& mesh, CDataSe
 }
 
 void CProject::LoadBedProperties(const std::string& path, const std::string& /*meshName*/) {
-  CLineReader file(path);
-  CNumberCursor in(file);
+  CLineReader in(path);
   SBedFile bed;
-  if (!file.IsOpen() || !m_pMesh || !m_pMeshData || m_pMesh->ni != m_nI || m_pMesh->nj != m_nJ ||
+  if (!in.IsOpen() || !m_pMesh || !m_pMeshData || m_pMesh->ni != m_nI || m_pMesh->nj != m_nJ ||
       !ReadHeader(in, FileSizeOf(path), bed) || !ReadSamples(in, bed) ||
       !ReadNodes(in, *m_pMesh, bed)) {
     ShowError(kLoadFailure, kLoadFailureCaption);

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "io/LineReader.h"
-#include "io/NumberCursor.h"
 #include "io/Paths.h"
 #include "io/ReplacementFile.h"
 #include "io/TextFields.h"
@@ -152,11 +151,7 @@ class CMeshNodeReader {
   // layers: the layer file of a 3D mesh with levelCount levels, else null.
   CMeshNodeReader(CLineReader& geometry, CLineReader* layers, int levelCount,
                   const SMeshHeader& header, CStagedMesh& staged)
-      : m_geometry(geometry),
-        m_layerFile(layers ? *layers : geometry),
-        m_layers(layers ? &m_layerFile : nullptr),
-        m_header(header),
-        m_block(*staged.block) {
+      : m_geometry(geometry), m_layers(layers), m_header(header), m_block(*staged.block) {
     m_main = AddMainVariables(*staged.data, header.ni, header.nj);
     if (layers) {
       m_levelVariables = AddLevelVariables(*staged.data, header.ni, header.nj, levelCount);
@@ -224,9 +219,8 @@ class CMeshNodeReader {
     return true;
   }
 
-  CNumberCursor m_geometry;
-  CNumberCursor m_layerFile;
-  CNumberCursor* m_layers;  // null for a 2D mesh
+  CLineReader& m_geometry;
+  CLineReader* m_layers;  // null for a 2D mesh
   SMeshHeader m_header;
   CMeshBlock& m_block;
   SMainVariables m_main;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "io/LineReader.h"
-#include "io/NumberCursor.h"
 #include "io/Paths.h"
 #include "io/ReplacementFile.h"
 #include "io/TextFields.h"
@@ -75,12 +74,12 @@ struct SMapPoint {
   double x = 0.0, y = 0.0, z = 0.0;
 };
 
-bool ReadPoint(CNumberCursor& in, SMapPoint& point) {
+bool ReadPoint(CLineReader& in, SMapPoint& point) {
   return in.ReadDouble(point.x) && in.ReadDouble(point.y) && in.ReadDouble(point.z);
 }
 
 // A count read from a file, checked against what the file could hold.
-bool ReadCount(CNumberCursor& in, std::uintmax_t capacity, int& count) {
+bool ReadCount(CLineReader& in, std::uintmax_t capacity, int& count) {
   return in.ReadInt(count) && count >= 0 && static_cast<std::uintmax_t>(count) <= capacity;
 }
 
@@ -104,21 +103,19 @@ bool ReadSections(const std::string& path, std::vector<SSection>& sections) {
   const std::size_t fields = SectionHeaderFields(path);
   if (fields != 2 && fields != 3) return false;
   CLineReader in(path);
-  CNumberCursor numbers(in);
   int count = 0;
-  if (!ReadCount(numbers, FileSizeOf(path) / kShortestHeader, count)) return false;
+  if (!ReadCount(in, FileSizeOf(path) / kShortestHeader, count)) return false;
   sections.resize(static_cast<std::size_t>(count));
   int referenceDirection = 0;
   for (int s = 0; s < count; ++s) {
     int id = 0, m = 0, direction = 0;
-    if (!numbers.ReadInt(id) || !numbers.ReadInt(m) || (fields == 3 && !numbers.ReadInt(direction)))
-      return false;
+    if (!in.ReadInt(id) || !in.ReadInt(m) || (fields == 3 && !in.ReadInt(direction))) return false;
     if (id < 0 || m < 0 || id > kLargestSectionValue || m > kLargestSectionValue) return false;
     if (s == 0) referenceDirection = direction;
     sections[s].reversed = direction != referenceDirection;
     sections[s].points.resize(static_cast<std::size_t>(m));
     for (SMapPoint& point : sections[s].points)
-      if (!ReadPoint(numbers, point)) return false;
+      if (!ReadPoint(in, point)) return false;
   }
   return true;
 }
@@ -152,9 +149,8 @@ bool ReadAsciiGrid(const std::string& path, SAsciiGrid& grid) {
   const std::uintmax_t count = static_cast<std::uintmax_t>(grid.columns) * grid.rows;
   if (count > FileSizeOf(path) / kShortestValue) return false;
   grid.values.resize(static_cast<std::size_t>(count));
-  CNumberCursor numbers(in);
   for (double& value : grid.values)
-    if (!numbers.ReadDouble(value)) return false;
+    if (!in.ReadDouble(value)) return false;
   return true;
 }
 
@@ -164,9 +160,8 @@ int CProject::LoadScatterPoints(const std::string& path) {
   const CMapToModel toModel;
   CCaseData* caseData = MainCaseData(m_pDataStore);
   CLineReader in(path);
-  CNumberCursor numbers(in);
   int count = 0;
-  if (!caseData || !in.IsOpen() || !ReadCount(numbers, FileSizeOf(path) / kShortestPoint, count))
+  if (!caseData || !in.IsOpen() || !ReadCount(in, FileSizeOf(path) / kShortestPoint, count))
     return Refuse();
   if (!toModel.IsInvertible()) return 0;
   std::vector<CMeshNode> points;
@@ -175,7 +170,7 @@ int CProject::LoadScatterPoints(const std::string& path) {
     CProgressBar progress("Loading Database...", kProgressWidthPercent, count, true, 0);
     SMapPoint point;
     for (int i = 0; i < count; ++i) {
-      if (!ReadPoint(numbers, point)) return Refuse();
+      if (!ReadPoint(in, point)) return Refuse();
       points.emplace_back().Set(toModel.X(point.x, point.y), toModel.Y(point.x, point.y),
                                 point.z, i);
       progress.StepIt();
