@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "BareNumbers.h"
 #include "io/LineReader.h"
 #include "io/NumberFormat.h"
 #include "io/TextFields.h"
@@ -36,27 +37,9 @@ const std::string& SampleFile() {
   return path;
 }
 
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 void BareFromChars(benchmark::State& state) {
-  const std::string bytes = ReadWhole(SampleFile());
-  for (auto _ : state) {
-    double sum = 0;
-    const char* p = bytes.data();
-    const char* end = p + bytes.size();
-    while (p < end) {
-      while (p < end && IsFieldSeparator(*p)) ++p;
-      double value;
-      const auto result = std::from_chars(p, end, value);
-      if (result.ec != std::errc()) break;
-      sum += value;
-      p = result.ptr;
-    }
-    benchmark::DoNotOptimize(sum);
-  }
+  const std::string bytes = ReadWholeFile(SampleFile());
+  for (auto _ : state) benchmark::DoNotOptimize(SumWithFromChars(bytes));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BareFromChars)->Unit(benchmark::kMillisecond);

@@ -17,12 +17,14 @@
 #include "model/NamedList.h"
 #include "model/ProjectTreeModel.h"
 
+class CCaseData;
 class CCaseDataList;
 class CDataSet;
 class CMeshBlock;
 class CModelParameterSet;
 class CNodeStringGroup;
 class CNodeStringSegment;
+class CTextWriter;
 class CVariable;
 
 // A binary history file that can be played back frame by frame.
@@ -95,6 +97,50 @@ class CProject : public CNamedItem {
   void ForgetSegment(const CNodeStringSegment* segment);
 
   // --- Mesh, vertical layers, bed and terrain files (ProjectMeshFiles.cpp and neighbours)
+  // What the main view's activation of the mesh does before LoadMesh: the map transform back
+  // to the identity, case data 0 replaced by a new one named after the project base path; then
+  // the mesh is loaded under that name. 1 when the mesh was loaded.
+  int ActivateMesh(const std::string& geometryPath);
+  // Loads the geometry file (with its vertical layers and bed) into case data 0 as the mesh
+  // block and data set `meshName`, id 0. 1 when loaded; 0 after a message (nothing changed) or
+  // for an unstructured mesh.
+  int LoadMesh(const std::string& path, const std::string& meshName);
+  // The geometry file, and in 3D mode the vertical layer file beside it; 1 when written.
+  int SaveMesh(const std::string& path);
+  // New level elevations of every wet node, stretched by sech((k / n - centre) x factor) to
+  // the power exponent; the old layer file is kept as ".fuz0" and the geometry rewritten.
+  int WriteVerticalLayers(const std::string& path, int exponent, double centre, double factor);
+  // 1 when the case's own geometry file (copied from the project's first when missing) starts
+  // with ni and nj.
+  int CheckCaseMeshHeader(int ni, int nj, const std::string& name, const std::string& caseFolder);
+
+  // Bed properties (ProjectBedFile.cpp). baseName names the mesh block and data set.
+  int SaveBedProperties(const std::string& path, const std::string& baseName);
+  // The second argument is accepted for the callers and has no effect.
+  void LoadBedProperties(const std::string& path, const std::string& meshName = std::string());
+
+  // Terrain in map coordinates (ProjectTerrainFiles.cpp); each replaces what an earlier import
+  // of its kind left, or changes nothing after a message.
+  int LoadScatterPoints(const std::string& path);
+  int LoadMeasuredCrossSections(const std::string& path);
+  int LoadDemAsciiGrid(const std::string& path);
+  // The 2 x 2 geometry file that spans the values of the elevation grid, in map coordinates.
+  static int WriteDemBoundingMesh(const std::string& geometryPath, const std::string& gridPath);
+
+  // Parts of the mesh load, named for the readers that share them.
+  // The case's bed file, or the default bed when it has none or it is refused.
+  void LoadCaseBed(const std::string& meshName);
+  void CreateDefaultBed();
+  // The bed-layer components of the main data set into m_pBedComponents, each named and given
+  // the mesh name as its source.
+  void LinkBedComponents(int layers, int classes);
+  void ReplaceNodeStringGroups(CCaseData& caseData, const std::string& meshName);
+  // The three bed variables and the three bed fields (fields replaced, variables kept), in
+  // the variable table and the bed-component table.
+  void FillBedVariables(int layers, int classes);
+  void WriteBedSamples(CTextWriter& out, const CMeshBlock& mesh, CDataSet& data);
+  void CopyBedSamples(const std::vector<double>& porosities,
+                      const std::vector<std::vector<double>>& fractions, int classes);
   // --- end of mesh files
 
   // --- Node strings and the solver boundary files (ProjectNodeStringFiles.cpp and neighbours)
@@ -254,6 +300,10 @@ class CProject : public CNamedItem {
   std::array<TreeItemHandle, 11> m_hDataHeaderItems{};
 
   int m_nCaseCount = 0;  // after a scan, the highest case number
+
+  // Bed-layer components of the main data set: L thicknesses, L sample numbers, C bed
+  // fractions, then three runs of C that the sediment results loaders fill.
+  std::vector<CVariable*> m_pBedComponents;
 
  private:
   std::array<HistoryStream, 9> m_histories;

@@ -1,0 +1,250 @@
+// The mesh and scatter-point files against bare std::from_chars (and std::to_chars for the
+// writer) over the same bytes: a 1000 x 1000 geometry file of about 60 MB and a scatter-point
+// file of ten million points. The readers should keep at least half of the bare throughput.
+// The loads also fill fresh node and variable arrays; where first touching new memory is
+// dear (a virtual machine), that shows in LoadMesh and LoadScatterPoints but not in the
+// number path alone (GeometryExtraction, ScatterExtraction).
+// MeshBytesRatio: resident memory taken by the loaded mesh over the size of its node and
+// variable arrays.
+
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+#include "BareNumbers.h"
+#include "io/LineReader.h"
+#include "io/NumberFormat.h"
+#include "io/TextFields.h"
+#include "model/CaseData.h"
+#include "model/GlobalSettings.h"
+#include "project/Project.h"
+
+namespace {
+
+constexpr int kMeshSide = 1000;
+constexpr int kScatterPoints = 10'000'000;
+
+std::filesystem::path BenchFolder() {
+  static const std::filesystem::path folder = [] {
+    const auto path = std::filesystem::temp_directory_path() / "qova-bench-mesh";
+    std::filesystem::create_directories(path);
+    return path;
+  }();
+  return folder;
+}
+
+// The settings every project operation reads; the project is named "river" in the folder.
+CGlobalSettings& Settings() {
+  static CGlobalSettings settings;
+  static const bool installed = [] {
+    settings.projectBasePath = (BenchFolder() / "river").string();
+    settings.meshRunName = "Case1";
+    settings.geoHeaderCount = 2;
+    settings.levelCount = 0;
+    g_pGlobalSettings = &settings;
+    return true;
+  }();
+  (void)installed;
+  return settings;
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// The generated files are the same on every run: one made earlier is used again.
+bool IsMade(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::file_size(path, error) > 0 && !error;
+}
+
+const std::string& GeometryFile() {
+  static const std::string path = [] {
+    const std::string file = (BenchFolder() / "river.geo").string();
+    if (IsMade(file)) return file;
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> jitter(-0.25, 0.25);
+    std::string text = std::to_string(kMeshSide) + "\t" + std::to_string(kMeshSide) + "\n";
+    text.reserve(64u * kMeshSide * kMeshSide);
+    for (int j = 0; j < kMeshSide; ++j)
+      for (int i = 0; i < kMeshSide; ++i) {
+        const bool border = i == 0 || j == 0 || i == kMeshSide - 1 || j == kMeshSide - 1;
+        AppendFixed8(text, 1000.0 + i + jitter(random));
+        text += '\t';
+        AppendFixed8(text, 2000.0 + j + jitter(random));
+        text += '\t';
+        AppendFixed8(text, 12.5);
+        text += '\t';
+        AppendFixed8(text, 10.0 + jitter(random));
+        text += border ? "\t-20000\t" : "\t0\t";
+        AppendFixed8(text, 0.03);
+        text += '\n';
+      }
+    WriteFile(file, text);
+    return file;
+  }();
+  return path;
+}
+
+const std::string& ScatterFile() {
+  static const std::string path = [] {
+    const std::string file = (BenchFolder() / "points.mesh_xyz").string();
+    if (IsMade(file)) return file;
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> hundredths(0, 9'999'999);
+    std::string text = std::to_string(kScatterPoints) + "\n";
+    text.reserve(30u * kScatterPoints);
+    char buffer[32];
+    const auto append = [&](double value) {
+      const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                     std::chars_format::fixed, 2).ptr;
+      text.append(buffer, end);
+    };
+    for (int n = 0; n < kScatterPoints; ++n) {
+      append(hundredths(random) / 100.0);
+      text += ' ';
+      append(hundredths(random) / 100.0);
+      text += ' ';
+      append((hundredths(random) % 10000) / 100.0);
+      text += '\n';
+    }
+    WriteFile(file, text);
+    return file;
+  }();
+  return path;
+}
+
+void BareFromChars(benchmark::State& state, const std::string& path) {
+  const std::string bytes = ReadWholeFile(path);
+  for (auto _ : state) benchmark::DoNotOptimize(SumWithFromChars(bytes));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+
+void GeometryBareFromChars(benchmark::State& state) { BareFromChars(state, GeometryFile()); }
+BENCHMARK(GeometryBareFromChars)->Unit(benchmark::kMillisecond);
+
+void ScatterBareFromChars(benchmark::State& state) { BareFromChars(state, ScatterFile()); }
+BENCHMARK(ScatterBareFromChars)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The readers' number path alone: every number of the file through the shared reader.
+void Extraction(benchmark::State& state, const std::string& path) {
+  for (auto _ : state) {
+    CLineReader reader(path);
+    double sum = 0, value = 0;
+    while (reader.ReadDouble(value)) sum += value;
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetBytesProcessed(
+      static_cast<int64_t>(state.iterations() * std::filesystem::file_size(path)));
+}
+
+void GeometryExtraction(benchmark::State& state) { Extraction(state, GeometryFile()); }
+BENCHMARK(GeometryExtraction)->Unit(benchmark::kMillisecond);
+
+void ScatterExtraction(benchmark::State& state) { Extraction(state, ScatterFile()); }
+BENCHMARK(ScatterExtraction)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+double ResidentBytes() {
+  long pages = 0, resident = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// Nodes plus every variable and field component of the main data set.
+double ArrayBytes(CCaseData& caseData, const std::string& name) {
+  const CMeshBlock* mesh = caseData.GetMeshBlock(name);
+  CDataSet* data = caseData.GetDataSet(name);
+  double values = 0;
+  for (const auto& variable : data->Variables()) values += variable->GetCount();
+  for (const auto& field : data->Fields())
+    for (int c = 0; c < field->GetComponentCount(); ++c) values += field->GetComponent(c)->GetCount();
+  return mesh->nodes.size() * sizeof(CMeshNode) + values * sizeof(double);
+}
+
+void LoadMesh(benchmark::State& state) {
+  CGlobalSettings& settings = Settings();
+  const std::string path = GeometryFile();
+  CCaseDataList store;
+  CProject project;
+  project.SetDataStore(&store);
+  double ratio = 0;
+  for (auto _ : state) {
+    store.RemoveById(0);
+    const double before = ResidentBytes();
+    store.AddCaseData(settings.projectBasePath, 0);
+    if (!project.LoadMesh(path, settings.projectBasePath)) state.SkipWithError("not loaded");
+    // Later loads reuse the memory freed by the one before: the first shows the footprint.
+    if (ratio == 0)
+      ratio = (ResidentBytes() - before) /
+              ArrayBytes(*store.GetCaseData(0), settings.projectBasePath);
+  }
+  state.counters["MeshBytesRatio"] = ratio;
+  state.SetBytesProcessed(
+      static_cast<int64_t>(state.iterations() * std::filesystem::file_size(path)));
+}
+BENCHMARK(LoadMesh)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+// The same values formatted with std::to_chars into a buffer that is written out.
+void GeometryBareToChars(benchmark::State& state) {
+  const std::string out = (BenchFolder() / "bare.geo").string();
+  for (auto _ : state) {
+    std::string text;
+    text.reserve(64u * kMeshSide * kMeshSide);
+    char buffer[48];
+    for (int n = 0; n < kMeshSide * kMeshSide; ++n) {
+      for (int v = 0; v < 6; ++v) {
+        const double value = v == 4 ? 0.0 : 1000.0 + n * 1e-3 + v;
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                       std::chars_format::fixed, v == 4 ? 0 : 8).ptr;
+        text.append(buffer, end);
+        text += v == 5 ? '\n' : '\t';
+      }
+    }
+    WriteFile(out, text);
+  }
+  state.SetBytesProcessed(
+      static_cast<int64_t>(state.iterations() * std::filesystem::file_size(out)));
+}
+BENCHMARK(GeometryBareToChars)->Unit(benchmark::kMillisecond);
+
+// A project over its own data store, named as the settings say.
+struct SBenchProject {
+  SBenchProject() {
+    store.AddCaseData(Settings().projectBasePath, 0);
+    project.SetDataStore(&store);
+  }
+  CCaseDataList store;
+  CProject project;
+};
+
+void SaveMesh(benchmark::State& state) {
+  SBenchProject bench;
+  bench.project.LoadMesh(GeometryFile(), Settings().projectBasePath);
+  const std::string out = (BenchFolder() / "saved.geo").string();
+  for (auto _ : state)
+    if (!bench.project.SaveMesh(out)) state.SkipWithError("not saved");
+  state.SetBytesProcessed(
+      static_cast<int64_t>(state.iterations() * std::filesystem::file_size(out)));
+}
+BENCHMARK(SaveMesh)->Unit(benchmark::kMillisecond);
+
+void LoadScatterPoints(benchmark::State& state) {
+  SBenchProject bench;
+  for (auto _ : state)
+    if (!bench.project.LoadScatterPoints(ScatterFile())) state.SkipWithError("not loaded");
+  state.SetBytesProcessed(
+      static_cast<int64_t>(state.iterations() * std::filesystem::file_size(ScatterFile())));
+}
+BENCHMARK(LoadScatterPoints)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,32 @@
+#include "project/ProjectFileSupport.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "io/Paths.h"
+#include "model/CaseData.h"
+#include "model/GlobalSettings.h"
+
+CCaseData* MainCaseData(CCaseDataList* store) { return store ? store->GetCaseData(0) : nullptr; }
+
+CMeshBlock* NamedMeshBlock(CCaseDataList* store, const std::string& name) {
+  CCaseData* caseData = MainCaseData(store);
+  return caseData ? caseData->GetMeshBlock(name) : nullptr;
+}
+
+CDataSet* NamedDataSet(CCaseDataList* store, const std::string& name) {
+  CCaseData* caseData = MainCaseData(store);
+  return caseData ? caseData->GetDataSet(name) : nullptr;
+}
+
+std::uintmax_t FileSizeOf(const std::string& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  return error ? 0 : size;
+}
+
+std::string ProjectBaseName() {
+  std::string base;
+  if (g_pGlobalSettings) SplitPath(g_pGlobalSettings->projectBasePath, base, 1);
+  return base;
+}

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MeshFileFixture.h"
+#include "model/ModelParameterSet.h"
+
+namespace {
+
+const char* const kQuestion =
+    "The sediment information contained in this bed file is NOT compatible with the sediment "
+    "parameter files! \nDo you want to ignore the sediment information in this bed file?";
+
+// Two bed layers, two size classes, two samples over the 3 x 2 mesh.
+class BedFileTest : public MeshFileTest {
+ protected:
+  BedFileTest() {
+    settings.bedLayerCount = 2;
+    project.m_nBedLayers = 2;
+  }
+
+  void SetUpSamples() {
+    CModelParameterSet& parameters = project.ModelParameters();
+    parameters.numberOfSizeClasses = 2;
+    parameters.minThickness = 0.1;
+    parameters.sampleCount = 2;
+    const double samples[2][3] = {{0.3, 0.7, 0.35}, {0.6, 0.4, 0.45}};
+    for (int k = 0; k < 2; ++k) {
+      parameters.bedSamples[k].SetSizeClassCount(2);
+      for (int v = 0; v < 3; ++v) parameters.bedSamples[k].SetValue(v, samples[k][v]);
+    }
+  }
+
+  std::string BedPath() const { return CaseFolder() + "/river.bed"; }
+  CVariable* Erodibility() { return Data()->GetVariable("Bed Erodibility"); }
+};
+
+std::string NodeLines(int j, int i, const std::string& erodibility) {
+  return std::to_string(j) + "\t" + std::to_string(i) + "\t" + erodibility +
+         "\t-90.00000000\t90.00000000\r\n"
+         "1\t0.05000000\t1.00000000\r\n"
+         "2\t0.05000000\t1.00000000\r\n";
+}
+
+TEST_F(BedFileTest, SavedFileHoldsTheSamplesAndEveryWetNode) {
+  LoadGeometry(kThreeByTwo);
+  SetUpSamples();
+  Erodibility()->SetValue(1, 1.7);
+  Erodibility()->SetValue(4, -1.7);
+  ASSERT_EQ(project.SaveBedProperties(BedPath(), settings.projectBasePath), 1);
+  const std::string expected = std::string("2\t2\r\n0.10000000\r\n2\r\n") +
+                               "1\t0.35000000\t0.30000000\t0.70000000\t\r\n"
+                               "2\t0.45000000\t0.60000000\t0.40000000\t\r\n" +
+                               NodeLines(1, 1, "1") + NodeLines(1, 2, "1") + NodeLines(1, 3, "1") +
+                               NodeLines(2, 2, "-1") + NodeLines(2, 3, "1");
+  EXPECT_EQ(CTempFolder::Read(BedPath()), expected);
+  EXPECT_EQ(platform.ProgressBars().back().caption, "Saving Bed Properties...");
+  EXPECT_EQ(project.m_nSizeClasses, 2);
+  EXPECT_EQ(project.m_nBedSamples, 2);
+}
+
+TEST_F(BedFileTest, ParameterSetWithoutClassesStatesOneClass) {
+  LoadGeometry(kThreeByTwo);
+  project.ModelParameters().numberOfSizeClasses = 0;
+  project.ModelParameters().sampleCount = 1;
+  ASSERT_EQ(project.SaveBedProperties(BedPath(), settings.projectBasePath), 1);
+  const std::string text = CTempFolder::Read(BedPath());
+  // The sample holds no fraction of its own: the default porosity and a zero fraction.
+  EXPECT_EQ(text.substr(0, text.find("1\t1\t1")),
+            "1\t2\r\n0.05000000\r\n1\r\n1\t0.40000000\t0.00000000\t\r\n");
+}
+
+TEST_F(BedFileTest, FileReadBackRestoresTheBedAndTheLastSampleComposition) {
+  LoadGeometry(kThreeByTwo);
+  SetUpSamples();
+  Erodibility()->SetValue(1, 1.7);
+  Erodibility()->SetValue(4, -1.7);
+  Data()->GetField("Layer Thickness")->GetComponent(1)->SetValue(5, 0.25);
+  ASSERT_EQ(project.SaveBedProperties(BedPath(), settings.projectBasePath), 1);
+
+  Erodibility()->SetValue(1, 7.0);
+  Erodibility()->SetValue(3, 4.0);  // the dead node has no lines and keeps its value
+  project.LoadBedProperties(BedPath());
+  project.LoadBedProperties(BedPath());  // a second read replaces, never duplicates
+  EXPECT_DOUBLE_EQ(Erodibility()->GetValue(1), 1.0);
+  EXPECT_DOUBLE_EQ(Erodibility()->GetValue(4), -1.0);
+  EXPECT_DOUBLE_EQ(Erodibility()->GetValue(3), 4.0);
+  EXPECT_DOUBLE_EQ(Erodibility()->GetInitialMax(), Erodibility()->GetValueMax());
+  CField* composition = Data()->GetField("Initial Bed Composition");
+  ASSERT_NE(composition, nullptr);
+  ASSERT_EQ(composition->GetComponentCount(), 2);
+  EXPECT_EQ(composition->GetComponent(1)->GetName(), "Class 2");
+  EXPECT_DOUBLE_EQ(composition->GetComponent(0)->GetValue(0), 0.6);
+  EXPECT_DOUBLE_EQ(composition->GetComponent(1)->GetValue(5), 0.4);
+  EXPECT_DOUBLE_EQ(Data()->GetField("Layer Thickness")->GetComponent(1)->GetValue(5), 0.25);
+  EXPECT_EQ(project.m_pBedComponents.size(), 2u * 2 + 4 * 2);
+  EXPECT_EQ(project.m_pBedComponents[2 * 2 + 1], composition->GetComponent(1));
+  EXPECT_EQ(settings.sizeClassCount, 2);
+  EXPECT_EQ(settings.bedLayerCount, 2);
+  EXPECT_EQ(settings.bedSampleCount, 2);
+  EXPECT_DOUBLE_EQ(project.m_dBedHeaderValue, 0.1);
+
+  int fields = 0, variables = 0;
+  for (const auto& field : Data()->Fields()) fields += field->GetName() == "Layer Sample";
+  for (const auto& variable : Data()->Variables())
+    variables += variable->GetName() == "Bed Erodibility";
+  EXPECT_EQ(fields, 1);
+  EXPECT_EQ(variables, 1);
+
+  // The mesh load reads the case's bed file in place of the default bed.
+  LoadGeometry(kThreeByTwo);
+  EXPECT_DOUBLE_EQ(Value("Bed Erodibility", 4), -1.0);
+}
+
+TEST_F(BedFileTest, DisagreeingSampleCountsAskWhetherToKeepTheParameterSamples) {
+  LoadGeometry(kThreeByTwo);
+  SetUpSamples();
+  ASSERT_EQ(project.SaveBedProperties(BedPath(), settings.projectBasePath), 1);
+  CModelParameterSet& parameters = project.ModelParameters();
+
+  struct Answer {
+    MessageAnswer answer;
+    int samplesAfter;
+  } answers[] = {{MessageAnswer::Yes, 1}, {MessageAnswer::No, 2}};
+  for (const Answer& a : answers) {
+    parameters.sampleCount = 1;
+    parameters.bedSamples[0].SetValue(2, 0.9);
+    platform.QueueAnswer(a.answer);
+    project.LoadBedProperties(BedPath());
+    EXPECT_EQ(platform.Messages().back().text, kQuestion);
+    EXPECT_EQ(platform.Messages().back().caption, "QOVA-GUI-Question");
+    EXPECT_EQ(platform.Messages().back().icon, MessageIcon::Question);
+    EXPECT_EQ(parameters.sampleCount, a.samplesAfter);
+    EXPECT_DOUBLE_EQ(parameters.bedSamples[0].GetPorosity(), a.samplesAfter == 1 ? 0.9 : 0.35);
+    EXPECT_EQ(settings.bedSampleCount, 2);  // the counts come from the file either way
+  }
+  // A parameter set without samples has nothing to disagree with.
+  parameters.sampleCount = 0;
+  project.LoadBedProperties(BedPath());
+  EXPECT_EQ(parameters.sampleCount, 2);
+}
+
+TEST_F(BedFileTest, BadBedFilesAreRefusedAndChangeNothing) {
+  LoadGeometry(kThreeByTwo);
+  SetUpSamples();
+  ASSERT_EQ(project.SaveBedProperties(BedPath(), settings.projectBasePath), 1);
+  const std::string good = CTempFolder::Read(BedPath());
+  Erodibility()->SetValue(1, 7.0);
+  const std::string cases[] = {
+      good.substr(0, good.size() - 20),       // the last layer line cut
+      "2\t2\r\n0.1\r\n501\r\n",               // more samples than the table holds
+      "-1\t2\r\n0.1\r\n0\r\n",                // a negative class count
+      "2\tx\r\n",                             // no number
+  };
+  for (const std::string& text : cases) {
+    folder.Write("river_Case1/bad.bed", text);
+    platform.ExpectNotice();
+    project.LoadBedProperties(CaseFolder() + "/bad.bed");
+    EXPECT_EQ(platform.Messages().back().text, "Fail to load .bed file !") << text;
+    EXPECT_EQ(platform.Messages().back().caption, "QOVA_GUI-File Error");
+    EXPECT_DOUBLE_EQ(Erodibility()->GetValue(1), 7.0) << text;
+    EXPECT_EQ(project.ModelParameters().sampleCount, 2);
+  }
+  platform.ExpectNotice();
+  project.LoadBedProperties(CaseFolder() + "/missing.bed");
+  EXPECT_EQ(platform.Messages().back().text, "Fail to load .bed file !");
+}
+
+TEST_F(BedFileTest, RefusedBedFileOnMeshLoadLeavesTheDefaultBed) {
+  folder.Write("river_Case1/river.bed", "2\t2\r\n0.1\r\n");
+  platform.ExpectNotice();
+  LoadGeometry(kThreeByTwo);
+  EXPECT_EQ(platform.Messages().back().text, "Fail to load .bed file !");
+  EXPECT_DOUBLE_EQ(Value("Bed Erodibility", 0), 1.0);
+  EXPECT_EQ(project.m_pBedComponents[0], Data()->GetField("Layer Thickness")->GetComponent(0));
+}
+
+}  // namespace
