@@ -1,5 +1,7 @@
 #include "model/MeshBlock.h"
 
+#include "model/LargeArrays.h"
+
 #include <array>
 #include <cmath>
 #include <limits>
@@ -20,7 +22,7 @@ void CMeshBlock::SetUp(const std::string& name, int id, int newNi, int newNj, in
   nk = newNk > 0 ? newNk : 0;
   if (!IsNodeCountInRange(ni, nj, nk)) ni = nj = nk = 0;
   nodeCount = ni * nj * nk;
-  nodes.assign(static_cast<std::size_t>(nodeCount), CMeshNode{});
+  AssignLargeArray(nodes, static_cast<std::size_t>(nodeCount), CMeshNode{});
   SetId(id);
   dispI1 = 1;
   dispI2 = ni;
@@ -90,8 +92,13 @@ void CMeshBlock::BuildCellList() {
     rowCellStart[1] = cellCount;
     return;
   }
-  cells.reserve(static_cast<std::size_t>((ni - 1 > 0 ? ni - 1 : 0)) *
-                static_cast<std::size_t>(nj - 1 > 0 ? nj - 1 : 0));
+  const std::size_t maxCells = static_cast<std::size_t>((ni - 1 > 0 ? ni - 1 : 0)) *
+                               static_cast<std::size_t>(nj - 1 > 0 ? nj - 1 : 0);
+  if (cells.capacity() < maxCells) {
+    std::vector<CIntArray>().swap(cells);
+    cells.reserve(maxCells);
+    AdviseLargeArray(cells.data(), maxCells * sizeof(CIntArray));
+  }
   for (int j = 0; j + 1 < nj; ++j) {
     for (int i = 0; i + 1 < ni; ++i) {
       const std::array<int, 4> corners = cornersOf(NodeIndex(i, j));

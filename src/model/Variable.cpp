@@ -1,5 +1,7 @@
 #include "model/Variable.h"
 
+#include "model/LargeArrays.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -9,7 +11,7 @@ void CVariable::SetUp(const std::string& name, int id, int ni, int nj, int nk) {
   m_nk = nk;
   SetName(name);
   const long long count = 1LL * std::max(ni, 0) * std::max(nj, 0) * std::max(nk, 0);
-  m_values.assign(static_cast<std::size_t>(count), 0.0);
+  AssignLargeArray(m_values, static_cast<std::size_t>(count), 0.0);
   SetId(id);
   m_count = static_cast<int>(count);
 }

@@ -12,6 +12,7 @@
 #include "io/TextFields.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
+#include "model/LargeArrays.h"
 #include "platform/Platform.h"
 #include "platform/ProgressBar.h"
 #include "project/Project.h"
@@ -166,6 +167,7 @@ int CProject::LoadScatterPoints(const std::string& path) {
   if (!toModel.IsInvertible()) return 0;
   std::vector<CMeshNode> points;
   points.reserve(static_cast<std::size_t>(count));
+  AdviseLargeArray(points.data(), points.capacity() * sizeof(CMeshNode));
   {
     CProgressBar progress("Loading Database...", kProgressWidthPercent, count, true, 0);
     SMapPoint point;

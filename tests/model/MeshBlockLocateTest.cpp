@@ -28,7 +28,7 @@ CScanResult ScanLocate(const CMeshBlock& block, double x, double y) {
     }
   }
   for (int c = 0; c < block.cellCount; ++c) {
-    const std::vector<int>& corner = block.cells[c].elements;
+    const std::vector<int> corner = block.cells[c].ToVector();
     bool near = false;
     for (int k : corner) near = near || std::abs(k - result.nearest) <= block.ni;
     if (!near) continue;

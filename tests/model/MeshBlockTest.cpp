@@ -292,9 +292,9 @@ TEST(IntArray, ResizeZeroesAndSetAtStaysInside) {
   array.SetAt(3, 9);  // past the end: ignored
   array.SetAt(-1, 9);
   EXPECT_EQ(array.count, 3);
-  EXPECT_EQ(array.elements, (std::vector<int>{0, 7, 0}));
+  EXPECT_EQ(array.ToVector(), (std::vector<int>{0, 7, 0}));
   array.Resize(2);
-  EXPECT_EQ(array.elements, (std::vector<int>{0, 0}));
+  EXPECT_EQ(array.ToVector(), (std::vector<int>{0, 0}));
 }
 
 }  // namespace

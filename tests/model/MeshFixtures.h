@@ -32,5 +32,5 @@ inline std::vector<int> Codes(const CMeshBlock& block) {
 }
 
 inline std::vector<int> Corners(const CMeshBlock& block, int cell) {
-  return block.cells[static_cast<std::size_t>(cell)].elements;
+  return block.cells[static_cast<std::size_t>(cell)].ToVector();
 }
