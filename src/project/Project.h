@@ -247,7 +247,6 @@ class CProject : public CNamedItem {
   int m_nCohesiveBedLayers = 0;
   std::string m_strMeshName;
   std::vector<CVariable*> m_pHistoryVariables;  // kHistoryVariableSlots once a mesh is loaded
-  std::vector<double> m_pBedValues;
   CMeshBlock* m_pMesh = nullptr;
   CDataSet* m_pMeshData = nullptr;
 
