@@ -1,15 +1,19 @@
 // The mesh and scatter-point files against bare std::from_chars (and std::to_chars for the
 // writer) over the same bytes: a 1000 x 1000 geometry file of about 60 MB and a scatter-point
 // file of ten million points. The readers should keep at least half of the bare throughput.
-// The loads also fill fresh node and variable arrays; where first touching new memory is
-// dear (a virtual machine), that shows in LoadMesh and LoadScatterPoints but not in the
-// number path alone (GeometryExtraction, ScatterExtraction).
-// MeshBytesRatio: resident memory taken by the loaded mesh over the size of its node and
-// variable arrays.
+// The loads also fill node and variable arrays; where first touching new memory is dear (a
+// virtual machine), that shows in LoadMesh and LoadScatterPoints but not in the number path
+// alone (GeometryExtraction, ScatterExtraction).
+// OfBare: a load's throughput as a share of the bare pass timed beside it (0.5 is half).
+// BareMs, LoadMs: the mean times of the two.
+// FirstLoadMs: LoadMesh's first load in the process, before the timed reloads.
+// MeshBytesRatio: resident memory taken by that first load over the size of the mesh's node
+// and variable arrays.
 
 #include <benchmark/benchmark.h>
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -171,26 +175,68 @@ double ArrayBytes(CCaseData& caseData, const std::string& name) {
   return mesh->nodes.size() * sizeof(CMeshNode) + values * sizeof(double);
 }
 
+// This machine's speed drifts while a benchmark runs, so every load is timed next to a bare
+// from_chars pass over the same bytes, and OfBare gives the load's share of the bare
+// throughput over the pairs. Clearing away the previous load is not timed.
+class CPairedWithBare {
+ public:
+  explicit CPairedWithBare(const std::string& path) : m_bytes(ReadWholeFile(path)) {}
+
+  // Times the bare pass with the benchmark's clock stopped.
+  void TimeBare(benchmark::State& state) {
+    state.PauseTiming();
+    const auto start = Clock::now();
+    benchmark::DoNotOptimize(SumWithFromChars(m_bytes));
+    m_bare += Clock::now() - start;
+    state.ResumeTiming();
+  }
+  template <typename Load>
+  void TimeLoad(Load load) {
+    const auto start = Clock::now();
+    load();
+    m_load += Clock::now() - start;
+  }
+  void Report(benchmark::State& state) const {
+    state.counters["OfBare"] = m_bare / m_load;
+    state.counters["BareMs"] = 1000 * m_bare.count() / state.iterations();
+    state.counters["LoadMs"] = 1000 * m_load.count() / state.iterations();
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * m_bytes.size()));
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  std::string m_bytes;
+  std::chrono::duration<double> m_bare{0}, m_load{0};
+};
+
 void LoadMesh(benchmark::State& state) {
   CGlobalSettings& settings = Settings();
   const std::string path = GeometryFile();
   CCaseDataList store;
   CProject project;
   project.SetDataStore(&store);
-  double ratio = 0;
+  CPairedWithBare paired(path);
+  // The first load takes memory this process never had before: its time and footprint are
+  // shown on their own, the timed loads are the reloads that follow.
+  store.AddCaseData(settings.projectBasePath, 0);
+  const double before = ResidentBytes();
+  const auto start = std::chrono::steady_clock::now();
+  if (!project.LoadMesh(path, settings.projectBasePath)) state.SkipWithError("not loaded");
+  state.counters["FirstLoadMs"] =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  state.counters["MeshBytesRatio"] =
+      (ResidentBytes() - before) / ArrayBytes(*store.GetCaseData(0), settings.projectBasePath);
   for (auto _ : state) {
+    state.PauseTiming();
     store.RemoveById(0);
-    const double before = ResidentBytes();
     store.AddCaseData(settings.projectBasePath, 0);
-    if (!project.LoadMesh(path, settings.projectBasePath)) state.SkipWithError("not loaded");
-    // Later loads reuse the memory freed by the one before: the first shows the footprint.
-    if (ratio == 0)
-      ratio = (ResidentBytes() - before) /
-              ArrayBytes(*store.GetCaseData(0), settings.projectBasePath);
+    state.ResumeTiming();
+    paired.TimeBare(state);
+    paired.TimeLoad([&] {
+      if (!project.LoadMesh(path, settings.projectBasePath)) state.SkipWithError("not loaded");
+    });
   }
-  state.counters["MeshBytesRatio"] = ratio;
-  state.SetBytesProcessed(
-      static_cast<int64_t>(state.iterations() * std::filesystem::file_size(path)));
+  paired.Report(state);
 }
 BENCHMARK(LoadMesh)->Unit(benchmark::kMillisecond)->Iterations(6);
 
@@ -240,10 +286,14 @@ BENCHMARK(SaveMesh)->Unit(benchmark::kMillisecond);
 
 void LoadScatterPoints(benchmark::State& state) {
   SBenchProject bench;
-  for (auto _ : state)
-    if (!bench.project.LoadScatterPoints(ScatterFile())) state.SkipWithError("not loaded");
-  state.SetBytesProcessed(
-      static_cast<int64_t>(state.iterations() * std::filesystem::file_size(ScatterFile())));
+  CPairedWithBare paired(ScatterFile());
+  for (auto _ : state) {
+    paired.TimeBare(state);
+    paired.TimeLoad([&] {
+      if (!bench.project.LoadScatterPoints(ScatterFile())) state.SkipWithError("not loaded");
+    });
+  }
+  paired.Report(state);
 }
 BENCHMARK(LoadScatterPoints)->Unit(benchmark::kMillisecond)->Iterations(3);
 

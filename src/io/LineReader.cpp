@@ -19,8 +19,8 @@ CLineReader::~CLineReader() {
   if (m_file) std::fclose(m_file);
 }
 
-std::size_t CLineReader::Available(std::size_t wanted) {
-  if (m_end - m_pos >= wanted || m_fileDone || !m_file) return m_end - m_pos;
+std::size_t CLineReader::Refill(std::size_t wanted) {
+  if (m_fileDone || !m_file) return m_end - m_pos;
   if (m_pos > 0) {
     std::memmove(m_buffer.data(), m_buffer.data() + m_pos, m_end - m_pos);
     m_end -= m_pos;

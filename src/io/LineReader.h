@@ -42,7 +42,10 @@ class CLineReader {
 
  private:
   // Makes at least `wanted` bytes available from m_pos unless the file ends first.
-  std::size_t Available(std::size_t wanted);
+  std::size_t Available(std::size_t wanted) {
+    return m_end - m_pos >= wanted ? m_end - m_pos : Refill(wanted);
+  }
+  std::size_t Refill(std::size_t wanted);
   bool SkipSpace();
   template <typename Number>
   bool ReadNumber(Number& value);

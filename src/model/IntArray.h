@@ -9,6 +9,10 @@
 
 class CIntArray {
  public:
+  CIntArray() = default;
+  // The four corners of a cell.
+  explicit CIntArray(const std::array<int, 4>& values) : count(4), m_inline(values) {}
+
   // Drops the old values: n zeros.
   void Resize(int n) {
     count = n > 0 ? n : 0;

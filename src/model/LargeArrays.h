@@ -1,21 +1,47 @@
 #pragma once
-// Filling a large value array for the first time costs one page fault per memory page; on a
-// 1000 x 1000 mesh that is most of the load. Arrays of several megabytes are therefore asked
-// to be backed by huge pages where the system allows it.
+// The node and value arrays of a large mesh. First touching new memory costs a page fault per
+// memory page, and on a virtual machine a small-page fault is dear: on a 1000 x 1000 mesh it
+// was most of the load. A block of several megabytes is therefore mapped on its own, aligned
+// to and rounded up to whole huge pages, and asked to be backed by them where the system
+// allows it; freed blocks are kept a while for the next arrays of their size. Smaller blocks
+// come from the usual heap.
 
 #include <cstddef>
+#include <new>
 #include <vector>
 
-// Tells the system that [data, data + bytes) will be filled soon and may use huge pages.
-void AdviseLargeArray(void* data, std::size_t bytes);
+// At least `bytes` of memory aligned to a huge page; std::bad_alloc when the system has none.
+void* AllocateLargeBlock(std::size_t bytes);
+// Gives back a block of AllocateLargeBlock with the same `bytes`.
+void FreeLargeBlock(void* block, std::size_t bytes) noexcept;
+// The size from which a block is mapped on its own.
+constexpr std::size_t kLargeBlockBytes = std::size_t{4} << 20;
 
-// v becomes n copies of value, with room reserved (and advised) before the first write.
 template <typename T>
-void AssignLargeArray(std::vector<T>& v, std::size_t n, const T& value) {
-  if (n * sizeof(T) >= (std::size_t{4} << 20) && v.capacity() < n) {
-    std::vector<T>().swap(v);
-    v.reserve(n);
-    AdviseLargeArray(v.data(), n * sizeof(T));
+class CLargeArrayAllocator {
+ public:
+  using value_type = T;
+
+  CLargeArrayAllocator() = default;
+  template <typename U>
+  CLargeArrayAllocator(const CLargeArrayAllocator<U>&) noexcept {}
+
+  T* allocate(std::size_t n) {
+    if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
+    const std::size_t bytes = n * sizeof(T);
+    if (bytes < kLargeBlockBytes) return std::allocator<T>().allocate(n);
+    return static_cast<T*>(AllocateLargeBlock(bytes));
   }
-  v.assign(n, value);
-}
+  void deallocate(T* p, std::size_t n) noexcept {
+    if (n * sizeof(T) < kLargeBlockBytes) return std::allocator<T>().deallocate(p, n);
+    FreeLargeBlock(p, n * sizeof(T));
+  }
+
+  template <typename U>
+  bool operator==(const CLargeArrayAllocator<U>&) const noexcept {
+    return true;
+  }
+};
+
+template <typename T>
+using LargeVector = std::vector<T, CLargeArrayAllocator<T>>;

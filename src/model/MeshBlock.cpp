@@ -22,7 +22,7 @@ void CMeshBlock::SetUp(const std::string& name, int id, int newNi, int newNj, in
   nk = newNk > 0 ? newNk : 0;
   if (!IsNodeCountInRange(ni, nj, nk)) ni = nj = nk = 0;
   nodeCount = ni * nj * nk;
-  AssignLargeArray(nodes, static_cast<std::size_t>(nodeCount), CMeshNode{});
+  nodes.assign(static_cast<std::size_t>(nodeCount), CMeshNode{});
   SetId(id);
   dispI1 = 1;
   dispI2 = ni;
@@ -52,15 +52,17 @@ void CMeshBlock::CountLineLengths() {
     const CMeshNode& q = nodes[static_cast<std::size_t>(b)];
     return std::sqrt((q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y));
   };
-  // Summed in the order of the original loops so that the lengths come out to the same bits.
+  // Each line's pieces are summed in line order, so the lengths come out to the same bits
+  // whichever way the mesh is walked; it is walked row by row, as the nodes lie in memory.
   std::vector<double> iLineLength(static_cast<std::size_t>(ni), 0.0);
   std::vector<double> jLineLength(static_cast<std::size_t>(nj), 0.0);
-  for (int j = 0; j < nj; ++j)
+  for (int j = 0; j < nj; ++j) {
     for (int i = 0; i + 1 < ni; ++i)
       jLineLength[static_cast<std::size_t>(j)] += distance(NodeIndex(i, j), NodeIndex(i + 1, j));
-  for (int i = 0; i < ni; ++i)
-    for (int j = 0; j + 1 < nj; ++j)
-      iLineLength[static_cast<std::size_t>(i)] += distance(NodeIndex(i, j), NodeIndex(i, j + 1));
+    if (j + 1 < nj)
+      for (int i = 0; i < ni; ++i)
+        iLineLength[static_cast<std::size_t>(i)] += distance(NodeIndex(i, j), NodeIndex(i, j + 1));
+  }
   longestILine = iLineLength[0];
   for (double length : iLineLength)
     if (length > longestILine) longestILine = length;
@@ -80,9 +82,7 @@ void CMeshBlock::BuildCellList() {
 
   auto cornersOf = [this](int n) { return std::array<int, 4>{n, n + 1, n + ni + 1, n + ni}; };
   auto addCell = [this](const std::array<int, 4>& corners) {
-    CIntArray& cell = cells.emplace_back();
-    cell.Resize(4);
-    for (int c = 0; c < 4; ++c) cell.SetAt(c, corners[static_cast<std::size_t>(c)]);
+    cells.emplace_back(corners);
     ++cellCount;
   };
 
@@ -94,11 +94,7 @@ void CMeshBlock::BuildCellList() {
   }
   const std::size_t maxCells = static_cast<std::size_t>((ni - 1 > 0 ? ni - 1 : 0)) *
                                static_cast<std::size_t>(nj - 1 > 0 ? nj - 1 : 0);
-  if (cells.capacity() < maxCells) {
-    std::vector<CIntArray>().swap(cells);
-    cells.reserve(maxCells);
-    AdviseLargeArray(cells.data(), maxCells * sizeof(CIntArray));
-  }
+  cells.reserve(maxCells);
   for (int j = 0; j + 1 < nj; ++j) {
     for (int i = 0; i + 1 < ni; ++i) {
       const std::array<int, 4> corners = cornersOf(NodeIndex(i, j));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/IntArray.h"
+#include "model/LargeArrays.h"
 #include "model/MeshNode.h"
 #include "model/NamedList.h"
 
@@ -109,9 +110,9 @@ class CMeshBlock : public CNamedItem {
   int ni = 0;
   int nj = 0;
   int nk = 0;
-  std::vector<CMeshNode> nodes;
-  std::vector<CIntArray> cells;
-  std::vector<CMeshNode> savedNodes;  // the nodes before the last line edit or extension
+  LargeVector<CMeshNode> nodes;
+  LargeVector<CIntArray> cells;
+  LargeVector<CMeshNode> savedNodes;  // the nodes before the last line edit or extension
 
   // The located-point record.
   int nearestI = 0;

@@ -47,7 +47,7 @@ int CMeshBlock::ExtendRows(int rows, double bedSlope, bool upstream) {
 
   savedNodes = nodes;
   const int newNj = nj + rows;
-  std::vector<CMeshNode> fresh(static_cast<std::size_t>(ni) * newNj);
+  LargeVector<CMeshNode> fresh(static_cast<std::size_t>(ni) * newNj);
   auto at = [this](int i, int j) { return static_cast<std::size_t>(j) * ni + i; };
   auto innerColumn = [this](int i) { return i > 0 && i < ni - 1; };
   const int shift = upstream ? rows : 0;
@@ -112,7 +112,7 @@ int CMeshBlock::GenerateFromQuadrilateral(std::span<const double> cornerX,
     startFrom = 1, startTo = 0, endFrom = 2, endTo = 3;
   }
 
-  std::vector<CMeshNode> fresh(static_cast<std::size_t>(newNi) * newNj);
+  LargeVector<CMeshNode> fresh(static_cast<std::size_t>(newNi) * newNj);
   for (int j = 0; j < newNj; ++j) {
     const double t = static_cast<double>(j) / (newNj - 1);
     const double startX = x[startFrom] + (x[startTo] - x[startFrom]) * t;

@@ -7,8 +7,8 @@
 
 // Everything a line move changes, to put back when the move cannot be completed.
 struct CMeshBlock::CLineEditState {
-  std::vector<CMeshNode> nodes;
-  std::vector<CMeshNode> savedNodes;
+  LargeVector<CMeshNode> nodes;
+  LargeVector<CMeshNode> savedNodes;
   int ni, nj, nodeCount;
   int dispI1, dispI2, dispJ1, dispJ2;
   int nearestI, nearestJ, nearestIndex, locatedCell, cellI, cellJ;
@@ -67,7 +67,7 @@ int CMeshBlock::InsertLine(bool iLine) {
   savedNodes = nodes;
   const int newNi = iLine ? ni + 1 : ni;
   const int newNj = iLine ? nj : nj + 1;
-  std::vector<CMeshNode> fresh(static_cast<std::size_t>(newNi) * newNj);
+  LargeVector<CMeshNode> fresh(static_cast<std::size_t>(newNi) * newNj);
   auto at = [newNi](int i, int j) { return static_cast<std::size_t>(j) * newNi + i; };
   for (int j = 0; j < nj; ++j) {
     for (int i = 0; i < ni; ++i) {
@@ -103,7 +103,7 @@ int CMeshBlock::DeleteLine(bool iLine) {
   savedNodes = nodes;
   const int newNi = iLine ? ni - 1 : ni;
   const int newNj = iLine ? nj : nj - 1;
-  std::vector<CMeshNode> fresh;
+  LargeVector<CMeshNode> fresh;
   fresh.reserve(static_cast<std::size_t>(newNi) * newNj);
   for (int j = 0; j < nj; ++j)
     for (int i = 0; i < ni; ++i)

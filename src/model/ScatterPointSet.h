@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/CrossSectionLine.h"
+#include "model/LargeArrays.h"
 #include "model/MeshNode.h"
 #include "model/NamedList.h"
 
@@ -26,7 +27,7 @@ class CScatterPointSet : public CNamedItem {
   double LocalToGlobalY(double localX, double localY) const;
 
   int pointCount = 0;
-  std::vector<CMeshNode> points;
+  LargeVector<CMeshNode> points;
   int lineCount = 0;
   std::vector<CCrossSectionLine> lines;
   double x0 = 0.0;

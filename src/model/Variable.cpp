@@ -11,7 +11,7 @@ void CVariable::SetUp(const std::string& name, int id, int ni, int nj, int nk) {
   m_nk = nk;
   SetName(name);
   const long long count = 1LL * std::max(ni, 0) * std::max(nj, 0) * std::max(nk, 0);
-  AssignLargeArray(m_values, static_cast<std::size_t>(count), 0.0);
+  m_values.assign(static_cast<std::size_t>(count), 0.0);
   SetId(id);
   m_count = static_cast<int>(count);
 }
@@ -24,13 +24,16 @@ void CVariable::SetUpSeries(const std::string& name, int id, int n) {
   SetId(id);
 }
 
-void CVariable::SetValue(int index, double value) {
-  if (index < 0 || static_cast<std::size_t>(index) >= m_values.size()) return;
-  m_values[index] = value;
-  if (value > m_valueMax) m_valueMax = value;
-  if (value < m_valueMin) m_valueMin = value;
-  if (value > m_rangeMax) m_rangeMax = value;
-  if (value < m_rangeMin) m_rangeMin = value;
+void CVariable::SetValueWhere(std::span<const std::uint8_t> where, double value) {
+  const std::size_t n = std::min(where.size(), m_values.size());
+  double* values = m_values.data();
+  std::uint8_t any = 0;
+  // Written without a branch so that the loop runs on whole vectors of values.
+  for (std::size_t index = 0; index < n; ++index) {
+    values[index] = where[index] ? value : values[index];
+    any |= where[index];
+  }
+  if (any) WidenRanges(value, value);
 }
 
 void CVariable::SetValues(const double* values, int n) {
@@ -92,7 +95,7 @@ void CVariable::Regrid(int ni, int nj, NewValue value) {
     m_nj = nj;
     return;
   }
-  std::vector<double> regridded(static_cast<std::size_t>(ni) * nj * m_nk);
+  Values regridded(static_cast<std::size_t>(ni) * nj * m_nk);
   std::size_t at = 0;
   for (int k = 0; k < m_nk; ++k)
     for (int j = 0; j < nj; ++j)

@@ -3,13 +3,18 @@
 // ordinate of a series. Variables are the items of a data set's variable list and the
 // components of a field.
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "model/LargeArrays.h"
 #include "model/NamedList.h"
 
 class CVariable : public CNamedItem {
  public:
+  using Values = LargeVector<double>;
+
   static constexpr double kEmptyMin = 1e20;
   static constexpr double kEmptyMax = -1e20;
 
@@ -22,7 +27,14 @@ class CVariable : public CNamedItem {
   void SetUpSeries(const std::string& name, int id, int n);
 
   // Stores one value and widens both ranges by it; an index outside the values is ignored.
-  void SetValue(int index, double value);
+  void SetValue(int index, double value) {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_values.size()) return;
+    m_values[static_cast<std::size_t>(index)] = value;
+    WidenRanges(value, value);
+  }
+  // Stores value at every index whose flag is set (an index past the values is ignored) and
+  // widens both ranges by it when it was stored anywhere.
+  void SetValueWhere(std::span<const std::uint8_t> where, double value);
   // A copy of the n values with both ranges recomputed over them; nothing for null or n < 1.
   void SetValues(const double* values, int n);
   void SetRange(double min, double max);
@@ -51,8 +63,8 @@ class CVariable : public CNamedItem {
   int GetNK() const { return m_nk; }
   int GetCount() const { return m_count; }
   double GetValue(int index) const { return m_values[index]; }
-  const std::vector<double>& GetValues() const { return m_values; }
-  const std::vector<double>& GetPreviousValues() const { return m_previousValues; }
+  const Values& GetValues() const { return m_values; }
+  const Values& GetPreviousValues() const { return m_previousValues; }
   double GetValueMin() const { return m_valueMin; }
   double GetValueMax() const { return m_valueMax; }
   double GetRangeMin() const { return m_rangeMin; }
@@ -68,6 +80,12 @@ class CVariable : public CNamedItem {
   void Regrid(int ni, int nj, NewValue value);
   double Old(int column, int row, int layer) const;
   void RecomputeRanges();
+  void WidenRanges(double min, double max) {
+    if (max > m_valueMax) m_valueMax = max;
+    if (min < m_valueMin) m_valueMin = min;
+    if (max > m_rangeMax) m_rangeMax = max;
+    if (min < m_rangeMin) m_rangeMin = min;
+  }
 
   double m_valueMin = kEmptyMin, m_valueMax = kEmptyMax;
   double m_rangeMin = kEmptyMin, m_rangeMax = kEmptyMax;
@@ -75,7 +93,7 @@ class CVariable : public CNamedItem {
   int m_count = 0;
   std::string m_sourceName;
   double m_time = 0.0;
-  std::vector<double> m_values;
-  std::vector<double> m_previousValues;
+  Values m_values;
+  Values m_previousValues;
   double m_initialMin = kEmptyMin, m_initialMax = kEmptyMax;
 };

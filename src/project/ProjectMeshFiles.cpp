@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -403,15 +404,15 @@ void CProject::CreateDefaultBed() {
   CVariable* erodibility = m_pHistoryVariables[3];
   CVariable* deposition = m_pHistoryVariables[4];
   CVariable* erosion = m_pHistoryVariables[5];
-  for (int n = 0; n < m_nI * m_nJ; ++n) {
-    if (m_pMesh->nodes[n].code == m_pMesh->deadCode) continue;
-    erodibility->SetValue(n, 1.0);
-    deposition->SetValue(n, 90.0);
-    erosion->SetValue(n, -90.0);
-    for (int l = 0; l < layers; ++l) {
-      m_pBedComponents[l]->SetValue(n, 0.05);
-      m_pBedComponents[layers + l]->SetValue(n, 1.0);
-    }
+  std::vector<std::uint8_t> wet(static_cast<std::size_t>(std::max(m_nI * m_nJ, 0)));
+  for (std::size_t n = 0; n < wet.size(); ++n)
+    wet[n] = m_pMesh->nodes[n].code != m_pMesh->deadCode;
+  erodibility->SetValueWhere(wet, 1.0);
+  deposition->SetValueWhere(wet, 90.0);
+  erosion->SetValueWhere(wet, -90.0);
+  for (int l = 0; l < layers; ++l) {
+    m_pBedComponents[l]->SetValueWhere(wet, 0.05);
+    m_pBedComponents[layers + l]->SetValueWhere(wet, 1.0);
   }
   for (CVariable* variable : {erodibility, deposition, erosion}) variable->KeepInitialRange();
 }

@@ -165,9 +165,8 @@ int CProject::LoadScatterPoints(const std::string& path) {
   if (!caseData || !in.IsOpen() || !ReadCount(in, FileSizeOf(path) / kShortestPoint, count))
     return Refuse();
   if (!toModel.IsInvertible()) return 0;
-  std::vector<CMeshNode> points;
+  LargeVector<CMeshNode> points;
   points.reserve(static_cast<std::size_t>(count));
-  AdviseLargeArray(points.data(), points.capacity() * sizeof(CMeshNode));
   {
     CProgressBar progress("Loading Database...", kProgressWidthPercent, count, true, 0);
     SMapPoint point;

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -79,6 +83,44 @@ TEST(ParsePrefix, ReportsHowMuchWasUsed) {
   int i = -1;
   EXPECT_EQ(ParseIntPrefix("+12;", i), 3u);
   EXPECT_EQ(i, 12);
+}
+
+// What the prefix parser must give: std::from_chars's value and length, bit for bit.
+void ExpectSameAsFromChars(const std::string& text) {
+  double expected = 0.0, got = 0.0;
+  const auto reference = std::from_chars(text.data(), text.data() + text.size(), expected);
+  const std::size_t used = ParseDoublePrefix(text, got);
+  ASSERT_EQ(reference.ec, std::errc()) << text;
+  EXPECT_EQ(used, static_cast<std::size_t>(reference.ptr - text.data())) << '"' << text << '"';
+  std::uint64_t expectedBits, gotBits;
+  std::memcpy(&expectedBits, &expected, sizeof expected);
+  std::memcpy(&gotBits, &got, sizeof got);
+  EXPECT_EQ(gotBits, expectedBits) << '"' << text << "\" gives " << got << ", not " << expected;
+}
+
+TEST(ParsePrefix, GivesFromCharsValuesBitForBit) {
+  const char* const cases[] = {
+      "0",  "-0", "0.0", "-0.00000000", ".5", "-.5", "5.", "-5.", "007.25", "1234.56789012",
+      "-20000", "0.1", "0.3", "2.675", "1.005", "9007199254740992", "9007199254740993",
+      "9007199254740992.5", "1234567890123456789", "12345678901234567890", "0.1234567890123456789",
+      "0.00000000000000000001", "1.5e3", "2E-2", "1.2.3", "3.25abc", "12,5", "1.7976931348623157",
+      "4.9406564584124654", "99999999999999999.9", "0.000000000000000001", "1x", "-7-", "8\t9",
+  };
+  for (const char* text : cases) ExpectSameAsFromChars(text);
+}
+
+TEST(ParsePrefix, GivesFromCharsValuesForRandomFixedPointNumbers) {
+  std::mt19937_64 random(3);
+  char buffer[64];
+  for (int n = 0; n < 200000; ++n) {
+    const int decimals = static_cast<int>(random() % 13);
+    const double scale = std::pow(10.0, static_cast<int>(random() % 12) - 3);
+    const double value = (static_cast<double>(random()) / 1.8446744073709552e19 - 0.5) * scale;
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                   std::chars_format::fixed, decimals).ptr;
+    ExpectSameAsFromChars(std::string(buffer, end));
+    if (HasFailure()) return;
+  }
 }
 
 TEST(TryParse, AcceptsOnlyAWholeNumber) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-using Values = std::vector<double>;
+using Values = CVariable::Values;
 
 TEST_F(ParameterSetTest, FreshCohesiveFiles) {
   EXPECT_FALSE(set.WriteCohesiveFiles());

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Values = std::vector<double>;
+using Values = CVariable::Values;
 
 std::vector<std::string> Names(const std::vector<CVariable*>& index) {
   std::vector<std::string> names;
@@ -126,6 +127,31 @@ TEST(DataSet, SetValueAndSetValues) {
   EXPECT_EQ(variable.GetCount(), 4);
   EXPECT_EQ(variable.GetValueMin(), -1.0);
   EXPECT_EQ(variable.GetRangeMax(), 4.0);
+}
+
+TEST(DataSet, SetValueWhereStoresAtFlaggedNodesAndWidensTheRanges) {
+  struct Case {
+    std::vector<std::uint8_t> where;
+    Values values;
+    double max;  // of both ranges after storing 7; the minimum stays the -1 stored before
+  } cases[] = {
+      {{1, 0, 1, 0}, {7, 0, 7, -1}, 7},
+      {{0, 0, 0, 0}, {0, 0, 0, -1}, -1},        // stored nowhere: the ranges stay
+      {{0, 1}, {0, 7, 0, -1}, 7},               // a short mask leaves the rest
+      {{0, 0, 0, 0, 1, 1}, {0, 0, 0, -1}, -1},  // flags past the values are ignored
+      {{0, 0, 0, 1}, {0, 0, 0, 7}, 7},          // ranges only widen
+  };
+  for (const Case& c : cases) {
+    CVariable variable;
+    variable.SetUp("Bed Erodibility", 3, 2, 2, 1);
+    variable.SetValue(3, -1.0);
+    variable.SetValueWhere(c.where, 7.0);
+    EXPECT_EQ(variable.GetValues(), c.values);
+    EXPECT_EQ(variable.GetValueMin(), -1.0);
+    EXPECT_EQ(variable.GetRangeMin(), -1.0);
+    EXPECT_EQ(variable.GetValueMax(), c.max);
+    EXPECT_EQ(variable.GetRangeMax(), c.max);
+  }
 }
 
 TEST(DataSet, CopyReversesTheListsAndKeepsItsOwnName) {

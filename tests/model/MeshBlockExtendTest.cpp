@@ -101,7 +101,7 @@ TEST(MeshBlockExtend, RefusedExtensionsChangeNothing) {
       MakeChannel(block, c.meshRows);
       if (c.deadEnd)
         for (int i = 0; i < 4; ++i) block.Node(i, upstream ? 0 : c.meshRows - 1).code = D;
-      const std::vector<CMeshNode> before = block.nodes;
+      const auto before = block.nodes;
       const int result = upstream ? block.ExtendUpstream(c.rows, 0.001)
                                   : block.ExtendDownstream(c.rows, 0.001);
       EXPECT_EQ(result, 0) << c.what;

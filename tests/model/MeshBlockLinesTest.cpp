@@ -23,7 +23,7 @@ std::vector<double> Ys(const CMeshBlock& block, int i) {
   return ys;
 }
 
-void ExpectSameMesh(const CMeshBlock& block, const std::vector<CMeshNode>& nodes, int ni, int nj) {
+void ExpectSameMesh(const CMeshBlock& block, const LargeVector<CMeshNode>& nodes, int ni, int nj) {
   ASSERT_EQ(block.ni, ni);
   ASSERT_EQ(block.nj, nj);
   ASSERT_EQ(block.nodes.size(), nodes.size());
@@ -39,7 +39,7 @@ TEST(MeshBlockLines, InsertILineSplitsTheLocatedCell) {
   CMeshBlock block;
   MakeRectangle(block, 5, 4, 1.0, 1.0, 0.0);
   block.Node(2, 1).z = 4.0;
-  const std::vector<CMeshNode> before = block.nodes;
+  const auto before = block.nodes;
   ASSERT_EQ(block.LocatePoint(1.25, 1.5), 1);
   ASSERT_EQ(block.InsertILineAtPoint(1.25, 1.5), 1);
   EXPECT_EQ(block.ni, 6);
@@ -161,7 +161,7 @@ TEST(MeshBlockLines, RefusedEditsChangeNothing) {
   for (const Case& c : cases) {
     CMeshBlock block;
     MakeRectangle(block, c.ni, c.nj);
-    const std::vector<CMeshNode> before = block.nodes;
+    const auto before = block.nodes;
     block.SetLocateResult(c.nearestI, c.nearestJ, 0, c.locatedCell, c.cellI, c.cellJ, 0.5, 0.5);
     EXPECT_EQ((block.*c.edit)(0.0, 0.0), 0) << c.what;
     ExpectSameMesh(block, before, c.ni, c.nj);
@@ -195,7 +195,7 @@ TEST(MeshBlockLines, AMoveWithNowhereToGoRestoresTheLine) {
     MakeRectangle(block, 4, 4, 1.0, 1.0, 3.0);
     block.Node(1, 2).code = S;
     block.dispI1 = 2;
-    const std::vector<CMeshNode> before = block.nodes;
+    const auto before = block.nodes;
     block.savedNodes = {CMeshNode{}};
     ASSERT_EQ(block.LocatePoint(1.1, 1.1), 1);
     const int cell = block.locatedCell;
@@ -216,7 +216,7 @@ TEST(MeshBlockLines, AMoveWithNowhereToGoRestoresTheLine) {
 TEST(MeshBlockLines, AMoveThatCannotDeleteChangesNothing) {
   CMeshBlock block;
   MakeRectangle(block, 2, 3);
-  const std::vector<CMeshNode> before = block.nodes;
+  const auto before = block.nodes;
   block.LocatePoint(0.1, 0.1);
   EXPECT_EQ(block.MoveILineToPoint(0.1, 0.1, 0.5, 1.5), 0);
   ExpectSameMesh(block, before, 2, 3);
@@ -225,7 +225,7 @@ TEST(MeshBlockLines, AMoveThatCannotDeleteChangesNothing) {
 TEST(MeshBlockLines, InsertThenDeleteGivesTheMeshBack) {
   CMeshBlock block;
   MakeRingedRectangle(block, 4, 5, 2.0, 3.0, 1.5);
-  const std::vector<CMeshNode> before = block.nodes;
+  const auto before = block.nodes;
   ASSERT_EQ(block.LocatePoint(3.0, 7.0), 1);
   ASSERT_EQ(block.InsertJLineAtPoint(3.0, 7.0), 1);
   ASSERT_EQ(block.LocatePoint(3.0, 7.5), 1);

@@ -218,7 +218,7 @@ TEST(MeshBlockFrame, ChangeLocalFrameKeepsGlobalPositions) {
   std::vector<std::pair<double, double>> before;
   for (const CMeshNode& node : block.nodes)
     before.emplace_back(block.LocalToGlobalX(node.x, node.y), block.LocalToGlobalY(node.x, node.y));
-  const std::vector<CMeshNode> local = block.nodes;
+  const auto local = block.nodes;
 
   ASSERT_EQ(block.ChangeLocalFrame(10.0, -4.0, 0.8, 0.6), 1);  // the same frame
   for (std::size_t n = 0; n < local.size(); ++n) {

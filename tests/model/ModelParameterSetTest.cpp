@@ -69,7 +69,7 @@ TEST_F(ParameterSetTest, FreshSetSeedsItsCurveStores) {
   CVariable* initial = set.wqCurves->GetVariable("WQINICON");
   ASSERT_NE(initial, nullptr);
   EXPECT_EQ(initial->GetId(), 0);
-  EXPECT_EQ(initial->GetValues(), std::vector<double>(8, 0.0));
+  EXPECT_EQ(initial->GetValues(), CVariable::Values(8, 0.0));
   EXPECT_EQ(set.windCurves->GetVariableCount(), 0);
   EXPECT_EQ(set.cohesiveCurves->GetVariableCount(), 0);
   EXPECT_EQ(set.sampleCount, 0);
@@ -385,7 +385,7 @@ TEST_P(RoundTrip, EveryFileReadsBackToTheSameSet) {
   EXPECT_EQ(back.bedSamples[0].GetValues(), (std::vector<double>{0.25, 0.75, 0.35}));
   EXPECT_EQ(back.bedSamples[2].GetValues(), (std::vector<double>{1, 1, 0.4}));
   EXPECT_FALSE(back.bedSamples[2].IsFractionSumOne());
-  EXPECT_EQ(back.windCurves->GetVariable("WIND_U")->GetValues(), (std::vector<double>{1, 2.5, 3}));
+  EXPECT_EQ(back.windCurves->GetVariable("WIND_U")->GetValues(), (CVariable::Values{1, 2.5, 3}));
   EXPECT_EQ(back.extraSedimentValue, 0.125);
   EXPECT_EQ(settings.criticalDepth, 0.02);
   EXPECT_EQ(settings.bedSampleCount, 3);

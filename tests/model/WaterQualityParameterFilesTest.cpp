@@ -12,7 +12,7 @@
 
 namespace {
 
-using Values = std::vector<double>;
+using Values = CVariable::Values;
 using Roles = std::array<int, 8>;
 
 void AddSeries(CDataSet& curves, const std::string& name, const Values& values) {

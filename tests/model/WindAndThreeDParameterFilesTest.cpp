@@ -9,7 +9,7 @@
 
 namespace {
 
-using Values = std::vector<double>;
+using Values = CVariable::Values;
 
 const std::string kNoWindMessage =
     "The Wind type is not compatiable with the turbulence option!\nYou turned on turbulence "

@@ -34,7 +34,7 @@ const char kDischargeFile[] =
 
 std::vector<double> Values(const CNodeStringSegment& s, const std::string& name) {
   const CVariable* v = s.dataSet->GetVariable(name);
-  return v ? v->GetValues() : std::vector<double>{};
+  return v ? std::vector<double>(v->GetValues().begin(), v->GetValues().end()) : std::vector<double>{};
 }
 
 TEST_F(ProjectStructureFiles, DikeIsWrittenWithIBeforeJAsDikeOrBrinkLine) {
