@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "model/MeshCellBlocks.h"
@@ -57,8 +58,9 @@ void CMeshBlock::CountLineLengths() {
   std::vector<double> iLineLength(static_cast<std::size_t>(ni), 0.0);
   std::vector<double> jLineLength(static_cast<std::size_t>(nj), 0.0);
   for (int j = 0; j < nj; ++j) {
-    for (int i = 0; i + 1 < ni; ++i)
-      jLineLength[static_cast<std::size_t>(j)] += distance(NodeIndex(i, j), NodeIndex(i + 1, j));
+    double rowLength = 0.0;  // a local sum, which the compiler keeps out of memory
+    for (int i = 0; i + 1 < ni; ++i) rowLength += distance(NodeIndex(i, j), NodeIndex(i + 1, j));
+    jLineLength[static_cast<std::size_t>(j)] = rowLength;
     if (j + 1 < nj)
       for (int i = 0; i < ni; ++i)
         iLineLength[static_cast<std::size_t>(i)] += distance(NodeIndex(i, j), NodeIndex(i, j + 1));
@@ -95,18 +97,24 @@ void CMeshBlock::BuildCellList() {
   const std::size_t maxCells = static_cast<std::size_t>((ni - 1 > 0 ? ni - 1 : 0)) *
                                static_cast<std::size_t>(nj - 1 > 0 ? nj - 1 : 0);
   cells.reserve(maxCells);
+  // Per node: bit 0 dead, bit 1 normal. A cell is drawn when no corner is dead and one is
+  // normal; the flags of a row are kept for the row above.
+  std::vector<std::uint8_t> lower(static_cast<std::size_t>(ni)), upper(lower.size());
+  auto flagRow = [this](int j, std::vector<std::uint8_t>& flags) {
+    const CMeshNode* row = &nodes[static_cast<std::size_t>(NodeIndex(0, j))];
+    for (int i = 0; i < ni; ++i)
+      flags[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(
+          (row[i].code == deadCode ? 1 : 0) | (row[i].code == normalCode ? 2 : 0));
+  };
+  flagRow(0, lower);
   for (int j = 0; j + 1 < nj; ++j) {
+    flagRow(j + 1, upper);
     for (int i = 0; i + 1 < ni; ++i) {
-      const std::array<int, 4> corners = cornersOf(NodeIndex(i, j));
-      bool anyDead = false;
-      bool anyNormal = false;
-      for (int corner : corners) {
-        const int code = nodes[static_cast<std::size_t>(corner)].code;
-        anyDead = anyDead || code == deadCode;
-        anyNormal = anyNormal || code == normalCode;
-      }
-      if (!anyDead && anyNormal) addCell(corners);
+      const auto at = static_cast<std::size_t>(i);
+      const int corners = lower[at] | lower[at + 1] | upper[at] | upper[at + 1];
+      if (corners == 2) addCell(cornersOf(NodeIndex(i, j)));
     }
+    lower.swap(upper);
     rowCellStart[static_cast<std::size_t>(j + 1)] = cellCount;
   }
 }

@@ -68,7 +68,8 @@ class ProjectBoundarySeriesFiles : public StructureTest {
 
   static std::vector<double> Values(const CNodeStringSegment* s, const std::string& name) {
     const CVariable* v = s ? s->dataSet->GetVariable(name) : nullptr;
-    return v ? std::vector<double>(v->GetValues().begin(), v->GetValues().end()) : std::vector<double>{};
+    if (!v) return {};
+    return std::vector<double>(v->GetValues().begin(), v->GetValues().end());
   }
 
   std::string WaterQualityFile(int n, int bound = 2) {

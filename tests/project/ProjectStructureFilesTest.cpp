@@ -34,7 +34,8 @@ const char kDischargeFile[] =
 
 std::vector<double> Values(const CNodeStringSegment& s, const std::string& name) {
   const CVariable* v = s.dataSet->GetVariable(name);
-  return v ? std::vector<double>(v->GetValues().begin(), v->GetValues().end()) : std::vector<double>{};
+  if (!v) return {};
+  return std::vector<double>(v->GetValues().begin(), v->GetValues().end());
 }
 
 TEST_F(ProjectStructureFiles, DikeIsWrittenWithIBeforeJAsDikeOrBrinkLine) {
