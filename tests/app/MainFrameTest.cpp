@@ -72,6 +72,24 @@ class MainFrameTest : public QObject {
     QCOMPARE(frame.statusBar()->findChildren<QProgressBar*>().size(), 0);
   }
 
+  // Loads step once per record; the bar keeps count between its refreshes and ends full.
+  void progressBarKeepsCountOfEveryStep() {
+    CQtPlatform platform;
+    CMainFrame frame(&platform.Progress());
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    constexpr int kSteps = 200000;
+    CProgressBar bar("Loading Database...", 95, kSteps);
+    for (int n = 0; n < kSteps / 2; ++n) bar.StepIt();
+    QTest::qWait(60);
+    bar.StepIt();
+    const auto bars = frame.statusBar()->findChildren<QProgressBar*>();
+    QCOMPARE(bars.size(), 1);
+    QCOMPARE(bars[0]->value(), kSteps / 2 + 1);
+    for (int n = 0; n < kSteps; ++n) bar.StepIt();  // past the end stays at the end
+    QCOMPARE(bars[0]->value(), kSteps);
+  }
+
   void numbersStayInTheCLocale() {
     std::setlocale(LC_ALL, "de_DE.UTF-8");  // may be missing; the call below must win anyway
     UseCNumericLocale();

@@ -106,7 +106,7 @@ int CQtProgress::Begin(const std::string& caption, int widthPercent, int rangeMa
                        int /*pane*/) {
   const int token = m_nextToken++;
   if (!m_statusBar) {
-    m_bars.push_back({token, nullptr, nullptr});
+    m_bars.push_back({token, nullptr, nullptr, 0, QElapsedTimer()});
     return token;
   }
   auto* label = new QLabel(ToQString(caption));
@@ -119,7 +119,7 @@ int CQtProgress::Begin(const std::string& caption, int widthPercent, int rangeMa
   m_statusBar->addWidget(bar, 1);
   label->show();
   bar->show();
-  m_bars.push_back({token, label, bar});
+  m_bars.push_back({token, label, bar, 0, QElapsedTimer()});
   return token;
 }
 
@@ -132,8 +132,17 @@ CQtProgress::Bar* CQtProgress::FindBar(int token) {
 void CQtProgress::Step(int token) {
   Bar* found = FindBar(token);
   if (!found || !found->bar || !m_statusBar) return;
-  found->bar->setValue(std::min(found->bar->value() + 1, found->bar->maximum()));
+  Bar& bar = *found;
+  bar.steps = std::min(bar.steps + 1, bar.bar->maximum());
+  // A file load steps once per record, millions of times: the bar and the window are brought
+  // up to date a few times a second, and at the last step.
+  constexpr qint64 kRefreshMilliseconds = 50;
+  if (bar.shown.isValid() && bar.shown.elapsed() < kRefreshMilliseconds &&
+      bar.steps < bar.bar->maximum())
+    return;
+  bar.bar->setValue(bar.steps);
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  bar.shown.start();
 }
 
 void CQtProgress::End(int token) {

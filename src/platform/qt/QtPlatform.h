@@ -1,6 +1,7 @@
 #pragma once
 // The desktop services of the program, over Qt.
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <memory>
@@ -44,6 +45,8 @@ class CQtProgress : public IProgress {
     int token;
     QLabel* label;
     QProgressBar* bar;
+    int steps = 0;
+    QElapsedTimer shown;  // since the bar last showed its steps; invalid before the first
   };
   Bar* FindBar(int token);
 
