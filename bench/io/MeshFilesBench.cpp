@@ -6,7 +6,7 @@
 // alone (GeometryExtraction, ScatterExtraction).
 // OfBare: a load's throughput as a share of the bare pass timed beside it (0.5 is half).
 // BareMs, LoadMs: the mean times of the two.
-// FirstLoadMs: LoadMesh's first load in the process, before the timed reloads.
+// FirstLoadMs: the first load of the file in the process, before the timed reloads.
 // MeshBytesRatio: resident memory taken by that first load over the size of the mesh's node
 // and variable arrays.
 
@@ -287,6 +287,11 @@ BENCHMARK(SaveMesh)->Unit(benchmark::kMillisecond);
 void LoadScatterPoints(benchmark::State& state) {
   SBenchProject bench;
   CPairedWithBare paired(ScatterFile());
+  // As for LoadMesh, the timed loads are reloads.
+  const auto start = std::chrono::steady_clock::now();
+  if (!bench.project.LoadScatterPoints(ScatterFile())) state.SkipWithError("not loaded");
+  state.counters["FirstLoadMs"] =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   for (auto _ : state) {
     paired.TimeBare(state);
     paired.TimeLoad([&] {

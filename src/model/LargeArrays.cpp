@@ -40,7 +40,13 @@ class CKeptBlocks {
   }
   bool Keep(void* block, std::size_t length) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_bytes + length > kKeptBytes) return false;
+    if (length > kKeptBytes) return false;
+    // The blocks kept longest make room: the newest are the likeliest to be asked for again.
+    while (m_bytes + length > kKeptBytes) {
+      munmap(m_blocks.front().block, m_blocks.front().length);
+      m_bytes -= m_blocks.front().length;
+      m_blocks.erase(m_blocks.begin());
+    }
 #ifdef MADV_FREE
     madvise(block, length, MADV_FREE);
 #endif

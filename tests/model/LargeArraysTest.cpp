@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -36,6 +37,20 @@ TEST(LargeVector, AnArrayOnAReusedBlockStartsWithItsOwnValues) {
   grown.resize(2 * kLarge, 4.0);
   EXPECT_EQ(grown[kLarge - 1], 0.0);
   EXPECT_EQ(grown[2 * kLarge - 1], 4.0);
+}
+
+// Blocks freed beyond what is kept push the oldest out; the newest stays for the next array.
+TEST(LargeVector, FreedBlocksPastTheKeptAmountPushOutTheOldest) {
+  constexpr std::size_t kBytes = std::size_t{200} << 20;  // reserved only, never touched
+  std::vector<LargeVector<char>> blocks(4);
+  for (LargeVector<char>& block : blocks) block.reserve(kBytes);
+  const char* last = blocks.back().data();
+  for (LargeVector<char>& block : blocks) LargeVector<char>().swap(block);  // freed in order
+  LargeVector<char> again;
+  again.reserve(kBytes);
+  EXPECT_EQ(again.data(), last);
+  again.assign(kBytes / 8, 'x');
+  EXPECT_EQ(again[kBytes / 8 - 1], 'x');
 }
 
 }  // namespace
