@@ -190,6 +190,15 @@ class CPairedWithBare {
     m_bare += Clock::now() - start;
     state.ResumeTiming();
   }
+  // The first load takes memory this process never had before: its time is shown on its own,
+  // the timed loads are the reloads that follow.
+  template <typename Load>
+  void TimeFirstLoad(benchmark::State& state, Load load) const {
+    const auto start = Clock::now();
+    load();
+    state.counters["FirstLoadMs"] =
+        std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  }
   template <typename Load>
   void TimeLoad(Load load) {
     const auto start = Clock::now();
@@ -216,14 +225,13 @@ void LoadMesh(benchmark::State& state) {
   CProject project;
   project.SetDataStore(&store);
   CPairedWithBare paired(path);
-  // The first load takes memory this process never had before: its time and footprint are
-  // shown on their own, the timed loads are the reloads that follow.
+  const auto load = [&] {
+    if (!project.LoadMesh(path, settings.projectBasePath)) state.SkipWithError("not loaded");
+  };
   store.AddCaseData(settings.projectBasePath, 0);
   const double before = ResidentBytes();
-  const auto start = std::chrono::steady_clock::now();
-  if (!project.LoadMesh(path, settings.projectBasePath)) state.SkipWithError("not loaded");
-  state.counters["FirstLoadMs"] =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  paired.TimeFirstLoad(state, load);
+  // The footprint is that of the first load: reloads use the memory freed before them.
   state.counters["MeshBytesRatio"] =
       (ResidentBytes() - before) / ArrayBytes(*store.GetCaseData(0), settings.projectBasePath);
   for (auto _ : state) {
@@ -232,9 +240,7 @@ void LoadMesh(benchmark::State& state) {
     store.AddCaseData(settings.projectBasePath, 0);
     state.ResumeTiming();
     paired.TimeBare(state);
-    paired.TimeLoad([&] {
-      if (!project.LoadMesh(path, settings.projectBasePath)) state.SkipWithError("not loaded");
-    });
+    paired.TimeLoad(load);
   }
   paired.Report(state);
 }
@@ -287,16 +293,13 @@ BENCHMARK(SaveMesh)->Unit(benchmark::kMillisecond);
 void LoadScatterPoints(benchmark::State& state) {
   SBenchProject bench;
   CPairedWithBare paired(ScatterFile());
-  // As for LoadMesh, the timed loads are reloads.
-  const auto start = std::chrono::steady_clock::now();
-  if (!bench.project.LoadScatterPoints(ScatterFile())) state.SkipWithError("not loaded");
-  state.counters["FirstLoadMs"] =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const auto load = [&] {
+    if (!bench.project.LoadScatterPoints(ScatterFile())) state.SkipWithError("not loaded");
+  };
+  paired.TimeFirstLoad(state, load);
   for (auto _ : state) {
     paired.TimeBare(state);
-    paired.TimeLoad([&] {
-      if (!bench.project.LoadScatterPoints(ScatterFile())) state.SkipWithError("not loaded");
-    });
+    paired.TimeLoad(load);
   }
   paired.Report(state);
 }
