@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include <unistd.h>
+
 class CTempFolder {
  public:
   CTempFolder() {
@@ -15,6 +17,7 @@ class CTempFolder {
   }
   ~CTempFolder() {
     std::error_code ignored;
+    KeepCopy();
     if (!m_path.empty()) std::filesystem::remove_all(m_path, ignored);
   }
   CTempFolder(const CTempFolder&) = delete;
@@ -35,5 +38,18 @@ class CTempFolder {
   }
 
  private:
+  // With QOVA_KEEP_TEST_FILES set to a folder, what the test left is copied there first, so that
+  // the files written by two builds of the suite can be compared.
+  void KeepCopy() const {
+    const char* keep = std::getenv("QOVA_KEEP_TEST_FILES");
+    if (!keep || m_path.empty()) return;
+    static int counter = 0;
+    std::error_code ignored;
+    const std::filesystem::path target = std::filesystem::path(keep) /
+        (std::to_string(getpid()) + "-" + std::to_string(++counter));
+    std::filesystem::create_directories(target, ignored);
+    std::filesystem::copy(m_path, target, std::filesystem::copy_options::recursive, ignored);
+  }
+
   std::filesystem::path m_path;
 };
