@@ -3,7 +3,7 @@
 #include <QStatusBar>
 
 #include "platform/qt/QtPlatform.h"
-#include "view/QOVA_GUIView.h"
+#include "view/ui/QOVA_GUIView.h"
 
 CMainFrame::CMainFrame(CQtProgress* progress, QWidget* parent)
     : QMainWindow(parent), m_progress(progress) {

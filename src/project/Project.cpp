@@ -2,7 +2,7 @@
 
 #include "io/Paths.h"
 #include "model/GlobalSettings.h"
-#include "model/ModelParameterSet.h"
+#include "formats/ModelParameterSet.h"
 #include "platform/ProgressBar.h"
 #include "project/CaseFolders.h"
 

@@ -9,7 +9,7 @@
 #include "io/ReplacementFile.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
-#include "model/ModelParameterSet.h"
+#include "formats/ModelParameterSet.h"
 #include "platform/Platform.h"
 #include "platform/ProgressBar.h"
 #include "project/Project.h"

@@ -18,7 +18,7 @@
 #include "io/TextFields.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
-#include "model/ModelParameterSet.h"
+#include "formats/ModelParameterSet.h"
 #include "platform/Platform.h"
 #include "platform/ProgressBar.h"
 #include "project/MeshPlanes.h"

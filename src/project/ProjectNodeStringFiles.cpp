@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "io/NodeStringFile.h"
+#include "formats/NodeStringFile.h"
 #include "io/ReplacementFile.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "io/InletOutletSeries.h"
-#include "io/NodeStringFile.h"
+#include "formats/InletOutletSeriesFiles.h"
+#include "formats/NodeStringFile.h"
 #include "io/Paths.h"
 #include "io/ReplacementFile.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
-#include "model/ModelParameterSet.h"
+#include "formats/ModelParameterSet.h"
 #include "platform/Platform.h"
 #include "project/Project.h"
 

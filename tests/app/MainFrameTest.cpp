@@ -14,7 +14,7 @@
 #include "platform/ProgressBar.h"
 #include "platform/qt/QtPlatform.h"
 #include "QtTestMain.h"
-#include "view/QOVA_GUIView.h"
+#include "view/ui/QOVA_GUIView.h"
 
 class MainFrameTest : public QObject {
   Q_OBJECT

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "MeshFileFixture.h"
-#include "model/ModelParameterSet.h"
+#include "formats/ModelParameterSet.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "NodeStringFixture.h"
-#include "model/ModelParameterSet.h"
+#include "formats/ModelParameterSet.h"
 
 namespace {
 

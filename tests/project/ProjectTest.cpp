@@ -10,7 +10,7 @@
 #include "TestPlatform.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
-#include "model/ModelParameterSet.h"
+#include "formats/ModelParameterSet.h"
 #include "project/ProjectList.h"
 
 namespace {

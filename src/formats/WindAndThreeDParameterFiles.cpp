@@ -4,8 +4,8 @@
 #include <array>
 
 #include "model/GlobalSettings.h"
-#include "model/ModelParameterSet.h"
-#include "model/ParameterFile.h"
+#include "formats/ModelParameterSet.h"
+#include "formats/ParameterFile.h"
 #include "platform/Platform.h"
 
 namespace {

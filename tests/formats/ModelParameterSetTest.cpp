@@ -1,4 +1,4 @@
-#include "model/ModelParameterSet.h"
+#include "formats/ModelParameterSet.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 
 #include "io/TextFields.h"
 #include "model/GlobalSettings.h"
-#include "model/ModelParameterSet.h"
-#include "model/ParameterFile.h"
+#include "formats/ModelParameterSet.h"
+#include "formats/ParameterFile.h"
 
 namespace {
 // The .bank header line is looked at in a read of this many characters.

@@ -1,4 +1,4 @@
-#include "project/ModelModeFile.h"
+#include "formats/ModelModeFile.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 
 #include "io/TextFields.h"
 #include "model/GlobalSettings.h"
-#include "model/ModelParameterSet.h"
-#include "model/ParameterFile.h"
+#include "formats/ModelParameterSet.h"
+#include "formats/ParameterFile.h"
 
 namespace {
 // The properties table gives its rates per day; the model takes them per second.

@@ -1,9 +1,9 @@
-#include "io/InletOutletSeries.h"
+#include "formats/InletOutletSeriesFiles.h"
 
 #include <string_view>
 
 #include "io/LineReader.h"
-#include "io/NodeStringFile.h"
+#include "formats/NodeStringFile.h"
 #include "io/Paths.h"
 #include "io/TextFields.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "model/GlobalSettings.h"
-#include "model/ModelParameterSet.h"
-#include "model/ParameterFile.h"
+#include "formats/ModelParameterSet.h"
+#include "formats/ParameterFile.h"
 
 namespace {
 const char* const kDiameters = "CS_SGP";

@@ -1,4 +1,4 @@
-#include "view/QOVA_GUIView.h"
+#include "view/ui/QOVA_GUIView.h"
 
 #include <QOpenGLContext>
 

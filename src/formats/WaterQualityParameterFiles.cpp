@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "model/GlobalSettings.h"
-#include "model/ModelParameterSet.h"
-#include "model/ParameterFile.h"
+#include "formats/ModelParameterSet.h"
+#include "formats/ParameterFile.h"
 
 namespace {
 enum Constituent { kNH3, kNO3, kPO4, kPHYTO, kCBOD, kDO, kON, kOP };

@@ -1,6 +1,6 @@
 // The node-string import with its series files, and the checks of the results files.
 
-#include "io/ModelFileLoader.h"
+#include "project/ModelFileLoader.h"
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +11,7 @@
 #include <vector>
 #include "io/BinaryReader.h"
 #include "io/LineReader.h"
-#include "io/NodeStringFile.h"
+#include "formats/NodeStringFile.h"
 #include "io/ReplacementFile.h"
 #include "io/TextFields.h"
 #include "model/GlobalSettings.h"

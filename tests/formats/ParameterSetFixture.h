@@ -11,7 +11,7 @@
 #include "TempFolder.h"
 #include "TestPlatform.h"
 #include "model/GlobalSettings.h"
-#include "model/ModelParameterSet.h"
+#include "formats/ModelParameterSet.h"
 
 class ParameterSetTest : public ::testing::Test {
  protected:

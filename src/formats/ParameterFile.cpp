@@ -1,4 +1,4 @@
-#include "model/ParameterFile.h"
+#include "formats/ParameterFile.h"
 
 #include <filesystem>
 

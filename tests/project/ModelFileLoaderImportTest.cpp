@@ -10,7 +10,7 @@
 #include "MessageExpectations.h"
 #include "TempFolder.h"
 #include "TestPlatform.h"
-#include "io/ModelFileLoader.h"
+#include "project/ModelFileLoader.h"
 #include "model/GlobalSettings.h"
 
 namespace {

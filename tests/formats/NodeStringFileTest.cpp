@@ -1,4 +1,4 @@
-#include "io/NodeStringFile.h"
+#include "formats/NodeStringFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "io/ModelFileLoader.h"
+#include "project/ModelFileLoader.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -11,7 +11,7 @@
 
 #include "io/BinaryReader.h"
 #include "io/LineReader.h"
-#include "io/NodeStringFile.h"
+#include "formats/NodeStringFile.h"
 #include "io/ReplacementFile.h"
 #include "io/TextFields.h"
 #include "model/GlobalSettings.h"

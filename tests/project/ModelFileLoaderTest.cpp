@@ -1,4 +1,4 @@
-#include "io/ModelFileLoader.h"
+#include "project/ModelFileLoader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/ModelParameterSet.h"
+#include "formats/ModelParameterSet.h"
 
 #include "io/Paths.h"
 #include "platform/Platform.h"

@@ -2,8 +2,8 @@
 // .ph_pmt, .nm_pmt (with .weir and .vege), .sm_pmt and .b90.
 
 #include "model/GlobalSettings.h"
-#include "model/ModelParameterSet.h"
-#include "model/ParameterFile.h"
+#include "formats/ModelParameterSet.h"
+#include "formats/ParameterFile.h"
 
 namespace {
 // Written after the kinematic viscosity; no reader keeps them.
