@@ -191,7 +191,15 @@ void CMeshBlock::FinishResize() {
   BuildCellList();
 }
 
+// Every change of the block passes here.
 void CMeshBlock::DropSearchIndex() {
   m_nodeSearch.reset();
   m_cellBlocks.reset();
+  ++m_revision;
 }
+
+CMeshNodeEdit::~CMeshNodeEdit() { m_mesh.BuildCellList(); }
+
+CMeshNode& CMeshNodeEdit::operator[](std::size_t n) { return m_mesh.nodes[n]; }
+
+CMeshNode& CMeshNodeEdit::Node(int i, int j) { return m_mesh.Node(i, j); }

@@ -4,9 +4,12 @@
 // Node (i, j) is entry j * NI + i of the node array (I fastest). The cell whose first corner is
 // node n has the corners n, n + 1, n + NI + 1, n + NI.
 //
-// Whoever changes node positions or codes directly ends with BuildCellList, which also drops
-// the search indexes that LocatePoint keeps.
+// Nodes are written through an edit (EditNodes), which on closing rebuilds the cell list,
+// drops the search indexes that LocatePoint keeps and raises the revision. Every change of
+// nodes, codes or sizes raises the revision, which is what drawing caches compare.
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -17,8 +20,25 @@
 #include "model/MeshNode.h"
 #include "model/NamedList.h"
 
+class CMeshBlock;
 class CMeshCellBlocks;
 class CMeshNodeSearch;
+
+// Write access to the nodes of a mesh block for as long as it lives; when it goes, the block
+// rebuilds its cells and drops its search indexes, and its revision rises.
+class CMeshNodeEdit {
+ public:
+  explicit CMeshNodeEdit(CMeshBlock& mesh) : m_mesh(mesh) {}
+  ~CMeshNodeEdit();
+  CMeshNodeEdit(const CMeshNodeEdit&) = delete;
+  CMeshNodeEdit& operator=(const CMeshNodeEdit&) = delete;
+
+  CMeshNode& operator[](std::size_t n);
+  CMeshNode& Node(int i, int j);
+
+ private:
+  CMeshBlock& m_mesh;
+};
 
 class CMeshBlock : public CNamedItem {
  public:
@@ -51,6 +71,9 @@ class CMeshBlock : public CNamedItem {
   static bool IsNodeCountInRange(long long ni, long long nj, long long nk = 1);
 
   int NodeIndex(int i, int j) const { return j * ni + i; }
+  const LargeVector<CMeshNode>& Nodes() const { return nodes; }
+  CMeshNodeEdit EditNodes() { return CMeshNodeEdit(*this); }
+  std::uint64_t Revision() const { return m_revision; }
   CMeshNode& Node(int i, int j) { return nodes[static_cast<std::size_t>(NodeIndex(i, j))]; }
   const CMeshNode& Node(int i, int j) const {
     return nodes[static_cast<std::size_t>(NodeIndex(i, j))];
@@ -177,4 +200,5 @@ class CMeshBlock : public CNamedItem {
   // Built by the first LocatePoint after a change, dropped by every change.
   mutable std::unique_ptr<CMeshNodeSearch> m_nodeSearch;
   mutable std::unique_ptr<CMeshCellBlocks> m_cellBlocks;
+  std::uint64_t m_revision = 0;
 };

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 void CVariable::SetUp(const std::string& name, int id, int ni, int nj, int nk) {
+  ++m_revision;
   m_ni = ni;
   m_nj = nj;
   m_nk = nk;
@@ -17,6 +18,7 @@ void CVariable::SetUp(const std::string& name, int id, int ni, int nj, int nk) {
 }
 
 void CVariable::SetUpSeries(const std::string& name, int id, int n) {
+  ++m_revision;
   m_count = std::max(n, 0);
   SetName(name);
   m_values.assign(static_cast<std::size_t>(m_count), 0.0);
@@ -25,6 +27,7 @@ void CVariable::SetUpSeries(const std::string& name, int id, int n) {
 }
 
 void CVariable::SetValueWhere(std::span<const std::uint8_t> where, double value) {
+  ++m_revision;
   const std::size_t n = std::min(where.size(), m_values.size());
   double* values = m_values.data();
   std::uint8_t any = 0;
@@ -37,6 +40,7 @@ void CVariable::SetValueWhere(std::span<const std::uint8_t> where, double value)
 }
 
 void CVariable::SetValues(const double* values, int n) {
+  ++m_revision;
   if (!values || n < 1) return;
   m_count = n;
   m_values.assign(values, values + n);
@@ -44,16 +48,19 @@ void CVariable::SetValues(const double* values, int n) {
 }
 
 void CVariable::SetRange(double min, double max) {
+  ++m_revision;
   m_rangeMin = min;
   m_rangeMax = max;
 }
 
 void CVariable::ResetRanges() {
+  ++m_revision;
   m_valueMin = m_rangeMin = kEmptyMin;
   m_valueMax = m_rangeMax = kEmptyMax;
 }
 
 void CVariable::KeepInitialRange() {
+  ++m_revision;
   m_initialMin = m_valueMin;
   m_initialMax = m_valueMax;
 }
@@ -70,6 +77,7 @@ void CVariable::RecomputeRanges() {
 }
 
 void CVariable::CopyFrom(const CVariable& other) {
+  ++m_revision;
   if (&other == this) return;
   m_ni = other.m_ni;
   m_nj = other.m_nj;
@@ -88,6 +96,7 @@ double CVariable::Old(int column, int row, int layer) const {
 
 template <typename NewValue>
 void CVariable::Regrid(int ni, int nj, NewValue value) {
+  ++m_revision;
   m_previousValues = m_values;
   if (m_nk < 1) {
     // A series (or an empty variable) has no node layout: only its dimensions follow the mesh.

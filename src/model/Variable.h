@@ -31,6 +31,7 @@ class CVariable : public CNamedItem {
     if (index < 0 || static_cast<std::size_t>(index) >= m_values.size()) return;
     m_values[static_cast<std::size_t>(index)] = value;
     WidenRanges(value, value);
+    ++m_revision;
   }
   // Stores value at every index whose flag is set (an index past the values is ignored) and
   // widens both ranges by it when it was stored anywhere.
@@ -38,7 +39,10 @@ class CVariable : public CNamedItem {
   // A copy of the n values with both ranges recomputed over them; nothing for null or n < 1.
   void SetValues(const double* values, int n);
   void SetRange(double min, double max);
-  void SetRangeMax(double max) { m_rangeMax = max; }
+  void SetRangeMax(double max) {
+    m_rangeMax = max;
+    ++m_revision;
+  }
   void ResetRanges();
   void SetTime(double time) { m_time = time; }
   void SetSourceName(const std::string& sourceName) { m_sourceName = sourceName; }
@@ -73,6 +77,8 @@ class CVariable : public CNamedItem {
   double GetInitialMax() const { return m_initialMax; }
   double GetTime() const { return m_time; }
   const std::string& GetSourceName() const { return m_sourceName; }
+  // Raised by every change of the dimensions, values or ranges: what a drawing cache compares.
+  std::uint64_t Revision() const { return m_revision; }
 
  private:
   // Rebuilds the values on new dimensions; `value(column, row, layer)` gives each new value.
@@ -96,4 +102,5 @@ class CVariable : public CNamedItem {
   Values m_values;
   Values m_previousValues;
   double m_initialMin = kEmptyMin, m_initialMax = kEmptyMax;
+  std::uint64_t m_revision = 0;
 };

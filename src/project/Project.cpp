@@ -6,13 +6,13 @@
 #include "platform/ProgressBar.h"
 #include "project/CaseFolders.h"
 
-CProject::CProject() { m_dWaterQualityHeaderValue.fill(1.0); }
+CProject::CProject() = default;
 
 CProject::~CProject() {
-  m_pTreeModel.reset();
-  CloseHistories();
+  m_trees.m_pTreeModel.reset();
+  m_histories.CloseAll();
   m_pModelParameters.reset();
-  m_cases.Clear();
+  m_caseList.ClearCases();
 }
 
 void CProject::SplitPath(const std::string& path, std::string& output, const int& mode) {
@@ -44,20 +44,28 @@ void CProject::ValueToRampColor(const double& value, const double& min, const do
   }
 }
 
-void CProject::AddCase(const int& number, const std::string& name) {
-  if (m_cases.Emplace(name, number)) ++m_nCaseCount;
-}
+// --- Case list -----------------------------------------------------------------------------
 
-int CProject::DeleteCase(const int& number) {
-  if (!m_cases.RemoveById(number)) return 0;
-  --m_nCaseCount;
-  return 1;
+void CProject::AddCase(int number, const std::string& name) { m_caseList.AddCase(number, name); }
+int CProject::MoveCaseToFront(int number) { return m_caseList.MoveCaseToFront(number); }
+int CProject::MoveCaseToFrontByName(const std::string& name) {
+  return m_caseList.MoveCaseToFrontByName(name);
 }
+int CProject::DeleteCase(int number) { return m_caseList.DeleteCase(number); }
+CCaseInfo* CProject::FindCase(int number) { return m_caseList.FindCase(number); }
+CCaseInfo* CProject::FindCaseByName(const std::string& name) {
+  return m_caseList.FindCaseByName(name);
+}
+int CProject::IsCaseNumberFree(int number) const { return m_caseList.IsCaseNumberFree(number); }
+int CProject::IsCaseNameFree(const std::string& name) const {
+  return m_caseList.IsCaseNameFree(name);
+}
+void CProject::ClearCases() { m_caseList.ClearCases(); }
+const CNamedList<CCaseInfo>& CProject::Cases() const { return m_caseList.Cases(); }
 
-void CProject::ClearCases() {
-  if (m_cases.IsEmpty()) return;
-  m_cases.Clear();
-  m_nCaseCount = 0;
+void CProject::ScanCases() {
+  if (!g_pGlobalSettings) return;
+  m_caseList.ScanCases(g_pGlobalSettings->projectBasePath, ModelParameters());
 }
 
 CModelParameterSet& CProject::ModelParameters() {
@@ -69,29 +77,4 @@ void CProject::ReplaceModelParameters() {
   m_pModelParameters = std::make_unique<CModelParameterSet>();
 }
 
-void CProject::ScanCases() {
-  if (!g_pGlobalSettings) return;
-  CWaitCursor wait;
-  CModelParameterSet& parameters = ModelParameters();
-  const auto rewrite = [&parameters](const std::string& projectFolder,
-                                     const std::string& projectName,
-                                     const std::string& caseFolder) {
-    parameters.caseFolder = projectFolder;
-    parameters.caseName = projectName;
-    parameters.ReadAll();
-    parameters.caseFolder = caseFolder;
-    parameters.WriteAll(0);
-  };
-  m_nCaseCount = CCaseFolders(g_pGlobalSettings->projectBasePath)
-                     .ScanCases(m_cases, *g_pGlobalSettings, rewrite);
-}
-
-void CProject::ForgetSegment(const CNodeStringSegment* segment) {
-  for (CNodeStringSegment** current : {&m_pCurrentNodeString, &m_pCurrentStructure,
-                                       &m_pCurrentPointDischarge, &m_pBoundaryStringRead})
-    if (*current == segment) *current = nullptr;
-}
-
-void CProject::CloseHistories() {
-  for (HistoryStream& history : m_histories) history.stream.Close();
-}
+void CProject::ForgetSegment(const CNodeStringSegment* segment) { m_picking.Forget(segment); }

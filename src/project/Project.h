@@ -7,15 +7,18 @@
 // The many file readers and writers that are members of the project live in their own source
 // files, one per family of files.
 
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "io/BinaryReader.h"
-#include "model/CaseInfo.h"
 #include "model/NamedList.h"
-#include "model/ProjectTreeModel.h"
+#include "project/BoundaryState.h"
+#include "project/CaseList.h"
+#include "project/CaseMesh.h"
+#include "project/HistoryStreams.h"
+#include "project/NodeStringPicking.h"
+#include "project/ProjectTrees.h"
+#include "project/ShapeLayers.h"
 
 class CCaseData;
 class CCaseDataList;
@@ -27,31 +30,10 @@ class CNodeStringSegment;
 class CTextWriter;
 class CVariable;
 
-// A binary history file that can be played back frame by frame.
-struct HistoryStream {
-  CBinaryReader stream;
-  int recordSize = 0;  // bytes of one frame
-  int frameCount = 0;  // frames found when the file was opened
-  std::string path;
-  int currentFrame = 0;  // the frame read last
-};
-
-enum class HistoryKind {
-  Flow2D,
-  Sediment,
-  Flow3D,
-  Concentration3D,
-  SuspendedLoad3D,
-  BankErosion,
-  WaterQuality,
-  Chemical,
-  Cohesive,
-};
-
 class CProject : public CNamedItem {
  public:
-  static constexpr int kWaterQualityConstituents = 8;
-  static constexpr int kHistoryVariableSlots = 50;
+  static constexpr int kWaterQualityConstituents = CBoundaryState::kWaterQualityConstituents;
+  static constexpr int kHistoryVariableSlots = CCaseMesh::kHistoryVariableSlots;
 
   CProject();
   ~CProject() override;
@@ -64,8 +46,21 @@ class CProject : public CNamedItem {
   void SetPath(const std::string& path) { m_strPath2 = path; }
   void SetDataStore(CCaseDataList* dataStore) { m_pDataStore = dataStore; }
   CCaseDataList* GetDataStore() const { return m_pDataStore; }
-  void SetDataTreeCtrl(void* tree) { m_pDataTreeCtrl = tree; }
-  void SetProjectTreePanel(void* tree) { m_pProjectTreeCtrl = tree; }
+  void SetDataTreeCtrl(void* tree) { m_trees.m_pDataTreeCtrl = tree; }
+  void SetProjectTreePanel(void* tree) { m_trees.m_pProjectTreeCtrl = tree; }
+
+  // The parts the project is made of.
+  CCaseList& CaseList() { return m_caseList; }
+  const CCaseList& CaseList() const { return m_caseList; }
+  CCaseMesh& CaseMesh() { return m_caseMesh; }
+  const CCaseMesh& CaseMesh() const { return m_caseMesh; }
+  CBoundaryState& Boundary() { return m_boundary; }
+  const CBoundaryState& Boundary() const { return m_boundary; }
+  CNodeStringPicking& Picking() { return m_picking; }
+  const CNodeStringPicking& Picking() const { return m_picking; }
+  CHistoryStreams& Histories() { return m_histories; }
+  CProjectTrees& Trees() { return m_trees; }
+  CShapeLayers& Shapes() { return m_shapes; }
 
   static void SplitPath(const std::string& path, std::string& output, const int& mode);
   static int FileExists(const std::string& path);
@@ -74,16 +69,16 @@ class CProject : public CNamedItem {
                                float& red, float& green, float& blue);
 
   // --- The case list: a case is refused only when both its number and its name are taken.
-  void AddCase(const int& number, const std::string& name);
-  int MoveCaseToFront(const int& number) { return m_cases.FindById(number); }
-  int MoveCaseToFrontByName(const std::string& name) { return m_cases.FindByName(name); }
-  int DeleteCase(const int& number);
-  CCaseInfo* FindCase(const int& number) { return m_cases.GetById(number); }
-  CCaseInfo* FindCaseByName(const std::string& name) { return m_cases.GetByName(name); }
-  int IsCaseNumberFree(const int& number) const { return m_cases.IsIdUnused(number); }
-  int IsCaseNameFree(const std::string& name) const { return m_cases.IsNameUnused(name); }
+  void AddCase(int number, const std::string& name);
+  int MoveCaseToFront(int number);
+  int MoveCaseToFrontByName(const std::string& name);
+  int DeleteCase(int number);
+  CCaseInfo* FindCase(int number);
+  CCaseInfo* FindCaseByName(const std::string& name);
+  int IsCaseNumberFree(int number) const;
+  int IsCaseNameFree(const std::string& name) const;
   void ClearCases();
-  const CNamedList<CCaseInfo>& Cases() const { return m_cases; }
+  const CNamedList<CCaseInfo>& Cases() const;
 
   // Finds the case folders of the project (migrating a project without any first) and
   // refills the case list; creates the model parameter set on first need.
@@ -232,84 +227,18 @@ class CProject : public CNamedItem {
   int SaveChemicalBoundaryFile(const std::string& path);
   // --- end of structure files
 
-  HistoryStream& History(HistoryKind kind) { return m_histories[static_cast<int>(kind)]; }
-  void CloseHistories();
-
-  // --- Loaded mesh and results
-  int m_nI = 0, m_nJ = 0;
-  double m_dResultsTime = 0.0;
-  int m_nFlowResultsFlag = 0;
-  int m_nSedimentHeaderValue = 0;
-  int m_nBedLayers = 3;
-  int m_nSizeClasses = 1;
-  double m_dBedHeaderValue = 0.05;
-  int m_nBedSamples = 0;
-  int m_nCohesiveBedLayers = 0;
-  std::string m_strMeshName;
-  std::vector<CVariable*> m_pHistoryVariables;  // kHistoryVariableSlots once a mesh is loaded
-  CMeshBlock* m_pMesh = nullptr;
-  CDataSet* m_pMeshData = nullptr;
-
-  // --- Editing state: segments of the groups in the data store, null before any
-  CNodeStringSegment* m_pCurrentNodeString = nullptr;
-  CNodeStringSegment* m_pCurrentStructure = nullptr;
-  CNodeStringSegment* m_pCurrentPointDischarge = nullptr;
-  CNodeStringSegment* m_pBoundaryStringRead = nullptr;
-
-  // --- Boundary groups and the header state of their series files
-  CNodeStringGroup* m_pPointDischargeGroup = nullptr;
-  CNodeStringGroup* m_pWaterQualityGroup = nullptr;
-  CNodeStringGroup* m_pChemicalGroup = nullptr;
-  CNodeStringGroup* m_pCohesiveGroup = nullptr;
-  int m_nPointDischargeFlag = 0, m_nWaterQualityFlag = 0, m_nChemicalFlag = 0,
-      m_nCohesiveFlag = 0;
-  std::array<int, kWaterQualityConstituents> m_nWaterQualityInlets{};
-  std::array<int, kWaterQualityConstituents> m_nWaterQualityHeaderA{};
-  std::array<int, kWaterQualityConstituents> m_nWaterQualityHeaderB{};
-  std::array<int, kWaterQualityConstituents> m_nWaterQualitySeriesBound{};
-  std::array<double, kWaterQualityConstituents> m_dWaterQualityHeaderValue;
-  int m_nChemicalInlets = 0;
-  int m_nChemicalSeriesBound = 0;
-  double m_dChemicalHeaderValue = 1.0;
-  int m_nChemicalHeaderA = 0, m_nChemicalHeaderB = 0;
-  int m_nCohesiveInlets = 0;
-  int m_nCohesiveSeriesBound = 0;
-  int m_nCohesiveHeaderA = 0, m_nCohesiveHeaderB = 0;
-  int m_nBoundarySizeClasses = 0;  // set by the solver boundary writer
-
-  // --- Shapefile layers
-  int m_nShapeCount = 0;
-  int m_nShapeLayers = 0;
-  double m_dShapeXMin = 0.0, m_dShapeXMax = 0.0, m_dShapeYMin = 0.0, m_dShapeYMax = 0.0;
-  double m_dShapeX0 = 0.0, m_dShapeY0 = 0.0, m_dShapeCos = 1.0, m_dShapeSin = 0.0;
-
-  // --- Tree panels: the controls are the window's, the handles theirs
-  std::string m_strProjectDir;  // with a trailing separator
-  std::string m_strProjectName;
-  std::unique_ptr<CProjectTreeModel> m_pTreeModel;
-  std::vector<TreeItemHandle> m_pDataTreeItems;
-  std::vector<TreeItemHandle> m_pFlowResultItems;
-  std::vector<TreeItemHandle> m_pSedimentResultItems;
-  std::vector<TreeItemHandle> m_pWaterQualityResultItems;
-  std::vector<TreeItemHandle> m_pChemicalResultItems;
-  std::vector<TreeItemHandle> m_pCaseItems;  // by case number, index 0 unused
-  TreeItemHandle m_hRootItem = nullptr;
-  TreeItemHandle m_hSimulationItem = nullptr;
-  TreeItemHandle m_hAuxiliaryItem = nullptr;
-  std::array<TreeItemHandle, 11> m_hDataHeaderItems{};
-
-  int m_nCaseCount = 0;  // after a scan, the highest case number
-
-  // Bed-layer components of the main data set: L thicknesses, L sample numbers, C bed
-  // fractions, then three runs of C that the sediment results loaders fill.
-  std::vector<CVariable*> m_pBedComponents;
+  HistoryStream& History(HistoryKind kind) { return m_histories.Get(kind); }
+  void CloseHistories() { m_histories.CloseAll(); }
 
  private:
-  std::array<HistoryStream, 9> m_histories;
   std::string m_strPath2;
   CCaseDataList* m_pDataStore = nullptr;
-  void* m_pDataTreeCtrl = nullptr;
-  void* m_pProjectTreeCtrl = nullptr;
   std::unique_ptr<CModelParameterSet> m_pModelParameters;
-  CNamedList<CCaseInfo> m_cases;
+  CCaseList m_caseList;
+  CCaseMesh m_caseMesh;
+  CBoundaryState m_boundary;
+  CNodeStringPicking m_picking;
+  CHistoryStreams m_histories;
+  CProjectTrees m_trees;
+  CShapeLayers m_shapes;
 };

@@ -114,16 +114,16 @@ int CProject::SaveBedProperties(const std::string& path, const std::string& base
   CMeshBlock* mesh = NamedMeshBlock(m_pDataStore, baseName);
   CDataSet* data = NamedDataSet(m_pDataStore, baseName);
   if (!mesh || !data) return 0;
-  m_pMesh = mesh;
-  m_pMeshData = data;
+  m_caseMesh.m_pMesh = mesh;
+  m_caseMesh.m_pMeshData = data;
   if (m_pModelParameters) {
-    m_nSizeClasses = std::max(m_pModelParameters->numberOfSizeClasses, 1);
-    m_dBedHeaderValue = m_pModelParameters->minThickness;
-    m_nBedSamples = std::clamp(m_pModelParameters->sampleCount, 0,
+    m_caseMesh.m_nSizeClasses = std::max(m_pModelParameters->numberOfSizeClasses, 1);
+    m_caseMesh.m_dBedHeaderValue = m_pModelParameters->minThickness;
+    m_caseMesh.m_nBedSamples = std::clamp(m_pModelParameters->sampleCount, 0,
                                SBedSampleTable::kSampleTableSize);
   }
   const int nodeCount = mesh->ni * mesh->nj;
-  const int layers = m_nBedLayers;
+  const int layers = m_caseMesh.m_nBedLayers;
   const CVariable* erodibility = data->GetVariable("Bed Erodibility");
   const CVariable* erosion = data->GetVariable("Maximum Erosion Thickness");
   const CVariable* deposition = data->GetVariable("Maximum Deposition Thickness");
@@ -141,9 +141,9 @@ int CProject::SaveBedProperties(const std::string& path, const std::string& base
   CReplacementFile file(path, LineEnd::CrLf);
   if (!file.IsOpen()) return 0;
   CTextWriter& out = file.Writer();
-  out.Int(m_nSizeClasses).Tab().Int(layers).EndLine();
-  out.Fixed8(m_dBedHeaderValue).EndLine();
-  out.Int(m_nBedSamples).EndLine();
+  out.Int(m_caseMesh.m_nSizeClasses).Tab().Int(layers).EndLine();
+  out.Fixed8(m_caseMesh.m_dBedHeaderValue).EndLine();
+  out.Int(m_caseMesh.m_nBedSamples).EndLine();
   CProgressBar progress("Saving Bed Properties...", kProgressWidthPercent, mesh->nj, true, 0);
   WriteBedSamples(out, *mesh, *data);
   for (int j = 0, n = 0; j < mesh->nj; ++j) {
@@ -163,7 +163,7 @@ int CProject::SaveBedProperties(const std::string& path, const std::string& base
 }
 
 void CProject::WriteBedSamples(CTextWriter& out, const CMeshBlock& mesh, CDataSet& data) {
-  const int classes = m_nSizeClasses;
+  const int classes = m_caseMesh.m_nSizeClasses;
   // Without a parameter set every sample is the bed composition of the first wet node.
   std::vector<double> composition(static_cast<std::size_t>(classes), kDefaultFraction);
   if (!m_pModelParameters) {
@@ -173,7 +173,7 @@ void CProject::WriteBedSamples(CTextWriter& out, const CMeshBlock& mesh, CDataSe
       if (const CVariable* component = Component(data, "Initial Bed Composition", c))
         composition[c] = first < component->GetCount() ? component->GetValue(first) : 0.0;
   }
-  for (int k = 0; k < m_nBedSamples; ++k) {
+  for (int k = 0; k < m_caseMesh.m_nBedSamples; ++k) {
     out.Int(k + 1).Tab();
     if (m_pModelParameters) {
       const CBedSample& sample = m_pModelParameters->bedSamples[k];
@@ -195,9 +195,9 @@ void CProject::WriteBedSamples(CTextWriter& out, const CMeshBlock& mesh, CDataSe
 void CProject::LoadBedProperties(const std::string& path, const std::string& /*meshName*/) {
   CLineReader in(path);
   SBedFile bed;
-  if (!in.IsOpen() || !m_pMesh || !m_pMeshData || m_pMesh->ni != m_nI || m_pMesh->nj != m_nJ ||
+  if (!in.IsOpen() || !m_caseMesh.m_pMesh || !m_caseMesh.m_pMeshData || m_caseMesh.m_pMesh->ni != m_caseMesh.m_nI || m_caseMesh.m_pMesh->nj != m_caseMesh.m_nJ ||
       !ReadHeader(in, FileSizeOf(path), bed) || !ReadSamples(in, bed) ||
-      !ReadNodes(in, *m_pMesh, bed)) {
+      !ReadNodes(in, *m_caseMesh.m_pMesh, bed)) {
     ShowError(kLoadFailure, kLoadFailureCaption);
     return;
   }
@@ -210,10 +210,10 @@ void CProject::LoadBedProperties(const std::string& path, const std::string& /*m
       copySamples = !AskYesNo(kIncompatibleQuestion, "QOVA-GUI-Question");
   }
   const int classes = std::max(bed.classes, 1);
-  m_nBedLayers = bed.layers;
-  m_nSizeClasses = classes;
-  m_nBedSamples = bed.samples;
-  m_dBedHeaderValue = bed.minThickness;
+  m_caseMesh.m_nBedLayers = bed.layers;
+  m_caseMesh.m_nSizeClasses = classes;
+  m_caseMesh.m_nBedSamples = bed.samples;
+  m_caseMesh.m_dBedHeaderValue = bed.minThickness;
   if (g_pGlobalSettings) {
     g_pGlobalSettings->sizeClassCount = classes;
     g_pGlobalSettings->bedLayerCount = bed.layers;
@@ -222,7 +222,7 @@ void CProject::LoadBedProperties(const std::string& path, const std::string& /*m
   if (copySamples && m_pModelParameters) CopyBedSamples(bed.porosities, bed.fractions, classes);
   FillBedVariables(bed.layers, classes);
 
-  CDataSet& data = *m_pMeshData;
+  CDataSet& data = *m_caseMesh.m_pMeshData;
   CVariable* erodibility = data.GetVariable("Bed Erodibility");
   CVariable* deposition = data.GetVariable("Maximum Deposition Thickness");
   CVariable* erosion = data.GetVariable("Maximum Erosion Thickness");
@@ -232,12 +232,12 @@ void CProject::LoadBedProperties(const std::string& path, const std::string& /*m
     deposition->SetValue(node.index, node.maxDeposition);
     erosion->SetValue(node.index, node.maxErosion);
     for (int l = 0; l < bed.layers; ++l, layerValue += 2) {
-      m_pBedComponents[l]->SetValue(node.index, layerValue[0]);
-      m_pBedComponents[bed.layers + l]->SetValue(node.index, layerValue[1]);
+      m_caseMesh.m_pBedComponents[l]->SetValue(node.index, layerValue[0]);
+      m_caseMesh.m_pBedComponents[bed.layers + l]->SetValue(node.index, layerValue[1]);
     }
     // Every node takes the fractions of the last sample line.
     for (int c = 0; c < classes; ++c)
-      m_pBedComponents[2 * bed.layers + c]->SetValue(node.index, bed.lastFractions[c]);
+      m_caseMesh.m_pBedComponents[2 * bed.layers + c]->SetValue(node.index, bed.lastFractions[c]);
   }
   for (CVariable* variable : {erodibility, deposition, erosion}) variable->KeepInitialRange();
 }
@@ -256,20 +256,20 @@ void CProject::CopyBedSamples(const std::vector<double>& porosities,
 }
 
 void CProject::FillBedVariables(int layers, int classes) {
-  CDataSet& data = *m_pMeshData;
-  data.AddVariable("Bed Erodibility", 3, m_nI, m_nJ, 1);
-  data.AddVariable("Maximum Deposition Thickness", 4, m_nI, m_nJ, 1);
-  data.AddVariable("Maximum Erosion Thickness", 5, m_nI, m_nJ, 1);
+  CDataSet& data = *m_caseMesh.m_pMeshData;
+  data.AddVariable("Bed Erodibility", 3, m_caseMesh.m_nI, m_caseMesh.m_nJ, 1);
+  data.AddVariable("Maximum Deposition Thickness", 4, m_caseMesh.m_nI, m_caseMesh.m_nJ, 1);
+  data.AddVariable("Maximum Erosion Thickness", 5, m_caseMesh.m_nI, m_caseMesh.m_nJ, 1);
   data.RemoveFieldByName("Layer Thickness");
   data.RemoveFieldByName("Layer Sample");
   data.RemoveFieldByName("Initial Bed Composition");
-  data.AddField("Layer Thickness", 0, layers, m_nI, m_nJ, 1);
-  data.AddField("Layer Sample", 1, layers, m_nI, m_nJ, 1);
-  data.AddField("Initial Bed Composition", 2, classes, m_nI, m_nJ, 1);
-  if (m_pHistoryVariables.size() < static_cast<std::size_t>(kHistoryVariableSlots))
-    m_pHistoryVariables.resize(kHistoryVariableSlots, nullptr);
-  m_pHistoryVariables[3] = data.GetVariable("Bed Erodibility");
-  m_pHistoryVariables[4] = data.GetVariable("Maximum Deposition Thickness");
-  m_pHistoryVariables[5] = data.GetVariable("Maximum Erosion Thickness");
+  data.AddField("Layer Thickness", 0, layers, m_caseMesh.m_nI, m_caseMesh.m_nJ, 1);
+  data.AddField("Layer Sample", 1, layers, m_caseMesh.m_nI, m_caseMesh.m_nJ, 1);
+  data.AddField("Initial Bed Composition", 2, classes, m_caseMesh.m_nI, m_caseMesh.m_nJ, 1);
+  if (m_caseMesh.m_pHistoryVariables.size() < static_cast<std::size_t>(kHistoryVariableSlots))
+    m_caseMesh.m_pHistoryVariables.resize(kHistoryVariableSlots, nullptr);
+  m_caseMesh.m_pHistoryVariables[3] = data.GetVariable("Bed Erodibility");
+  m_caseMesh.m_pHistoryVariables[4] = data.GetVariable("Maximum Deposition Thickness");
+  m_caseMesh.m_pHistoryVariables[5] = data.GetVariable("Maximum Erosion Thickness");
   LinkBedComponents(layers, classes);
 }

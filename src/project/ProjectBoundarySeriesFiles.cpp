@@ -95,15 +95,15 @@ struct HeaderState {
 HeaderState StateOf(CProject& project, const SeriesFileKind& kind) {
   switch (kind.kind) {
     case SeriesKind::Cohesive:
-      return {project.m_nCohesiveInlets, project.m_nCohesiveSeriesBound, nullptr};
+      return {project.Boundary().m_nCohesiveInlets, project.Boundary().m_nCohesiveSeriesBound, nullptr};
     case SeriesKind::Chemical:
-      return {project.m_nChemicalInlets, project.m_nChemicalSeriesBound, nullptr};
+      return {project.Boundary().m_nChemicalInlets, project.Boundary().m_nChemicalSeriesBound, nullptr};
     case SeriesKind::WaterQuality:
       break;
   }
   const auto n = static_cast<std::size_t>(kind.constituent);
-  return {project.m_nWaterQualityInlets[n], project.m_nWaterQualitySeriesBound[n],
-          &project.m_dWaterQualityHeaderValue[n]};
+  return {project.Boundary().m_nWaterQualityInlets[n], project.Boundary().m_nWaterQualitySeriesBound[n],
+          &project.Boundary().m_dWaterQualityHeaderValue[n]};
 }
 
 struct SeriesBlock {
@@ -236,7 +236,7 @@ void LoadSeriesFile(CProject& project, const SeriesFileKind& kind, const std::st
   }
   if (!reader.IsOpen()) return;
   SeriesFile file;
-  switch (ReadSeriesFile(reader, kind, project.m_nI, project.m_nJ, file)) {
+  switch (ReadSeriesFile(reader, kind, project.CaseMesh().m_nI, project.CaseMesh().m_nJ, file)) {
     case ReadResult::Nothing:
       return;
     case ReadResult::Invalid:

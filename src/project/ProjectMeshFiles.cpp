@@ -361,27 +361,27 @@ int CProject::LoadMesh(const std::string& path, const std::string& meshName) {
   staged.Commit();
 
   // The file is sound: from here on the project and the settings take the new mesh.
-  m_strMeshName = meshName;
+  m_caseMesh.m_strMeshName = meshName;
   ReplaceParameterSet(*this, path);
   CloseHistories();
-  m_nI = header.ni;
-  m_nJ = header.nj;
-  m_pMesh = staged.block;
-  m_pMeshData = staged.data;
+  m_caseMesh.m_nI = header.ni;
+  m_caseMesh.m_nJ = header.nj;
+  m_caseMesh.m_pMesh = staged.block;
+  m_caseMesh.m_pMeshData = staged.data;
   settings.planeCountJK = header.ni;
   settings.planeCountKI = header.nj;
   settings.meshRotated = (settings.geoCos != 1.0 && settings.geoSin != 0.0) ? 1 : 0;
   const SMainVariables& main = reader.MainVariables();
-  m_pHistoryVariables.assign(kHistoryVariableSlots, nullptr);
-  m_pHistoryVariables[0] = main.waterSurface;
-  m_pHistoryVariables[1] = main.bed;
-  m_pHistoryVariables[2] = main.roughness;
+  m_caseMesh.m_pHistoryVariables.assign(kHistoryVariableSlots, nullptr);
+  m_caseMesh.m_pHistoryVariables[0] = main.waterSurface;
+  m_caseMesh.m_pHistoryVariables[1] = main.bed;
+  m_caseMesh.m_pHistoryVariables[2] = main.roughness;
 
   if (header.levelCount > 0) settings.levelCount = header.levelCount;
-  SetUpLevels(settings, *caseData, *m_pMesh, reader, threeD ? levelCount : 0);
+  SetUpLevels(settings, *caseData, *m_caseMesh.m_pMesh, reader, threeD ? levelCount : 0);
   for (CVariable* variable : {main.waterSurface, main.bed, main.roughness})
     variable->KeepInitialRange();
-  m_pMesh->BuildCellList();
+  m_caseMesh.m_pMesh->BuildCellList();
   LoadCaseBed(meshName);
   StoreExtent(settings, reader.Extent());
   ReplaceNodeStringGroups(*caseData, meshName);
@@ -391,43 +391,43 @@ int CProject::LoadMesh(const std::string& path, const std::string& meshName) {
 void CProject::LoadCaseBed(const std::string& meshName) {
   const std::string bedPath = g_pGlobalSettings->projectBasePath + "_" +
                               g_pGlobalSettings->meshRunName + "/" + ProjectBaseName() + ".bed";
-  m_pBedComponents.clear();  // they belonged to the old data set
+  m_caseMesh.m_pBedComponents.clear();  // they belonged to the old data set
   if (HasBedEntries(bedPath)) LoadBedProperties(bedPath, meshName);
   // A refused bed file leaves the bed to the defaults: every mesh has its bed variables.
-  if (!m_pMeshData->GetVariable("Bed Erodibility")) CreateDefaultBed();
+  if (!m_caseMesh.m_pMeshData->GetVariable("Bed Erodibility")) CreateDefaultBed();
 }
 
 void CProject::CreateDefaultBed() {
   const int layers = std::max(g_pGlobalSettings->bedLayerCount, 0);
   const int classes = std::max(g_pGlobalSettings->sizeClassCount, 0);
   FillBedVariables(layers, classes);
-  CVariable* erodibility = m_pHistoryVariables[3];
-  CVariable* deposition = m_pHistoryVariables[4];
-  CVariable* erosion = m_pHistoryVariables[5];
-  std::vector<std::uint8_t> wet(static_cast<std::size_t>(std::max(m_nI * m_nJ, 0)));
+  CVariable* erodibility = m_caseMesh.m_pHistoryVariables[3];
+  CVariable* deposition = m_caseMesh.m_pHistoryVariables[4];
+  CVariable* erosion = m_caseMesh.m_pHistoryVariables[5];
+  std::vector<std::uint8_t> wet(static_cast<std::size_t>(std::max(m_caseMesh.m_nI * m_caseMesh.m_nJ, 0)));
   for (std::size_t n = 0; n < wet.size(); ++n)
-    wet[n] = m_pMesh->nodes[n].code != m_pMesh->deadCode;
+    wet[n] = m_caseMesh.m_pMesh->nodes[n].code != m_caseMesh.m_pMesh->deadCode;
   erodibility->SetValueWhere(wet, 1.0);
   deposition->SetValueWhere(wet, 90.0);
   erosion->SetValueWhere(wet, -90.0);
   for (int l = 0; l < layers; ++l) {
-    m_pBedComponents[l]->SetValueWhere(wet, 0.05);
-    m_pBedComponents[layers + l]->SetValueWhere(wet, 1.0);
+    m_caseMesh.m_pBedComponents[l]->SetValueWhere(wet, 0.05);
+    m_caseMesh.m_pBedComponents[layers + l]->SetValueWhere(wet, 1.0);
   }
   for (CVariable* variable : {erodibility, deposition, erosion}) variable->KeepInitialRange();
 }
 
 void CProject::LinkBedComponents(int layers, int classes) {
-  m_pBedComponents.assign(static_cast<std::size_t>(2 * layers + 4 * classes), nullptr);
-  CField* thickness = m_pMeshData->GetField("Layer Thickness");
-  CField* sample = m_pMeshData->GetField("Layer Sample");
-  CField* composition = m_pMeshData->GetField("Initial Bed Composition");
+  m_caseMesh.m_pBedComponents.assign(static_cast<std::size_t>(2 * layers + 4 * classes), nullptr);
+  CField* thickness = m_caseMesh.m_pMeshData->GetField("Layer Thickness");
+  CField* sample = m_caseMesh.m_pMeshData->GetField("Layer Sample");
+  CField* composition = m_caseMesh.m_pMeshData->GetField("Initial Bed Composition");
   const auto link = [this](CField* field, int count, int first, const std::string& prefix) {
     for (int c = 0; field && c < count; ++c) {
       CVariable* component = field->GetComponent(c);
-      component->SetSourceName(m_strMeshName);
+      component->SetSourceName(m_caseMesh.m_strMeshName);
       component->SetName(prefix + std::to_string(c + 1));
-      m_pBedComponents[first + c] = component;
+      m_caseMesh.m_pBedComponents[first + c] = component;
     }
   };
   link(thickness, layers, 0, "Layer ");
@@ -442,21 +442,21 @@ void CProject::ReplaceNodeStringGroups(CCaseData& caseData, const std::string& m
   ReplaceGroup(caseData, "CHBNDSTRING", 2, true);
   ReplaceGroup(caseData, "CSBNDSTRING", 5, true);
   ReplaceGroup(caseData, "POINTDISCHARGE", 6, false);
-  m_pWaterQualityGroup = caseData.GetNodeStringGroup("WQBNDSTRING");
-  m_pChemicalGroup = caseData.GetNodeStringGroup("CHBNDSTRING");
-  m_pCohesiveGroup = caseData.GetNodeStringGroup("CSBNDSTRING");
-  m_pPointDischargeGroup = caseData.GetNodeStringGroup("POINTDISCHARGE");
-  m_nWaterQualityFlag = m_nChemicalFlag = m_nCohesiveFlag = m_nPointDischargeFlag = 0;
+  m_boundary.m_pWaterQualityGroup = caseData.GetNodeStringGroup("WQBNDSTRING");
+  m_boundary.m_pChemicalGroup = caseData.GetNodeStringGroup("CHBNDSTRING");
+  m_boundary.m_pCohesiveGroup = caseData.GetNodeStringGroup("CSBNDSTRING");
+  m_boundary.m_pPointDischargeGroup = caseData.GetNodeStringGroup("POINTDISCHARGE");
+  m_boundary.m_nWaterQualityFlag = m_boundary.m_nChemicalFlag = m_boundary.m_nCohesiveFlag = m_boundary.m_nPointDischargeFlag = 0;
   // The segments of the replaced groups are gone.
-  m_pCurrentNodeString = m_pCurrentStructure = m_pCurrentPointDischarge = nullptr;
-  m_pBoundaryStringRead = nullptr;
+  m_picking.m_pCurrentNodeString = m_picking.m_pCurrentStructure = m_picking.m_pCurrentPointDischarge = nullptr;
+  m_picking.m_pBoundaryStringRead = nullptr;
 }
 
 int CProject::SaveMesh(const std::string& path) {
   if (!g_pGlobalSettings) return 0;
   const CGlobalSettings& settings = *g_pGlobalSettings;
-  CMeshBlock* mesh = NamedMeshBlock(m_pDataStore, m_strMeshName);
-  CDataSet* data = NamedDataSet(m_pDataStore, m_strMeshName);
+  CMeshBlock* mesh = NamedMeshBlock(m_pDataStore, m_caseMesh.m_strMeshName);
+  CDataSet* data = NamedDataSet(m_pDataStore, m_caseMesh.m_strMeshName);
   if (!mesh || !data) return 0;
   const bool threeD = settings.modelMode == kThreeDMode;
   const int levelCount = settings.levelCount;
@@ -503,8 +503,8 @@ int CProject::WriteVerticalLayers(const std::string& path, int exponent, double 
   if (!g_pGlobalSettings) return 0;
   CGlobalSettings& settings = *g_pGlobalSettings;
   const int n = settings.levelCount;
-  CMeshBlock* mesh = NamedMeshBlock(m_pDataStore, m_strMeshName);
-  CDataSet* data = NamedDataSet(m_pDataStore, m_strMeshName);
+  CMeshBlock* mesh = NamedMeshBlock(m_pDataStore, m_caseMesh.m_strMeshName);
+  CDataSet* data = NamedDataSet(m_pDataStore, m_caseMesh.m_strMeshName);
   if (n < 1 || !mesh || !data) return 0;
   const std::string folder = FolderOf(path);
   if (FileExists(path)) {

@@ -130,7 +130,7 @@ bool MoveOntoBoundary(const CProject& project, NodeStringRecord& r) {
     return -1;
   };
   if (r.I1 == r.I2) {
-    const int c = search(r.I1, project.m_nI, [&](int c) {
+    const int c = search(r.I1, project.CaseMesh().m_nI, [&](int c) {
       return project.IsBoundaryNode(c, r.J1) && project.IsBoundaryNode(c, r.J2);
     });
     if (c < 0) return false;
@@ -138,7 +138,7 @@ bool MoveOntoBoundary(const CProject& project, NodeStringRecord& r) {
     return true;
   }
   if (r.J1 == r.J2) {
-    const int c = search(r.J1, project.m_nJ, [&](int c) {
+    const int c = search(r.J1, project.CaseMesh().m_nJ, [&](int c) {
       return project.IsBoundaryNode(r.I1, c) && project.IsBoundaryNode(r.I2, c);
     });
     if (c < 0) return false;
@@ -173,13 +173,13 @@ int CProject::LoadNodeStringFile(const std::string& path) {
   const NodeStringFileResult result = ReadNodeStringFile(path, records, announced);
   if (result == NodeStringFileResult::Missing) return 0;
   CCaseData* caseData = m_pDataStore ? m_pDataStore->GetCaseData(0) : nullptr;
-  if (!caseData || !FitsTheMesh(path, result, announced, records, m_pMesh)) return 0;
+  if (!caseData || !FitsTheMesh(path, result, announced, records, m_caseMesh.m_pMesh)) return 0;
 
   if (CNodeStringGroup* old = caseData->GetNodeStringGroupById(0)) {
     for (const auto& segment : *old) ForgetSegment(segment.get());
     caseData->RemoveNodeStringGroupById(0);
   }
-  caseData->AddNodeStringGroup(m_strMeshName, 0);
+  caseData->AddNodeStringGroup(m_caseMesh.m_strMeshName, 0);
   CNodeStringGroup* group = caseData->GetNodeStringGroupById(0);
   if (!group) return 0;
   if (records.empty()) ShowError("No boundary condition is found!", kFileErrorCaption);
@@ -192,9 +192,9 @@ int CProject::LoadNodeStringFile(const std::string& path) {
   bool moved = false;
   for (NodeStringRecord& r : records) {
     CNodeStringSegment* s = group->AddSegment();
-    m_pCurrentNodeString = s;
+    m_picking.m_pCurrentNodeString = s;
     moved |= MoveOntoBoundary(*this, r);
-    FillSegment(r, *m_pMesh, *s);
+    FillSegment(r, *m_caseMesh.m_pMesh, *s);
     if (r.kind == 1) {
       // Every inlet is also an inlet of the water-quality, chemical and cohesive models.
       for (CNodeStringGroup* companion : inletCompanions)
@@ -203,8 +203,8 @@ int CProject::LoadNodeStringFile(const std::string& path) {
       ++inlets;
     }
   }
-  m_nWaterQualityInlets.fill(inlets);
-  m_nChemicalInlets = inlets;
+  m_boundary.m_nWaterQualityInlets.fill(inlets);
+  m_boundary.m_nChemicalInlets = inlets;
   if (moved) SaveNodeStringFile(path);
   return 1;
 }

@@ -78,9 +78,9 @@ CNodeStringGroup* CProject::GetMainBoundaryGroup() {
 }
 
 bool CProject::IsBoundaryNode(int i, int j) const {
-  if (!m_pMesh || i < 0 || j < 0 || i >= m_pMesh->ni || j >= m_pMesh->nj) return false;
-  const std::size_t index = static_cast<std::size_t>(m_pMesh->NodeIndex(i, j));
-  return index < m_pMesh->nodes.size() && m_pMesh->nodes[index].code == m_pMesh->specialCode;
+  if (!m_caseMesh.m_pMesh || i < 0 || j < 0 || i >= m_caseMesh.m_pMesh->ni || j >= m_caseMesh.m_pMesh->nj) return false;
+  const std::size_t index = static_cast<std::size_t>(m_caseMesh.m_pMesh->NodeIndex(i, j));
+  return index < m_caseMesh.m_pMesh->nodes.size() && m_caseMesh.m_pMesh->nodes[index].code == m_caseMesh.m_pMesh->specialCode;
 }
 
 void CProject::RemoveSegmentFromGroup(CNodeStringGroup& group, CNodeStringSegment* segment) {
@@ -105,20 +105,20 @@ int CProject::CheckNodeStringRange(const int& i1, const int& i2, const int& j1, 
 int CProject::AddNodeString(const double& x1, const double& y1, const double& x2,
                             const double& y2) {
   CNodeStringGroup* group = GetMainBoundaryGroup();
-  if (!m_pMesh || !group) return 0;
-  m_pMesh->LocatePoint(x1, y1);
-  const int ia = m_pMesh->nearestI, ja = m_pMesh->nearestJ;
-  m_pMesh->LocatePoint(x2, y2);
-  const int ib = m_pMesh->nearestI, jb = m_pMesh->nearestJ;
+  if (!m_caseMesh.m_pMesh || !group) return 0;
+  m_caseMesh.m_pMesh->LocatePoint(x1, y1);
+  const int ia = m_caseMesh.m_pMesh->nearestI, ja = m_caseMesh.m_pMesh->nearestJ;
+  m_caseMesh.m_pMesh->LocatePoint(x2, y2);
+  const int ib = m_caseMesh.m_pMesh->nearestI, jb = m_caseMesh.m_pMesh->nearestJ;
   Range range{ia, ja, ib, jb};
   range.Sort();
   if (!PassesShapeRules(*this, range)) return 0;
 
   CNodeStringSegment* segment = group->AddSegment();
-  m_pCurrentNodeString = segment;
+  m_picking.m_pCurrentNodeString = segment;
   segment->SetIndexRange(range.i1, range.j1, range.i2, range.j2);
-  const CMeshNode& start = m_pMesh->Node(range.i1, range.j1);
-  const CMeshNode& end = m_pMesh->Node(range.i2, range.j2);
+  const CMeshNode& start = m_caseMesh.m_pMesh->Node(range.i1, range.j1);
+  const CMeshNode& end = m_caseMesh.m_pMesh->Node(range.i2, range.j2);
   double x = 0.0, y = 0.0;
   MapPoint(start.x, start.y, x, y);
   segment->SetStartPoint(x, y);
@@ -130,7 +130,7 @@ int CProject::AddNodeString(const double& x1, const double& y1, const double& x2
 int CProject::SelectNodeStringAt(const double& x, const double& y) {
   CNodeStringGroup* group = GetMainBoundaryGroup();
   if (!group || !group->FindSegmentAtPoint(x, y)) return 0;
-  m_pCurrentNodeString = group->GetSegmentAtPoint(x, y);
+  m_picking.m_pCurrentNodeString = group->GetSegmentAtPoint(x, y);
   return 1;
 }
 
@@ -160,8 +160,8 @@ void CProject::ModifyNodeString(const double& x1, const double& y1, const double
                                 const double& y2) {
   SelectNodeStringAt(x1, y1);
   CNodeStringGroup* group = GetMainBoundaryGroup();
-  CNodeStringSegment* current = m_pCurrentNodeString;
-  if (!current || !group || !group->Contains(current) || !m_pMesh) return;
+  CNodeStringSegment* current = m_picking.m_pCurrentNodeString;
+  if (!current || !group || !group->Contains(current) || !m_caseMesh.m_pMesh) return;
 
   const double toStart = std::hypot(x1 - current->startX, y1 - current->startY);
   const double toEnd = std::hypot(x1 - current->endX, y1 - current->endY);
@@ -171,13 +171,13 @@ void CProject::ModifyNodeString(const double& x1, const double& y1, const double
   // from the first boundary node of that line on.
   const bool alongI = current->I1 == current->I2;
   const int line = alongI ? current->I1 : current->J1;
-  const int length = alongI ? m_pMesh->nj : m_pMesh->ni;
-  if (line < 0 || line >= (alongI ? m_pMesh->ni : m_pMesh->nj)) return;
+  const int length = alongI ? m_caseMesh.m_pMesh->nj : m_caseMesh.m_pMesh->ni;
+  if (line < 0 || line >= (alongI ? m_caseMesh.m_pMesh->ni : m_caseMesh.m_pMesh->nj)) return;
   const auto nodeAt = [&](int k) -> const CMeshNode& {
-    return alongI ? m_pMesh->Node(line, k) : m_pMesh->Node(k, line);
+    return alongI ? m_caseMesh.m_pMesh->Node(line, k) : m_caseMesh.m_pMesh->Node(k, line);
   };
   int first = 0;
-  while (first < length && nodeAt(first).code != m_pMesh->specialCode) ++first;
+  while (first < length && nodeAt(first).code != m_caseMesh.m_pMesh->specialCode) ++first;
   if (first == length) return;  // a line without boundary nodes carries no string
   int best = first;
   double bestDistance = std::numeric_limits<double>::infinity();
@@ -204,10 +204,10 @@ void CProject::ModifyNodeString(const double& x1, const double& y1, const double
 
   current->SetIndexRange(range.i1, range.j1, range.i2, range.j2);
   if (endMoves) {
-    const CMeshNode& node = m_pMesh->Node(range.i2, range.j2);
+    const CMeshNode& node = m_caseMesh.m_pMesh->Node(range.i2, range.j2);
     current->SetEndPoint(node.x, node.y);
   } else {
-    const CMeshNode& node = m_pMesh->Node(range.i1, range.j1);
+    const CMeshNode& node = m_caseMesh.m_pMesh->Node(range.i1, range.j1);
     current->SetStartPoint(node.x, node.y);
   }
 }

@@ -281,7 +281,7 @@ int CProject::WriteSolverBoundaryFiles(const std::string& path) {
   if (folder.empty()) folder = ".";
   const std::string base = folder + "/" + ProjectName();
   CNodeStringGroup* group = GetMainBoundaryGroup();
-  if (group) m_pCurrentNodeString = group->GetHead();
+  if (group) m_picking.m_pCurrentNodeString = group->GetHead();
 
   CSolverFiles out;
   if (!out.Open(base)) return 0;
@@ -309,6 +309,6 @@ int CProject::WriteSolverBoundaryFiles(const std::string& path) {
     b.IsInlet() ? WriteInletFlow(out[kHyd], b) : WriteOutletFlow(out[kRat], b);
   const int lastClassCount = WriteSedimentFiles(out, strings, classes, maxima);
   if (!out.CommitAll()) return 0;
-  m_nBoundarySizeClasses = lastClassCount;
+  m_boundary.m_nBoundarySizeClasses = lastClassCount;
   return 1;
 }

@@ -161,8 +161,8 @@ int CProject::LoadOneLineDikes(const std::string& path) {
   CLineReader reader(path);
   if (!caseData || !reader.IsOpen()) return 0;
   std::vector<LineRecord> records;
-  if (!ReadLineRecords(reader, m_pMesh, kOneLineDike, records) ||
-      !ReadLineRecords(reader, m_pMesh, kBrinkLine, records)) {
+  if (!ReadLineRecords(reader, m_caseMesh.m_pMesh, kOneLineDike, records) ||
+      !ReadLineRecords(reader, m_caseMesh.m_pMesh, kBrinkLine, records)) {
     RefuseFile("Invalid one line dike file (.ldk) !");
     return 0;
   }
@@ -170,7 +170,7 @@ int CProject::LoadOneLineDikes(const std::string& path) {
   CNodeStringGroup* group = RenewGroup(*this, *caseData, kLineGroup, kLineGroupId);
   if (!group) return 0;
   for (const LineRecord& record : records)
-    m_pCurrentStructure = AddLineStructure(*group, *m_pMesh, record);
+    m_picking.m_pCurrentStructure = AddLineStructure(*group, *m_caseMesh.m_pMesh, record);
   return 1;
 }
 
@@ -195,7 +195,7 @@ int CProject::LoadLeveeBreaching(const std::string& path) {
   CLineReader reader(path);
   if (!caseData || !reader.IsOpen()) return 0;
   std::vector<LineRecord> records;
-  if (!ReadLeveeRecords(reader, m_pMesh, records)) {
+  if (!ReadLeveeRecords(reader, m_caseMesh.m_pMesh, records)) {
     RefuseFile("Invalid levee breaching file (.levee) !");
     return 0;
   }
@@ -204,7 +204,7 @@ int CProject::LoadLeveeBreaching(const std::string& path) {
     group = caseData->GetNodeStringGroup(kLineGroup);
   if (!group) return 0;
   for (const LineRecord& record : records) {
-    CNodeStringSegment* levee = AddLineStructure(*group, *m_pMesh, record);
+    CNodeStringSegment* levee = AddLineStructure(*group, *m_caseMesh.m_pMesh, record);
     levee->SetFlowBCType(record.alignment);
     levee->SetSedimentBCType(record.model);
     levee->ResetDataSet();
@@ -214,7 +214,7 @@ int CProject::LoadLeveeBreaching(const std::string& path) {
       CVariable* parameters = levee->dataSet->GetVariableById(0);
       for (int k = 0; k < count; ++k) parameters->SetValue(k, record.values[k]);
     }
-    m_pCurrentStructure = levee;
+    m_picking.m_pCurrentStructure = levee;
   }
   return 1;
 }
@@ -299,19 +299,19 @@ int CProject::LoadPointDischarges(const std::string& path) {
   if (!caseData) return 0;
   CLineReader reader(path);
   if (!reader.IsOpen()) {
-    m_pPointDischargeGroup = RenewGroup(*this, *caseData, kDischargeGroup, kDischargeGroupId);
+    m_boundary.m_pPointDischargeGroup = RenewGroup(*this, *caseData, kDischargeGroup, kDischargeGroupId);
     return 0;
   }
   std::vector<DischargeRecord> records;
-  if (!ReadDischargeRecords(reader, m_pMesh, records)) {
+  if (!ReadDischargeRecords(reader, m_caseMesh.m_pMesh, records)) {
     RefuseFile("Invalid point discharge file (.pdis) !");
     return 0;
   }
-  m_pPointDischargeGroup = RenewGroup(*this, *caseData, kDischargeGroup, kDischargeGroupId);
-  if (!m_pPointDischargeGroup) return 0;
+  m_boundary.m_pPointDischargeGroup = RenewGroup(*this, *caseData, kDischargeGroup, kDischargeGroupId);
+  if (!m_boundary.m_pPointDischargeGroup) return 0;
   for (const DischargeRecord& record : records) {
-    m_pCurrentPointDischarge = m_pPointDischargeGroup->AddSegment();
-    FillDischarge(*m_pCurrentPointDischarge, *m_pMesh, record);
+    m_picking.m_pCurrentPointDischarge = m_boundary.m_pPointDischargeGroup->AddSegment();
+    FillDischarge(*m_picking.m_pCurrentPointDischarge, *m_caseMesh.m_pMesh, record);
   }
   return 1;
 }

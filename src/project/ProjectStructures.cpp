@@ -71,7 +71,7 @@ int CProject::AddOneLineDike(const double& x1, const double& y1, const double& x
                              const int& breaching) {
   NodeBlock block;
   CNodeStringGroup* group = LoadedGroup(*this, kLineGroup);
-  if (!group || !LocatePickedBlock(m_pMesh, x1, y1, x2, y2, block)) return 0;
+  if (!group || !LocatePickedBlock(m_caseMesh.m_pMesh, x1, y1, x2, y2, block)) return 0;
   if (breaching == 1) {
     if (block.i2 - block.i1 < 1 || block.j2 - block.j1 < 1) {
       ShowError("For breaching simulation, levees must be at least two-lined wide.",
@@ -82,10 +82,10 @@ int CProject::AddOneLineDike(const double& x1, const double& y1, const double& x
     return 0;
   }
   CNodeStringSegment* dike = group->AddSegment();
-  m_pCurrentStructure = dike;
+  m_picking.m_pCurrentStructure = dike;
   dike->SetIndexRange(block.i1, block.j1, block.i2, block.j2);
   dike->SetKind(-1);
-  SetLineEnds(*dike, *m_pMesh, true);
+  SetLineEnds(*dike, *m_caseMesh.m_pMesh, true);
   return 1;
 }
 
@@ -93,8 +93,8 @@ int CProject::AddPointDischarge(const double& x1, const double& y1, const double
                                 const double& y2) {
   NodeBlock block;
   CNodeStringGroup* group = LoadedGroup(*this, kDischargeGroup);
-  if (!group || !LocatePickedBlock(m_pMesh, x1, y1, x2, y2, block)) return 0;
-  m_pPointDischargeGroup = group;
+  if (!group || !LocatePickedBlock(m_caseMesh.m_pMesh, x1, y1, x2, y2, block)) return 0;
+  m_boundary.m_pPointDischargeGroup = group;
   // A block equal to an existing one is refused too: it would count that inflow twice.
   for (const auto& s : *group) {
     if (BlocksShareANode(block, *s)) {
@@ -103,10 +103,10 @@ int CProject::AddPointDischarge(const double& x1, const double& y1, const double
     }
   }
   CNodeStringSegment* discharge = group->AddSegment();
-  m_pCurrentPointDischarge = discharge;
+  m_picking.m_pCurrentPointDischarge = discharge;
   discharge->SetIndexRange(block.i1, block.j1, block.i2, block.j2);
   discharge->SetKind(0);
-  SetBlockCorners(*discharge, *m_pMesh, true);
+  SetBlockCorners(*discharge, *m_caseMesh.m_pMesh, true);
   return 1;
 }
 
@@ -114,7 +114,7 @@ int CProject::SelectPointDischargeAt(const double& x, const double& y) {
   CNodeStringGroup* group = LoadedGroup(*this, kDischargeGroup);
   CNodeStringSegment* picked = group ? group->GetSegmentAtPoint(x, y) : nullptr;
   if (!picked) return 0;
-  m_pCurrentPointDischarge = picked;
+  m_picking.m_pCurrentPointDischarge = picked;
   return 1;
 }
 

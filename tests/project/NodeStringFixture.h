@@ -49,10 +49,10 @@ class NodeStringFixture : public ::testing::Test {
                                    std::pair{"POINTDISCHARGE", 6}})
       caseData->AddNodeStringGroup(name, id);
     project.SetDataStore(&store);
-    project.m_pMesh = mesh;
-    project.m_nI = kNi;
-    project.m_nJ = kNj;
-    project.m_strMeshName = Base();
+    project.CaseMesh().m_pMesh = mesh;
+    project.CaseMesh().m_nI = kNi;
+    project.CaseMesh().m_nJ = kNj;
+    project.CaseMesh().m_strMeshName = Base();
   }
   ~NodeStringFixture() override { g_pGlobalSettings = m_previous; }
 

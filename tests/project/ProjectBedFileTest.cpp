@@ -16,7 +16,7 @@ class BedFileTest : public MeshFileTest {
  protected:
   BedFileTest() {
     settings.bedLayerCount = 2;
-    project.m_nBedLayers = 2;
+    project.CaseMesh().m_nBedLayers = 2;
   }
 
   void SetUpSamples() {
@@ -55,8 +55,8 @@ TEST_F(BedFileTest, SavedFileHoldsTheSamplesAndEveryWetNode) {
                                NodeLines(2, 2, "-1") + NodeLines(2, 3, "1");
   EXPECT_EQ(CTempFolder::Read(BedPath()), expected);
   EXPECT_EQ(platform.ProgressBars().back().caption, "Saving Bed Properties...");
-  EXPECT_EQ(project.m_nSizeClasses, 2);
-  EXPECT_EQ(project.m_nBedSamples, 2);
+  EXPECT_EQ(project.CaseMesh().m_nSizeClasses, 2);
+  EXPECT_EQ(project.CaseMesh().m_nBedSamples, 2);
 }
 
 TEST_F(BedFileTest, ParameterSetWithoutClassesStatesOneClass) {
@@ -93,12 +93,12 @@ TEST_F(BedFileTest, FileReadBackRestoresTheBedAndTheLastSampleComposition) {
   EXPECT_DOUBLE_EQ(composition->GetComponent(0)->GetValue(0), 0.6);
   EXPECT_DOUBLE_EQ(composition->GetComponent(1)->GetValue(5), 0.4);
   EXPECT_DOUBLE_EQ(Data()->GetField("Layer Thickness")->GetComponent(1)->GetValue(5), 0.25);
-  EXPECT_EQ(project.m_pBedComponents.size(), 2u * 2 + 4 * 2);
-  EXPECT_EQ(project.m_pBedComponents[2 * 2 + 1], composition->GetComponent(1));
+  EXPECT_EQ(project.CaseMesh().m_pBedComponents.size(), 2u * 2 + 4 * 2);
+  EXPECT_EQ(project.CaseMesh().m_pBedComponents[2 * 2 + 1], composition->GetComponent(1));
   EXPECT_EQ(settings.sizeClassCount, 2);
   EXPECT_EQ(settings.bedLayerCount, 2);
   EXPECT_EQ(settings.bedSampleCount, 2);
-  EXPECT_DOUBLE_EQ(project.m_dBedHeaderValue, 0.1);
+  EXPECT_DOUBLE_EQ(project.CaseMesh().m_dBedHeaderValue, 0.1);
 
   int fields = 0, variables = 0;
   for (const auto& field : Data()->Fields()) fields += field->GetName() == "Layer Sample";
@@ -172,7 +172,7 @@ TEST_F(BedFileTest, RefusedBedFileOnMeshLoadLeavesTheDefaultBed) {
   LoadGeometry(kThreeByTwo);
   EXPECT_EQ(platform.Messages().back().text, "Fail to load .bed file !");
   EXPECT_DOUBLE_EQ(Value("Bed Erodibility", 0), 1.0);
-  EXPECT_EQ(project.m_pBedComponents[0], Data()->GetField("Layer Thickness")->GetComponent(0));
+  EXPECT_EQ(project.CaseMesh().m_pBedComponents[0], Data()->GetField("Layer Thickness")->GetComponent(0));
 }
 
 }  // namespace

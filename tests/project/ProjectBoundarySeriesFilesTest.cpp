@@ -87,8 +87,8 @@ const char kCohesiveFile[] =
 TEST_F(ProjectBoundarySeriesFiles, CohesiveFileRoundTrip) {
   CTestPlatform platform;
   project.LoadCohesiveBoundaryFile(folder.Write("in.cs_hyd", kCohesiveFile));
-  EXPECT_EQ(project.m_nCohesiveInlets, 2);
-  EXPECT_EQ(project.m_nCohesiveSeriesBound, 3);
+  EXPECT_EQ(project.Boundary().m_nCohesiveInlets, 2);
+  EXPECT_EQ(project.Boundary().m_nCohesiveSeriesBound, 3);
   CNodeStringSegment* first = FirstString("CSBNDSTRING");
   EXPECT_EQ(Values(first, "CS_HYD_TIME"), (std::vector<double>{0, 10, 20}));
   EXPECT_EQ(Values(first, "CS_HYD_LOAD"), (std::vector<double>{1, 2, 3}));
@@ -108,13 +108,13 @@ TEST_F(ProjectBoundarySeriesFiles, CohesiveFileRoundTrip) {
 TEST_F(ProjectBoundarySeriesFiles, CohesiveHeaderWithoutStringsKeepsItsBound) {
   CTestPlatform platform;
   project.LoadCohesiveBoundaryFile(folder.Write("in.cs_hyd", "0\t5\n"));
-  EXPECT_EQ(project.m_nCohesiveInlets, 0);
-  EXPECT_EQ(project.m_nCohesiveSeriesBound, 5);
+  EXPECT_EQ(project.Boundary().m_nCohesiveInlets, 0);
+  EXPECT_EQ(project.Boundary().m_nCohesiveSeriesBound, 5);
   EXPECT_EQ(FirstString("CSBNDSTRING")->dataSet->GetVariableCount(), 0);
   const std::string out = folder.File("out.cs_hyd");
   ASSERT_EQ(project.SaveCohesiveBoundaryFile(out), 1);
   EXPECT_EQ(CTempFolder::Read(out), "2\t5\n") << "the current inlets, no string with series";
-  EXPECT_EQ(project.m_nCohesiveInlets, 2);
+  EXPECT_EQ(project.Boundary().m_nCohesiveInlets, 2);
 }
 
 TEST_F(ProjectBoundarySeriesFiles, StringWithoutBothSeriesIsLeftOutButCounted) {
@@ -140,11 +140,11 @@ TEST_F(ProjectBoundarySeriesFiles, ChemicalBoundIsTheLongestSeriesWritten) {
   const std::string file = "2\t99\n1\n" + Block(kFirstInlet, {{0, 1}, {5, 2}}) +
                            Block(kSecondInlet, {{0, 1}, {1, 2}, {2, 3}});
   project.LoadChemicalBoundaryStrings(folder.Write("in.ch_hyd", file));
-  EXPECT_EQ(project.m_nChemicalSeriesBound, 99);
+  EXPECT_EQ(project.Boundary().m_nChemicalSeriesBound, 99);
   EXPECT_EQ(Values(FirstString("CHBNDSTRING"), "CH_HYD_TIME"), (std::vector<double>{0, 5}));
   const std::string out = folder.File("out.ch_hyd");
   ASSERT_EQ(project.SaveChemicalBoundaryStrings(out), 1);
-  EXPECT_EQ(project.m_nChemicalSeriesBound, 3);
+  EXPECT_EQ(project.Boundary().m_nChemicalSeriesBound, 3);
   EXPECT_EQ(CTempFolder::Read(out), "2\t3\n1\n" + Block(kSecondInlet, {{0, 1}, {1, 2}, {2, 3}}) +
                                         Block(kFirstInlet, {{0, 1}, {5, 2}}));
 }
@@ -158,7 +158,7 @@ TEST_F(ProjectBoundarySeriesFiles, WaterQualityStringHoldsEveryConstituent) {
   EXPECT_EQ(Values(first, "WQ_3_LOAD"), (std::vector<double>{20, 21}));
   EXPECT_EQ(first->dataSet->GetVariable("WQ_3_TIME")->GetId(), 4);
   EXPECT_EQ(first->dataSet->GetVariable("WQ_3_LOAD")->GetId(), 5);
-  EXPECT_EQ(project.m_dWaterQualityHeaderValue[2], 3.5);
+  EXPECT_EQ(project.Boundary().m_dWaterQualityHeaderValue[2], 3.5);
 
   // Reading PO4 again replaces its own series only.
   project.LoadPO4BoundaryFile(folder.Write("b.wq_hyd3PO4", "1\t1\n1\n1\n1\t1\t1\t5\t1\n7\t8\n"));
@@ -170,14 +170,14 @@ TEST_F(ProjectBoundarySeriesFiles, WaterQualityStringHoldsEveryConstituent) {
 TEST_F(ProjectBoundarySeriesFiles, WaterQualityBoundOfZeroIsKeptOnlyForNH3) {
   CTestPlatform platform;
   project.LoadNO3BoundaryFile(folder.Write("a.wq_hyd2NO3", WaterQualityFile(1)));
-  ASSERT_EQ(project.m_nWaterQualitySeriesBound[1], 2);
+  ASSERT_EQ(project.Boundary().m_nWaterQualitySeriesBound[1], 2);
   project.LoadNH3BoundaryFile(folder.Write("z.wq_hyd1NH3", "3\t0\n4.5\n3\n"));
   project.LoadNO3BoundaryFile(folder.Write("z.wq_hyd2NO3", "3\t0\n4.5\n3\n"));
-  EXPECT_EQ(project.m_nWaterQualityInlets[0], 3);
-  EXPECT_EQ(project.m_nWaterQualitySeriesBound[0], 0);
-  EXPECT_EQ(project.m_dWaterQualityHeaderValue[0], 4.5);
-  EXPECT_EQ(project.m_nWaterQualitySeriesBound[1], 2) << "NO3 keeps what it had";
-  EXPECT_EQ(project.m_dWaterQualityHeaderValue[1], 2.5);
+  EXPECT_EQ(project.Boundary().m_nWaterQualityInlets[0], 3);
+  EXPECT_EQ(project.Boundary().m_nWaterQualitySeriesBound[0], 0);
+  EXPECT_EQ(project.Boundary().m_dWaterQualityHeaderValue[0], 4.5);
+  EXPECT_EQ(project.Boundary().m_nWaterQualitySeriesBound[1], 2) << "NO3 keeps what it had";
+  EXPECT_EQ(project.Boundary().m_dWaterQualityHeaderValue[1], 2.5);
   EXPECT_EQ(Values(FirstString("WQBNDSTRING"), "WQ_2_LOAD"), (std::vector<double>{10, 11}));
   EXPECT_EQ(FirstString("WQBNDSTRING")->dataSet->GetVariable("WQ_1_TIME"), nullptr);
 
@@ -250,8 +250,8 @@ TEST_F(ProjectBoundarySeriesFiles, WritersNeedAReadBoundAndTheirStrings) {
   for (const std::string& path : {cs, ch, wq}) EXPECT_FALSE(std::filesystem::exists(path));
 
   // With a bound, water quality needs inlets in the main group but no series strings.
-  project.m_nWaterQualitySeriesBound[0] = 1;
-  project.m_nChemicalSeriesBound = 1;
+  project.Boundary().m_nWaterQualitySeriesBound[0] = 1;
+  project.Boundary().m_nChemicalSeriesBound = 1;
   for (const char* group : {"WQBNDSTRING", "CHBNDSTRING"}) {
     Group(group)->RemoveSegment(0, 0, 0, 4);
     Group(group)->RemoveSegment(9, 2, 9, 6);
@@ -302,9 +302,9 @@ TEST_F(ProjectBoundarySeriesFiles, BadFileGetsItsMessageAndChangesNothing) {
       EXPECT_EQ(Group(kind.group)->GetSegmentCount(), 2);
     }
   }
-  EXPECT_EQ(project.m_nCohesiveSeriesBound, 0);
-  EXPECT_EQ(project.m_nChemicalInlets, 0);
-  EXPECT_EQ(project.m_nWaterQualitySeriesBound[4], 0);
+  EXPECT_EQ(project.Boundary().m_nCohesiveSeriesBound, 0);
+  EXPECT_EQ(project.Boundary().m_nChemicalInlets, 0);
+  EXPECT_EQ(project.Boundary().m_nWaterQualitySeriesBound[4], 0);
 }
 
 TEST_F(ProjectBoundarySeriesFiles, EveryConstituentHasItsOwnMessages) {
@@ -351,7 +351,7 @@ TEST_F(ProjectBoundarySeriesFiles, MainGroupWithoutStringsStopsQuietly) {
     MainGroup()->RemoveSegment(range[0], range[1], range[2], range[3]);
   CTestPlatform platform;
   project.LoadNH3BoundaryFile(folder.Write("in.wq_hyd1NH3", WaterQualityFile(0)));
-  EXPECT_EQ(project.m_nWaterQualitySeriesBound[0], 0);
+  EXPECT_EQ(project.Boundary().m_nWaterQualitySeriesBound[0], 0);
   EXPECT_EQ(FirstString("WQBNDSTRING")->dataSet->GetVariableCount(), 0);
 }
 

@@ -21,10 +21,10 @@ TEST_F(MeshFileTest, ThreeByTwoMeshLoadsWithItsVariablesExtentAndGroups) {
   EXPECT_EQ(mesh->nodes[3].code, -10000);
   EXPECT_EQ(mesh->nodes[2].code, -20000);
   EXPECT_DOUBLE_EQ(mesh->nodes[4].z, 4.125);
-  EXPECT_EQ(project.m_nI, 3);
-  EXPECT_EQ(project.m_nJ, 2);
-  EXPECT_EQ(project.m_pMesh, mesh);
-  EXPECT_EQ(project.m_pMeshData, Data());
+  EXPECT_EQ(project.CaseMesh().m_nI, 3);
+  EXPECT_EQ(project.CaseMesh().m_nJ, 2);
+  EXPECT_EQ(project.CaseMesh().m_pMesh, mesh);
+  EXPECT_EQ(project.CaseMesh().m_pMeshData, Data());
 
   EXPECT_DOUBLE_EQ(Value("Initial Water Surface", 4), 10.25);
   EXPECT_DOUBLE_EQ(Value("Initial Bed Elevation", 1), 5.25);
@@ -59,7 +59,7 @@ TEST_F(MeshFileTest, ThreeByTwoMeshLoadsWithItsVariablesExtentAndGroups) {
   EXPECT_EQ(thickness->GetComponent(0)->GetSourceName(), settings.projectBasePath);
   EXPECT_DOUBLE_EQ(thickness->GetComponent(0)->GetValue(1), 0.05);
   EXPECT_DOUBLE_EQ(Data()->GetField("Layer Sample")->GetComponent(1)->GetValue(1), 1.0);
-  EXPECT_EQ(project.m_pHistoryVariables[3], Data()->GetVariable("Bed Erodibility"));
+  EXPECT_EQ(project.CaseMesh().m_pHistoryVariables[3], Data()->GetVariable("Bed Erodibility"));
 
   struct Group {
     const char* name;
@@ -71,8 +71,8 @@ TEST_F(MeshFileTest, ThreeByTwoMeshLoadsWithItsVariablesExtentAndGroups) {
     EXPECT_EQ(Case().GetNodeStringGroup(group.name)->GetId(), group.id) << group.name;
   }
   EXPECT_EQ(Case().GetNodeStringGroup(settings.projectBasePath)->GetId(), 0);
-  EXPECT_EQ(project.m_pPointDischargeGroup, Case().GetNodeStringGroup("POINTDISCHARGE"));
-  EXPECT_EQ(project.m_pWaterQualityGroup, Case().GetNodeStringGroup("WQBNDSTRING"));
+  EXPECT_EQ(project.Boundary().m_pPointDischargeGroup, Case().GetNodeStringGroup("POINTDISCHARGE"));
+  EXPECT_EQ(project.Boundary().m_pWaterQualityGroup, Case().GetNodeStringGroup("WQBNDSTRING"));
 
   ASSERT_EQ(platform.ProgressBars().size(), 1u);
   EXPECT_EQ(platform.ProgressBars()[0].caption, "Loading Mesh...");
@@ -159,7 +159,7 @@ TEST_F(MeshFileTest, BadGeometryFilesAreRefusedAndChangeNothing) {
     EXPECT_EQ(Mesh(), before) << c.name;
     EXPECT_EQ(Case().GetMeshBlockCount(), 1) << c.name;
     EXPECT_EQ(Case().GetDataSetCount(), 1) << c.name;
-    EXPECT_EQ(project.m_nI, 3) << c.name;
+    EXPECT_EQ(project.CaseMesh().m_nI, 3) << c.name;
   }
   platform.ExpectNotice();
   EXPECT_EQ(project.LoadMesh(folder.File("missing.geo"), settings.projectBasePath), 0);

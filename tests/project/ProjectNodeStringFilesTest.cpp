@@ -82,12 +82,12 @@ TEST_F(ProjectNodeStringFilesTest, SavesEveryKindAndTypeInTheirLayout) {
 
 TEST_F(ProjectNodeStringFilesTest, LoadRebuildsTheGroupInReverseOrder) {
   folder.Write("river_Case-1/river.nsg", EveryTypeFile());
-  project.m_nChemicalInlets = 99;
+  project.Boundary().m_nChemicalInlets = 99;
   ASSERT_EQ(project.LoadNodeStringFile(Nsg()), 1);
   EXPECT_EQ(Main().GetSegmentCount(), 9);
   EXPECT_EQ(Main().GetName(), Base());
   const CNodeStringSegment& head = *Main().GetHead();
-  EXPECT_EQ(project.m_pCurrentNodeString, &head) << "the last string of the file";
+  EXPECT_EQ(project.Picking().m_pCurrentNodeString, &head) << "the last string of the file";
   EXPECT_EQ(RangeOf(head), (Range{4, 0, 4, 3}));
   EXPECT_EQ(head.sedimentBCType, 1);
   EXPECT_EQ(head.bedloadFile, "") << "a string of no kind has no sediment lines";
@@ -109,9 +109,9 @@ TEST_F(ProjectNodeStringFilesTest, LoadRebuildsTheGroupInReverseOrder) {
   project.SaveNodeStringFile(Nsg());
   EXPECT_EQ(CTempFolder::Read(Nsg()), EveryTypeFile());
 
-  EXPECT_EQ(project.m_nChemicalInlets, 4);
-  EXPECT_EQ(project.m_nWaterQualityInlets[0], 4);
-  EXPECT_EQ(project.m_nWaterQualityInlets[7], 4);
+  EXPECT_EQ(project.Boundary().m_nChemicalInlets, 4);
+  EXPECT_EQ(project.Boundary().m_nWaterQualityInlets[0], 4);
+  EXPECT_EQ(project.Boundary().m_nWaterQualityInlets[7], 4);
   for (const char* name : {"WQBNDSTRING", "CHBNDSTRING", "CSBNDSTRING"})
     EXPECT_EQ(Group(name).GetSegmentCount(), 4) << name << ": one per inlet, never twice";
   EXPECT_EQ(settings.bedloadBcFile, bedload);
@@ -143,7 +143,7 @@ TEST_F(ProjectNodeStringFilesTest, MissingSeriesFilesDropTheirConditions) {
   EXPECT_EQ(outlet.bedloadFile, "");
   EXPECT_EQ(outlet.suspendedLoadFile, "");
   EXPECT_EQ(Main().GetSegment(0, 8, 0, 10)->sedimentBCType, 0);
-  EXPECT_EQ(project.m_nChemicalInlets, 2) << "inlets as read";
+  EXPECT_EQ(project.Boundary().m_nChemicalInlets, 2) << "inlets as read";
 }
 
 TEST_F(ProjectNodeStringFilesTest, BlanksInAPathBecomeSingleSpaces) {
@@ -186,13 +186,13 @@ TEST_F(ProjectNodeStringFilesTest, StringsOffTheBoundaryMoveTowardTheNearerEdge)
 
 TEST_F(ProjectNodeStringFilesTest, AnEmptyFileGivesAnEmptyGroupAfterAMessage) {
   AddString(0, 0, 0, 3, 1);
-  project.m_pCurrentNodeString = Main().GetHead();
+  project.Picking().m_pCurrentNodeString = Main().GetHead();
   folder.Write("river_Case-1/river.nsg", "0\n");
   platform.ExpectNotice();
   EXPECT_EQ(project.LoadNodeStringFile(Nsg()), 1);
   ExpectMessage(0, "No boundary condition is found!", "QOVA_GUI-File Error");
   EXPECT_EQ(Main().GetSegmentCount(), 0);
-  EXPECT_EQ(project.m_pCurrentNodeString, nullptr) << "the old strings are gone";
+  EXPECT_EQ(project.Picking().m_pCurrentNodeString, nullptr) << "the old strings are gone";
 }
 
 TEST_F(ProjectNodeStringFilesTest, FilesThatDoNotFitAreRefusedAndChangeNothing) {
@@ -207,7 +207,7 @@ TEST_F(ProjectNodeStringFilesTest, FilesThatDoNotFitAreRefusedAndChangeNothing) 
       {"a negative index", "1\n0\t-1\t0\t3\t0\t0\t0\t0\t0\t0\n"},
   };
   CNodeStringSegment& kept = AddString(0, 0, 0, 3, 1);
-  project.m_pCurrentNodeString = &kept;
+  project.Picking().m_pCurrentNodeString = &kept;
   std::size_t shown = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -217,7 +217,7 @@ TEST_F(ProjectNodeStringFilesTest, FilesThatDoNotFitAreRefusedAndChangeNothing) 
     ASSERT_EQ(platform.Messages().size(), ++shown);
     EXPECT_EQ(platform.Messages().back().caption, "QOVA_GUI-File Error");
     EXPECT_EQ(Ranges(Main()), (std::vector<Range>{{0, 0, 0, 3}}));
-    EXPECT_EQ(project.m_pCurrentNodeString, &kept);
+    EXPECT_EQ(project.Picking().m_pCurrentNodeString, &kept);
     EXPECT_EQ(CTempFolder::Read(Nsg()), c.bytes);
   }
   EXPECT_EQ(project.LoadNodeStringFile(folder.File("none.nsg")), 0) << "a missing file is silent";

@@ -99,7 +99,7 @@ TEST_F(ProjectNodeStringsTest, AddRefusesTheShapeRulesButNotAnOverlap) {
         const int result =
             project.AddNodeString(pick.from.X(), pick.from.Y(), pick.to.X(), pick.to.Y());
         if (result == 1) {
-          EXPECT_EQ(project.m_pCurrentNodeString, Main().GetHead());
+          EXPECT_EQ(project.Picking().m_pCurrentNodeString, Main().GetHead());
         }
         return result;
       },
@@ -125,11 +125,11 @@ TEST_F(ProjectNodeStringsTest, AddedStringIsSortedAndDrawnInMapCoordinates) {
 
 TEST_F(ProjectNodeStringsTest, SelectMakesTheStringUnderThePointCurrent) {
   CNodeStringSegment* column = &*Main().GetSegment(0, 4, 0, 8);
-  project.m_pCurrentNodeString = nullptr;
+  project.Picking().m_pCurrentNodeString = nullptr;
   EXPECT_EQ(project.SelectNodeStringAt(25.0, 50.0), 0);
-  EXPECT_EQ(project.m_pCurrentNodeString, nullptr);
+  EXPECT_EQ(project.Picking().m_pCurrentNodeString, nullptr);
   EXPECT_EQ(project.SelectNodeStringAt(0.0, 60.0), 1);
-  EXPECT_EQ(project.m_pCurrentNodeString, column);
+  EXPECT_EQ(project.Picking().m_pCurrentNodeString, column);
   EXPECT_EQ(Main().GetHead(), column);
 }
 
@@ -140,7 +140,7 @@ class NodeStringDeletionTest : public ProjectNodeStringsTest {
       Group(name).AddSegment()->SetIndexRange(0, 4, 0, 8);
       Group(name).AddSegment()->SetIndexRange(0, 10, 4, 10);
     }
-    project.m_pCurrentNodeString = Main().GetSegment(0, 4, 0, 8);
+    project.Picking().m_pCurrentNodeString = Main().GetSegment(0, 4, 0, 8);
   }
 };
 
@@ -152,7 +152,7 @@ TEST_F(NodeStringDeletionTest, AnswerNoDeletesNothing) {
   EXPECT_EQ(Main().GetSegmentCount(), 2);
   for (const char* name : {"WQBNDSTRING", "CHBNDSTRING", "CSBNDSTRING"})
     EXPECT_EQ(Group(name).GetSegmentCount(), 2) << name;
-  EXPECT_NE(project.m_pCurrentNodeString, nullptr);
+  EXPECT_NE(project.Picking().m_pCurrentNodeString, nullptr);
 }
 
 TEST_F(NodeStringDeletionTest, AnswerYesTakesTheWaterQualityAndChemicalStringsAlong) {
@@ -162,14 +162,14 @@ TEST_F(NodeStringDeletionTest, AnswerYesTakesTheWaterQualityAndChemicalStringsAl
   EXPECT_EQ(Ranges(Group("WQBNDSTRING")), (std::vector<Range>{{0, 10, 4, 10}}));
   EXPECT_EQ(Ranges(Group("CHBNDSTRING")), (std::vector<Range>{{0, 10, 4, 10}}));
   EXPECT_EQ(Group("CSBNDSTRING").GetSegmentCount(), 2);
-  EXPECT_EQ(project.m_pCurrentNodeString, nullptr) << "the deleted string is current no more";
+  EXPECT_EQ(project.Picking().m_pCurrentNodeString, nullptr) << "the deleted string is current no more";
 }
 
 TEST_F(NodeStringDeletionTest, WithoutConfirmationOnlyTheMainStringGoes) {
   EXPECT_EQ(project.DeleteNodeStringAt(0.0, 60.0, 0), 1);
   EXPECT_EQ(Main().GetSegmentCount(), 1);
   EXPECT_EQ(Group("WQBNDSTRING").GetSegmentCount(), 2);
-  EXPECT_EQ(project.m_pCurrentNodeString, nullptr);
+  EXPECT_EQ(project.Picking().m_pCurrentNodeString, nullptr);
 }
 
 TEST_F(NodeStringDeletionTest, APointUnderNoStringAsksNothing) {
@@ -193,7 +193,7 @@ TEST_F(NodeStringReshapeTest, MovesTheNearerEndToTheNodeNearestTheDrop) {
   EXPECT_EQ(RangeOf(*reshaped), (Range{0, 0, 0, 3}));
   EXPECT_DOUBLE_EQ(reshaped->endY, 30.0);
   EXPECT_DOUBLE_EQ(reshaped->startY, 0.0);
-  EXPECT_EQ(project.m_pCurrentNodeString, reshaped);
+  EXPECT_EQ(project.Picking().m_pCurrentNodeString, reshaped);
 }
 
 TEST_F(NodeStringReshapeTest, ADragFromHalfwayMovesTheStart) {
@@ -229,7 +229,7 @@ TEST_F(NodeStringReshapeTest, RefusalsLeaveTheStringAsItWas) {
 }
 
 TEST_F(NodeStringReshapeTest, WithoutACurrentStringNothingHappens) {
-  project.m_pCurrentNodeString = nullptr;
+  project.Picking().m_pCurrentNodeString = nullptr;
   project.ModifyNodeString(20.0, 50.0, 0.0, 90.0);
   EXPECT_EQ(RangeOf(*reshaped), (Range{0, 0, 0, 4}));
 }

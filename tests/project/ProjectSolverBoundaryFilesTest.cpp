@@ -47,7 +47,7 @@ TEST_F(ProjectSolverBoundaryFilesTest, EmptyCase) {
   const std::string classes = "0.00100000\n0.00200000\n";
   ExpectFiles({"0\t0\n0\n", "1\n", "1\n", "2\t1\n" + classes, "2\t1\n" + classes,
                "0\n2\t1\n" + classes});
-  EXPECT_EQ(project.m_nBoundarySizeClasses, 2);
+  EXPECT_EQ(project.Boundary().m_nBoundarySizeClasses, 2);
 }
 
 TEST_F(ProjectSolverBoundaryFilesTest, InletsWithHydrographBedloadTotalDischargeAndVelocity) {
@@ -81,7 +81,7 @@ TEST_F(ProjectSolverBoundaryFilesTest, InletsWithHydrographBedloadTotalDischarge
       "2\t1\n" + classes,
       "0\n2\t1\n" + classes,
   });
-  EXPECT_EQ(project.m_pCurrentNodeString, Main().GetHead());
+  EXPECT_EQ(project.Picking().m_pCurrentNodeString, Main().GetHead());
 }
 
 TEST_F(ProjectSolverBoundaryFilesTest, AHydrographOfOtherColumnsGivesOnlyItsRowCount) {
@@ -121,7 +121,7 @@ TEST_F(ProjectSolverBoundaryFilesTest, TidalStageOutletWithSuspendedLoad) {
       "1\n1\t2\n0.00050000\n"
       "1\t2\n0.10000000\t0.00000000\n1.00000000\t\n0.20000000\t3600.00000000\n1.00000000\t\n",
   });
-  EXPECT_EQ(project.m_nBoundarySizeClasses, 1);
+  EXPECT_EQ(project.Boundary().m_nBoundarySizeClasses, 1);
 }
 
 TEST_F(ProjectSolverBoundaryFilesTest, AMissingOrShortSeriesFileLeavesThePreviousFiles) {

@@ -61,7 +61,7 @@ TEST_F(ProjectStructureFiles, DikeFileRebuildsTheGroupAndComesBackReversed) {
             (std::vector<std::string>{"7 0 7 2 -2", "1 3 5 3 -1", "0 1 0 5 -1"}));
   EXPECT_EQ(Group("OneLineDike")->GetId(), 4);
   CNodeStringSegment* brink = Group("OneLineDike")->GetHead();
-  EXPECT_EQ(project.m_pCurrentStructure, brink) << "the last one read";
+  EXPECT_EQ(project.Picking().m_pCurrentStructure, brink) << "the last one read";
   EXPECT_DOUBLE_EQ(brink->startX, 170.0);
   EXPECT_DOUBLE_EQ(brink->endY, 10.0);
 
@@ -93,7 +93,7 @@ TEST_F(ProjectStructureFiles, LeveesAreAddedWithTheirBreachParameters) {
             (std::vector<double>{1e-05, 0.2, 0.01, 1.5, 0.3, 2, 0, 100, 0.5, 1}));
   EXPECT_EQ(headcut.dataSet->GetVariableById(0)->GetName(), "BreachingType_2");
   EXPECT_EQ(Group("OneLineDike")->GetHead()->dataSet->GetVariableCount(), 0) << "model 3";
-  EXPECT_EQ(project.m_pCurrentStructure, Group("OneLineDike")->GetHead());
+  EXPECT_EQ(project.Picking().m_pCurrentStructure, Group("OneLineDike")->GetHead());
 
   const std::string out = folder.File("out.levee");
   ASSERT_EQ(project.SaveLeveeBreaching(out), 1);
@@ -142,10 +142,10 @@ TEST_F(ProjectStructureFiles, PointDischargesComeBackReversedWithTheirSeries) {
   ASSERT_EQ(project.LoadPointDischarges(folder.Write("in.pdis", kDischargeFile)), 1);
   CNodeStringGroup* group = Group("POINTDISCHARGE");
   EXPECT_EQ(group->GetId(), 6);
-  EXPECT_EQ(project.m_pPointDischargeGroup, group);
+  EXPECT_EQ(project.Boundary().m_pPointDischargeGroup, group);
   EXPECT_EQ(Ranges("POINTDISCHARGE"),
             (std::vector<std::string>{"8 5 9 7 0", "5 1 6 2 -3", "3 0 3 0 -2", "0 0 1 1 -1"}));
-  EXPECT_EQ(project.m_pCurrentPointDischarge, group->GetHead());
+  EXPECT_EQ(project.Picking().m_pCurrentPointDischarge, group->GetHead());
   const CNodeStringSegment& spill = **std::next(group->begin());
   EXPECT_EQ(Values(spill, "POINT_DIS_TIME"), (std::vector<double>{0, 60}));
   EXPECT_EQ(Values(spill, "POINT_DIS_FLOW"), (std::vector<double>{0, 0}));
@@ -178,17 +178,17 @@ TEST_F(ProjectStructureFiles, DischargeWithoutRowsKeepsTheLengthOfItsSeries) {
 
 TEST_F(ProjectStructureFiles, MissingFiles) {
   CNodeStringSegment* dike = AddSegment("OneLineDike", -1, 2, 3, 2, 7);
-  project.m_pCurrentStructure = dike;
-  project.m_pCurrentPointDischarge = AddSegment("POINTDISCHARGE", 0, 2, 3, 2, 3);
+  project.Picking().m_pCurrentStructure = dike;
+  project.Picking().m_pCurrentPointDischarge = AddSegment("POINTDISCHARGE", 0, 2, 3, 2, 3);
   CTestPlatform platform;
   EXPECT_EQ(project.LoadOneLineDikes(folder.File("none.ldk")), 0);
   EXPECT_EQ(project.LoadLeveeBreaching(folder.File("none.levee")), 0);
   EXPECT_EQ(Ranges("OneLineDike"), (std::vector<std::string>{"2 3 2 7 -1"}));
-  EXPECT_EQ(project.m_pCurrentStructure, dike);
+  EXPECT_EQ(project.Picking().m_pCurrentStructure, dike);
   // A case without a .pdis file has no point discharges.
   EXPECT_EQ(project.LoadPointDischarges(folder.File("none.pdis")), 0);
   EXPECT_EQ(Group("POINTDISCHARGE")->GetSegmentCount(), 0);
-  EXPECT_EQ(project.m_pCurrentPointDischarge, nullptr);
+  EXPECT_EQ(project.Picking().m_pCurrentPointDischarge, nullptr);
 }
 
 TEST_F(ProjectStructureFiles, FileThatDoesNotFitTheMeshChangesNothing) {
@@ -214,8 +214,8 @@ TEST_F(ProjectStructureFiles, FileThatDoesNotFitTheMeshChangesNothing) {
   };
   CNodeStringSegment* dike = AddSegment("OneLineDike", -1, 2, 3, 2, 7);
   CNodeStringSegment* discharge = AddSegment("POINTDISCHARGE", -1, 4, 4, 5, 5);
-  project.m_pCurrentStructure = dike;
-  project.m_pCurrentPointDischarge = discharge;
+  project.Picking().m_pCurrentStructure = dike;
+  project.Picking().m_pCurrentPointDischarge = discharge;
   for (const Case& c : cases) {
     const std::string path = folder.Write(std::string("bad") + c.extension, c.content);
     CTestPlatform platform;
@@ -236,8 +236,8 @@ TEST_F(ProjectStructureFiles, FileThatDoesNotFitTheMeshChangesNothing) {
     ExpectFileError(platform, message);
     EXPECT_EQ(Ranges("OneLineDike"), (std::vector<std::string>{"2 3 2 7 -1"})) << c.content;
     EXPECT_EQ(Ranges("POINTDISCHARGE"), (std::vector<std::string>{"4 4 5 5 -1"})) << c.content;
-    EXPECT_EQ(project.m_pCurrentStructure, dike);
-    EXPECT_EQ(project.m_pCurrentPointDischarge, discharge);
+    EXPECT_EQ(project.Picking().m_pCurrentStructure, dike);
+    EXPECT_EQ(project.Picking().m_pCurrentPointDischarge, discharge);
   }
 }
 

@@ -65,7 +65,7 @@ TEST_F(ProjectStructures, AddedDikeRunsBetweenTheNearestNodesInMapCoordinates) {
   ASSERT_EQ(project.AddOneLineDike(61.0, 14.0, 19.0, 16.0, 0), 1);
   CNodeStringSegment* dike = Group("OneLineDike")->GetHead();
   ASSERT_NE(dike, nullptr);
-  EXPECT_EQ(project.m_pCurrentStructure, dike);
+  EXPECT_EQ(project.Picking().m_pCurrentStructure, dike);
   EXPECT_EQ(Ranges("OneLineDike"), (std::vector<std::string>{"2 3 6 3 -1"}));
   // x' = x cos - y sin + x0, y' = y cos + x sin + y0
   EXPECT_DOUBLE_EQ(dike->startX, 1000.0 - 15.0);
@@ -77,12 +77,12 @@ TEST_F(ProjectStructures, AddedDikeRunsBetweenTheNearestNodesInMapCoordinates) {
 TEST_F(ProjectStructures, RefusedDikeChangesNothing) {
   CTestPlatform platform;
   ASSERT_EQ(project.AddOneLineDike(20.0, 15.0, 60.0, 15.0, 0), 1);
-  CNodeStringSegment* first = project.m_pCurrentStructure;
+  CNodeStringSegment* first = project.Picking().m_pCurrentStructure;
   platform.ExpectNotice();
   EXPECT_EQ(project.AddOneLineDike(60.0, 15.0, 80.0, 15.0, 0), 0);
   ExpectFileError(platform, "One Line Dike must not be overlapping.");
   EXPECT_EQ(Group("OneLineDike")->GetSegmentCount(), 1);
-  EXPECT_EQ(project.m_pCurrentStructure, first);
+  EXPECT_EQ(project.Picking().m_pCurrentStructure, first);
 }
 
 TEST_F(ProjectStructures, LeveeBandMustBeTwoLinesWideWhicheverCornerComesFirst) {
@@ -110,7 +110,7 @@ TEST_F(ProjectStructures, PointDischargeCoversTheBlockAndIsPickedInsideIt) {
   settings.geoX0 = 5.0;
   CTestPlatform platform;
   ASSERT_EQ(project.AddPointDischarge(42.0, 21.0, 19.0, 9.0), 1);
-  CNodeStringSegment* discharge = project.m_pCurrentPointDischarge;
+  CNodeStringSegment* discharge = project.Picking().m_pCurrentPointDischarge;
   ASSERT_NE(discharge, nullptr);
   EXPECT_EQ(Ranges("POINTDISCHARGE"), (std::vector<std::string>{"2 2 4 4 0"}));
   EXPECT_DOUBLE_EQ(discharge->startX, 25.0);
@@ -119,11 +119,11 @@ TEST_F(ProjectStructures, PointDischargeCoversTheBlockAndIsPickedInsideIt) {
   EXPECT_DOUBLE_EQ(discharge->endY, 20.0);
 
   ASSERT_EQ(project.AddPointDischarge(80.0, 30.0, 80.0, 30.0), 1);
-  EXPECT_NE(project.m_pCurrentPointDischarge, discharge);
+  EXPECT_NE(project.Picking().m_pCurrentPointDischarge, discharge);
   EXPECT_EQ(project.SelectPointDischargeAt(70.0, 25.0), 0) << "outside every block";
-  EXPECT_NE(project.m_pCurrentPointDischarge, discharge) << "a failed pick keeps the current one";
+  EXPECT_NE(project.Picking().m_pCurrentPointDischarge, discharge) << "a failed pick keeps the current one";
   EXPECT_EQ(project.SelectPointDischargeAt(35.0, 15.0), 1);
-  EXPECT_EQ(project.m_pCurrentPointDischarge, discharge);
+  EXPECT_EQ(project.Picking().m_pCurrentPointDischarge, discharge);
   EXPECT_EQ(Group("POINTDISCHARGE")->GetHead(), discharge);
 }
 
@@ -167,25 +167,25 @@ TEST_F(ProjectStructures, DeletingAsksAndForgetsTheCurrentStructure) {
   EXPECT_EQ(platform.Messages()[0].buttons, MessageButtons::YesNo);
   EXPECT_EQ(platform.Messages()[0].icon, MessageIcon::Question);
   EXPECT_EQ(Group("OneLineDike")->GetSegmentCount(), 1);
-  EXPECT_NE(project.m_pCurrentStructure, nullptr);
+  EXPECT_NE(project.Picking().m_pCurrentStructure, nullptr);
 
   platform.QueueAnswer(MessageAnswer::Yes);
   project.DeleteOneLineDikeAt(40.0, 16.0, 1);
   EXPECT_EQ(Group("OneLineDike")->GetSegmentCount(), 0);
-  EXPECT_EQ(project.m_pCurrentStructure, nullptr);
+  EXPECT_EQ(project.Picking().m_pCurrentStructure, nullptr);
 }
 
 TEST_F(ProjectStructures, DeletingAPointDischargeRemovesOnlyThePickedOne) {
   CTestPlatform platform;
   ASSERT_EQ(project.AddPointDischarge(20.0, 10.0, 40.0, 20.0), 1);
-  CNodeStringSegment* kept = project.m_pCurrentPointDischarge;
+  CNodeStringSegment* kept = project.Picking().m_pCurrentPointDischarge;
   ASSERT_EQ(project.AddPointDischarge(70.0, 10.0, 80.0, 20.0), 1);
   platform.QueueAnswer(MessageAnswer::Yes);
   project.DeletePointDischargeAt(75.0, 15.0, 1);
   ASSERT_EQ(platform.Messages().size(), 1u);
   EXPECT_EQ(platform.Messages()[0].text,
             "Are you sure you want to delete the selected point discharge?");
-  EXPECT_EQ(project.m_pCurrentPointDischarge, nullptr);
+  EXPECT_EQ(project.Picking().m_pCurrentPointDischarge, nullptr);
   EXPECT_EQ(Group("POINTDISCHARGE")->GetHead(), kept);
   project.DeletePointDischargeAt(30.0, 15.0, 0);  // without asking
   EXPECT_EQ(Group("POINTDISCHARGE")->GetSegmentCount(), 0);

@@ -45,14 +45,14 @@ TEST(Project, RampColourOfAnEmptyRangeNeverDividesByZero) {
 
 TEST(Project, NewProjectHasTheFileDefaults) {
   CProject project;
-  EXPECT_EQ(project.m_nBedLayers, 3);
-  EXPECT_EQ(project.m_nSizeClasses, 1);
-  EXPECT_EQ(project.m_dBedHeaderValue, 0.05);
-  EXPECT_EQ(project.m_nCaseCount, 0);
+  EXPECT_EQ(project.CaseMesh().m_nBedLayers, 3);
+  EXPECT_EQ(project.CaseMesh().m_nSizeClasses, 1);
+  EXPECT_EQ(project.CaseMesh().m_dBedHeaderValue, 0.05);
+  EXPECT_EQ(project.CaseList().m_nCaseCount, 0);
   EXPECT_TRUE(project.Cases().IsEmpty());
-  EXPECT_EQ(project.m_dWaterQualityHeaderValue[7], 1.0);
-  EXPECT_EQ(project.m_dChemicalHeaderValue, 1.0);
-  EXPECT_EQ(project.m_dShapeCos, 1.0);
+  EXPECT_EQ(project.Boundary().m_dWaterQualityHeaderValue[7], 1.0);
+  EXPECT_EQ(project.Boundary().m_dChemicalHeaderValue, 1.0);
+  EXPECT_EQ(project.Shapes().m_dShapeCos, 1.0);
   EXPECT_FALSE(project.History(HistoryKind::Cohesive).stream.IsOpen());
 }
 
@@ -63,9 +63,9 @@ TEST(Project, CaseIsRefusedOnlyWhenNumberAndNameAreTaken) {
   EXPECT_EQ(project.IsCaseNameFree("Case-1"), 1);
   project.AddCase(1, "Case-1");
   project.AddCase(1, "Case-1");
-  EXPECT_EQ(project.m_nCaseCount, 1);
+  EXPECT_EQ(project.CaseList().m_nCaseCount, 1);
   project.AddCase(1, "Case-2");
-  EXPECT_EQ(project.m_nCaseCount, 2);
+  EXPECT_EQ(project.CaseList().m_nCaseCount, 2);
   EXPECT_EQ(project.FindCaseByName("case-1"), nullptr) << "names match case-sensitively";
 }
 
@@ -77,11 +77,11 @@ TEST(Project, CaseLookupMovesToTheFrontAndDeleteCounts) {
   for (const auto& c : project.Cases()) order.push_back(c->GetNumber());
   EXPECT_EQ(order, (std::vector<int>{1, 3, 2}));
   EXPECT_EQ(project.DeleteCase(7), 0);
-  EXPECT_EQ(project.m_nCaseCount, 3);
+  EXPECT_EQ(project.CaseList().m_nCaseCount, 3);
   EXPECT_EQ(project.DeleteCase(3), 1);
-  EXPECT_EQ(project.m_nCaseCount, 2);
+  EXPECT_EQ(project.CaseList().m_nCaseCount, 2);
   project.ClearCases();
-  EXPECT_EQ(project.m_nCaseCount, 0);
+  EXPECT_EQ(project.CaseList().m_nCaseCount, 0);
   EXPECT_TRUE(project.Cases().IsEmpty());
 }
 
@@ -99,7 +99,7 @@ TEST(Project, ScanFindsTheCaseFolders) {
     CTestPlatform platform;
     CProject project;
     project.ScanCases();
-    EXPECT_EQ(project.m_nCaseCount, 3);
+    EXPECT_EQ(project.CaseList().m_nCaseCount, 3);
     EXPECT_NE(project.FindCase(1), nullptr);
     EXPECT_NE(project.FindCase(3), nullptr);
     EXPECT_EQ(settings.projectMigrated, 0);
@@ -111,13 +111,13 @@ TEST(Project, ScanFindsTheCaseFolders) {
 TEST(Project, ForgottenSegmentsAreNoLongerCurrent) {
   CProject project;
   CNodeStringSegment a, b;
-  project.m_pCurrentNodeString = &a;
-  project.m_pCurrentStructure = &b;
-  project.m_pCurrentPointDischarge = &a;
+  project.Picking().m_pCurrentNodeString = &a;
+  project.Picking().m_pCurrentStructure = &b;
+  project.Picking().m_pCurrentPointDischarge = &a;
   project.ForgetSegment(&a);
-  EXPECT_EQ(project.m_pCurrentNodeString, nullptr);
-  EXPECT_EQ(project.m_pCurrentPointDischarge, nullptr);
-  EXPECT_EQ(project.m_pCurrentStructure, &b);
+  EXPECT_EQ(project.Picking().m_pCurrentNodeString, nullptr);
+  EXPECT_EQ(project.Picking().m_pCurrentPointDischarge, nullptr);
+  EXPECT_EQ(project.Picking().m_pCurrentStructure, &b);
 }
 
 TEST(ProjectList, KeysAProjectOnce) {

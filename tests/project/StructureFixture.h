@@ -36,14 +36,14 @@ class StructureTest : public ::testing::Test {
     caseData->AddNodeStringGroup("OneLineDike", 4);
     caseData->AddNodeStringGroup("POINTDISCHARGE", 6);
     project.SetDataStore(&store);
-    project.m_pMesh = mesh;
-    project.m_nI = kNI;
-    project.m_nJ = kNJ;
-    project.m_strMeshName = settings.projectBasePath;
-    project.m_pWaterQualityGroup = Group("WQBNDSTRING");
-    project.m_pChemicalGroup = Group("CHBNDSTRING");
-    project.m_pCohesiveGroup = Group("CSBNDSTRING");
-    project.m_pPointDischargeGroup = Group("POINTDISCHARGE");
+    project.CaseMesh().m_pMesh = mesh;
+    project.CaseMesh().m_nI = kNI;
+    project.CaseMesh().m_nJ = kNJ;
+    project.CaseMesh().m_strMeshName = settings.projectBasePath;
+    project.Boundary().m_pWaterQualityGroup = Group("WQBNDSTRING");
+    project.Boundary().m_pChemicalGroup = Group("CHBNDSTRING");
+    project.Boundary().m_pCohesiveGroup = Group("CSBNDSTRING");
+    project.Boundary().m_pPointDischargeGroup = Group("POINTDISCHARGE");
   }
   ~StructureTest() override { g_pGlobalSettings = m_previousSettings; }
 
