@@ -26,6 +26,12 @@ class CCaseData : public CNamedItem {
   int FindMeshBlockById(const int& id) { return m_meshBlocks.FindById(id); }
   CMeshBlock* GetMeshBlock(const std::string& name) { return m_meshBlocks.GetByName(name); }
   CMeshBlock* GetMeshBlockById(const int& id) { return m_meshBlocks.GetById(id); }
+  // The Peek lookups leave the order of the list alone.
+  CMeshBlock* PeekMeshBlock(const std::string& name) { return m_meshBlocks.PeekByName(name); }
+  const CMeshBlock* PeekMeshBlock(const std::string& name) const {
+    return m_meshBlocks.PeekByName(name);
+  }
+  CMeshBlock* PeekMeshBlockById(int id) { return m_meshBlocks.PeekById(id); }
   int RemoveMeshBlockByName(const std::string& name) { return m_meshBlocks.RemoveByName(name); }
   int RemoveMeshBlockById(const int& id) { return m_meshBlocks.RemoveById(id); }
 
@@ -37,6 +43,11 @@ class CCaseData : public CNamedItem {
   int FindDataSetById(const int& id) { return m_dataSets.FindById(id); }
   CDataSet* GetDataSet(const std::string& name) { return m_dataSets.GetByName(name); }
   CDataSet* GetDataSetById(const int& id) { return m_dataSets.GetById(id); }
+  CDataSet* PeekDataSet(const std::string& name) { return m_dataSets.PeekByName(name); }
+  const CDataSet* PeekDataSet(const std::string& name) const {
+    return m_dataSets.PeekByName(name);
+  }
+  CDataSet* PeekDataSetById(int id) { return m_dataSets.PeekById(id); }
   int RemoveDataSetById(const int& id) { return m_dataSets.RemoveById(id); }
 
   int AddNodeStringGroup(const std::string& name, const int& id);
@@ -52,6 +63,10 @@ class CCaseData : public CNamedItem {
     return m_nodeStringGroups.GetByName(name);
   }
   CNodeStringGroup* GetNodeStringGroupById(const int& id) { return m_nodeStringGroups.GetById(id); }
+  CNodeStringGroup* PeekNodeStringGroup(const std::string& name) {
+    return m_nodeStringGroups.PeekByName(name);
+  }
+  CNodeStringGroup* PeekNodeStringGroupById(int id) { return m_nodeStringGroups.PeekById(id); }
   int RemoveNodeStringGroupByName(const std::string& name) {
     return m_nodeStringGroups.RemoveByName(name);
   }

@@ -74,6 +74,27 @@ class CNamedList {
     return MoveToFront([&](const Item& item) { return item.GetId() == id; });
   }
 
+  // Looking without reordering: the first match from the head, or null. Drawing, dialogs,
+  // checks and writers use these, so that looking at a list never changes its saved order.
+  Item* PeekByName(const std::string& name) {
+    return PeekFirst([&](const Item& item) { return item.GetName() == name; });
+  }
+  const Item* PeekByName(const std::string& name) const {
+    return PeekFirst([&](const Item& item) { return item.GetName() == name; });
+  }
+  Item* PeekById(int id) {
+    return PeekFirst([&](const Item& item) { return item.GetId() == id; });
+  }
+  const Item* PeekById(int id) const {
+    return PeekFirst([&](const Item& item) { return item.GetId() == id; });
+  }
+  template <typename Match>
+  Item* PeekFirst(Match match) const {
+    for (const auto& item : m_items)
+      if (match(static_cast<const Item&>(*item))) return item.get();
+    return nullptr;
+  }
+
   Item* GetByName(const std::string& name) { return FindByName(name) ? GetHead() : nullptr; }
   Item* GetById(int id) { return FindById(id) ? GetHead() : nullptr; }
 

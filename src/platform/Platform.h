@@ -19,7 +19,7 @@ class IMessageBoxes {
                              MessageButtons buttons, MessageIcon icon) = 0;
 };
 
-// filter uses the "Description (*.ext)|*.ext|...||" form of the original file dialogs.
+// filter is written "Description (*.ext)|*.ext|...||": pairs of a description and its patterns.
 struct FileDialogRequest {
   std::string title;
   std::string filter;
@@ -45,7 +45,8 @@ class IProgress {
   virtual void SetWaitCursor(bool on) = 0;
 };
 
-// The profile: what the original program kept in the registry.
+// The profile: the settings the program keeps between runs (recent files, panel layout, the
+// solver location).
 class IProfile {
  public:
   virtual ~IProfile() = default;

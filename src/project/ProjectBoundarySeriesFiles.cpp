@@ -170,7 +170,7 @@ ReadResult ReadSeriesFile(CLineReader& reader, const SeriesFileKind& kind, int n
   return ReadResult::Read;
 }
 
-// The header state as the Part of each kind keeps it: NH3 keeps a bound of 0 too, the other
+// The header state as each kind keeps it: NH3 keeps a bound of 0 too, the other
 // constituents only a bound they go on to read.
 void KeepHeader(const SeriesFileKind& kind, const SeriesFile& file, HeaderState state) {
   if (kind.kind == SeriesKind::WaterQuality && file.bound == 0 && kind.constituent != 0) return;

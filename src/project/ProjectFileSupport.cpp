@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "formats/FileOutcome.h"
 #include "io/Paths.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
+#include "platform/Platform.h"
 
 CCaseData* MainCaseData(CCaseDataList* store) { return store ? store->GetCaseData(0) : nullptr; }
 
@@ -29,4 +31,9 @@ std::string ProjectBaseName() {
   std::string base;
   if (g_pGlobalSettings) SplitPath(g_pGlobalSettings->projectBasePath, base, 1);
   return base;
+}
+
+bool ReportFileOutcome(const FileOutcome& outcome) {
+  if (outcome.HasMessage()) ShowError(outcome.message, outcome.caption);
+  return outcome.Ok();
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+struct FileOutcome;
 class CCaseData;
 class CCaseDataList;
 class CDataSet;
@@ -23,3 +24,7 @@ std::uintmax_t FileSizeOf(const std::string& path);
 
 // The file-name part of the settings' project base path ("" without settings).
 std::string ProjectBaseName();
+
+// Shows the message a reader or writer left (exclamation icon, OK), when it left one; true when
+// the outcome is Done.
+bool ReportFileOutcome(const FileOutcome& outcome);
