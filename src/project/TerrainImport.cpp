@@ -23,7 +23,8 @@ const char* const kScatterSetName = "Scatter Points";
 constexpr int kDemBlockId = 1000;
 const char* const kDemBlockName = "DEM";
 
-// The status-bar progress bar of a read, shown once the read knows its steps.
+// The status-bar progress bar of a read, shown once the read knows its steps and kept until
+// what was read is in place.
 class CStatusBarProgress : public IReadProgress {
  public:
   explicit CStatusBarProgress(const char* caption) : m_caption(caption) {}
@@ -72,11 +73,8 @@ bool CTerrainImport::CanTurnIntoModel() const {
 int CTerrainImport::LoadScatterPoints(const std::string& path) {
   CCaseData* caseData = TargetCase();
   if (!caseData) return 0;
-  FileRead<ScatterPointFileContent> read;
-  {
-    CStatusBarProgress progress("Loading Database...");
-    read = ReadScatterPointFile(path, &progress);
-  }
+  CStatusBarProgress progress("Loading Database...");
+  FileRead<ScatterPointFileContent> read = ReadScatterPointFile(path, &progress);
   if (!read.Ok()) return Refuse(read.outcome);
   if (!CanTurnIntoModel()) return 0;
   LargeVector<CMeshNode>& points = read.record.points;
@@ -123,11 +121,8 @@ int CTerrainImport::LoadMeasuredCrossSections(const std::string& path) {
 int CTerrainImport::LoadDemAsciiGrid(const std::string& path) {
   CCaseData* caseData = TargetCase();
   if (!caseData) return 0;
-  FileRead<AsciiGridFileContent> read;
-  {
-    CStatusBarProgress progress("Loading DEM...");
-    read = ReadAsciiGridFile(path, &progress);
-  }
+  CStatusBarProgress progress("Loading DEM...");
+  const FileRead<AsciiGridFileContent> read = ReadAsciiGridFile(path, &progress);
   if (!read.Ok()) return Refuse(read.outcome);
   if (!CanTurnIntoModel()) return 0;
   const AsciiGridFileContent& grid = read.record;
