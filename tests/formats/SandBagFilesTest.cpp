@@ -284,8 +284,8 @@ TEST(SandBagFiles, RecordHoldsTheMapCoordinatesOfTheFile) {
   EXPECT_NEAR(r.outlineX[0], 98.6, 1e-8);
   EXPECT_NEAR(r.outlineY[0], 204.8, 1e-8);
   // Top corner 0 at (3.5, 3.5).
-  EXPECT_NEAR(r.topX[0], 3.5 * 0.6 - 3.5 * 0.8 + 100, 1e-8);
-  EXPECT_NEAR(r.topY[0], 3.5 * 0.8 + 3.5 * 0.6 + 200, 1e-8);
+  EXPECT_NEAR(r.topX[0], 99.3, 1e-8);
+  EXPECT_NEAR(r.topY[0], 204.9, 1e-8);
   EXPECT_EQ(r.active, 0) << "not in the file";
   EXPECT_EQ(r.id, -1);
 }
