@@ -24,3 +24,9 @@ std::string ToNativePath(std::string path) {
   std::replace(path.begin(), path.end(), '\\', '/');
   return path;
 }
+
+std::uintmax_t FileSize(const std::string& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(std::filesystem::path(path), error);
+  return error ? 0 : size;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Path chores shared by every reader, writer and the project code.
 
+#include <cstdint>
 #include <string>
 
 // Splits at the last separator ('/' or '\'): mode 0 gives the folder, mode 1 the file name.
@@ -13,3 +14,7 @@ int FileExists(const std::string& path);
 
 // A path read from a project or model file: '\' becomes '/'.
 std::string ToNativePath(std::string path);
+
+// Bytes in the file; 0 when it cannot be read (missing, or a folder). Readers bound the counts
+// a file claims by it, so that what they allocate is what the file can hold.
+std::uintmax_t FileSize(const std::string& path);

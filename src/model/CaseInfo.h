@@ -3,8 +3,10 @@
 // its name "Case-" + n; a run by its number k and its name "Run-" + k. Both lists keep the
 // named-list order: the newest entry and the last one looked up at the head.
 
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/NamedList.h"
 
@@ -59,10 +61,18 @@ class CCaseInfo : public CNamedItem {
   // The runs from the head, as the Case Properties dialog lists them.
   const CNamedList<CRunInfo>& Runs() const { return m_runs; }
 
-  // The case information file (.cif). 1 on success; 0 when the file cannot be opened or
-  // created, or when its run count cannot be right, and then the case is left as it was.
-  int ReadCaseInfoFile(const std::string& path);
-  int WriteCaseInfoFile(const std::string& path);
+  // Adds the runs in turn as AddRun would, each refused only when both its number and its name
+  // are taken (by the case's runs or one added before it), in time linear in the runs; a case
+  // of many runs is read from its file this way. Returns how many were added.
+  int AddRuns(std::vector<std::unique_ptr<CRunInfo>> runs) {
+    return m_runs.AddAll(std::move(runs));
+  }
+  // Moves these runs of the case to the front one after another, as looking each up in turn
+  // would: the last one given ends at the head.
+  void MoveRunsToFront(const std::vector<const CRunInfo*>& runs) { m_runs.MoveEachToFront(runs); }
+
+  // The case information file (.cif) is read and written by ReadCaseInfoFile and
+  // WriteCaseInfoFile of formats/CaseInfoFile.h.
 
   int imax = 0;     // mesh nodes along I
   int jmax = 0;     // mesh nodes along J
@@ -71,8 +81,5 @@ class CCaseInfo : public CNamedItem {
   int from = 0;     // kept as read; shown as "From ="
 
  private:
-  // The highest number following "Run-" in the run names, at least the run count.
-  int HighestRunNumber() const;
-
   CNamedList<CRunInfo> m_runs;
 };

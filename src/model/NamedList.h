@@ -8,7 +8,11 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 class CNamedItem {
  public:
@@ -58,6 +62,34 @@ class CNamedList {
       return nullptr;
     m_items.push_front(std::move(item));
     return m_items.front().get();
+  }
+
+  // Adds the items in turn as Add would: each is refused (and deleted) only when both its name
+  // and its id are taken, by the list or by an item added before it. The keys are looked up in
+  // hash sets, so a long run of adds costs time linear in the list and the items rather than
+  // a walk of the list per item. Returns how many were added; the last one added is the head.
+  int AddAll(std::vector<std::unique_ptr<Item>> items) {
+    // The names stay where they are (in the items on the heap) for the whole call.
+    std::unordered_set<std::string_view> names;
+    std::unordered_set<int> ids;
+    names.reserve(m_items.size() + items.size());
+    ids.reserve(m_items.size() + items.size());
+    for (const auto& item : m_items) {
+      names.insert(item->GetName());
+      ids.insert(item->GetId());
+    }
+    int added = 0;
+    for (std::unique_ptr<Item>& item : items) {
+      if (!item) continue;
+      const bool nameTaken = names.count(item->GetName()) != 0;
+      const bool idTaken = ids.count(item->GetId()) != 0;
+      if (!m_items.empty() && nameTaken && idTaken) continue;
+      names.insert(item->GetName());
+      ids.insert(item->GetId());
+      m_items.push_front(std::move(item));
+      ++added;
+    }
+    return added;
   }
 
   // Builds Item(name, id, setup...) and adds it.
@@ -111,6 +143,19 @@ class CNamedList {
   template <typename Match>
   int FindFirst(Match match) {
     return MoveToFront(match);
+  }
+
+  // Moves the given items (each in this list) to the front one after another, as finding each
+  // in turn would, so the last one given ends at the head and the others keep their order
+  // behind them. Linear in the list and the items; an item not in the list is passed over.
+  void MoveEachToFront(const std::vector<const Item*>& items) {
+    std::unordered_map<const Item*, iterator> places;
+    places.reserve(m_items.size());
+    for (auto it = m_items.begin(); it != m_items.end(); ++it) places.emplace(it->get(), it);
+    for (const Item* item : items) {
+      const auto place = places.find(item);
+      if (place != places.end()) m_items.splice(m_items.begin(), m_items, place->second);
+    }
   }
 
   // Deletes every item for which match(item) holds, keeping the order of the others; returns

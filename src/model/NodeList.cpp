@@ -1,11 +1,9 @@
 #include "model/NodeList.h"
 
-#include <utility>
-#include <vector>
-
-#include "io/LineReader.h"
-#include "io/TextWriter.h"
-#include "platform/Platform.h"
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
 
 template <typename Match>
 int CNodeList::MoveToFront(Match match) {
@@ -54,41 +52,42 @@ void CNodeList::AddNamedNode(const std::string& name, const int& number) {
   m_points.front().SetNumber(number);
 }
 
-int CNodeList::SaveToFile(const std::string& path) const {
-  CTextWriter out(path);
-  if (!out.IsOpen()) return 0;
-  out.Int(GetCount()).EndLine();
-  for (const CNodePoint& point : m_points) out.Int(point.GetI()).Tab().Int(point.GetJ()).EndLine();
-  return out.Close() ? 1 : 0;
-}
-
 namespace {
 
-// The pairs of a monitor-point file, all read and checked before any is used.
-bool ReadMonitorPairs(CLineReader& in, int ni, int nj, std::vector<std::pair<int, int>>& pairs) {
-  int count = 0;
-  if (!in.ReadInt(count) || count < 0) return false;
-  // Every point is a distinct node of the mesh, so a longer list cannot come from this mesh.
-  if (static_cast<long long>(count) > static_cast<long long>(ni) * nj) return false;
-  for (int n = 0; n < count; ++n) {
-    int i = 0, j = 0;
-    if (!in.ReadInt(i) || !in.ReadInt(j)) return false;
-    if (i < 1 || i > ni || j < 1 || j > nj) return false;
-    pairs.emplace_back(i, j);
+struct NodeIndicesHash {
+  std::size_t operator()(const NodeIndices& n) const {
+    const std::uint64_t ij =
+        (std::uint64_t{static_cast<std::uint32_t>(n.i)} << 32) | static_cast<std::uint32_t>(n.j);
+    const std::uint64_t kg = (std::uint64_t{static_cast<std::uint32_t>(n.k)} << 32) |
+                             static_cast<std::uint32_t>(n.gridIndex);
+    return std::hash<std::uint64_t>()(ij) ^ (std::hash<std::uint64_t>()(kg) * 0x9E3779B97F4A7C15u);
   }
-  return true;
-}
+};
+
+struct NodeIndicesEqual {
+  bool operator()(const NodeIndices& a, const NodeIndices& b) const {
+    return a.i == b.i && a.j == b.j && a.k == b.k && a.gridIndex == b.gridIndex;
+  }
+};
 
 }  // namespace
 
-int CNodeList::LoadFromFile(const std::string& path, const int& ni, const int& nj) {
-  CLineReader in(path);
-  if (!in.IsOpen()) return 0;
-  std::vector<std::pair<int, int>> pairs;
-  if (!ReadMonitorPairs(in, ni, nj, pairs)) {
-    ShowError("Fail to load .mon file !", "QOVA_GUI-File Error");
-    return 0;
+void CNodeList::AddNodes(const std::vector<NodeIndices>& nodes) {
+  // The first point from the head with each key: the one FindNode would move. Moving it to the
+  // front or pushing a new one in front keeps it the first.
+  std::unordered_map<NodeIndices, std::list<CNodePoint>::iterator, NodeIndicesHash,
+                     NodeIndicesEqual>
+      first;
+  first.reserve(m_points.size() + nodes.size());
+  for (auto it = m_points.begin(); it != m_points.end(); ++it)
+    first.try_emplace({it->GetI(), it->GetJ(), it->GetK(), it->GetGridIndex()}, it);
+  for (const NodeIndices& node : nodes) {
+    const auto found = first.find(node);
+    if (found != first.end()) {
+      m_points.splice(m_points.begin(), m_points, found->second);
+    } else {
+      m_points.emplace_front(node.i, node.j, node.k, node.gridIndex);
+      first.emplace(node, m_points.begin());
+    }
   }
-  for (const auto& [i, j] : pairs) AddNode(i, j, 1, (j - 1) * ni + i);
-  return 1;
 }

@@ -6,6 +6,7 @@
 
 #include <list>
 #include <string>
+#include <vector>
 
 class CNodePoint {
  public:
@@ -59,6 +60,11 @@ class CNodePoint {
   int m_number = -1;
 };
 
+// The four values that key a picked node.
+struct NodeIndices {
+  int i = 0, j = 0, k = 0, gridIndex = 0;
+};
+
 class CNodeList {
  public:
   using const_iterator = std::list<CNodePoint>::const_iterator;
@@ -79,6 +85,9 @@ class CNodeList {
   int FindNode(const int& i, const int& j, const int& k, const int& gridIndex);
   CNodePoint* GetNode(const int& i, const int& j, const int& k, const int& gridIndex);
   int RemoveNode(const int& i, const int& j, const int& k, const int& gridIndex);
+  // AddNode for each in turn, with the nodes already in the list looked up in a hash table:
+  // time linear in the list and the nodes rather than a walk of the list per node.
+  void AddNodes(const std::vector<NodeIndices>& nodes);
 
   // The head is reused (renamed) when it has the same name or the same number; a point that
   // already has both is moved to the front. Otherwise a new point is pushed at the front.
@@ -88,13 +97,8 @@ class CNodeList {
 
   void RemoveAll() { m_points.clear(); }
 
-  // The monitor-point file (.mon): the count, then "I<TAB>J" per point from the head, 1-based.
-  // Writing a file that cannot be opened does nothing; the result says whether it was written.
-  int SaveToFile(const std::string& path) const;
-  // Adds the file's points to the list (it is not emptied first). A missing file does nothing;
-  // a file that ends early, or whose count or indices do not fit the NI x NJ mesh, is refused
-  // with a message and adds nothing. 1 when the points were added.
-  int LoadFromFile(const std::string& path, const int& ni, const int& nj);
+  // The monitor-point file (.mon) of a list is saved and loaded by SaveToFile and LoadFromFile
+  // of formats/MonitorPointFile.h.
 
   const_iterator begin() const { return m_points.begin(); }
   const_iterator end() const { return m_points.end(); }

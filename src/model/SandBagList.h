@@ -50,19 +50,17 @@ class CSandBagList {
   // The first record whose footprint (useTop 0) or second outline contains (x, y); -1 if none.
   int HitTest(const double& x, const double& y, const int& useTop) const;
   // Removes the whole block of the bag under (x, y) and returns 1; 0 when no bag is there.
-  // A block that, as recorded, would run past the list or leave out the bag hit is taken only
-  // as far as the list goes, or as that one bag.
+  // A block that, as recorded, would run past either end of the list or leave out the bag hit
+  // is taken only as far as the list goes, or as that one bag.
   int DeleteBlockAt(const double& x, const double& y);
 
-  // Replaces the list with the file's records. A missing file leaves the list as it is; a file
-  // that ends early, holds a number that is not one or a negative count is refused with a
-  // message and leaves it as it is too. 1 when the list was replaced.
-  int LoadFromFile(const std::string& path);
-  // Nothing is written when the file cannot be opened; the result says whether it was written.
-  int SaveToFile(const std::string& path) const;
+  // The sand-bag file of a list is saved and loaded by SaveToFile and LoadFromFile of
+  // formats/SandBagFiles.h.
 
  private:
-  void RemoveRange(int first, int n);
+  // Removes the records [first, first + n) that lie in the list (none for n below 1) and lowers
+  // the blockStart of every later record by the number removed.
+  void RemoveRange(long long first, long long n);
 
   std::vector<SandBagRecord> m_records;
 };

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "formats/CaseInfoFile.h"
 #include "io/LineReader.h"
 #include "io/Paths.h"
 #include "io/TextFields.h"
@@ -179,7 +180,7 @@ int CCaseFolders::ScanCases(CNamedList<CCaseInfo>& cases, CGlobalSettings& setti
 
 void CCaseFolders::ReadCaseNote(CCaseInfo& caseInfo) const {
   const int number = caseInfo.GetNumber();
-  if (caseInfo.ReadCaseInfoFile(CaseFile(number, ".cif"))) return;
+  if (ReadCaseInfoFile(caseInfo, CaseFile(number, ".cif"))) return;
   CLineReader mesh(CaseFile(number, ".geo"));
   if (mesh.IsOpen()) {
     int nodes = 0;

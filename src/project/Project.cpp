@@ -5,6 +5,7 @@
 #include "formats/ModelParameterSet.h"
 #include "platform/ProgressBar.h"
 #include "project/CaseFolders.h"
+#include "project/TerrainImport.h"
 
 CProject::CProject() = default;
 
@@ -78,3 +79,19 @@ void CProject::ReplaceModelParameters() {
 }
 
 void CProject::ForgetSegment(const CNodeStringSegment* segment) { m_picking.Forget(segment); }
+
+// --- Terrain -------------------------------------------------------------------------------
+
+int CProject::LoadScatterPoints(const std::string& path) {
+  return CTerrainImport(m_pDataStore, MapTransform::Of(g_pGlobalSettings)).LoadScatterPoints(path);
+}
+int CProject::LoadMeasuredCrossSections(const std::string& path) {
+  return CTerrainImport(m_pDataStore, MapTransform::Of(g_pGlobalSettings))
+      .LoadMeasuredCrossSections(path);
+}
+int CProject::LoadDemAsciiGrid(const std::string& path) {
+  return CTerrainImport(m_pDataStore, MapTransform::Of(g_pGlobalSettings)).LoadDemAsciiGrid(path);
+}
+int CProject::WriteDemBoundingMesh(const std::string& geometryPath, const std::string& gridPath) {
+  return CTerrainImport::WriteDemBoundingMesh(geometryPath, gridPath);
+}

@@ -114,7 +114,7 @@ class CProject : public CNamedItem {
   // The second argument is accepted for the callers and has no effect.
   void LoadBedProperties(const std::string& path, const std::string& meshName = std::string());
 
-  // Terrain in map coordinates (ProjectTerrainFiles.cpp); each replaces what an earlier import
+  // Terrain in map coordinates (project/TerrainImport.h); each replaces what an earlier import
   // of its kind left, or changes nothing after a message.
   int LoadScatterPoints(const std::string& path);
   int LoadMeasuredCrossSections(const std::string& path);

@@ -47,4 +47,12 @@ TEST(ToNativePath, TurnsBackslashesIntoSlashes) {
   EXPECT_EQ(ToNativePath("/a/b"), "/a/b");
 }
 
+TEST(FileSize, CountsTheBytesOfAFileAndNothingElse) {
+  CTempFolder folder;
+  EXPECT_EQ(FileSize(folder.Write("reach.geo", "2\t2\n")), 4u);
+  EXPECT_EQ(FileSize(folder.Write("empty.geo", "")), 0u);
+  EXPECT_EQ(FileSize(folder.File("missing.geo")), 0u);
+  EXPECT_EQ(FileSize(folder.Path().string()), 0u);
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -132,6 +134,86 @@ TEST(NamedList, RemoveDeletesTheMatchOnly) {
 TEST(NamedList, OwnerDeletesItsItems) {
   { CNamedList<CItem> list = ThreeItems(); }
   EXPECT_EQ(CItem::alive, 0);
+}
+
+TEST(NamedList, PeekFindsWithoutReorderingWhileFindAndGetStillReorder) {
+  CNamedList<CItem> list = ThreeItems();
+  list.Emplace("b", 4, 40);  // a second "b", now the head
+  ASSERT_EQ(Names(list), (Names_t{"b", "c", "b", "a"}));
+
+  EXPECT_EQ(list.PeekByName("a")->GetId(), 1);
+  EXPECT_EQ(list.PeekById(3)->GetName(), "c");
+  EXPECT_EQ(list.PeekByName("b")->payload, 40) << "the first match from the head";
+  EXPECT_EQ(list.PeekByName("B"), nullptr);
+  EXPECT_EQ(list.PeekById(99), nullptr);
+  const CNamedList<CItem>& constList = list;
+  EXPECT_EQ(constList.PeekById(2)->GetName(), "b");
+  EXPECT_EQ(constList.PeekByName("a")->GetId(), 1);
+  EXPECT_EQ(Names(list), (Names_t{"b", "c", "b", "a"})) << "peeking leaves the order alone";
+
+  EXPECT_EQ(list.GetByName("a")->GetId(), 1);
+  EXPECT_EQ(Names(list), (Names_t{"a", "b", "c", "b"}));
+  EXPECT_EQ(list.FindById(2), 1);
+  EXPECT_EQ(Names(list), (Names_t{"b", "a", "b", "c"}));
+  EXPECT_EQ(list.GetHead()->GetId(), 2);
+}
+
+using Keys_t = std::vector<std::pair<std::string, int>>;
+
+Keys_t Keys(const CNamedList<CItem>& list) {
+  Keys_t keys;
+  for (const auto& item : list) keys.emplace_back(item->GetName(), item->GetId());
+  return keys;
+}
+
+TEST(NamedList, AddAllKeepsTheRuleOfAddsOneByOne) {
+  struct Case {
+    const char* what;
+    bool startEmpty;
+    Keys_t adds;
+  };
+  const Case cases[] = {
+      {"both keys taken by the list", false, {{"a", 1}, {"b", 3}}},
+      {"one key taken", false, {{"a", 9}, {"z", 1}}},
+      {"both taken by items added before", false, {{"z", 8}, {"y", 9}, {"z", 9}}},
+      {"an empty list takes its first item unchecked", true, {{"x", 1}, {"x", 1}, {"x", 2}}},
+      {"new keys", true, {{"p", 5}, {"q", 6}, {"r", 7}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CNamedList<CItem> oneByOne = c.startEmpty ? CNamedList<CItem>() : ThreeItems();
+    CNamedList<CItem> all = c.startEmpty ? CNamedList<CItem>() : ThreeItems();
+    int expectedAdded = 0;
+    std::vector<std::unique_ptr<CItem>> items;
+    for (const auto& [name, id] : c.adds) {
+      if (oneByOne.Emplace(name, id)) ++expectedAdded;
+      items.push_back(std::make_unique<CItem>(name, id));
+    }
+    EXPECT_EQ(all.AddAll(std::move(items)), expectedAdded);
+    EXPECT_EQ(Keys(all), Keys(oneByOne));
+    EXPECT_EQ(all.GetCount(), oneByOne.GetCount());
+  }
+  EXPECT_EQ(CItem::alive, 0) << "the refused items must be deleted";
+}
+
+TEST(NamedList, MoveEachToFrontEndsAsFindingEachInTurn) {
+  const std::vector<std::vector<std::string>> orders = {
+      {"a"}, {"c", "a"}, {"b", "d", "b"}, {"e", "d", "c", "b", "a"}, {}};
+  for (const auto& order : orders) {
+    SCOPED_TRACE(::testing::PrintToString(order));
+    CNamedList<CItem> moved, found;
+    for (CNamedList<CItem>* list : {&moved, &found})
+      for (const char* name : {"a", "b", "c", "d", "e"}) list->Emplace(name, name[0]);
+    std::vector<const CItem*> items;
+    for (const std::string& name : order) {
+      items.push_back(moved.PeekByName(name));
+      found.FindByName(name);
+    }
+    CItem stranger("a", 'a');  // same keys, not in the list: passed over
+    items.push_back(&stranger);
+    moved.MoveEachToFront(items);
+    EXPECT_EQ(Names(moved), Names(found));
+  }
 }
 
 }  // namespace

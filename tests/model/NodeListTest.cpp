@@ -2,22 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "TempFolder.h"
-#include "TestPlatform.h"
-
 namespace {
 
 constexpr int kNI = 10;
-constexpr int kNJ = 8;
 
 std::vector<std::pair<int, int>> IJFromHead(const CNodeList& list) {
   std::vector<std::pair<int, int>> ij;
   for (const CNodePoint& point : list) ij.emplace_back(point.GetI(), point.GetJ());
   return ij;
+}
+
+std::vector<std::array<int, 4>> IndicesFromHead(const CNodeList& list) {
+  std::vector<std::array<int, 4>> indices;
+  for (const CNodePoint& p : list)
+    indices.push_back({p.GetI(), p.GetJ(), p.GetK(), p.GetGridIndex()});
+  return indices;
 }
 
 std::vector<std::pair<std::string, int>> KeysFromHead(const CNodeList& list) {
@@ -95,72 +99,30 @@ TEST(NodeList, NamedNodesMixWithPickedNodesWithoutTwins) {
   EXPECT_NE(list.GetNode(3, 4, 1, 3 + 3 * kNI), nullptr);
 }
 
-TEST(NodeList, MonitorFileComesBackReversed) {
-  CTestPlatform platform;
-  CTempFolder folder;
-  CNodeList list;
-  ASSERT_EQ(list.LoadFromFile(folder.Write("case.mon", "2\n4 5\n6 7\n"), kNI, kNJ), 1);
-  ASSERT_EQ(list.GetCount(), 2);
-  EXPECT_EQ(list.GetHead()->GetGridIndex(), 6 * kNI + 6);
-  EXPECT_EQ(list.GetHead()->GetK(), 1);
-  EXPECT_NE(list.GetNode(4, 5, 1, 4 * kNI + 4), nullptr);
-  list.FindNode(6, 7, 1, 6 * kNI + 6);
-
-  const std::string saved = folder.File("saved.mon");
-  EXPECT_EQ(list.SaveToFile(saved), 1);
-  EXPECT_EQ(CTempFolder::Read(saved), "2\n6\t7\n4\t5\n");
-  EXPECT_TRUE(platform.Messages().empty());
-}
-
-TEST(NodeList, MonitorFileAddsToTheListWithoutTwins) {
-  CTestPlatform platform;
-  CTempFolder folder;
-  CNodeList list;
-  list.AddNode(4, 5, 1, 4 * kNI + 4);
-  ASSERT_EQ(list.LoadFromFile(folder.Write("case.mon", "2\r\n4\t5\r\n1 1\r\n"), kNI, kNJ), 1);
-  EXPECT_EQ(IJFromHead(list), (std::vector<std::pair<int, int>>{{1, 1}, {4, 5}}));
-
-  EXPECT_EQ(list.LoadFromFile(folder.File("missing.mon"), kNI, kNJ), 0);  // quietly
-  EXPECT_EQ(list.GetCount(), 2);
-  EXPECT_EQ(list.SaveToFile(folder.File("no/such/folder/case.mon")), 0);
-  EXPECT_TRUE(platform.Messages().empty());
-}
-
-TEST(NodeList, BadMonitorFilesChangeNothing) {
-  const std::vector<std::pair<const char*, std::string>> files = {
-      {"ends early", "3\n4 5\n6 7\n"},
-      {"ends inside a pair", "1\n4\n"},
-      {"negative count", "-2\n"},
-      {"more points than nodes", "81\n1 1\n"},
-      {"huge count", "2147483647\n1 1\n"},
-      {"I of 0", "1\n0 5\n"},
-      {"I beyond NI", "1\n11 5\n"},
-      {"J beyond NJ", "1\n4 9\n"},
-      {"negative J", "1\n4 -1\n"},
-      {"not a number", "1\nfour 5\n"},
-      {"empty", ""},
+// The same nodes added one by one and all at once, into a list that already holds picked
+// nodes and named points (which all share the indices 0, 0, 0, 0).
+TEST(NodeList, AddNodesEndsAsAddingEachInTurn) {
+  const std::vector<std::vector<NodeIndices>> batches = {
+      {},
+      {{4, 5, 1, 44}},
+      {{1, 1, 1, 1}, {4, 5, 1, 44}, {1, 1, 1, 1}},
+      {{2, 2, 1, 12}, {2, 2, 2, 12}, {2, 2, 1, 13}, {3, 2, 1, 12}},
+      {{0, 0, 0, 0}, {7, 7, 1, 67}},
   };
-  CTempFolder folder;
-  for (const auto& [what, bytes] : files) {
-    CTestPlatform platform;
-    platform.ExpectNotice();
-    CNodeList list;
-    list.AddNode(2, 2, 1, 2 + kNI);
-    EXPECT_EQ(list.LoadFromFile(folder.Write("bad.mon", bytes), kNI, kNJ), 0) << what;
-    EXPECT_EQ(IJFromHead(list), (std::vector<std::pair<int, int>>{{2, 2}})) << what;
-    ASSERT_EQ(platform.Messages().size(), 1u) << what;
-    EXPECT_EQ(platform.Messages()[0].text, "Fail to load .mon file !");
-    EXPECT_EQ(platform.Messages()[0].caption, "QOVA_GUI-File Error");
-    EXPECT_EQ(platform.Messages()[0].icon, MessageIcon::Exclamation);
+  for (const auto& batch : batches) {
+    SCOPED_TRACE(::testing::PrintToString(batch.size()) + " nodes");
+    CNodeList inTurn, atOnce;
+    for (CNodeList* list : {&inTurn, &atOnce}) {
+      list->AddNode(4, 5, 1, 44);
+      list->AddNamedNode("Poly_1", 1);
+      list->AddNode(2, 2, 1, 12);
+      list->AddNamedNode("Poly_2", 2);
+    }
+    for (const NodeIndices& n : batch) inTurn.AddNode(n.i, n.j, n.k, n.gridIndex);
+    atOnce.AddNodes(batch);
+    EXPECT_EQ(IndicesFromHead(atOnce), IndicesFromHead(inTurn));
+    EXPECT_EQ(KeysFromHead(atOnce), KeysFromHead(inTurn));
   }
-}
-
-TEST(NodeList, EmptyMonitorListIsWrittenAsZero) {
-  CTempFolder folder;
-  const CNodeList list;
-  const std::string path = folder.File("case.mon");
-  EXPECT_EQ(list.SaveToFile(path), 1);
-  EXPECT_EQ(CTempFolder::Read(path), "0\n");
 }
 
 }  // namespace

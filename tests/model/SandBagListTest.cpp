@@ -3,32 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "TempFolder.h"
-#include "TestPlatform.h"
-#include "model/GlobalSettings.h"
-
 namespace {
-
-// Installs a settings object with the given map transform for one test.
-class CMapSettings {
- public:
-  CMapSettings(double x0, double y0, double cosine, double sine) : m_previous(g_pGlobalSettings) {
-    m_settings.geoX0 = x0;
-    m_settings.geoY0 = y0;
-    m_settings.geoCos = cosine;
-    m_settings.geoSin = sine;
-    g_pGlobalSettings = &m_settings;
-  }
-  ~CMapSettings() { g_pGlobalSettings = m_previous; }
-
- private:
-  CGlobalSettings m_settings;
-  CGlobalSettings* m_previous;
-};
 
 // A unit-square footprint with its lower left corner at (x, y).
 void PlaceFootprint(SandBagRecord& r, double x, double y) {
@@ -55,54 +32,6 @@ void AppendBlock(CSandBagList& list, int countI, int countJ, int layers, double 
     r.id = start + n;
     PlaceFootprint(r, x0 + 2 * n, y);
   }
-}
-
-SandBagRecord SampleRecord() {
-  SandBagRecord r;
-  r.inventoryIndex = 2;
-  r.shape = 1;
-  r.angle = -30;
-  r.spare = 0.25;
-  r.width = 1.5;
-  r.length = 2.5;
-  r.height = 0.75;
-  r.density = 1600.0;
-  r.elevation = 12.125;
-  PlaceFootprint(r, 3.0, 4.0);
-  for (int c = 0; c < 4; ++c) {
-    r.topX[c] = r.outlineX[c] + 0.5;
-    r.topY[c] = r.outlineY[c] - 0.5;
-    r.topZ[c] = 13.0 + c;
-  }
-  r.countI = 2;
-  r.countJ = 3;
-  r.layers = 1;
-  r.blockStart = 0;
-  r.active = 1;
-  return r;
-}
-
-void ExpectSameRecord(const SandBagRecord& a, const SandBagRecord& b) {
-  EXPECT_EQ(a.inventoryIndex, b.inventoryIndex);
-  EXPECT_EQ(a.shape, b.shape);
-  EXPECT_EQ(a.angle, b.angle);
-  EXPECT_DOUBLE_EQ(a.spare, b.spare);
-  EXPECT_DOUBLE_EQ(a.width, b.width);
-  EXPECT_DOUBLE_EQ(a.length, b.length);
-  EXPECT_DOUBLE_EQ(a.height, b.height);
-  EXPECT_DOUBLE_EQ(a.density, b.density);
-  EXPECT_DOUBLE_EQ(a.elevation, b.elevation);
-  for (int c = 0; c < 4; ++c) {
-    EXPECT_NEAR(a.outlineX[c], b.outlineX[c], 1e-8);
-    EXPECT_NEAR(a.outlineY[c], b.outlineY[c], 1e-8);
-    EXPECT_NEAR(a.topX[c], b.topX[c], 1e-8);
-    EXPECT_NEAR(a.topY[c], b.topY[c], 1e-8);
-    EXPECT_DOUBLE_EQ(a.topZ[c], b.topZ[c]);
-  }
-  EXPECT_EQ(a.countI, b.countI);
-  EXPECT_EQ(a.countJ, b.countJ);
-  EXPECT_EQ(a.layers, b.layers);
-  EXPECT_EQ(a.blockStart, b.blockStart);
 }
 
 TEST(SandBagList, EmptyRecordsCarryThePresets) {
@@ -219,106 +148,41 @@ TEST(SandBagList, BlocksThatDoNotFitTheListStayInsideIt) {
   EXPECT_EQ(negative.GetCount(), 0);
 }
 
-TEST(SandBagList, FileRoundTripThroughTheMapTransform) {
-  CTestPlatform platform;
-  CMapSettings map(100.0, 200.0, 1.0, 0.0);
-  CTempFolder folder;
-  CSandBagList list;
-  list.AddEmpty();
-  *list.GetAt(0) = SampleRecord();
-  const std::string path = folder.File("case.sdg");
-  ASSERT_EQ(list.SaveToFile(path), 1);
-
-  const std::string expected =
-      "1\n"
-      "2\n"
-      "1\t-30\t0.25000000\n"
-      "1.50000000\t2.50000000\t0.75000000\n"
-      "1600.00000000\n"
-      "12.12500000\n"
-      "103.00000000\t204.00000000\n"
-      "104.00000000\t204.00000000\n"
-      "104.00000000\t205.00000000\n"
-      "103.00000000\t205.00000000\n"
-      "2\t3\t1\t0\t\n"
-      "103.50000000\t203.50000000\t13.00000000\n"
-      "104.50000000\t203.50000000\t14.00000000\n"
-      "104.50000000\t204.50000000\t15.00000000\n"
-      "103.50000000\t204.50000000\t16.00000000\n";
-  EXPECT_EQ(CTempFolder::Read(path), expected);
-
-  CSandBagList back;
-  back.AddEmptyRecords(5);
-  ASSERT_EQ(back.LoadFromFile(path), 1);
-  ASSERT_EQ(back.GetCount(), 1);
-  ExpectSameRecord(*back.GetAt(0), SampleRecord());
-  EXPECT_EQ(back.GetAt(0)->id, -1);
-  EXPECT_EQ(back.GetAt(0)->active, 1);
-}
-
-TEST(SandBagList, RotatedMapTransformRoundTrips) {
-  CMapSettings map(-50.0, 7.0, 0.6, 0.8);
-  CTempFolder folder;
-  CSandBagList list;
-  list.AddEmpty();
-  *list.GetAt(0) = SampleRecord();
-  const std::string path = folder.File("case.sbag_inv");
-  ASSERT_EQ(list.SaveToFile(path), 1);
-  CSandBagList back;
-  ASSERT_EQ(back.LoadFromFile(path), 1);
-  ASSERT_EQ(back.GetCount(), 1);
-  ExpectSameRecord(*back.GetAt(0), SampleRecord());
-}
-
-TEST(SandBagList, EmptyListFileAndMissingFile) {
-  CTestPlatform platform;
-  CTempFolder folder;
-  const std::string path = folder.File("case.un_sdg");
-  ASSERT_EQ(CSandBagList().SaveToFile(path), 1);
-  EXPECT_EQ(CTempFolder::Read(path), "0\n");
-
-  CSandBagList list;
-  list.AddEmptyRecords(2);
-  ASSERT_EQ(list.LoadFromFile(path), 1);
-  EXPECT_EQ(list.GetCount(), 0);
-
-  list.AddEmptyRecords(2);
-  EXPECT_EQ(list.LoadFromFile(folder.File("missing.sdg")), 0);
-  EXPECT_EQ(list.GetCount(), 2);
-  EXPECT_EQ(list.SaveToFile(folder.File("no/such/folder/case.sdg")), 0);
-  EXPECT_TRUE(platform.Messages().empty());
-}
-
-TEST(SandBagList, BadFilesChangeNothing) {
-  CTempFolder folder;
-  CSandBagList good;
-  good.AddEmpty();
-  *good.GetAt(0) = SampleRecord();
-  good.AddEmpty();
-  const std::string goodPath = folder.File("good.sdg");
-  ASSERT_EQ(good.SaveToFile(goodPath), 1);
-  const std::string goodBytes = CTempFolder::Read(goodPath);
-
-  const std::vector<std::pair<const char*, std::string>> files = {
-      {"ends inside the second record", goodBytes.substr(0, goodBytes.size() - 40)},
-      {"ends after the first record", goodBytes.substr(0, goodBytes.size() / 2)},
-      {"count beyond the records", "3" + goodBytes.substr(1)},
-      {"huge count", "2147483647" + goodBytes.substr(1)},
-      {"negative count", "-1\n"},
-      {"a word for a number", "1\n2\nCube\t0\t0.0\n"},
-      {"empty", ""},
+// A block recorded as starting before the list (-1, or -5 with 10 layers) or running past
+// its end is cut to the list: nothing before the array or after it is touched.
+TEST(SandBagList, BlocksStartingOutsideTheListAreCutToIt) {
+  struct Case {
+    const char* what;
+    int blockStart, countI, countJ, layers;
+    std::vector<int> idsLeft;
+    std::vector<int> blockStartsLeft;
   };
-  for (const auto& [what, bytes] : files) {
-    CTestPlatform platform;
-    platform.ExpectNotice();
+  const Case cases[] = {
+      {"start -1, three bags: the two in the list", -1, 1, 3, 1, {2, 3}, {0, 1}},
+      {"start -5, ten layers", -5, 1, 1, 10, {}, {}},
+      {"start INT_MIN, huge counts", INT_MIN, INT_MAX, INT_MAX, INT_MAX, {}, {}},
+      {"start 1, huge layers: to the end", 1, 1, 1, INT_MAX, {0}, {0}},
+      {"start past the bag: the bag alone", 3, 1, 1, 5, {0, 2, 3}, {0, 1, 2}},
+      {"start at the end: the bag alone", 4, 1, 1, 1, {0, 2, 3}, {0, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     CSandBagList list;
-    AppendBlock(list, 1, 2, 1, 0.0, 0.0);
-    EXPECT_EQ(list.LoadFromFile(folder.Write("bad.sdg", bytes)), 0) << what;
-    ASSERT_EQ(list.GetCount(), 2) << what;
-    EXPECT_EQ(list.GetAt(1)->id, 1) << what;
-    ASSERT_EQ(platform.Messages().size(), 1u) << what;
-    EXPECT_EQ(platform.Messages()[0].text, "Fail to load .sdg file !");
-    EXPECT_EQ(platform.Messages()[0].caption, "QOVA_GUI-File Error");
+    for (int n = 0; n < 4; ++n) AppendBlock(list, 1, 1, 1, 2.0 * n, 0.0);
+    SandBagRecord& hit = *list.GetAt(1);
+    hit.blockStart = c.blockStart;
+    hit.countI = c.countI;
+    hit.countJ = c.countJ;
+    hit.layers = c.layers;
+    EXPECT_EQ(list.DeleteBlockAt(2.5, 0.5), 1);
+    std::vector<int> ids, starts;
+    for (const SandBagRecord& r : list.GetRecords()) {
+      ids.push_back(r.id);
+      starts.push_back(r.blockStart);
+    }
+    EXPECT_EQ(ids, c.idsLeft);
+    EXPECT_EQ(starts, c.blockStartsLeft);
+    EXPECT_EQ(list.GetCount(), static_cast<int>(c.idsLeft.size()));
   }
 }
 

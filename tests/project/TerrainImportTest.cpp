@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "MeshFileFixture.h"
@@ -9,7 +10,7 @@ namespace {
 const char* const kRefusal = "File cannot be loaded!";
 const char* const kRefusalCaption = "QOVA_MESH-Error";
 
-class TerrainFileTest : public MeshFileTest {
+class TerrainImport : public MeshFileTest {
  protected:
   CScatterPointSet* Points() { return Case().GetScatterPointSetById(0); }
   void ExpectRefusal(const std::string& what) {
@@ -20,7 +21,7 @@ class TerrainFileTest : public MeshFileTest {
   }
 };
 
-TEST_F(TerrainFileTest, ScatterPointsKeepTheirOrderAsCodes) {
+TEST_F(TerrainImport, ScatterPointsKeepTheirOrderAsCodes) {
   folder.Write("a.mesh_xyz", "3\n10 20 1.5\n11\t21\t2.5\n12 22\n3.5\n");
   ASSERT_EQ(project.LoadScatterPoints(folder.File("a.mesh_xyz")), 1);
   CScatterPointSet* set = Points();
@@ -35,7 +36,7 @@ TEST_F(TerrainFileTest, ScatterPointsKeepTheirOrderAsCodes) {
   EXPECT_EQ(platform.ProgressBars().back().steps, 3);
 }
 
-TEST_F(TerrainFileTest, MapCoordinatesAreTurnedIntoTheModel) {
+TEST_F(TerrainImport, MapCoordinatesAreTurnedIntoTheModel) {
   settings.geoCos = 0.0;  // a quarter turn about (10, 20)
   settings.geoSin = 1.0;
   settings.geoX0 = 10.0;
@@ -47,7 +48,7 @@ TEST_F(TerrainFileTest, MapCoordinatesAreTurnedIntoTheModel) {
   EXPECT_DOUBLE_EQ(Points()->points[0].z, 4.0);
 }
 
-TEST_F(TerrainFileTest, TransformWithoutInverseIsRefused) {
+TEST_F(TerrainImport, TransformWithoutInverseIsRefused) {
   folder.Write("a.mesh_xyz", "1\n10 21 4\n");
   ASSERT_EQ(project.LoadScatterPoints(folder.File("a.mesh_xyz")), 1);
   settings.geoCos = 0.0;
@@ -66,7 +67,7 @@ TEST_F(TerrainFileTest, TransformWithoutInverseIsRefused) {
   EXPECT_EQ(Case().GetMeshBlockById(1000), nullptr);
 }
 
-TEST_F(TerrainFileTest, BadScatterFilesLeaveTheEarlierPoints) {
+TEST_F(TerrainImport, BadScatterFilesLeaveTheEarlierPoints) {
   folder.Write("a.mesh_xyz", "1\n10 21 4\n");
   ASSERT_EQ(project.LoadScatterPoints(folder.File("a.mesh_xyz")), 1);
   const char* const bad[] = {"-1\n", "5\n1 1 1\n2 2 2\n3 3 3\n", "2000000000\n1 1 1\n", "",
@@ -92,7 +93,7 @@ std::string TwoSections(bool withDirection, const std::string& firstId = "1",
          "2 4" + dir1 + "\n0 5 4\n1 5 5\n2 5 6\n3 5 7\n";
 }
 
-TEST_F(TerrainFileTest, MeasuredSectionsFillTheSetAndTheirLines) {
+TEST_F(TerrainImport, MeasuredSectionsFillTheSetAndTheirLines) {
   folder.Write("a.mesh_mcs", TwoSections(false));
   ASSERT_EQ(project.LoadMeasuredCrossSections(folder.File("a.mesh_mcs")), 1);
   CScatterPointSet* set = Points();
@@ -108,7 +109,7 @@ TEST_F(TerrainFileTest, MeasuredSectionsFillTheSetAndTheirLines) {
   EXPECT_EQ(platform.ProgressBars().back().steps, 2);
 }
 
-TEST_F(TerrainFileTest, SectionAgainstTheFirstDirectionIsStoredReversed) {
+TEST_F(TerrainImport, SectionAgainstTheFirstDirectionIsStoredReversed) {
   folder.Write("a.mesh_mcs", TwoSections(true));
   ASSERT_EQ(project.LoadMeasuredCrossSections(folder.File("a.mesh_mcs")), 1);
   CScatterPointSet* set = Points();
@@ -122,7 +123,7 @@ TEST_F(TerrainFileTest, SectionAgainstTheFirstDirectionIsStoredReversed) {
   EXPECT_DOUBLE_EQ(set->lines[0].points[2].x, 2.0);  // the first keeps its order
 }
 
-TEST_F(TerrainFileTest, RepeatedPointIsOnceInItsLineAndTwiceInTheSet) {
+TEST_F(TerrainImport, RepeatedPointIsOnceInItsLineAndTwiceInTheSet) {
   folder.Write("a.mesh_mcs", "1\n1 3\n0 0 1\n0 0 1\n2 0 3\n");
   ASSERT_EQ(project.LoadMeasuredCrossSections(folder.File("a.mesh_mcs")), 1);
   EXPECT_EQ(Points()->pointCount, 3);
@@ -130,7 +131,7 @@ TEST_F(TerrainFileTest, RepeatedPointIsOnceInItsLineAndTwiceInTheSet) {
   EXPECT_EQ(Points()->lines[0].points[1].code, 2);
 }
 
-TEST_F(TerrainFileTest, NoSectionsLeaveAnEmptySet) {
+TEST_F(TerrainImport, NoSectionsLeaveAnEmptySet) {
   folder.Write("a.mesh_xyz", "1\n10 21 4\n");
   ASSERT_EQ(project.LoadScatterPoints(folder.File("a.mesh_xyz")), 1);
   folder.Write("a.mesh_mcs", "0\n1 3\n");
@@ -139,7 +140,7 @@ TEST_F(TerrainFileTest, NoSectionsLeaveAnEmptySet) {
   EXPECT_EQ(Points()->lineCount, 0);
 }
 
-TEST_F(TerrainFileTest, BadSectionFilesAreRefusedAndLeaveTheEarlierSet) {
+TEST_F(TerrainImport, BadSectionFilesAreRefusedAndLeaveTheEarlierSet) {
   folder.Write("a.mesh_xyz", "1\n10 21 4\n");
   ASSERT_EQ(project.LoadScatterPoints(folder.File("a.mesh_xyz")), 1);
   const std::string bad[] = {
@@ -171,7 +172,7 @@ const char* const kFourByThree =
     "6 -9999 8 9\n"
     "7 8 9 6\n";
 
-TEST_F(TerrainFileTest, ElevationGridBecomesTheDemBlock) {
+TEST_F(TerrainImport, ElevationGridBecomesTheDemBlock) {
   folder.Write("dem.asc", kFourByThree);
   ASSERT_EQ(project.LoadDemAsciiGrid(folder.File("dem.asc")), 1);
   CMeshBlock* dem = Case().GetMeshBlockById(1000);
@@ -202,7 +203,7 @@ TEST_F(TerrainFileTest, ElevationGridBecomesTheDemBlock) {
   EXPECT_EQ(Case().GetMeshBlockCount(), 1);
 }
 
-TEST_F(TerrainFileTest, BadGridsLeaveTheEarlierDem) {
+TEST_F(TerrainImport, BadGridsLeaveTheEarlierDem) {
   folder.Write("dem.asc", kFourByThree);
   ASSERT_EQ(project.LoadDemAsciiGrid(folder.File("dem.asc")), 1);
   std::string shortGrid = kFourByThree;
@@ -218,7 +219,7 @@ TEST_F(TerrainFileTest, BadGridsLeaveTheEarlierDem) {
   }
 }
 
-TEST_F(TerrainFileTest, BoundingMeshSpansTheGridValues) {
+TEST_F(TerrainImport, BoundingMeshSpansTheGridValues) {
   folder.Write("dem.asc", kFourByThree);
   ASSERT_EQ(CProject::WriteDemBoundingMesh(folder.File("dem.geo"), folder.File("dem.asc")), 1);
   EXPECT_EQ(CTempFolder::Read(folder.File("dem.geo")),
@@ -230,7 +231,7 @@ TEST_F(TerrainFileTest, BoundingMeshSpansTheGridValues) {
   EXPECT_EQ(platform.ProgressBars().back().caption, "Initializing...");
 }
 
-TEST_F(TerrainFileTest, BoundingMeshOfAnEmptyGridKeepsTheStartExtents) {
+TEST_F(TerrainImport, BoundingMeshOfAnEmptyGridKeepsTheStartExtents) {
   folder.Write("dem.asc", "4\n1\n0\n0\n1\n-1\n-1 -1 -1 -1\n");
   ASSERT_EQ(CProject::WriteDemBoundingMesh(folder.File("dem.geo"), folder.File("dem.asc")), 1);
   const std::string text = CTempFolder::Read(folder.File("dem.geo"));
@@ -239,7 +240,7 @@ TEST_F(TerrainFileTest, BoundingMeshOfAnEmptyGridKeepsTheStartExtents) {
   EXPECT_EQ(text.substr(0, start.size()), start);
 }
 
-TEST_F(TerrainFileTest, BoundingMeshAsksBeforeReplacingAGeometryFile) {
+TEST_F(TerrainImport, BoundingMeshAsksBeforeReplacingAGeometryFile) {
   folder.Write("dem.asc", kFourByThree);
   folder.Write("dem.geo", "old");
   platform.QueueAnswer(MessageAnswer::No);
@@ -250,6 +251,65 @@ TEST_F(TerrainFileTest, BoundingMeshAsksBeforeReplacingAGeometryFile) {
   platform.QueueAnswer(MessageAnswer::Yes);
   EXPECT_EQ(CProject::WriteDemBoundingMesh(folder.File("dem.geo"), folder.File("dem.asc")), 1);
   EXPECT_EQ(CTempFolder::Read(folder.File("dem.geo")).substr(0, 4), "2\t2\n");
+}
+
+// Cosine and sine both non-zero and a scale of 2 (D = 4), the origin off the axes: every term
+// of the inverse shows. The map point (16.8, -17.6) is the model point (3, -2).
+TEST_F(TerrainImport, EveryReaderTurnsMapPointsWithTheInverseTransform) {
+  settings.geoCos = 1.2;
+  settings.geoSin = 1.6;
+  settings.geoX0 = 10.0;
+  settings.geoY0 = -20.0;
+  const auto expectNear = [](double x, double y, double modelX, double modelY) {
+    EXPECT_NEAR(x, modelX, 1e-12);
+    EXPECT_NEAR(y, modelY, 1e-12);
+  };
+
+  folder.Write("a.mesh_xyz", "1\n16.8 -17.6 4\n");
+  ASSERT_EQ(project.LoadScatterPoints(folder.File("a.mesh_xyz")), 1);
+  expectNear(Points()->points[0].x, Points()->points[0].y, 3.0, -2.0);
+  EXPECT_DOUBLE_EQ(Points()->points[0].z, 4.0);
+
+  folder.Write("a.mesh_mcs", "1\n1 2\n17.8 -18.6 1\n16.8 -17.6 2\n");
+  ASSERT_EQ(project.LoadMeasuredCrossSections(folder.File("a.mesh_mcs")), 1);
+  expectNear(Points()->points[0].x, Points()->points[0].y, 2.9, -2.7);
+  expectNear(Points()->lines[0].points[1].x, Points()->lines[0].points[1].y, 3.0, -2.0);
+
+  folder.Write("dem.asc", "ncols 2\nnrows 2\nx 16.8\ny -18.6\nc 1\nn -9999\n1 2\n3 4\n");
+  ASSERT_EQ(project.LoadDemAsciiGrid(folder.File("dem.asc")), 1);
+  const CMeshBlock* dem = Case().GetMeshBlockById(1000);
+  expectNear(dem->Node(0, 0).x, dem->Node(0, 0).y, 3.0, -2.0);  // (16.8, -17.6)
+  expectNear(dem->Node(1, 1).x, dem->Node(1, 1).y, 2.9, -2.7);  // (17.8, -18.6)
+  EXPECT_DOUBLE_EQ(dem->Node(1, 1).z, 4.0);
+}
+
+// A 10-byte grid of 0 columns and 718 million rows: refused at once, with no progress bar
+// stepped row by row and no block made.
+TEST_F(TerrainImport, GridWithoutValuesIsRefusedAndLeavesTheEarlierDem) {
+  folder.Write("dem.asc", kFourByThree);
+  ASSERT_EQ(project.LoadDemAsciiGrid(folder.File("dem.asc")), 1);
+  const std::size_t bars = platform.ProgressBars().size();
+  folder.Write("river.asc", "\n718214748");
+  platform.ExpectNotice();
+  EXPECT_EQ(project.LoadDemAsciiGrid(folder.File("river.asc")), 0);
+  ExpectRefusal("load");
+  EXPECT_EQ(Case().GetMeshBlockById(1000)->ni, 4);
+  platform.ExpectNotice();
+  EXPECT_EQ(CProject::WriteDemBoundingMesh(folder.File("river.geo"), folder.File("river.asc")), 0);
+  ExpectRefusal("bounding mesh");
+  EXPECT_FALSE(std::filesystem::exists(folder.File("river.geo")));
+  EXPECT_EQ(platform.ProgressBars().size(), bars);
+}
+
+TEST_F(TerrainImport, SingleRowGridIsABlockOfBorderNodes) {
+  folder.Write("row.asc", "ncols 3\nnrows 1\nx 0\ny 0\nc 2\nn -1\n1 2 3\n");
+  ASSERT_EQ(project.LoadDemAsciiGrid(folder.File("row.asc")), 1);
+  const CMeshBlock* dem = Case().GetMeshBlockById(1000);
+  ASSERT_EQ(dem->ni, 3);
+  ASSERT_EQ(dem->nj, 1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(dem->Node(i, 0).code, dem->specialCode) << i;
+  EXPECT_DOUBLE_EQ(dem->Node(2, 0).x, 4.0);
+  EXPECT_EQ(dem->cellCount, 0);
 }
 
 }  // namespace
