@@ -5,6 +5,8 @@
 #include "formats/ModelParameterSet.h"
 #include "platform/ProgressBar.h"
 #include "project/CaseFolders.h"
+#include "project/StructureFiles.h"
+#include "project/StructurePicker.h"
 
 CProject::CProject() = default;
 
@@ -78,3 +80,62 @@ void CProject::ReplaceModelParameters() {
 }
 
 void CProject::ForgetSegment(const CNodeStringSegment* segment) { m_picking.Forget(segment); }
+
+// --- Structures ----------------------------------------------------------------------------
+
+namespace {
+
+CStructurePicker StructurePickerOf(CProject& project) {
+  return CStructurePicker(project.CaseMesh(), project.Boundary(), project.Picking(),
+                          project.GetDataStore());
+}
+
+CStructureFiles StructureFilesOf(CProject& project) {
+  return CStructureFiles(project.CaseMesh(), project.Boundary(), project.Picking(),
+                         project.GetDataStore());
+}
+
+}  // namespace
+
+// The work classes answer true or false, which the Part-named members return as 1 or 0.
+int CProject::CheckOneLineDike(const int& i1, const int& i2, const int& j1, const int& j2) {
+  return StructurePickerOf(*this).CheckOneLineDike(i1, i2, j1, j2);
+}
+int CProject::AddOneLineDike(const double& x1, const double& y1, const double& x2, const double& y2,
+                             const int& breaching) {
+  return StructurePickerOf(*this).AddOneLineDike(x1, y1, x2, y2, breaching == 1,
+                                                 PickedStructureMapping(g_pGlobalSettings));
+}
+void CProject::DeleteOneLineDikeAt(const double& x, const double& y, const int& ask) {
+  StructurePickerOf(*this).DeleteOneLineDikeAt(x, y, ask != 0);
+}
+int CProject::AddPointDischarge(const double& x1, const double& y1, const double& x2,
+                                const double& y2) {
+  return StructurePickerOf(*this).AddPointDischarge(x1, y1, x2, y2,
+                                                    PickedStructureMapping(g_pGlobalSettings));
+}
+int CProject::SelectPointDischargeAt(const double& x, const double& y) {
+  return StructurePickerOf(*this).SelectPointDischargeAt(x, y);
+}
+void CProject::DeletePointDischargeAt(const double& x, const double& y, const int& ask) {
+  StructurePickerOf(*this).DeletePointDischargeAt(x, y, ask != 0);
+}
+
+int CProject::LoadOneLineDikes(const std::string& path) {
+  return StructureFilesOf(*this).LoadOneLineDikes(path, ReadStructureMapping(g_pGlobalSettings));
+}
+int CProject::SaveOneLineDikes(const std::string& path) {
+  return StructureFilesOf(*this).SaveOneLineDikes(path);
+}
+int CProject::LoadLeveeBreaching(const std::string& path) {
+  return StructureFilesOf(*this).LoadLeveeBreaching(path, ReadStructureMapping(g_pGlobalSettings));
+}
+int CProject::SaveLeveeBreaching(const std::string& path) {
+  return StructureFilesOf(*this).SaveLeveeBreaching(path);
+}
+int CProject::LoadPointDischarges(const std::string& path) {
+  return StructureFilesOf(*this).LoadPointDischarges(path, ReadStructureMapping(g_pGlobalSettings));
+}
+int CProject::SavePointDischarges(const std::string& path) {
+  return StructureFilesOf(*this).SavePointDischarges(path);
+}

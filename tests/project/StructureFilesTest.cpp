@@ -10,7 +10,7 @@
 
 namespace {
 
-using ProjectStructureFiles = StructureTest;
+using StructureFiles = StructureTest;
 
 const char kDikeFile[] =
     "2\n"
@@ -38,7 +38,7 @@ std::vector<double> Values(const CNodeStringSegment& s, const std::string& name)
   return std::vector<double>(v->GetValues().begin(), v->GetValues().end());
 }
 
-TEST_F(ProjectStructureFiles, DikeIsWrittenWithIBeforeJAsDikeOrBrinkLine) {
+TEST_F(StructureFiles, DikeIsWrittenWithIBeforeJAsDikeOrBrinkLine) {
   struct Case {
     int kind;
     const char* file;
@@ -52,7 +52,7 @@ TEST_F(ProjectStructureFiles, DikeIsWrittenWithIBeforeJAsDikeOrBrinkLine) {
   }
 }
 
-TEST_F(ProjectStructureFiles, DikeFileRebuildsTheGroupAndComesBackReversed) {
+TEST_F(StructureFiles, DikeFileRebuildsTheGroupAndComesBackReversed) {
   settings.geoX0 = 100.0;
   AddSegment("OneLineDike", -3, 1, 1, 3, 3);  // a levee: lost, the .levee file brings it back
   CTestPlatform platform;
@@ -70,7 +70,7 @@ TEST_F(ProjectStructureFiles, DikeFileRebuildsTheGroupAndComesBackReversed) {
   EXPECT_EQ(CTempFolder::Read(out), "2\n2\t6\t4\t4\n1\t1\t2\t6\n1\n8\t8\t1\t3\n");
 }
 
-TEST_F(ProjectStructureFiles, RotatedMeshKeepsNodePositionsOnReading) {
+TEST_F(StructureFiles, RotatedMeshKeepsNodePositionsOnReading) {
   settings.geoX0 = 100.0;
   settings.meshRotated = 1;
   CTestPlatform platform;
@@ -80,7 +80,7 @@ TEST_F(ProjectStructureFiles, RotatedMeshKeepsNodePositionsOnReading) {
   EXPECT_DOUBLE_EQ(Group("POINTDISCHARGE")->GetHead()->endX, 90.0);
 }
 
-TEST_F(ProjectStructureFiles, LeveesAreAddedWithTheirBreachParameters) {
+TEST_F(StructureFiles, LeveesAreAddedWithTheirBreachParameters) {
   AddSegment("OneLineDike", -1, 0, 7, 4, 7);
   CTestPlatform platform;
   ASSERT_EQ(project.LoadLeveeBreaching(folder.Write("in.levee", kLeveeFile)), 1);
@@ -106,7 +106,7 @@ TEST_F(ProjectStructureFiles, LeveesAreAddedWithTheirBreachParameters) {
   EXPECT_EQ(CTempFolder::Read(folder.File("out.ldk")), "1\n1\t5\t8\t8\n0\n");
 }
 
-TEST_F(ProjectStructureFiles, EmptyGroupsGiveEmptyFilesOrZero) {
+TEST_F(StructureFiles, EmptyGroupsGiveEmptyFilesOrZero) {
   const std::string ldk = folder.File("a.ldk"), levee = folder.File("a.levee"),
                     pdis = folder.File("a.pdis");
   EXPECT_EQ(project.SaveOneLineDikes(ldk), 1);
@@ -124,7 +124,7 @@ TEST_F(ProjectStructureFiles, EmptyGroupsGiveEmptyFilesOrZero) {
   EXPECT_EQ(CTempFolder::Read(pdis), "") << "no group at all";
 }
 
-TEST_F(ProjectStructureFiles, EmptyFilesReadAsNoStructures) {
+TEST_F(StructureFiles, EmptyFilesReadAsNoStructures) {
   AddSegment("OneLineDike", -1, 2, 3, 2, 7);
   AddSegment("POINTDISCHARGE", 0, 2, 3, 2, 3);
   CTestPlatform platform;
@@ -137,7 +137,7 @@ TEST_F(ProjectStructureFiles, EmptyFilesReadAsNoStructures) {
   EXPECT_EQ(Group("POINTDISCHARGE")->GetSegmentCount(), 0);
 }
 
-TEST_F(ProjectStructureFiles, PointDischargesComeBackReversedWithTheirSeries) {
+TEST_F(StructureFiles, PointDischargesComeBackReversedWithTheirSeries) {
   CTestPlatform platform;
   ASSERT_EQ(project.LoadPointDischarges(folder.Write("in.pdis", kDischargeFile)), 1);
   CNodeStringGroup* group = Group("POINTDISCHARGE");
@@ -166,7 +166,7 @@ TEST_F(ProjectStructureFiles, PointDischargesComeBackReversedWithTheirSeries) {
             "1\n1\t1\t2\t2\t2\n0\t1.5\n3600\t2.5\n");
 }
 
-TEST_F(ProjectStructureFiles, DischargeWithoutRowsKeepsTheLengthOfItsSeries) {
+TEST_F(StructureFiles, DischargeWithoutRowsKeepsTheLengthOfItsSeries) {
   const char file[] = "2\n3\n1\n0\n1\t1\t1\t2\t3\n";
   CTestPlatform platform;
   ASSERT_EQ(project.LoadPointDischarges(folder.Write("in.pdis", file)), 1);
@@ -176,7 +176,7 @@ TEST_F(ProjectStructureFiles, DischargeWithoutRowsKeepsTheLengthOfItsSeries) {
   EXPECT_EQ(CTempFolder::Read(folder.File("out.pdis")), file);
 }
 
-TEST_F(ProjectStructureFiles, MissingFiles) {
+TEST_F(StructureFiles, MissingFiles) {
   CNodeStringSegment* dike = AddSegment("OneLineDike", -1, 2, 3, 2, 7);
   project.Picking().m_pCurrentStructure = dike;
   project.Picking().m_pCurrentPointDischarge = AddSegment("POINTDISCHARGE", 0, 2, 3, 2, 3);
@@ -191,7 +191,7 @@ TEST_F(ProjectStructureFiles, MissingFiles) {
   EXPECT_EQ(project.Picking().m_pCurrentPointDischarge, nullptr);
 }
 
-TEST_F(ProjectStructureFiles, FileThatDoesNotFitTheMeshChangesNothing) {
+TEST_F(StructureFiles, FileThatDoesNotFitTheMeshChangesNothing) {
   struct Case {
     const char* extension;
     const char* content;
