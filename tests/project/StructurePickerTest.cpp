@@ -121,7 +121,8 @@ TEST_F(StructurePicker, PointDischargeCoversTheBlockAndIsPickedInsideIt) {
   ASSERT_EQ(project.AddPointDischarge(80.0, 30.0, 80.0, 30.0), 1);
   EXPECT_NE(project.Picking().m_pCurrentPointDischarge, discharge);
   EXPECT_EQ(project.SelectPointDischargeAt(70.0, 25.0), 0) << "outside every block";
-  EXPECT_NE(project.Picking().m_pCurrentPointDischarge, discharge) << "a failed pick keeps the current one";
+  EXPECT_NE(project.Picking().m_pCurrentPointDischarge, discharge)
+      << "a failed pick keeps the current one";
   EXPECT_EQ(project.SelectPointDischargeAt(35.0, 15.0), 1);
   EXPECT_EQ(project.Picking().m_pCurrentPointDischarge, discharge);
   EXPECT_EQ(Group("POINTDISCHARGE")->GetHead(), discharge);
