@@ -6,6 +6,8 @@
 #include "platform/ProgressBar.h"
 #include "project/CaseFolders.h"
 #include "project/TerrainImport.h"
+#include "project/StructureFiles.h"
+#include "project/StructurePicker.h"
 
 CProject::CProject() = default;
 
@@ -94,4 +96,63 @@ int CProject::LoadDemAsciiGrid(const std::string& path) {
 }
 int CProject::WriteDemBoundingMesh(const std::string& geometryPath, const std::string& gridPath) {
   return CTerrainImport::WriteDemBoundingMesh(geometryPath, gridPath);
+}
+
+// --- Structures ----------------------------------------------------------------------------
+
+namespace {
+
+CStructurePicker StructurePickerOf(CProject& project) {
+  return CStructurePicker(project.CaseMesh(), project.Boundary(), project.Picking(),
+                          project.GetDataStore());
+}
+
+CStructureFiles StructureFilesOf(CProject& project) {
+  return CStructureFiles(project.CaseMesh(), project.Boundary(), project.Picking(),
+                         project.GetDataStore());
+}
+
+}  // namespace
+
+// The work classes answer true or false, which the Part-named members return as 1 or 0.
+int CProject::CheckOneLineDike(const int& i1, const int& i2, const int& j1, const int& j2) {
+  return StructurePickerOf(*this).CheckOneLineDike(i1, i2, j1, j2);
+}
+int CProject::AddOneLineDike(const double& x1, const double& y1, const double& x2, const double& y2,
+                             const int& breaching) {
+  return StructurePickerOf(*this).AddOneLineDike(x1, y1, x2, y2, breaching == 1,
+                                                 PickedStructureMapping(g_pGlobalSettings));
+}
+void CProject::DeleteOneLineDikeAt(const double& x, const double& y, const int& ask) {
+  StructurePickerOf(*this).DeleteOneLineDikeAt(x, y, ask != 0);
+}
+int CProject::AddPointDischarge(const double& x1, const double& y1, const double& x2,
+                                const double& y2) {
+  return StructurePickerOf(*this).AddPointDischarge(x1, y1, x2, y2,
+                                                    PickedStructureMapping(g_pGlobalSettings));
+}
+int CProject::SelectPointDischargeAt(const double& x, const double& y) {
+  return StructurePickerOf(*this).SelectPointDischargeAt(x, y);
+}
+void CProject::DeletePointDischargeAt(const double& x, const double& y, const int& ask) {
+  StructurePickerOf(*this).DeletePointDischargeAt(x, y, ask != 0);
+}
+
+int CProject::LoadOneLineDikes(const std::string& path) {
+  return StructureFilesOf(*this).LoadOneLineDikes(path, ReadStructureMapping(g_pGlobalSettings));
+}
+int CProject::SaveOneLineDikes(const std::string& path) {
+  return StructureFilesOf(*this).SaveOneLineDikes(path);
+}
+int CProject::LoadLeveeBreaching(const std::string& path) {
+  return StructureFilesOf(*this).LoadLeveeBreaching(path, ReadStructureMapping(g_pGlobalSettings));
+}
+int CProject::SaveLeveeBreaching(const std::string& path) {
+  return StructureFilesOf(*this).SaveLeveeBreaching(path);
+}
+int CProject::LoadPointDischarges(const std::string& path) {
+  return StructureFilesOf(*this).LoadPointDischarges(path, ReadStructureMapping(g_pGlobalSettings));
+}
+int CProject::SavePointDischarges(const std::string& path) {
+  return StructureFilesOf(*this).SavePointDischarges(path);
 }

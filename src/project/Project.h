@@ -164,10 +164,10 @@ class CProject : public CNamedItem {
   int WriteSolverBoundaryFiles(const std::string& path);
   // --- end of node-string files
 
-  // --- Structures and boundary series files (ProjectStructureFiles.cpp and neighbours)
+  // --- Structures and boundary series files
   // One-line dikes, brink lines and levees live in the group "OneLineDike", point discharges
-  // in "POINTDISCHARGE" (ProjectStructures.cpp). Picked points are located in the current mesh
-  // block; the refusals show their message and change nothing.
+  // in "POINTDISCHARGE" (the work is CStructurePicker's). Picked points are located in the
+  // current mesh block; the refusals show their message and change nothing.
   int CheckOneLineDike(const int& i1, const int& i2, const int& j1, const int& j2);
   // breaching 1 asks for a levee band at least two grid lines wide in each direction.
   int AddOneLineDike(const double& x1, const double& y1, const double& x2, const double& y2,
@@ -177,7 +177,7 @@ class CProject : public CNamedItem {
   int SelectPointDischargeAt(const double& x, const double& y);
   void DeletePointDischargeAt(const double& x, const double& y, const int& ask);
 
-  // The structure files .ldk, .levee and .pdis (ProjectStructureFiles.cpp). A file that does
+  // The structure files .ldk, .levee and .pdis (CStructureFiles). A file that does
   // not fit the mesh is refused with its message and changes nothing (result 0). The writers
   // return 1 when the file was written in full.
   int LoadOneLineDikes(const std::string& path);

@@ -21,9 +21,14 @@ CNodeStringGroup* LoadedMainGroup(CProject& project) {
   return caseData ? caseData->GetNodeStringGroupById(0) : nullptr;
 }
 
-bool MeshHoldsNode(const CMeshBlock* mesh, int i, int j) {
-  if (!mesh || i < 0 || j < 0 || i >= mesh->ni || j >= mesh->nj) return false;
-  return static_cast<std::size_t>(mesh->NodeIndex(i, j)) < mesh->nodes.size();
+StructurePointMapping PickedStructureMapping(const CGlobalSettings* settings) {
+  if (!settings) return {};
+  return {true, settings->geoX0, settings->geoY0, settings->geoCos, settings->geoSin};
+}
+
+StructurePointMapping ReadStructureMapping(const CGlobalSettings* settings) {
+  if (!settings || settings->meshRotated != 0) return {};
+  return PickedStructureMapping(settings);
 }
 
 namespace {
@@ -32,27 +37,25 @@ struct MapPoint {
   double x, y;
 };
 
-MapPoint Mapped(double x, double y, bool mapped) {
-  if (!mapped || !g_pGlobalSettings) return {x, y};
-  const CGlobalSettings& s = *g_pGlobalSettings;
-  return {x * s.geoCos - y * s.geoSin + s.geoX0, y * s.geoCos + x * s.geoSin + s.geoY0};
-}
-
-MapPoint Position(const CMeshBlock& mesh, int i, int j, bool mapped) {
-  const CMeshNode& node = mesh.Node(i, j);
-  return Mapped(node.x, node.y, mapped);
+MapPoint Mapped(double x, double y, const StructurePointMapping& m) {
+  if (!m.mapped) return {x, y};
+  return {x * m.cosine - y * m.sine + m.x0, y * m.cosine + x * m.sine + m.y0};
 }
 
 }  // namespace
 
-void SetLineEnds(CNodeStringSegment& segment, const CMeshBlock& mesh, bool mapped) {
-  const MapPoint start = Position(mesh, segment.I1, segment.J1, mapped);
-  const MapPoint end = Position(mesh, segment.I2, segment.J2, mapped);
+void SetLineEnds(CNodeStringSegment& segment, const CMeshBlock& mesh,
+                 const StructurePointMapping& mapping) {
+  const CMeshNode& first = mesh.Node(segment.I1, segment.J1);
+  const CMeshNode& last = mesh.Node(segment.I2, segment.J2);
+  const MapPoint start = Mapped(first.x, first.y, mapping);
+  const MapPoint end = Mapped(last.x, last.y, mapping);
   segment.SetStartPoint(start.x, start.y);
   segment.SetEndPoint(end.x, end.y);
 }
 
-void SetBlockCorners(CNodeStringSegment& segment, const CMeshBlock& mesh, bool mapped) {
+void SetBlockCorners(CNodeStringSegment& segment, const CMeshBlock& mesh,
+                     const StructurePointMapping& mapping) {
   const CMeshNode& first = mesh.Node(segment.I1, segment.J1);
   double xMin = first.x, xMax = first.x, yMin = first.y, yMax = first.y;
   for (int j = std::min(segment.J1, segment.J2); j <= std::max(segment.J1, segment.J2); ++j)
@@ -63,13 +66,11 @@ void SetBlockCorners(CNodeStringSegment& segment, const CMeshBlock& mesh, bool m
       yMin = std::min(yMin, node.y);
       yMax = std::max(yMax, node.y);
     }
-  const MapPoint low = Mapped(xMin, yMin, mapped);
-  const MapPoint high = Mapped(xMax, yMax, mapped);
+  const MapPoint low = Mapped(xMin, yMin, mapping);
+  const MapPoint high = Mapped(xMax, yMax, mapping);
   segment.SetStartPoint(low.x, low.y);
   segment.SetEndPoint(high.x, high.y);
 }
-
-bool ReadersMapPositions() { return !g_pGlobalSettings || g_pGlobalSettings->meshRotated == 0; }
 
 const CVariable* FindSeries(const CDataSet* dataSet, const std::string& name) {
   if (!dataSet) return nullptr;

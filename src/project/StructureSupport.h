@@ -7,6 +7,7 @@
 
 class CCaseData;
 class CDataSet;
+class CGlobalSettings;
 class CMeshBlock;
 class CNodeStringGroup;
 class CNodeStringSegment;
@@ -19,16 +20,24 @@ CNodeStringGroup* LoadedGroup(CProject& project, const std::string& name);
 // The main boundary group (id 0).
 CNodeStringGroup* LoadedMainGroup(CProject& project);
 
-// Whether node (i, j), 0-based, is a node of the mesh.
-bool MeshHoldsNode(const CMeshBlock* mesh, int i, int j);
-
-// Start and end points of a line structure: nodes (I1, J1) and (I2, J2), put through the map
-// transform of the global settings when `mapped`.
-void SetLineEnds(CNodeStringSegment& segment, const CMeshBlock& mesh, bool mapped);
-// Start and end points of a block structure: the corners of the bounding box of its nodes.
-void SetBlockCorners(CNodeStringSegment& segment, const CMeshBlock& mesh, bool mapped);
+// Where the start and end points of a structure are put: the node positions through the map
+// transform (x' = x cos - y sin + x0, y' = y cos + x sin + y0), or as they are.
+struct StructurePointMapping {
+  bool mapped = false;
+  double x0 = 0.0, y0 = 0.0, cosine = 1.0, sine = 0.0;
+};
+// A structure added from picked points is placed in map coordinates (as they are without
+// settings).
+StructurePointMapping PickedStructureMapping(const CGlobalSettings* settings);
 // The readers map node positions only while the mesh is not rotated.
-bool ReadersMapPositions();
+StructurePointMapping ReadStructureMapping(const CGlobalSettings* settings);
+
+// Start and end points of a line structure: nodes (I1, J1) and (I2, J2).
+void SetLineEnds(CNodeStringSegment& segment, const CMeshBlock& mesh,
+                 const StructurePointMapping& mapping);
+// Start and end points of a block structure: the corners of the bounding box of its nodes.
+void SetBlockCorners(CNodeStringSegment& segment, const CMeshBlock& mesh,
+                     const StructurePointMapping& mapping);
 
 const CVariable* FindSeries(const CDataSet* dataSet, const std::string& name);
 const CVariable* FindSeriesById(const CDataSet* dataSet, int id);

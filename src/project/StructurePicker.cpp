@@ -1,13 +1,16 @@
-// Adding, checking, picking and deleting the hydraulic structures of the loaded case.
+#include "project/StructurePicker.h"
 
 #include <algorithm>
-#include <string>
+#include <cstddef>
 
+#include "model/CaseData.h"
 #include "model/MeshBlock.h"
 #include "model/NodeStringGroup.h"
 #include "platform/Platform.h"
-#include "project/Project.h"
-#include "project/StructureSupport.h"
+#include "project/BoundaryState.h"
+#include "project/CaseMesh.h"
+#include "project/NodeStringPicking.h"
+#include "project/ProjectFileSupport.h"
 
 namespace {
 
@@ -20,6 +23,11 @@ struct NodeBlock {
   int i1 = 0, j1 = 0, i2 = 0, j2 = 0;
 };
 
+bool MeshHoldsNode(const CMeshBlock& mesh, int i, int j) {
+  if (i < 0 || j < 0 || i >= mesh.ni || j >= mesh.nj) return false;
+  return static_cast<std::size_t>(mesh.NodeIndex(i, j)) < mesh.Nodes().size();
+}
+
 // The block spanned by the mesh nodes nearest to the two picked points, smaller index first.
 bool LocatePickedBlock(CMeshBlock* mesh, double x1, double y1, double x2, double y2,
                        NodeBlock& block) {
@@ -28,7 +36,8 @@ bool LocatePickedBlock(CMeshBlock* mesh, double x1, double y1, double x2, double
   const int firstI = mesh->nearestI, firstJ = mesh->nearestJ;
   mesh->LocatePoint(x2, y2);
   const int secondI = mesh->nearestI, secondJ = mesh->nearestJ;
-  if (!MeshHoldsNode(mesh, firstI, firstJ) || !MeshHoldsNode(mesh, secondI, secondJ)) return false;
+  if (!MeshHoldsNode(*mesh, firstI, firstJ) || !MeshHoldsNode(*mesh, secondI, secondJ))
+    return false;
   block = {std::min(firstI, secondI), std::min(firstJ, secondJ), std::max(firstI, secondI),
            std::max(firstJ, secondJ)};
   return true;
@@ -44,101 +53,103 @@ bool BlocksShareANode(const NodeBlock& a, const CNodeStringSegment& s) {
 
 }  // namespace
 
-int CProject::CheckOneLineDike(const int& i1, const int& i2, const int& j1, const int& j2) {
+CNodeStringGroup* CStructurePicker::Group(const char* name) const {
+  CCaseData* caseData = MainCaseData(m_store);
+  return caseData ? caseData->PeekNodeStringGroup(name) : nullptr;
+}
+
+bool CStructurePicker::CheckOneLineDike(int i1, int i2, int j1, int j2) {
   if ((i1 == i2 && j1 == j2) || (i1 != i2 && j1 != j2)) {
     ShowError("One Line Dike must be along constant I or J line.", kRefusalCaption);
-    return 0;
+    return false;
   }
-  if (i2 - i1 + 1 < 3 && j2 - j1 + 1 < 3) {
+  // In 64 bits: the range may come from anywhere.
+  if (static_cast<long long>(i2) - i1 + 1 < 3 && static_cast<long long>(j2) - j1 + 1 < 3) {
     ShowError("One Line Dike must contain at least three nodes.", kRefusalCaption);
-    return 0;
+    return false;
   }
   const bool alongI = j1 == j2;
-  if (CNodeStringGroup* group = LoadedGroup(*this, kLineGroup)) {
+  if (const CNodeStringGroup* group = Group(kLineGroup)) {
     for (const auto& s : *group) {
       const bool overlaps = alongI ? s->J1 == j1 && s->J2 == j1 && RangesMeet(s->I1, s->I2, i1, i2)
                                    : s->I1 == i1 && s->I2 == i1 && RangesMeet(s->J1, s->J2, j1, j2);
       if (overlaps) {
         ShowError("One Line Dike must not be overlapping.", kRefusalCaption);
-        return 0;
+        return false;
       }
     }
   }
-  return 1;
+  return true;
 }
 
-int CProject::AddOneLineDike(const double& x1, const double& y1, const double& x2, const double& y2,
-                             const int& breaching) {
+bool CStructurePicker::AddOneLineDike(double x1, double y1, double x2, double y2, bool breaching,
+                                      const StructurePointMapping& mapping) {
   NodeBlock block;
-  CNodeStringGroup* group = LoadedGroup(*this, kLineGroup);
-  if (!group || !LocatePickedBlock(m_caseMesh.m_pMesh, x1, y1, x2, y2, block)) return 0;
-  if (breaching == 1) {
+  CNodeStringGroup* group = Group(kLineGroup);
+  if (!group || !LocatePickedBlock(m_caseMesh.m_pMesh, x1, y1, x2, y2, block)) return false;
+  if (breaching) {
     if (block.i2 - block.i1 < 1 || block.j2 - block.j1 < 1) {
       ShowError("For breaching simulation, levees must be at least two-lined wide.",
                 kRefusalCaption);
-      return 0;
+      return false;
     }
   } else if (!CheckOneLineDike(block.i1, block.i2, block.j1, block.j2)) {
-    return 0;
+    return false;
   }
   CNodeStringSegment* dike = group->AddSegment();
   m_picking.m_pCurrentStructure = dike;
   dike->SetIndexRange(block.i1, block.j1, block.i2, block.j2);
   dike->SetKind(-1);
-  SetLineEnds(*dike, *m_caseMesh.m_pMesh, true);
-  return 1;
+  SetLineEnds(*dike, *m_caseMesh.m_pMesh, mapping);
+  return true;
 }
 
-int CProject::AddPointDischarge(const double& x1, const double& y1, const double& x2,
-                                const double& y2) {
+bool CStructurePicker::AddPointDischarge(double x1, double y1, double x2, double y2,
+                                         const StructurePointMapping& mapping) {
   NodeBlock block;
-  CNodeStringGroup* group = LoadedGroup(*this, kDischargeGroup);
-  if (!group || !LocatePickedBlock(m_caseMesh.m_pMesh, x1, y1, x2, y2, block)) return 0;
+  CNodeStringGroup* group = Group(kDischargeGroup);
+  if (!group || !LocatePickedBlock(m_caseMesh.m_pMesh, x1, y1, x2, y2, block)) return false;
   m_boundary.m_pPointDischargeGroup = group;
   // A block equal to an existing one is refused too: it would count that inflow twice.
   for (const auto& s : *group) {
     if (BlocksShareANode(block, *s)) {
       ShowError("Point discharge must not be overlapped!", kRefusalCaption);
-      return 0;
+      return false;
     }
   }
   CNodeStringSegment* discharge = group->AddSegment();
   m_picking.m_pCurrentPointDischarge = discharge;
   discharge->SetIndexRange(block.i1, block.j1, block.i2, block.j2);
   discharge->SetKind(0);
-  SetBlockCorners(*discharge, *m_caseMesh.m_pMesh, true);
-  return 1;
+  SetBlockCorners(*discharge, *m_caseMesh.m_pMesh, mapping);
+  return true;
 }
 
-int CProject::SelectPointDischargeAt(const double& x, const double& y) {
-  CNodeStringGroup* group = LoadedGroup(*this, kDischargeGroup);
+bool CStructurePicker::SelectPointDischargeAt(double x, double y) {
+  CNodeStringGroup* group = Group(kDischargeGroup);
   CNodeStringSegment* picked = group ? group->GetSegmentAtPoint(x, y) : nullptr;
-  if (!picked) return 0;
+  if (!picked) return false;
   m_picking.m_pCurrentPointDischarge = picked;
-  return 1;
+  return true;
 }
 
-namespace {
-
-void DeleteSegmentAt(CProject& project, const char* groupName, double x, double y, int ask,
-                     const char* question) {
-  CNodeStringGroup* group = LoadedGroup(project, groupName);
+void CStructurePicker::DeleteSegmentAt(const char* groupName, double x, double y, bool ask,
+                                       const char* question) {
+  CNodeStringGroup* group = Group(groupName);
   const CNodeStringSegment* picked = group ? group->GetSegmentAtPoint(x, y) : nullptr;
   if (!picked) return;
   if (ask && !AskYesNo(question, kQuestionCaption)) return;
-  project.ForgetSegment(picked);
+  m_picking.Forget(picked);
   // The segment picked is now the head, so the same point removes that very segment.
   group->RemoveSegmentAtPoint(x, y);
 }
 
-}  // namespace
-
-void CProject::DeleteOneLineDikeAt(const double& x, const double& y, const int& ask) {
-  DeleteSegmentAt(*this, kLineGroup, x, y, ask,
+void CStructurePicker::DeleteOneLineDikeAt(double x, double y, bool ask) {
+  DeleteSegmentAt(kLineGroup, x, y, ask,
                   "Are you sure you want to delete the selected hydraulic structure?");
 }
 
-void CProject::DeletePointDischargeAt(const double& x, const double& y, const int& ask) {
-  DeleteSegmentAt(*this, kDischargeGroup, x, y, ask,
+void CStructurePicker::DeletePointDischargeAt(double x, double y, bool ask) {
+  DeleteSegmentAt(kDischargeGroup, x, y, ask,
                   "Are you sure you want to delete the selected point discharge?");
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,7 +12,46 @@
 
 namespace {
 
-using ProjectStructureFiles = StructureTest;
+struct RefusedFile {
+  const char* extension;
+  std::string content;
+};
+
+class StructureFiles : public StructureTest {
+ protected:
+  // Each file, read by the reader of its extension, is refused with that reader's message and
+  // leaves both groups and the current structure and discharge as they were.
+  void ExpectEachRefusedChangingNothing(std::span<const RefusedFile> cases) {
+    CNodeStringSegment* dike = AddSegment("OneLineDike", -1, 2, 3, 2, 7);
+    CNodeStringSegment* discharge = AddSegment("POINTDISCHARGE", -1, 4, 4, 5, 5);
+    project.Picking().m_pCurrentStructure = dike;
+    project.Picking().m_pCurrentPointDischarge = discharge;
+    for (const RefusedFile& c : cases) {
+      SCOPED_TRACE(c.content.substr(0, 40));
+      const std::string path = folder.Write(std::string("bad") + c.extension, c.content);
+      CTestPlatform platform;
+      platform.ExpectNotice();
+      int result = -1;
+      std::string message;
+      if (std::string(c.extension) == ".ldk") {
+        result = project.LoadOneLineDikes(path);
+        message = "Invalid one line dike file (.ldk) !";
+      } else if (std::string(c.extension) == ".levee") {
+        result = project.LoadLeveeBreaching(path);
+        message = "Invalid levee breaching file (.levee) !";
+      } else {
+        result = project.LoadPointDischarges(path);
+        message = "Invalid point discharge file (.pdis) !";
+      }
+      EXPECT_EQ(result, 0);
+      ExpectFileError(platform, message);
+      EXPECT_EQ(Ranges("OneLineDike"), (std::vector<std::string>{"2 3 2 7 -1"}));
+      EXPECT_EQ(Ranges("POINTDISCHARGE"), (std::vector<std::string>{"4 4 5 5 -1"}));
+      EXPECT_EQ(project.Picking().m_pCurrentStructure, dike);
+      EXPECT_EQ(project.Picking().m_pCurrentPointDischarge, discharge);
+    }
+  }
+};
 
 const char kDikeFile[] =
     "2\n"
@@ -38,7 +79,7 @@ std::vector<double> Values(const CNodeStringSegment& s, const std::string& name)
   return std::vector<double>(v->GetValues().begin(), v->GetValues().end());
 }
 
-TEST_F(ProjectStructureFiles, DikeIsWrittenWithIBeforeJAsDikeOrBrinkLine) {
+TEST_F(StructureFiles, DikeIsWrittenWithIBeforeJAsDikeOrBrinkLine) {
   struct Case {
     int kind;
     const char* file;
@@ -52,7 +93,7 @@ TEST_F(ProjectStructureFiles, DikeIsWrittenWithIBeforeJAsDikeOrBrinkLine) {
   }
 }
 
-TEST_F(ProjectStructureFiles, DikeFileRebuildsTheGroupAndComesBackReversed) {
+TEST_F(StructureFiles, DikeFileRebuildsTheGroupAndComesBackReversed) {
   settings.geoX0 = 100.0;
   AddSegment("OneLineDike", -3, 1, 1, 3, 3);  // a levee: lost, the .levee file brings it back
   CTestPlatform platform;
@@ -70,7 +111,7 @@ TEST_F(ProjectStructureFiles, DikeFileRebuildsTheGroupAndComesBackReversed) {
   EXPECT_EQ(CTempFolder::Read(out), "2\n2\t6\t4\t4\n1\t1\t2\t6\n1\n8\t8\t1\t3\n");
 }
 
-TEST_F(ProjectStructureFiles, RotatedMeshKeepsNodePositionsOnReading) {
+TEST_F(StructureFiles, RotatedMeshKeepsNodePositionsOnReading) {
   settings.geoX0 = 100.0;
   settings.meshRotated = 1;
   CTestPlatform platform;
@@ -80,7 +121,37 @@ TEST_F(ProjectStructureFiles, RotatedMeshKeepsNodePositionsOnReading) {
   EXPECT_DOUBLE_EQ(Group("POINTDISCHARGE")->GetHead()->endX, 90.0);
 }
 
-TEST_F(ProjectStructureFiles, LeveesAreAddedWithTheirBreachParameters) {
+TEST_F(StructureFiles, ReadersPutLineEndsAndBlockCornersThroughTheMapTransform) {
+  settings.geoCos = 0.8;
+  settings.geoSin = 0.6;
+  settings.geoX0 = 100.0;
+  settings.geoY0 = 200.0;
+  CTestPlatform platform;
+  // A dike on I = 2 from node (2, 1) at (20, 5) to node (2, 3) at (20, 15).
+  ASSERT_EQ(project.LoadOneLineDikes(folder.Write("in.ldk", "1\n3\t3\t2\t4\n0\n")), 1);
+  const CNodeStringSegment& dike = *Group("OneLineDike")->GetHead();
+  EXPECT_DOUBLE_EQ(dike.startX, 20.0 * 0.8 - 5.0 * 0.6 + 100.0);
+  EXPECT_DOUBLE_EQ(dike.startY, 5.0 * 0.8 + 20.0 * 0.6 + 200.0);
+  EXPECT_DOUBLE_EQ(dike.endX, 20.0 * 0.8 - 15.0 * 0.6 + 100.0);
+  EXPECT_DOUBLE_EQ(dike.endY, 15.0 * 0.8 + 20.0 * 0.6 + 200.0);
+  // A levee band over nodes (1, 2) to (3, 4), given with I2 before I1.
+  ASSERT_EQ(project.LoadLeveeBreaching(folder.Write("in.levee", "1\n1\t4\t2\t3\t5\n3\n")),
+            1);
+  const CNodeStringSegment& levee = *Group("OneLineDike")->GetHead();
+  EXPECT_DOUBLE_EQ(levee.startX, 30.0 * 0.8 - 10.0 * 0.6 + 100.0) << "node (I1, J1) = (3, 2)";
+  EXPECT_DOUBLE_EQ(levee.endY, 20.0 * 0.8 + 10.0 * 0.6 + 200.0) << "node (I2, J2) = (1, 4)";
+  // The corners of the block's bounding box in node coordinates, each mapped.
+  ASSERT_EQ(project.LoadPointDischarges(
+                folder.Write("in.pdis", "4\n0\n1\n0\n3\t3\t2\t2\t0\n")),
+            1);
+  const CNodeStringSegment& discharge = *Group("POINTDISCHARGE")->GetHead();
+  EXPECT_DOUBLE_EQ(discharge.startX, 10.0 * 0.8 - 5.0 * 0.6 + 100.0);
+  EXPECT_DOUBLE_EQ(discharge.startY, 5.0 * 0.8 + 10.0 * 0.6 + 200.0);
+  EXPECT_DOUBLE_EQ(discharge.endX, 20.0 * 0.8 - 10.0 * 0.6 + 100.0);
+  EXPECT_DOUBLE_EQ(discharge.endY, 10.0 * 0.8 + 20.0 * 0.6 + 200.0);
+}
+
+TEST_F(StructureFiles, LeveesAreAddedWithTheirBreachParameters) {
   AddSegment("OneLineDike", -1, 0, 7, 4, 7);
   CTestPlatform platform;
   ASSERT_EQ(project.LoadLeveeBreaching(folder.Write("in.levee", kLeveeFile)), 1);
@@ -106,7 +177,7 @@ TEST_F(ProjectStructureFiles, LeveesAreAddedWithTheirBreachParameters) {
   EXPECT_EQ(CTempFolder::Read(folder.File("out.ldk")), "1\n1\t5\t8\t8\n0\n");
 }
 
-TEST_F(ProjectStructureFiles, EmptyGroupsGiveEmptyFilesOrZero) {
+TEST_F(StructureFiles, EmptyGroupsGiveEmptyFilesOrZero) {
   const std::string ldk = folder.File("a.ldk"), levee = folder.File("a.levee"),
                     pdis = folder.File("a.pdis");
   EXPECT_EQ(project.SaveOneLineDikes(ldk), 1);
@@ -124,7 +195,7 @@ TEST_F(ProjectStructureFiles, EmptyGroupsGiveEmptyFilesOrZero) {
   EXPECT_EQ(CTempFolder::Read(pdis), "") << "no group at all";
 }
 
-TEST_F(ProjectStructureFiles, EmptyFilesReadAsNoStructures) {
+TEST_F(StructureFiles, EmptyFilesReadAsNoStructures) {
   AddSegment("OneLineDike", -1, 2, 3, 2, 7);
   AddSegment("POINTDISCHARGE", 0, 2, 3, 2, 3);
   CTestPlatform platform;
@@ -137,7 +208,7 @@ TEST_F(ProjectStructureFiles, EmptyFilesReadAsNoStructures) {
   EXPECT_EQ(Group("POINTDISCHARGE")->GetSegmentCount(), 0);
 }
 
-TEST_F(ProjectStructureFiles, PointDischargesComeBackReversedWithTheirSeries) {
+TEST_F(StructureFiles, PointDischargesComeBackReversedWithTheirSeries) {
   CTestPlatform platform;
   ASSERT_EQ(project.LoadPointDischarges(folder.Write("in.pdis", kDischargeFile)), 1);
   CNodeStringGroup* group = Group("POINTDISCHARGE");
@@ -166,7 +237,7 @@ TEST_F(ProjectStructureFiles, PointDischargesComeBackReversedWithTheirSeries) {
             "1\n1\t1\t2\t2\t2\n0\t1.5\n3600\t2.5\n");
 }
 
-TEST_F(ProjectStructureFiles, DischargeWithoutRowsKeepsTheLengthOfItsSeries) {
+TEST_F(StructureFiles, DischargeWithoutRowsKeepsTheLengthOfItsSeries) {
   const char file[] = "2\n3\n1\n0\n1\t1\t1\t2\t3\n";
   CTestPlatform platform;
   ASSERT_EQ(project.LoadPointDischarges(folder.Write("in.pdis", file)), 1);
@@ -176,7 +247,7 @@ TEST_F(ProjectStructureFiles, DischargeWithoutRowsKeepsTheLengthOfItsSeries) {
   EXPECT_EQ(CTempFolder::Read(folder.File("out.pdis")), file);
 }
 
-TEST_F(ProjectStructureFiles, MissingFiles) {
+TEST_F(StructureFiles, MissingFiles) {
   CNodeStringSegment* dike = AddSegment("OneLineDike", -1, 2, 3, 2, 7);
   project.Picking().m_pCurrentStructure = dike;
   project.Picking().m_pCurrentPointDischarge = AddSegment("POINTDISCHARGE", 0, 2, 3, 2, 3);
@@ -191,11 +262,8 @@ TEST_F(ProjectStructureFiles, MissingFiles) {
   EXPECT_EQ(project.Picking().m_pCurrentPointDischarge, nullptr);
 }
 
-TEST_F(ProjectStructureFiles, FileThatDoesNotFitTheMeshChangesNothing) {
-  struct Case {
-    const char* extension;
-    const char* content;
-  } cases[] = {
+TEST_F(StructureFiles, FileThatDoesNotFitTheMeshChangesNothing) {
+  const RefusedFile cases[] = {
       {".ldk", "1\n0\t3\t2\t2\n0\n"},    // index 0
       {".ldk", "1\n11\t11\t2\t4\n0\n"},  // I beyond NI
       {".ldk", "1\n2\t2\t2\t9\n0\n"},    // J beyond NJ
@@ -212,33 +280,28 @@ TEST_F(ProjectStructureFiles, FileThatDoesNotFitTheMeshChangesNothing) {
       {".pdis", "1\n1\n-1\n"},
       {".pdis", "1\n2000000000\n1\n0\n1\t1\t1\t1\t2000000000\n"},  // zeros beyond reason
   };
-  CNodeStringSegment* dike = AddSegment("OneLineDike", -1, 2, 3, 2, 7);
-  CNodeStringSegment* discharge = AddSegment("POINTDISCHARGE", -1, 4, 4, 5, 5);
-  project.Picking().m_pCurrentStructure = dike;
-  project.Picking().m_pCurrentPointDischarge = discharge;
-  for (const Case& c : cases) {
-    const std::string path = folder.Write(std::string("bad") + c.extension, c.content);
-    CTestPlatform platform;
-    platform.ExpectNotice();
-    int result = -1;
-    std::string message;
-    if (std::string(c.extension) == ".ldk") {
-      result = project.LoadOneLineDikes(path);
-      message = "Invalid one line dike file (.ldk) !";
-    } else if (std::string(c.extension) == ".levee") {
-      result = project.LoadLeveeBreaching(path);
-      message = "Invalid levee breaching file (.levee) !";
-    } else {
-      result = project.LoadPointDischarges(path);
-      message = "Invalid point discharge file (.pdis) !";
-    }
-    EXPECT_EQ(result, 0) << c.content;
-    ExpectFileError(platform, message);
-    EXPECT_EQ(Ranges("OneLineDike"), (std::vector<std::string>{"2 3 2 7 -1"})) << c.content;
-    EXPECT_EQ(Ranges("POINTDISCHARGE"), (std::vector<std::string>{"4 4 5 5 -1"})) << c.content;
-    EXPECT_EQ(project.Picking().m_pCurrentStructure, dike);
-    EXPECT_EQ(project.Picking().m_pCurrentPointDischarge, discharge);
-  }
+  ExpectEachRefusedChangingNothing(cases);
+}
+
+TEST_F(StructureFiles, NumbersBeyondTheIntRangeAndClaimsBeyondTheFileAreRefused) {
+  // Sixty discharges of a type without rows, each claiming a million ordinates.
+  std::string millions = "0\n1000000\n60\n";
+  for (int n = 0; n < 60; ++n) millions += "4 1 1 1 1 1000000\n";
+  const RefusedFile cases[] = {
+      {".ldk", "8-10000316480\n2\n2\n1"},             // an index that reads as INT_MIN
+      {".levee", "1\n1\t-2147483648\t4\t2\t3\n3\n"},  // the same range code
+      {".pdis", "1\n1\n1\n0\n1\t1\t-2147483648\t1\t0\n"},
+      {".pdis", "0\n2\n1-2474836481\n1\t2\n1\n1\t2"},  // a type that reads as INT_MIN
+      {".pdis", millions},
+  };
+  ExpectEachRefusedChangingNothing(cases);
+}
+
+TEST_F(StructureFiles, KindOfIntMinIsSavedAsItsTypeWithoutOverflow) {
+  AddSegment("POINTDISCHARGE", INT_MIN, 0, 0, 0, 0);
+  const std::string path = folder.File("reach.pdis");
+  ASSERT_EQ(project.SavePointDischarges(path), 1);
+  EXPECT_EQ(CTempFolder::Read(path), "1\n0\n1\n2147483648\n1\t1\t1\t1\t0\n");
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 
 namespace {
 
-using ProjectStructures = StructureTest;
+using StructurePicker = StructureTest;
 
-TEST_F(ProjectStructures, OneLineDikeChecksRefuseWithTheirMessages) {
+TEST_F(StructurePicker, OneLineDikeChecksRefuseWithTheirMessages) {
   struct Case {
     int i1, i2, j1, j2;
     const char* refusal;  // null: accepted
@@ -31,7 +31,7 @@ TEST_F(ProjectStructures, OneLineDikeChecksRefuseWithTheirMessages) {
   }
 }
 
-TEST_F(ProjectStructures, DikesThatTouchAtTheirEndsOverlap) {
+TEST_F(StructurePicker, DikesThatTouchAtTheirEndsOverlap) {
   // Ends that merely touch count; one node apart does not.
   struct Case {
     int existingFrom, existingTo;
@@ -55,7 +55,7 @@ TEST_F(ProjectStructures, DikesThatTouchAtTheirEndsOverlap) {
   ExpectFileError(platform, "One Line Dike must not be overlapping.");
 }
 
-TEST_F(ProjectStructures, AddedDikeRunsBetweenTheNearestNodesInMapCoordinates) {
+TEST_F(StructurePicker, AddedDikeRunsBetweenTheNearestNodesInMapCoordinates) {
   settings.geoX0 = 1000.0;
   settings.geoY0 = 2000.0;
   settings.geoCos = 0.0;
@@ -74,7 +74,7 @@ TEST_F(ProjectStructures, AddedDikeRunsBetweenTheNearestNodesInMapCoordinates) {
   EXPECT_DOUBLE_EQ(dike->endY, 2000.0 + 60.0);
 }
 
-TEST_F(ProjectStructures, RefusedDikeChangesNothing) {
+TEST_F(StructurePicker, RefusedDikeChangesNothing) {
   CTestPlatform platform;
   ASSERT_EQ(project.AddOneLineDike(20.0, 15.0, 60.0, 15.0, 0), 1);
   CNodeStringSegment* first = project.Picking().m_pCurrentStructure;
@@ -85,7 +85,7 @@ TEST_F(ProjectStructures, RefusedDikeChangesNothing) {
   EXPECT_EQ(project.Picking().m_pCurrentStructure, first);
 }
 
-TEST_F(ProjectStructures, LeveeBandMustBeTwoLinesWideWhicheverCornerComesFirst) {
+TEST_F(StructurePicker, LeveeBandMustBeTwoLinesWideWhicheverCornerComesFirst) {
   struct Case {
     double x1, y1, x2, y2;
     bool accepted;
@@ -106,7 +106,7 @@ TEST_F(ProjectStructures, LeveeBandMustBeTwoLinesWideWhicheverCornerComesFirst) 
   EXPECT_EQ(Ranges("OneLineDike"), (std::vector<std::string>{"2 3 3 4 -1"}));
 }
 
-TEST_F(ProjectStructures, PointDischargeCoversTheBlockAndIsPickedInsideIt) {
+TEST_F(StructurePicker, PointDischargeCoversTheBlockAndIsPickedInsideIt) {
   settings.geoX0 = 5.0;
   CTestPlatform platform;
   ASSERT_EQ(project.AddPointDischarge(42.0, 21.0, 19.0, 9.0), 1);
@@ -121,13 +121,14 @@ TEST_F(ProjectStructures, PointDischargeCoversTheBlockAndIsPickedInsideIt) {
   ASSERT_EQ(project.AddPointDischarge(80.0, 30.0, 80.0, 30.0), 1);
   EXPECT_NE(project.Picking().m_pCurrentPointDischarge, discharge);
   EXPECT_EQ(project.SelectPointDischargeAt(70.0, 25.0), 0) << "outside every block";
-  EXPECT_NE(project.Picking().m_pCurrentPointDischarge, discharge) << "a failed pick keeps the current one";
+  EXPECT_NE(project.Picking().m_pCurrentPointDischarge, discharge)
+      << "a failed pick keeps the current one";
   EXPECT_EQ(project.SelectPointDischargeAt(35.0, 15.0), 1);
   EXPECT_EQ(project.Picking().m_pCurrentPointDischarge, discharge);
   EXPECT_EQ(Group("POINTDISCHARGE")->GetHead(), discharge);
 }
 
-TEST_F(ProjectStructures, PointDischargesMustNotShareANode) {
+TEST_F(StructurePicker, PointDischargesMustNotShareANode) {
   CTestPlatform platform;
   ASSERT_EQ(project.AddPointDischarge(20.0, 10.0, 40.0, 20.0), 1);  // 2..4 x 2..4
   struct Case {
@@ -152,7 +153,7 @@ TEST_F(ProjectStructures, PointDischargesMustNotShareANode) {
   EXPECT_EQ(Ranges("POINTDISCHARGE"), (std::vector<std::string>{"5 2 6 4 0", "2 2 4 4 0"}));
 }
 
-TEST_F(ProjectStructures, DeletingAsksAndForgetsTheCurrentStructure) {
+TEST_F(StructurePicker, DeletingAsksAndForgetsTheCurrentStructure) {
   CTestPlatform platform;
   ASSERT_EQ(project.AddOneLineDike(20.0, 15.0, 60.0, 15.0, 0), 1);
   project.DeleteOneLineDikeAt(40.0, 50.0, 1);  // nothing there: no question
@@ -175,7 +176,7 @@ TEST_F(ProjectStructures, DeletingAsksAndForgetsTheCurrentStructure) {
   EXPECT_EQ(project.Picking().m_pCurrentStructure, nullptr);
 }
 
-TEST_F(ProjectStructures, DeletingAPointDischargeRemovesOnlyThePickedOne) {
+TEST_F(StructurePicker, DeletingAPointDischargeRemovesOnlyThePickedOne) {
   CTestPlatform platform;
   ASSERT_EQ(project.AddPointDischarge(20.0, 10.0, 40.0, 20.0), 1);
   CNodeStringSegment* kept = project.Picking().m_pCurrentPointDischarge;
