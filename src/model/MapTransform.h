@@ -1,0 +1,35 @@
+#pragma once
+// The map transform of the settings (geoCos, geoSin, geoX0, geoY0) as a value: the files that
+// hold map coordinates (terrain imports, sand bags) are read and written through it, and the
+// methods that read the settings pass it down.
+//   to the map:   X = x a - y b + x0,  Y = x b + y a + y0
+//   to the model: x = (a (X - x0) + b (Y - y0)) / D,  y = (a (Y - y0) - b (X - x0)) / D,
+//                 D = a^2 + b^2
+
+class CGlobalSettings;
+
+struct MapTransform {
+  double cosine = 1.0;  // a
+  double sine = 0.0;    // b
+  double x0 = 0.0;
+  double y0 = 0.0;
+
+  // The transform of the settings; the identity without settings.
+  static MapTransform Of(const CGlobalSettings* settings);
+
+  // A transform whose cosine and sine are both 0 maps every point onto one.
+  bool IsInvertible() const { return Norm() != 0.0; }
+  double Norm() const { return cosine * cosine + sine * sine; }
+
+  void ToMap(double x, double y, double& mapX, double& mapY) const {
+    mapX = x * cosine - y * sine + x0;
+    mapY = x * sine + y * cosine + y0;
+  }
+  // Dividing by 1 changes nothing, so the common transform without scaling skips it.
+  void ToModel(double mapX, double mapY, double& x, double& y) const {
+    const double norm = Norm();
+    x = cosine * (mapX - x0) + sine * (mapY - y0);
+    y = cosine * (mapY - y0) - sine * (mapX - x0);
+    if (norm != 1.0) x /= norm, y /= norm;
+  }
+};
