@@ -117,7 +117,8 @@ std::string BoundarySeriesFileKind::LoadFailureMessage() const {
 }
 
 std::string BoundarySeriesFileKind::NoDataSetMessage() const {
-  if (kind == BoundarySeriesKind::Cohesive) return "Fail to load cohesive boundary file (.cs_hyd) !";
+  if (kind == BoundarySeriesKind::Cohesive)
+    return "Fail to load cohesive boundary file (.cs_hyd) !";
   return LoadFailureMessage();
 }
 

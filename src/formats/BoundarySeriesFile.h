@@ -43,7 +43,7 @@ struct BoundarySeriesFileKind {
 
 struct BoundarySeriesBlock {
   int I1 = 0, J1 = 0, I2 = 0, J2 = 0;  // 0-based
-  std::vector<double> times, loads;     // of equal length
+  std::vector<double> times, loads;    // of equal length
 };
 
 struct BoundarySeriesFileContent {

@@ -55,8 +55,7 @@ FileRead<FlowSeries> ReadRows(const std::string& path, int columns) {
   }
   if (series.columns != 2 && series.columns != 3) return read;
   const long long count = static_cast<long long>(series.rows) * series.columns;
-  if (!FileCanHold(path, count) || !ReadValues(in, count, series.values))
-    read.outcome = TooShort();
+  if (!FileCanHold(path, count) || !ReadValues(in, count, series.values)) read.outcome = TooShort();
   return read;
 }
 

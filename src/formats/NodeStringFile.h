@@ -13,7 +13,7 @@
 // One block of the file, every value kept as read so that it can be written back unchanged.
 struct NodeStringRecord {
   int I1 = 0, J1 = 0, I2 = 0, J2 = 0;  // 0-based
-  int kind = 0;                         // 1 inlet, 2 outlet
+  int kind = 0;                        // 1 inlet, 2 outlet
   int flowBCType = 0;
   int sedimentBCType = 0;
   std::array<double, 3> headerReals{};  // unused by the model, carried through

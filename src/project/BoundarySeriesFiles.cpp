@@ -78,8 +78,7 @@ void ClearSeries(BoundarySeriesFileKind kind, const SeriesPlace& place, CDataSet
 
 void AddSeries(BoundarySeriesFileKind kind, CDataSet& data, const std::string& name, int offset,
                const std::vector<double>& values) {
-  const int id =
-      kind.IsWaterQuality() ? 2 * kind.constituent + offset : data.GetVariableCount();
+  const int id = kind.IsWaterQuality() ? 2 * kind.constituent + offset : data.GetVariableCount();
   const int n = static_cast<int>(values.size());
   data.AddSeriesVariable(name, id, n);
   CVariable* series = data.GetVariable(name);
@@ -152,8 +151,8 @@ int LongestSeries(const std::vector<BoundarySeriesBlock>& blocks) {
 void LoadSeriesFile(const CCaseMesh& caseMesh, CBoundaryState& boundary, CCaseDataList* store,
                     BoundarySeriesFileKind kind, const std::string& path) {
   CCaseData* caseData = MainCaseData(store);
-  CNodeStringGroup* group = caseData ? caseData->PeekNodeStringGroup(PlaceOf(kind).groupName)
-                                     : nullptr;
+  CNodeStringGroup* group =
+      caseData ? caseData->PeekNodeStringGroup(PlaceOf(kind).groupName) : nullptr;
   if (kind.IsWaterQuality()) {
     CNodeStringGroup* main = caseData ? caseData->PeekNodeStringGroupById(0) : nullptr;
     if (!group || !main) {
@@ -175,19 +174,18 @@ void LoadSeriesFile(const CCaseMesh& caseMesh, CBoundaryState& boundary, CCaseDa
 int SaveSeriesFile(CBoundaryState& boundary, CCaseDataList* store, BoundarySeriesFileKind kind,
                    const std::string& path) {
   CCaseData* caseData = MainCaseData(store);
-  CNodeStringGroup* group = caseData ? caseData->PeekNodeStringGroup(PlaceOf(kind).groupName)
-                                     : nullptr;
+  CNodeStringGroup* group =
+      caseData ? caseData->PeekNodeStringGroup(PlaceOf(kind).groupName) : nullptr;
   CNodeStringGroup* main = caseData ? caseData->PeekNodeStringGroupById(0) : nullptr;
   HeaderState state = StateOf(boundary, kind);
   if (!group || state.bound < 1) return 0;
-  if (kind.IsWaterQuality() ? !main || main->GetSegmentCount() == 0
-                            : group->GetSegmentCount() == 0)
+  if (kind.IsWaterQuality() ? !main || main->GetSegmentCount() == 0 : group->GetSegmentCount() == 0)
     return 0;
   BoundarySeriesFileContent content;
   content.blocks = BlocksOf(kind, *group);
   content.count = main ? main->CountKind1Segments() : 0;
-  content.bound = kind.kind == BoundarySeriesKind::Chemical ? LongestSeries(content.blocks)
-                                                             : state.bound;
+  content.bound =
+      kind.kind == BoundarySeriesKind::Chemical ? LongestSeries(content.blocks) : state.bound;
   if (state.headerValue) content.headerValue = *state.headerValue;
   const FileOutcome written = WriteBoundarySeriesFile(path, kind, content);
   if (written.status == FileStatus::Missing) return 0;

@@ -28,8 +28,7 @@ const SeriesFileKind kRatingCurveFile = {".rcv", "Rating Curve Files (*.rcv)|*.r
                                          "Search a Rating Curve File"};
 const SeriesFileKind kStageHydrographFile = {".shg", "Stage Hydrograph Files (*.shg)|*.shg||",
                                              "Search a Stage Hydrograph File"};
-const SeriesFileKind kBedloadFile = {".bbc",
-                                     "Bed Load Boundary Condition Files (*.bbc)|*.bbc||",
+const SeriesFileKind kBedloadFile = {".bbc", "Bed Load Boundary Condition Files (*.bbc)|*.bbc||",
                                      "Search a Bed Load Boundary Condition File"};
 const SeriesFileKind kSuspendedLoadFile = {
     ".sbc", "Suspended Load Boundary Condition Files (*.sbc)|*.sbc||",
@@ -72,7 +71,7 @@ std::vector<SeriesReference> ReferencesOf(std::vector<NodeStringRecord>& strings
   std::vector<SeriesReference> references;
   for (NodeStringRecord& r : strings) {
     if (r.HasFlowSeries()) {
-      const SeriesFileKind& kind = r.kind == 1          ? kHydrographFile
+      const SeriesFileKind& kind = r.kind == 1         ? kHydrographFile
                                    : r.flowBCType == 3 ? kRatingCurveFile
                                                        : kStageHydrographFile;
       references.push_back({&r, &kind, &r.flowSeriesFile, std::nullopt});
@@ -93,8 +92,7 @@ std::optional<std::string> Locate(const std::string& path, const std::string& ba
 }
 
 // The user's pick for a file that cannot be found, or nothing.
-std::optional<std::string> AskFor(const SeriesReference& reference,
-                                  const std::string& baseFolder) {
+std::optional<std::string> AskFor(const SeriesReference& reference, const std::string& baseFolder) {
   if (!AskYesNo(MissingFileQuestion(*reference.string, *reference.path),
                 "QOVA_GUI-Boundary Condition Error"))
     return std::nullopt;

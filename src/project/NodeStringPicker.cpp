@@ -132,8 +132,7 @@ int CNodeStringPicker::DeleteNodeStringAt(double x, double y, bool confirm) {
   if (!group || !group->FindSegmentAtPoint(x, y)) return 0;
   CNodeStringSegment* found = group->GetHead();
   if (confirm) {
-    if (!AskYesNo("Are you sure you want to delete the selected node string?",
-                  "QOVA-GUI-Question"))
+    if (!AskYesNo("Are you sure you want to delete the selected node string?", "QOVA-GUI-Question"))
       return 0;
     // The water-quality and chemical inlets follow the string; the cohesive ones stay.
     CCaseData* caseData = MainCaseData(m_store);
@@ -190,8 +189,7 @@ void CNodeStringPicker::ModifyNodeString(double x1, double y1, double x2, double
   if (!AllOnBoundary(mesh, range)) return ShowError(kNotOnBoundary, kHyphenCaption);
   for (const auto& other : *group)
     if (other.get() != current && range.Shares(*other))
-      return ShowError("Some of the nodes in the string belong to other strings.",
-                       kHyphenCaption);
+      return ShowError("Some of the nodes in the string belong to other strings.", kHyphenCaption);
 
   current->SetIndexRange(range.i1, range.j1, range.i2, range.j2);
   if (endMoves) {

@@ -112,7 +112,9 @@ CBoundarySeriesFiles BoundarySeriesFilesOf(CProject& p) {
 CNodeStringGroup* CProject::GetMainBoundaryGroup() {
   return NodeStringPickerOf(*this).GetMainBoundaryGroup();
 }
-bool CProject::IsBoundaryNode(int i, int j) const { return ::IsBoundaryNode(m_caseMesh.m_pMesh, i, j); }
+bool CProject::IsBoundaryNode(int i, int j) const {
+  return ::IsBoundaryNode(m_caseMesh.m_pMesh, i, j);
+}
 void CProject::RemoveSegmentFromGroup(CNodeStringGroup& group, CNodeStringSegment* segment) {
   NodeStringPickerOf(*this).RemoveSegmentFromGroup(group, segment);
 }
@@ -162,22 +164,54 @@ void CProject::LoadWaterQualityBoundaryFile(const int& constituent, const std::s
 int CProject::SaveWaterQualityBoundaryFile(const int& constituent, const std::string& path) {
   return BoundarySeriesFilesOf(*this).SaveWaterQualityBoundaryFile(constituent, path);
 }
-void CProject::LoadNH3BoundaryFile(const std::string& path) { LoadWaterQualityBoundaryFile(0, path); }
-void CProject::LoadNO3BoundaryFile(const std::string& path) { LoadWaterQualityBoundaryFile(1, path); }
-void CProject::LoadPO4BoundaryFile(const std::string& path) { LoadWaterQualityBoundaryFile(2, path); }
-void CProject::LoadPhytoplanktonBoundaryFile(const std::string& path) { LoadWaterQualityBoundaryFile(3, path); }
-void CProject::LoadCBODBoundaryFile(const std::string& path) { LoadWaterQualityBoundaryFile(4, path); }
-void CProject::LoadDOBoundaryFile(const std::string& path) { LoadWaterQualityBoundaryFile(5, path); }
-void CProject::LoadONBoundaryFile(const std::string& path) { LoadWaterQualityBoundaryFile(6, path); }
-void CProject::LoadOPBoundaryFile(const std::string& path) { LoadWaterQualityBoundaryFile(7, path); }
-int CProject::SaveNH3BoundaryFile(const std::string& path) { return SaveWaterQualityBoundaryFile(0, path); }
-int CProject::SaveNO3BoundaryFile(const std::string& path) { return SaveWaterQualityBoundaryFile(1, path); }
-int CProject::SavePO4BoundaryFile(const std::string& path) { return SaveWaterQualityBoundaryFile(2, path); }
-int CProject::SavePhytoplanktonBoundaryFile(const std::string& path) { return SaveWaterQualityBoundaryFile(3, path); }
-int CProject::SaveCBODBoundaryFile(const std::string& path) { return SaveWaterQualityBoundaryFile(4, path); }
-int CProject::SaveDOBoundaryFile(const std::string& path) { return SaveWaterQualityBoundaryFile(5, path); }
-int CProject::SaveONBoundaryFile(const std::string& path) { return SaveWaterQualityBoundaryFile(6, path); }
-int CProject::SaveOPBoundaryFile(const std::string& path) { return SaveWaterQualityBoundaryFile(7, path); }
+void CProject::LoadNH3BoundaryFile(const std::string& path) {
+  LoadWaterQualityBoundaryFile(0, path);
+}
+void CProject::LoadNO3BoundaryFile(const std::string& path) {
+  LoadWaterQualityBoundaryFile(1, path);
+}
+void CProject::LoadPO4BoundaryFile(const std::string& path) {
+  LoadWaterQualityBoundaryFile(2, path);
+}
+void CProject::LoadPhytoplanktonBoundaryFile(const std::string& path) {
+  LoadWaterQualityBoundaryFile(3, path);
+}
+void CProject::LoadCBODBoundaryFile(const std::string& path) {
+  LoadWaterQualityBoundaryFile(4, path);
+}
+void CProject::LoadDOBoundaryFile(const std::string& path) {
+  LoadWaterQualityBoundaryFile(5, path);
+}
+void CProject::LoadONBoundaryFile(const std::string& path) {
+  LoadWaterQualityBoundaryFile(6, path);
+}
+void CProject::LoadOPBoundaryFile(const std::string& path) {
+  LoadWaterQualityBoundaryFile(7, path);
+}
+int CProject::SaveNH3BoundaryFile(const std::string& path) {
+  return SaveWaterQualityBoundaryFile(0, path);
+}
+int CProject::SaveNO3BoundaryFile(const std::string& path) {
+  return SaveWaterQualityBoundaryFile(1, path);
+}
+int CProject::SavePO4BoundaryFile(const std::string& path) {
+  return SaveWaterQualityBoundaryFile(2, path);
+}
+int CProject::SavePhytoplanktonBoundaryFile(const std::string& path) {
+  return SaveWaterQualityBoundaryFile(3, path);
+}
+int CProject::SaveCBODBoundaryFile(const std::string& path) {
+  return SaveWaterQualityBoundaryFile(4, path);
+}
+int CProject::SaveDOBoundaryFile(const std::string& path) {
+  return SaveWaterQualityBoundaryFile(5, path);
+}
+int CProject::SaveONBoundaryFile(const std::string& path) {
+  return SaveWaterQualityBoundaryFile(6, path);
+}
+int CProject::SaveOPBoundaryFile(const std::string& path) {
+  return SaveWaterQualityBoundaryFile(7, path);
+}
 void CProject::LoadWaterQualityBoundaryFiles(const std::string& path) {
   BoundarySeriesFilesOf(*this).LoadWaterQualityBoundaryFiles(path);
 }

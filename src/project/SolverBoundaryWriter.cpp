@@ -39,7 +39,8 @@ bool Take(const CNodeStringSegment& s, const std::string& path, FileRead<Series>
     return true;
   }
   ShowError(DescribeBoundaryConditionFile(s.I1, s.J1, s.I2, s.J2) + path + "\n" +
-                read.outcome.message + "\n" + "\nThe boundary files of the solver were not written.",
+                read.outcome.message + "\n" +
+                "\nThe boundary files of the solver were not written.",
             read.outcome.caption);
   return false;
 }
@@ -47,9 +48,9 @@ bool Take(const CNodeStringSegment& s, const std::string& path, FileRead<Series>
 // Reads every series file the string needs; false after a message.
 bool ReadSeries(const CNodeStringSegment& s, SolverBoundaryString& b) {
   if (b.HasFlowSeries()) {
-    const bool ok = b.inlet ? Take(s, s.hydrographFile, ReadHydrographSeries(s.hydrographFile), b.flow)
-                            : Take(s, s.outletSeriesFile, ReadTwoColumnSeries(s.outletSeriesFile),
-                                   b.flow);
+    const bool ok =
+        b.inlet ? Take(s, s.hydrographFile, ReadHydrographSeries(s.hydrographFile), b.flow)
+                : Take(s, s.outletSeriesFile, ReadTwoColumnSeries(s.outletSeriesFile), b.flow);
     if (!ok) return false;
   }
   if (b.UsesBedload() && !Take(s, s.bedloadFile, ReadSedimentSeries(s.bedloadFile), b.bedload))
@@ -99,7 +100,8 @@ int CSolverBoundaryWriter::WriteSolverBoundaryFiles(const std::string& path) {
   if (group) {
     for (const auto& segment : *group) {
       if (segment->kind != 1 && segment->kind != 2) continue;
-      SolverBoundaryString b = StringOf(*segment, segment->kind == 1 ? ++inletCount : ++outletCount);
+      SolverBoundaryString b =
+          StringOf(*segment, segment->kind == 1 ? ++inletCount : ++outletCount);
       if (!ReadSeries(*segment, b)) return 0;
       content.strings.push_back(std::move(b));
     }

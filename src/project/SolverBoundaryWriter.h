@@ -16,9 +16,8 @@ class CSolverBoundaryWriter {
  public:
   // projectName: the file name of the project base path, which names the six files.
   // parameters: their size classes head the sediment files when the case has no .sgp.
-  CSolverBoundaryWriter(CCaseDataList* store, CNodeStringPicking& picking,
-                        CBoundaryState& boundary, const CModelParameterSet& parameters,
-                        std::string projectName)
+  CSolverBoundaryWriter(CCaseDataList* store, CNodeStringPicking& picking, CBoundaryState& boundary,
+                        const CModelParameterSet& parameters, std::string projectName)
       : m_store(store),
         m_picking(picking),
         m_boundary(boundary),

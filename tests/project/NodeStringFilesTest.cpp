@@ -169,6 +169,21 @@ TEST_F(NodeStringFiles, EndPointsAreMappedUnlessTheMeshIsRotated) {
   EXPECT_DOUBLE_EQ(Main().GetHead()->endY, 50.0);
 }
 
+TEST_F(NodeStringFiles, EndPointsGoThroughARotatedTransform) {
+  settings.geoX0 = 100.0;
+  settings.geoY0 = 200.0;
+  settings.geoCos = 0.6;
+  settings.geoSin = 0.8;
+  folder.Write("river_Case-1/river.nsg", "1\n4\t1\t4\t3\t0\t0\t0" + std::string(kZeros));
+  ASSERT_EQ(project.LoadNodeStringFile(Nsg()), 1);
+  // Node (4, 1) at (40, 10) and node (4, 3) at (40, 30), turned and moved.
+  const CNodeStringSegment& s = *Main().GetHead();
+  EXPECT_NEAR(s.startX, 116.0, 1e-9);
+  EXPECT_NEAR(s.startY, 238.0, 1e-9);
+  EXPECT_NEAR(s.endX, 100.0, 1e-9);
+  EXPECT_NEAR(s.endY, 250.0, 1e-9);
+}
+
 TEST_F(NodeStringFiles, StringsOffTheBoundaryMoveTowardTheNearerEdge) {
   folder.Write("river_Case-1/river.nsg",
                "3\n"
@@ -182,6 +197,33 @@ TEST_F(NodeStringFiles, StringsOffTheBoundaryMoveTowardTheNearerEdge) {
                                           kZeros)
       << "the file is written again with the moved strings";
   EXPECT_TRUE(std::filesystem::exists(CaseFile(".bnd")));
+}
+
+// On a mesh of even sizes a string can lie exactly halfway between two edges: it then looks
+// toward the higher one. A string with one end on the boundary moves as well.
+TEST_F(NodeStringFiles, StringsOffTheBoundaryMoveUpFromHalfwayAndWithOneEndOn) {
+  constexpr int kEvenNi = 6, kEvenNj = 4;
+  mesh->SetUp(Base(), 0, kEvenNi, kEvenNj, 1);
+  {
+    auto edit = mesh->EditNodes();
+    for (int j = 0; j < kEvenNj; ++j)
+      for (int i = 0; i < kEvenNi; ++i) {
+        const bool ring = i == 0 || j == 0 || i == kEvenNi - 1 || j == kEvenNj - 1;
+        edit.Node(i, j).Set(i * kSpacing, j * kSpacing, 0.0,
+                            ring ? mesh->specialCode : mesh->normalCode);
+      }
+  }
+  project.CaseMesh().m_nI = kEvenNi;
+  project.CaseMesh().m_nJ = kEvenNj;
+  folder.Write("river_Case-1/river.nsg",
+               "4\n"
+               "3\t1\t3\t2\t0\t0\t0" + std::string(kZeros) +  // column 3 of 6: halfway
+                   "1\t2\t3\t2\t0\t0\t0" + kZeros +           // row 2 of 4: halfway
+                   "2\t0\t2\t2\t0\t0\t0" + kZeros +           // starts on row 0
+                   "4\t1\t4\t3\t0\t0\t0" + kZeros);           // ends on row 3
+  ASSERT_EQ(project.LoadNodeStringFile(Nsg()), 1);
+  EXPECT_EQ(Ranges(Main()),
+            (std::vector<Range>{{5, 1, 5, 3}, {0, 0, 0, 2}, {1, 3, 3, 3}, {5, 1, 5, 2}}));
 }
 
 TEST_F(NodeStringFiles, AnEmptyFileGivesAnEmptyGroupAfterAMessage) {

@@ -51,6 +51,17 @@ TEST_F(NodeStringImport, AMissingFileIsAskedForAndNoKeepsItsPath) {
                                           "0.00000000\t" + written + "\n");
 }
 
+TEST_F(NodeStringImport, TheQuestionNamesTheLargestIndexOneBased) {
+  const std::string bytes = "1\n2147483647\t0\t0\t0\t1\t3\t0\t0\t0\t0\n0\tnofile.dhg\n";
+  folder.Write("river.nsg", bytes);
+  platform.QueueAnswer(MessageAnswer::No);
+  loader.ImportNodeStringFile(Base());
+  ExpectMessage(0, Question("From (I,J) = 2147483648, 1;  To (I,J) = 1, 1", "nofile.dhg"),
+                kQuestionCaption, MessageButtons::YesNo, MessageIcon::Question);
+  EXPECT_EQ(CTempFolder::Read(Nsg()), "1\n2147483647\t0\t0\t0\t1\t3\t0" + std::string(kZeros) +
+                                          "0.00000000\tnofile.dhg\n");
+}
+
 TEST_F(NodeStringImport, BothSedimentFilesAreAskedForBedloadFirst) {
   const std::string picked = folder.Write("old/picked.bbc", "1 1\n0 1 1\n");
   folder.Write("river.nsg", "1\n2\t0\t4\t0\t1\t0\t3" + std::string(kZeros) + "x/a.bbc\n" +

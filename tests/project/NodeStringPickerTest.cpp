@@ -144,6 +144,23 @@ TEST_F(NodeStringPicker, AddedStringIsSortedAndDrawnInMapCoordinates) {
   EXPECT_DOUBLE_EQ(s.endY, 2000.0);
 }
 
+// With both the cosine and the sine at work and nodes off both axes, every term of the
+// transform moves the points.
+TEST_F(NodeStringPicker, AddedStringEndsGoThroughARotatedTransform) {
+  settings.geoX0 = 100.0;
+  settings.geoY0 = 200.0;
+  settings.geoCos = 0.6;
+  settings.geoSin = 0.8;
+  ASSERT_EQ(project.AddNodeString(40.0, 30.0, 40.0, 10.0), 1);
+  const CNodeStringSegment& s = *Main().GetHead();
+  EXPECT_EQ(RangeOf(s), (Range{4, 1, 4, 3}));
+  // Node (4, 1) at (40, 10) and node (4, 3) at (40, 30), turned and moved.
+  EXPECT_NEAR(s.startX, 116.0, 1e-9);
+  EXPECT_NEAR(s.startY, 238.0, 1e-9);
+  EXPECT_NEAR(s.endX, 100.0, 1e-9);
+  EXPECT_NEAR(s.endY, 250.0, 1e-9);
+}
+
 TEST_F(NodeStringPicker, SelectMakesTheStringUnderThePointCurrent) {
   AddInletAndOutlet();
   CNodeStringSegment* column = &*Main().GetSegment(0, 4, 0, 8);
@@ -155,7 +172,7 @@ TEST_F(NodeStringPicker, SelectMakesTheStringUnderThePointCurrent) {
   EXPECT_EQ(Main().GetHead(), column);
 }
 
-TEST_F(NodeStringPicker, DeleteAnsweredNoDeletesNothing) {
+TEST_F(NodeStringPicker, DeleteOnNoDeletesNothing) {
   AddInletAndOutletWithCompanions();
   platform.QueueAnswer(MessageAnswer::No);
   project.DeleteNodeStringAt(0.0, 60.0, 1);
@@ -167,7 +184,7 @@ TEST_F(NodeStringPicker, DeleteAnsweredNoDeletesNothing) {
   EXPECT_NE(project.Picking().m_pCurrentNodeString, nullptr);
 }
 
-TEST_F(NodeStringPicker, DeleteAnsweredYesTakesTheWaterQualityAndChemicalStringsAlong) {
+TEST_F(NodeStringPicker, DeleteOnYesTakesTheWaterQualityAndChemicalStringsAlong) {
   AddInletAndOutletWithCompanions();
   platform.QueueAnswer(MessageAnswer::Yes);
   EXPECT_EQ(project.DeleteNodeStringAt(0.0, 60.0, 1), 1);

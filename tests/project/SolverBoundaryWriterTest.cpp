@@ -162,6 +162,27 @@ TEST_F(SolverBoundaryWriter, AMissingOrShortSeriesFileLeavesThePreviousFiles) {
   ExpectOldFiles();
 }
 
+// A class count near the largest int made the row length overflow: the series read as
+// complete without values, and the bedload file was written from values never read.
+TEST_F(SolverBoundaryWriter, ASedimentFileAnnouncingMoreThanItHoldsLeavesThePreviousFiles) {
+  WriteOldFiles();
+  WriteSizeClassFile();
+  const std::string bedload = folder.Write("in.bbc", "2147483647\t1\n");
+  folder.Write("river_Case-1/river.nsg",
+               "1\n0\t0\t0\t3\t1\t1\t1\t0\t0\t0\n0\t25\n" + bedload + "\n");
+  ASSERT_EQ(project.LoadNodeStringFile(CaseFile(".nsg")), 1);
+  ASSERT_EQ(Main().GetHead()->bedloadFile, bedload);
+  platform.ExpectNotice();
+  EXPECT_EQ(Write(), 0);
+  ExpectMessage(0,
+                "The boundary condition defined at\nFrom (I,J) = 1, 1;  To (I,J) = 1, 4\n"
+                " requires the file\n" + bedload +
+                    "\n, which holds fewer values than its head announces.\n"
+                    "\nThe boundary files of the solver were not written.",
+                "QOVA_GUI-Boundary Condition Error");
+  ExpectOldFiles();
+}
+
 TEST_F(SolverBoundaryWriter, AShortSizeClassFileLeavesThePreviousFiles) {
   WriteOldFiles();
   folder.Write("river_Case-1/river.sgp", "3\n0.001\n");
