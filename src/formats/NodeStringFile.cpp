@@ -7,12 +7,28 @@
 
 #include "io/LineReader.h"
 #include "io/Paths.h"
+#include "io/ReplacementFile.h"
 #include "io/TextFields.h"
 #include "io/TextWriter.h"
 
 namespace {
 
 constexpr std::size_t kPathLimit = 200;
+const char* const kFileErrorCaption = "QOVA_GUI-File Error";
+const char* const kSaveErrorCaption = "QOVA_GUI-File Save Error";
+const char* const kSaveMessage =
+    "The \".nsg\" file may be write protected or used by other application.";
+
+FileOutcome Refusal(const std::string& why) {
+  return FileOutcome::Refused(why + "\nThe boundary conditions won't be loaded!",
+                              kFileErrorCaption);
+}
+
+bool LiesInMesh(const NodeStringRecord& r, NodeStringFileLimits limits) {
+  const auto inside = [](int index, int count) { return index >= 0 && index < count; };
+  return inside(r.I1, limits.ni) && inside(r.I2, limits.ni) && inside(r.J1, limits.nj) &&
+         inside(r.J2, limits.nj);
+}
 
 bool IsOneOf(int value, std::initializer_list<int> values) {
   for (int v : values)
@@ -136,26 +152,50 @@ bool NodeStringRecord::HasSuspendedLoadFile() const {
   return IsInletOrOutlet() && IsOneOf(sedimentBCType, {2, 3, 5, 6});
 }
 
-NodeStringFileResult ReadNodeStringFile(const std::string& path,
-                                        std::vector<NodeStringRecord>& records, int& announced) {
-  records.clear();
-  announced = 0;
+FileRead<NodeStringFileContent> ReadNodeStringFile(const std::string& path,
+                                                   NodeStringFileLimits limits) {
+  FileRead<NodeStringFileContent> read;
+  std::vector<NodeStringRecord>& records = read.record.strings;
   CBlockReader in(path);
-  if (!in.IsOpen()) return NodeStringFileResult::Missing;
+  if (!in.IsOpen()) {
+    read.outcome = FileOutcome::Missing();
+    return read;
+  }
+  int announced = 0;
   if (!in.Int(announced)) announced = 0;
-  if (announced < 0) return NodeStringFileResult::Incomplete;
   // Memory grows with the blocks really present, whatever the count says.
   for (int n = 0; n < announced; ++n) {
     NodeStringRecord record;
-    if (!ReadBlock(in, record)) return NodeStringFileResult::Incomplete;
+    if (!ReadBlock(in, record)) break;
     records.push_back(std::move(record));
   }
-  return NodeStringFileResult::Read;
+  if (announced < 0 || records.size() < static_cast<std::size_t>(announced)) {
+    read.outcome = Refusal("The node-string file\n" + path + "\nannounces " +
+                           std::to_string(announced) + " node strings but holds only " +
+                           std::to_string(records.size()) + " complete ones.");
+    records.clear();
+    return read;
+  }
+  for (const NodeStringRecord& r : records) {
+    if (!limits.meshKnown || LiesInMesh(r, limits)) continue;
+    read.outcome = Refusal("The node string " + NodeRangeText(r.I1, r.J1, r.I2, r.J2) +
+                           " of the file\n" + path + "\nlies outside the mesh.");
+    records.clear();
+    return read;
+  }
+  if (records.empty())
+    read.outcome = {FileStatus::Done, "No boundary condition is found!", kFileErrorCaption};
+  return read;
 }
 
-void WriteNodeStringRecords(CTextWriter& out, const std::vector<NodeStringRecord>& records) {
-  out.Int(static_cast<long long>(records.size())).EndLine();
-  for (const NodeStringRecord& record : records) WriteBlock(out, record);
+FileOutcome WriteNodeStringFile(const std::string& path, const NodeStringFileContent& content) {
+  CReplacementFile file(path);
+  if (!file.IsOpen()) return FileOutcome::Missing(kSaveMessage, kSaveErrorCaption);
+  CTextWriter& out = file.Writer();
+  out.Int(static_cast<long long>(content.strings.size())).EndLine();
+  for (const NodeStringRecord& record : content.strings) WriteBlock(out, record);
+  if (!file.Commit()) return FileOutcome::Refused(kSaveMessage, kSaveErrorCaption);
+  return FileOutcome::Done();
 }
 
 bool CanReadSeriesFile(const std::string& path) {
@@ -168,8 +208,14 @@ bool CanReadSeriesFile(const std::string& path) {
   return true;
 }
 
+std::string NodeRangeText(int i1, int j1, int i2, int j2) {
+  // An index read from a file may be the largest int: its 1-based form needs the wider type.
+  const auto oneBased = [](int index) { return std::to_string(static_cast<long long>(index) + 1); };
+  return "From (I,J) = " + oneBased(i1) + ", " + oneBased(j1) + ";  To (I,J) = " + oneBased(i2) +
+         ", " + oneBased(j2);
+}
+
 std::string DescribeBoundaryConditionFile(int i1, int j1, int i2, int j2) {
-  return "The boundary condition defined at\nFrom (I,J) = " + std::to_string(i1 + 1) + ", " +
-         std::to_string(j1 + 1) + ";  To (I,J) = " + std::to_string(i2 + 1) + ", " +
-         std::to_string(j2 + 1) + "\n requires the file\n";
+  return "The boundary condition defined at\n" + NodeRangeText(i1, j1, i2, j2) +
+         "\n requires the file\n";
 }

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-class CTextWriter;
+#include "formats/FileOutcome.h"
 
 // One block of the file, every value kept as read so that it can be written back unchanged.
 struct NodeStringRecord {
   int I1 = 0, J1 = 0, I2 = 0, J2 = 0;  // 0-based
-  int kind = 0;                         // 1 inlet, 2 outlet
+  int kind = 0;                        // 1 inlet, 2 outlet
   int flowBCType = 0;
   int sedimentBCType = 0;
   std::array<double, 3> headerReals{};  // unused by the model, carried through
@@ -34,23 +34,36 @@ struct NodeStringRecord {
   bool HasSuspendedLoadFile() const;
 };
 
-enum class NodeStringFileResult {
-  Read,
-  Missing,     // the file cannot be opened
-  Incomplete,  // fewer blocks than the count announces, or a negative count
+struct NodeStringFileContent {
+  std::vector<NodeStringRecord> strings;  // in the order of the file
 };
 
-// `announced` receives the count of the first line (0 when it cannot be read). The records are
-// only those read in full.
-NodeStringFileResult ReadNodeStringFile(const std::string& path,
-                                        std::vector<NodeStringRecord>& records, int& announced);
+// What bounds the reader: the mesh whose nodes the strings name. The import rewrites a file
+// before the case's mesh is loaded and gives none; its strings are then taken as they are.
+struct NodeStringFileLimits {
+  bool meshKnown = false;
+  int ni = 0, nj = 0;
 
-// The count line and every block, in the order given.
-void WriteNodeStringRecords(CTextWriter& out, const std::vector<NodeStringRecord>& records);
+  static NodeStringFileLimits Mesh(int ni, int nj) { return {true, ni, nj}; }
+};
+
+// Missing, without a message, when the file cannot be opened. Refused, with the message to
+// show, when it holds fewer complete blocks than its count announces (or a negative count),
+// or when a string names a node outside the mesh of the limits. A file of no strings is read,
+// with "No boundary condition is found!" to show.
+FileRead<NodeStringFileContent> ReadNodeStringFile(const std::string& path,
+                                                   NodeStringFileLimits limits);
+// The count line and every block, in the order given, in place of the old file. Missing when
+// the file cannot be created, refused when a write fails; both carry the ".nsg" save message,
+// which only the import shows.
+FileOutcome WriteNodeStringFile(const std::string& path, const NodeStringFileContent& content);
 
 // Whether a series file named in a model file can be read (a folder cannot).
 bool CanReadSeriesFile(const std::string& path);
 
-// "The boundary condition defined at\nFrom (I,J) = ..." up to " requires the file\n", with the
-// 1-based indices of the range: the opening of every message about a string's series file.
+// "From (I,J) = 1, 1;  To (I,J) = 1, 11": the range with 1-based indices, as every message
+// about a string names it.
+std::string NodeRangeText(int i1, int j1, int i2, int j2);
+// "The boundary condition defined at\nFrom (I,J) = ..." up to " requires the file\n": the
+// opening of every message about a string's series file.
 std::string DescribeBoundaryConditionFile(int i1, int j1, int i2, int j2);

@@ -235,3 +235,43 @@ int CModelFileLoader::ReformatGeometryFile(const std::string& path, int hasLevel
   }
   return 1;
 }
+
+// --- Node strings and results files --------------------------------------------------------
+
+#include "project/NodeStringImport.h"
+#include "project/ResultsFileCheck.h"
+
+namespace {
+
+std::string CaseFolderOfSettings() {
+  if (!g_pGlobalSettings) return std::string();
+  return ToNativePath(g_pGlobalSettings->projectBasePath + "_" + g_pGlobalSettings->meshRunName);
+}
+
+CResultsFileCheck ResultsFileCheckOfSettings() {
+  std::string projectName;
+  if (g_pGlobalSettings) SplitPath(g_pGlobalSettings->projectBasePath, projectName, 1);
+  return CResultsFileCheck(CaseFolderOfSettings(), projectName);
+}
+
+// The results checks look at the geometry without importing the node strings.
+bool GeometryPassesWithoutImport(CModelFileLoader& loader) {
+  loader.importNodeStrings = 0;
+  return loader.CheckProjectGeometry() != 0;
+}
+
+}  // namespace
+
+void CModelFileLoader::ImportNodeStringFile(const std::string& base) {
+  CNodeStringImport(CaseFolderOfSettings()).ImportNodeStringFile(base);
+}
+
+int CModelFileLoader::CheckFlowResultsFile(const int& stage, const std::string& path) {
+  if (!GeometryPassesWithoutImport(*this)) return 0;
+  return ResultsFileCheckOfSettings().CheckFlowResultsFile(stage, path);
+}
+
+int CModelFileLoader::CheckSedimentResultsFile(const int& stage, const std::string& path) {
+  if (!GeometryPassesWithoutImport(*this)) return 0;
+  return ResultsFileCheckOfSettings().CheckSedimentResultsFile(stage, path);
+}

@@ -1,13 +1,18 @@
 #include "project/Project.h"
 
+#include "formats/ModelParameterSet.h"
 #include "io/Paths.h"
 #include "model/GlobalSettings.h"
-#include "formats/ModelParameterSet.h"
 #include "platform/ProgressBar.h"
+#include "project/BoundarySeriesFiles.h"
 #include "project/CaseFolders.h"
-#include "project/TerrainImport.h"
+#include "project/NodeStringFiles.h"
+#include "project/NodeStringPicker.h"
+#include "project/ProjectFileSupport.h"
+#include "project/SolverBoundaryWriter.h"
 #include "project/StructureFiles.h"
 #include "project/StructurePicker.h"
+#include "project/TerrainImport.h"
 
 CProject::CProject() = default;
 
@@ -155,4 +160,145 @@ int CProject::LoadPointDischarges(const std::string& path) {
 }
 int CProject::SavePointDischarges(const std::string& path) {
   return StructureFilesOf(*this).SavePointDischarges(path);
+}
+
+// --- Node strings and boundary files -------------------------------------------------------
+
+namespace {
+
+CNodeStringPicker NodeStringPickerOf(CProject& p) {
+  return CNodeStringPicker(p.CaseMesh(), p.Picking(), p.GetDataStore(),
+                           MapTransform::Of(g_pGlobalSettings));
+}
+
+CSolverBoundaryWriter SolverBoundaryWriterOf(CProject& p) {
+  return CSolverBoundaryWriter(p.GetDataStore(), p.Picking(), p.Boundary(), p.ModelParameters(),
+                               ProjectBaseName());
+}
+
+CNodeStringFiles NodeStringFilesOf(CProject& p) {
+  return CNodeStringFiles(p.CaseMesh(), p.Boundary(), p.Picking(), p.GetDataStore(),
+                          NodeStringFileSettings::Of(g_pGlobalSettings), SolverBoundaryWriterOf(p));
+}
+
+CBoundarySeriesFiles BoundarySeriesFilesOf(CProject& p) {
+  return CBoundarySeriesFiles(p.CaseMesh(), p.Boundary(), p.GetDataStore(), ProjectBaseName());
+}
+
+}  // namespace
+
+CNodeStringGroup* CProject::GetMainBoundaryGroup() {
+  return NodeStringPickerOf(*this).GetMainBoundaryGroup();
+}
+bool CProject::IsBoundaryNode(int i, int j) const {
+  return ::IsBoundaryNode(m_caseMesh.m_pMesh, i, j);
+}
+void CProject::RemoveSegmentFromGroup(CNodeStringGroup& group, CNodeStringSegment* segment) {
+  NodeStringPickerOf(*this).RemoveSegmentFromGroup(group, segment);
+}
+int CProject::CheckNodeStringRange(const int& i1, const int& i2, const int& j1, const int& j2) {
+  return NodeStringPickerOf(*this).CheckNodeStringRange(i1, i2, j1, j2);
+}
+int CProject::AddNodeString(const double& x1, const double& y1, const double& x2,
+                            const double& y2) {
+  return NodeStringPickerOf(*this).AddNodeString(x1, y1, x2, y2);
+}
+int CProject::SelectNodeStringAt(const double& x, const double& y) {
+  return NodeStringPickerOf(*this).SelectNodeStringAt(x, y);
+}
+int CProject::DeleteNodeStringAt(const double& x, const double& y, const int& confirm) {
+  return NodeStringPickerOf(*this).DeleteNodeStringAt(x, y, confirm != 0);
+}
+void CProject::ModifyNodeString(const double& x1, const double& y1, const double& x2,
+                                const double& y2) {
+  NodeStringPickerOf(*this).ModifyNodeString(x1, y1, x2, y2);
+}
+
+void CProject::SaveNodeStringFile(const std::string& path) {
+  NodeStringFilesOf(*this).SaveNodeStringFile(path);
+}
+int CProject::LoadNodeStringFile(const std::string& path) {
+  return NodeStringFilesOf(*this).LoadNodeStringFile(path);
+}
+int CProject::WriteSolverBoundaryFiles(const std::string& path) {
+  return SolverBoundaryWriterOf(*this).WriteSolverBoundaryFiles(path);
+}
+
+void CProject::LoadCohesiveBoundaryFile(const std::string& path) {
+  BoundarySeriesFilesOf(*this).LoadCohesiveBoundaryFile(path);
+}
+int CProject::SaveCohesiveBoundaryFile(const std::string& path) {
+  return BoundarySeriesFilesOf(*this).SaveCohesiveBoundaryFile(path);
+}
+void CProject::LoadChemicalBoundaryStrings(const std::string& path) {
+  BoundarySeriesFilesOf(*this).LoadChemicalBoundaryStrings(path);
+}
+int CProject::SaveChemicalBoundaryStrings(const std::string& path) {
+  return BoundarySeriesFilesOf(*this).SaveChemicalBoundaryStrings(path);
+}
+void CProject::LoadWaterQualityBoundaryFile(const int& constituent, const std::string& path) {
+  BoundarySeriesFilesOf(*this).LoadWaterQualityBoundaryFile(constituent, path);
+}
+int CProject::SaveWaterQualityBoundaryFile(const int& constituent, const std::string& path) {
+  return BoundarySeriesFilesOf(*this).SaveWaterQualityBoundaryFile(constituent, path);
+}
+void CProject::LoadNH3BoundaryFile(const std::string& path) {
+  LoadWaterQualityBoundaryFile(0, path);
+}
+void CProject::LoadNO3BoundaryFile(const std::string& path) {
+  LoadWaterQualityBoundaryFile(1, path);
+}
+void CProject::LoadPO4BoundaryFile(const std::string& path) {
+  LoadWaterQualityBoundaryFile(2, path);
+}
+void CProject::LoadPhytoplanktonBoundaryFile(const std::string& path) {
+  LoadWaterQualityBoundaryFile(3, path);
+}
+void CProject::LoadCBODBoundaryFile(const std::string& path) {
+  LoadWaterQualityBoundaryFile(4, path);
+}
+void CProject::LoadDOBoundaryFile(const std::string& path) {
+  LoadWaterQualityBoundaryFile(5, path);
+}
+void CProject::LoadONBoundaryFile(const std::string& path) {
+  LoadWaterQualityBoundaryFile(6, path);
+}
+void CProject::LoadOPBoundaryFile(const std::string& path) {
+  LoadWaterQualityBoundaryFile(7, path);
+}
+int CProject::SaveNH3BoundaryFile(const std::string& path) {
+  return SaveWaterQualityBoundaryFile(0, path);
+}
+int CProject::SaveNO3BoundaryFile(const std::string& path) {
+  return SaveWaterQualityBoundaryFile(1, path);
+}
+int CProject::SavePO4BoundaryFile(const std::string& path) {
+  return SaveWaterQualityBoundaryFile(2, path);
+}
+int CProject::SavePhytoplanktonBoundaryFile(const std::string& path) {
+  return SaveWaterQualityBoundaryFile(3, path);
+}
+int CProject::SaveCBODBoundaryFile(const std::string& path) {
+  return SaveWaterQualityBoundaryFile(4, path);
+}
+int CProject::SaveDOBoundaryFile(const std::string& path) {
+  return SaveWaterQualityBoundaryFile(5, path);
+}
+int CProject::SaveONBoundaryFile(const std::string& path) {
+  return SaveWaterQualityBoundaryFile(6, path);
+}
+int CProject::SaveOPBoundaryFile(const std::string& path) {
+  return SaveWaterQualityBoundaryFile(7, path);
+}
+void CProject::LoadWaterQualityBoundaryFiles(const std::string& path) {
+  BoundarySeriesFilesOf(*this).LoadWaterQualityBoundaryFiles(path);
+}
+int CProject::SaveWaterQualityBoundaryFiles(const std::string& path) {
+  return BoundarySeriesFilesOf(*this).SaveWaterQualityBoundaryFiles(path);
+}
+void CProject::LoadChemicalBoundaryFile(const std::string& path) {
+  BoundarySeriesFilesOf(*this).LoadChemicalBoundaryFile(path);
+}
+int CProject::SaveChemicalBoundaryFile(const std::string& path) {
+  return BoundarySeriesFilesOf(*this).SaveChemicalBoundaryFile(path);
 }

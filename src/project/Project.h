@@ -138,7 +138,8 @@ class CProject : public CNamedItem {
                       const std::vector<std::vector<double>>& fractions, int classes);
   // --- end of mesh files
 
-  // --- Node strings and the solver boundary files (ProjectNodeStringFiles.cpp and neighbours)
+  // --- Node strings and the solver boundary files (the work is CNodeStringPicker's,
+  // CNodeStringFiles' and CSolverBoundaryWriter's)
   // The inlet and outlet strings live in the main boundary group: the node-string group with
   // id 0 of case data 0. Null when the data store holds none.
   CNodeStringGroup* GetMainBoundaryGroup();
@@ -189,8 +190,8 @@ class CProject : public CNamedItem {
   int SavePointDischarges(const std::string& path);
 
   // Boundary series of the inlets: .cs_hyd, .ch_hyd and one .wq_hyd file per water-quality
-  // constituent (ProjectBoundarySeriesFiles.cpp). A missing file is no error; a file that does
-  // not fit the mesh is refused with its message and changes nothing.
+  // constituent (the work is CBoundarySeriesFiles'). A missing file is no error; a file that
+  // does not fit the mesh is refused with its message and changes nothing.
   void LoadCohesiveBoundaryFile(const std::string& path);
   int SaveCohesiveBoundaryFile(const std::string& path);
   void LoadChemicalBoundaryStrings(const std::string& path);
@@ -198,28 +199,22 @@ class CProject : public CNamedItem {
   // constituent 0 (NH3) to 7 (OP).
   void LoadWaterQualityBoundaryFile(const int& constituent, const std::string& path);
   int SaveWaterQualityBoundaryFile(const int& constituent, const std::string& path);
-  void LoadNH3BoundaryFile(const std::string& path) { LoadWaterQualityBoundaryFile(0, path); }
-  void LoadNO3BoundaryFile(const std::string& path) { LoadWaterQualityBoundaryFile(1, path); }
-  void LoadPO4BoundaryFile(const std::string& path) { LoadWaterQualityBoundaryFile(2, path); }
-  void LoadPhytoplanktonBoundaryFile(const std::string& path) {
-    LoadWaterQualityBoundaryFile(3, path);
-  }
-  void LoadCBODBoundaryFile(const std::string& path) { LoadWaterQualityBoundaryFile(4, path); }
-  void LoadDOBoundaryFile(const std::string& path) { LoadWaterQualityBoundaryFile(5, path); }
-  void LoadONBoundaryFile(const std::string& path) { LoadWaterQualityBoundaryFile(6, path); }
-  void LoadOPBoundaryFile(const std::string& path) { LoadWaterQualityBoundaryFile(7, path); }
-  int SaveNH3BoundaryFile(const std::string& path) { return SaveWaterQualityBoundaryFile(0, path); }
-  int SaveNO3BoundaryFile(const std::string& path) { return SaveWaterQualityBoundaryFile(1, path); }
-  int SavePO4BoundaryFile(const std::string& path) { return SaveWaterQualityBoundaryFile(2, path); }
-  int SavePhytoplanktonBoundaryFile(const std::string& path) {
-    return SaveWaterQualityBoundaryFile(3, path);
-  }
-  int SaveCBODBoundaryFile(const std::string& path) {
-    return SaveWaterQualityBoundaryFile(4, path);
-  }
-  int SaveDOBoundaryFile(const std::string& path) { return SaveWaterQualityBoundaryFile(5, path); }
-  int SaveONBoundaryFile(const std::string& path) { return SaveWaterQualityBoundaryFile(6, path); }
-  int SaveOPBoundaryFile(const std::string& path) { return SaveWaterQualityBoundaryFile(7, path); }
+  void LoadNH3BoundaryFile(const std::string& path);
+  void LoadNO3BoundaryFile(const std::string& path);
+  void LoadPO4BoundaryFile(const std::string& path);
+  void LoadPhytoplanktonBoundaryFile(const std::string& path);
+  void LoadCBODBoundaryFile(const std::string& path);
+  void LoadDOBoundaryFile(const std::string& path);
+  void LoadONBoundaryFile(const std::string& path);
+  void LoadOPBoundaryFile(const std::string& path);
+  int SaveNH3BoundaryFile(const std::string& path);
+  int SaveNO3BoundaryFile(const std::string& path);
+  int SavePO4BoundaryFile(const std::string& path);
+  int SavePhytoplanktonBoundaryFile(const std::string& path);
+  int SaveCBODBoundaryFile(const std::string& path);
+  int SaveDOBoundaryFile(const std::string& path);
+  int SaveONBoundaryFile(const std::string& path);
+  int SaveOPBoundaryFile(const std::string& path);
   // The drivers take only the folder of `path` and name the files after the project.
   void LoadWaterQualityBoundaryFiles(const std::string& path);
   int SaveWaterQualityBoundaryFiles(const std::string& path);

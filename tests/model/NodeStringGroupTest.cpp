@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "model/DataSet.h"
@@ -89,6 +92,41 @@ TEST(NodeStringGroup, FindByRangeMovesToTheFront) {
   EXPECT_EQ(Ranges(group), (std::vector<Range>{{0, 0, 0, 4}, {2, 0, 2, 4}, {1, 0, 1, 4}}));
 }
 
+TEST(NodeStringGroup, FindByRangeComparesAllFourIndices) {
+  CNodeStringGroup group("reach", 0);
+  CNodeStringSegment* longer = AddString(group, {0, 0, 0, 6});
+  AddString(group, {0, 0, 0, 4});  // the head: differs from the longer one in J2 only
+  EXPECT_EQ(group.GetSegment(0, 0, 0, 6), longer);
+  EXPECT_EQ(group.GetHead(), longer);
+  EXPECT_EQ(group.FindSegment(0, 0, 0, 5), 0);
+}
+
+TEST(NodeStringGroup, GetOfAMissingRangeGivesNullAndKeepsTheOrder) {
+  CNodeStringGroup group("reach", 0);
+  AddString(group, {0, 0, 0, 4});
+  AddString(group, {1, 0, 1, 4});
+  EXPECT_EQ(group.GetSegment(1, 0, 1, 5), nullptr);
+  EXPECT_EQ(Ranges(group), (std::vector<Range>{{1, 0, 1, 4}, {0, 0, 0, 4}}));
+}
+
+// A diagonal string is picked inside its bounding rectangle and by a relative area error
+// below 0.001 beyond it. Over the rectangle (0, 0)-(1000, 500), a point (x, 250) with x beyond
+// 1000 gives the error (x - 1000) / 1000.
+TEST(NodeStringGroup, PicksBeyondADiagonalStringOnlyBelowTheTolerance) {
+  CNodeStringGroup group("reach", 0);
+  CNodeStringSegment* s = AddString(group, {0, 0, 10, 5});
+  s->SetStartPoint(0.0, 0.0);
+  s->SetEndPoint(1000.0, 500.0);
+  struct Pick {
+    double x;
+    bool picked;
+  } picks[] = {{999.0, true}, {1000.5, true}, {1001.0, false}, {1001.5, false}};
+  for (const Pick& p : picks) {
+    SCOPED_TRACE(p.x);
+    EXPECT_EQ(IsPointOnSegment(*s, p.x, 250.0), p.picked);
+  }
+}
+
 TEST(NodeStringGroup, RemoveGivesTheCountLeft) {
   CNodeStringGroup group("reach", 0);
   CNodeStringSegment* a = AddString(group, {0, 0, 0, 4});
@@ -123,7 +161,29 @@ struct ShiftCase {
   Range after;
 };
 
+// Listed by what it does, not by its bytes.
+void PrintTo(const ShiftCase& c, std::ostream* out) { *out << c.what; }
+
 class NodeStringShift : public ::testing::TestWithParam<ShiftCase> {};
+
+// "delete I 5 on 3..6" prints as DeleteI5On3To6.
+std::string ShiftName(const ::testing::TestParamInfo<ShiftCase>& info) {
+  std::string name;
+  bool capital = true;
+  for (const char* c = info.param.what; *c; ++c) {
+    if (*c == '.' && c[1] == '.') {
+      name += "To";
+      ++c;
+      capital = false;
+    } else if (std::isalnum(static_cast<unsigned char>(*c))) {
+      name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+      capital = false;
+    } else {
+      capital = true;
+    }
+  }
+  return name;
+}
 
 TEST_P(NodeStringShift, MovesOrRemovesTheString) {
   const ShiftCase& c = GetParam();
@@ -155,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShiftCase{"prepend 2 rows: J 0..5", &G::ShiftForPrependedRows, 2, {1, 0, 1, 5}, true, {1, 2, 1, 7}},
         ShiftCase{"append 2 rows: row 9", &G::ShiftForAppendedRows, 2, {1, 9, 6, 9}, true, {1, 11, 6, 11}},
         ShiftCase{"append 2 rows: J 0..5", &G::ShiftForAppendedRows, 2, {1, 0, 1, 5}, true, {1, 0, 1, 5}},
-        ShiftCase{"append 2 rows: row 0", &G::ShiftForAppendedRows, 2, {1, 0, 6, 0}, true, {1, 0, 6, 0}}));
+        ShiftCase{"append 2 rows: row 0", &G::ShiftForAppendedRows, 2, {1, 0, 6, 0}, true, {1, 0, 6, 0}}),
+    ShiftName);
 
 TEST(NodeStringGroup, CollapsedStringsAreReportedBeforeTheyGo) {
   CNodeStringGroup group("reach", 0);

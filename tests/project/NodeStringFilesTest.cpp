@@ -10,9 +10,9 @@ namespace {
 
 const char* const kZeros = "\t0.00000000\t0.00000000\t0.00000000\n";
 
-class ProjectNodeStringFilesTest : public NodeStringFixture {
+class NodeStringFiles : public NodeStringFixture {
  protected:
-  ProjectNodeStringFilesTest() {
+  NodeStringFiles() {
     hydrograph = Series("in.dhg", "2\n0\t10\n3600\t20\n");
     ratingCurve = Series("out.rcv", "2\n1\t10\n2\t20\n");
     stage = Series("out.shg", "2\n0\t1.5\n3600\t2.5\n");
@@ -73,14 +73,14 @@ class ProjectNodeStringFilesTest : public NodeStringFixture {
   std::string hydrograph, ratingCurve, stage, bedload, suspended;
 };
 
-TEST_F(ProjectNodeStringFilesTest, SavesEveryKindAndTypeInTheirLayout) {
+TEST_F(NodeStringFiles, SavesEveryKindAndTypeInTheirLayout) {
   AddEveryType();
   project.SaveNodeStringFile(Nsg());
   EXPECT_EQ(CTempFolder::Read(Nsg()), EveryTypeFile());
   EXPECT_TRUE(std::filesystem::exists(CaseFile(".bnd"))) << "the solver files follow";
 }
 
-TEST_F(ProjectNodeStringFilesTest, LoadRebuildsTheGroupInReverseOrder) {
+TEST_F(NodeStringFiles, LoadRebuildsTheGroupInReverseOrder) {
   folder.Write("river_Case-1/river.nsg", EveryTypeFile());
   project.Boundary().m_nChemicalInlets = 99;
   ASSERT_EQ(project.LoadNodeStringFile(Nsg()), 1);
@@ -118,7 +118,7 @@ TEST_F(ProjectNodeStringFilesTest, LoadRebuildsTheGroupInReverseOrder) {
   EXPECT_EQ(settings.suspendedBcFile, suspended);
 }
 
-TEST_F(ProjectNodeStringFilesTest, MissingSeriesFilesDropTheirConditions) {
+TEST_F(NodeStringFiles, MissingSeriesFilesDropTheirConditions) {
   const std::string missing = folder.File("gone.dhg");
   folder.Write("river_Case-1/river.nsg",
                "3\n"
@@ -146,7 +146,7 @@ TEST_F(ProjectNodeStringFilesTest, MissingSeriesFilesDropTheirConditions) {
   EXPECT_EQ(project.Boundary().m_nChemicalInlets, 2) << "inlets as read";
 }
 
-TEST_F(ProjectNodeStringFilesTest, BlanksInAPathBecomeSingleSpaces) {
+TEST_F(NodeStringFiles, BlanksInAPathBecomeSingleSpaces) {
   const std::string spaced = Series("my in.dhg", "1\n0\t5\n");
   folder.Write("river_Case-1/river.nsg", "1\n0 0 0 3 1 3 0 0 0 0\n1.5 \t " +
                                              folder.File("my  in.dhg") + "  \n");
@@ -156,7 +156,7 @@ TEST_F(ProjectNodeStringFilesTest, BlanksInAPathBecomeSingleSpaces) {
   EXPECT_EQ(Main().GetHead()->kind, 1);
 }
 
-TEST_F(ProjectNodeStringFilesTest, EndPointsAreMappedUnlessTheMeshIsRotated) {
+TEST_F(NodeStringFiles, EndPointsAreMappedUnlessTheMeshIsRotated) {
   settings.geoX0 = 100.0;
   settings.geoY0 = 200.0;
   folder.Write("river_Case-1/river.nsg", "1\n0\t2\t0\t5\t0\t0\t0" + std::string(kZeros));
@@ -169,7 +169,22 @@ TEST_F(ProjectNodeStringFilesTest, EndPointsAreMappedUnlessTheMeshIsRotated) {
   EXPECT_DOUBLE_EQ(Main().GetHead()->endY, 50.0);
 }
 
-TEST_F(ProjectNodeStringFilesTest, StringsOffTheBoundaryMoveTowardTheNearerEdge) {
+TEST_F(NodeStringFiles, EndPointsGoThroughARotatedTransform) {
+  settings.geoX0 = 100.0;
+  settings.geoY0 = 200.0;
+  settings.geoCos = 0.6;
+  settings.geoSin = 0.8;
+  folder.Write("river_Case-1/river.nsg", "1\n4\t1\t4\t3\t0\t0\t0" + std::string(kZeros));
+  ASSERT_EQ(project.LoadNodeStringFile(Nsg()), 1);
+  // Node (4, 1) at (40, 10) and node (4, 3) at (40, 30), turned and moved.
+  const CNodeStringSegment& s = *Main().GetHead();
+  EXPECT_NEAR(s.startX, 116.0, 1e-9);
+  EXPECT_NEAR(s.startY, 238.0, 1e-9);
+  EXPECT_NEAR(s.endX, 100.0, 1e-9);
+  EXPECT_NEAR(s.endY, 250.0, 1e-9);
+}
+
+TEST_F(NodeStringFiles, StringsOffTheBoundaryMoveTowardTheNearerEdge) {
   folder.Write("river_Case-1/river.nsg",
                "3\n"
                "1\t2\t1\t5\t0\t0\t0" + std::string(kZeros) +
@@ -184,7 +199,34 @@ TEST_F(ProjectNodeStringFilesTest, StringsOffTheBoundaryMoveTowardTheNearerEdge)
   EXPECT_TRUE(std::filesystem::exists(CaseFile(".bnd")));
 }
 
-TEST_F(ProjectNodeStringFilesTest, AnEmptyFileGivesAnEmptyGroupAfterAMessage) {
+// On a mesh of even sizes a string can lie exactly halfway between two edges: it then looks
+// toward the higher one. A string with one end on the boundary moves as well.
+TEST_F(NodeStringFiles, StringsOffTheBoundaryMoveUpFromHalfwayAndWithOneEndOn) {
+  constexpr int kEvenNi = 6, kEvenNj = 4;
+  mesh->SetUp(Base(), 0, kEvenNi, kEvenNj, 1);
+  {
+    auto edit = mesh->EditNodes();
+    for (int j = 0; j < kEvenNj; ++j)
+      for (int i = 0; i < kEvenNi; ++i) {
+        const bool ring = i == 0 || j == 0 || i == kEvenNi - 1 || j == kEvenNj - 1;
+        edit.Node(i, j).Set(i * kSpacing, j * kSpacing, 0.0,
+                            ring ? mesh->specialCode : mesh->normalCode);
+      }
+  }
+  project.CaseMesh().m_nI = kEvenNi;
+  project.CaseMesh().m_nJ = kEvenNj;
+  folder.Write("river_Case-1/river.nsg",
+               "4\n"
+               "3\t1\t3\t2\t0\t0\t0" + std::string(kZeros) +  // column 3 of 6: halfway
+                   "1\t2\t3\t2\t0\t0\t0" + kZeros +           // row 2 of 4: halfway
+                   "2\t0\t2\t2\t0\t0\t0" + kZeros +           // starts on row 0
+                   "4\t1\t4\t3\t0\t0\t0" + kZeros);           // ends on row 3
+  ASSERT_EQ(project.LoadNodeStringFile(Nsg()), 1);
+  EXPECT_EQ(Ranges(Main()),
+            (std::vector<Range>{{5, 1, 5, 3}, {0, 0, 0, 2}, {1, 3, 3, 3}, {5, 1, 5, 2}}));
+}
+
+TEST_F(NodeStringFiles, AnEmptyFileGivesAnEmptyGroupAfterAMessage) {
   AddString(0, 0, 0, 3, 1);
   project.Picking().m_pCurrentNodeString = Main().GetHead();
   folder.Write("river_Case-1/river.nsg", "0\n");
@@ -195,7 +237,7 @@ TEST_F(ProjectNodeStringFilesTest, AnEmptyFileGivesAnEmptyGroupAfterAMessage) {
   EXPECT_EQ(project.Picking().m_pCurrentNodeString, nullptr) << "the old strings are gone";
 }
 
-TEST_F(ProjectNodeStringFilesTest, FilesThatDoNotFitAreRefusedAndChangeNothing) {
+TEST_F(NodeStringFiles, FilesThatDoNotFitAreRefusedAndChangeNothing) {
   struct Case {
     const char* what;
     std::string bytes;
@@ -223,7 +265,7 @@ TEST_F(ProjectNodeStringFilesTest, FilesThatDoNotFitAreRefusedAndChangeNothing) 
   EXPECT_EQ(project.LoadNodeStringFile(folder.File("none.nsg")), 0) << "a missing file is silent";
 }
 
-TEST_F(ProjectNodeStringFilesTest, SavingNoStringsAsksFirstAndNoKeepsTheOldFile) {
+TEST_F(NodeStringFiles, SavingNoStringsAsksFirstAndNoKeepsTheOldFile) {
   folder.Write("river_Case-1/river.nsg", "1\n0\t0\t0\t3\t0\t0\t0\t0\t0\t0\n");
   platform.QueueAnswer(MessageAnswer::No);
   project.SaveNodeStringFile(Nsg());
@@ -239,7 +281,7 @@ TEST_F(ProjectNodeStringFilesTest, SavingNoStringsAsksFirstAndNoKeepsTheOldFile)
   EXPECT_EQ(CTempFolder::Read(CaseFile(".bnd")), "0\t0\n0\n");
 }
 
-TEST_F(ProjectNodeStringFilesTest, AFileThatCannotBeWrittenIsPassedOverSilently) {
+TEST_F(NodeStringFiles, AFileThatCannotBeWrittenIsPassedOverSilently) {
   AddString(0, 0, 0, 3, 1);
   std::filesystem::create_directory(Nsg());
   project.SaveNodeStringFile(Nsg());

@@ -48,12 +48,30 @@ const Pick kPicks[] = {
     {"crossing the end of a row string", {4, 10}, {4, 8}, nullptr, nullptr, nullptr, nullptr},
 };
 
-class ProjectNodeStringsTest : public NodeStringFixture {
+class NodeStringPicker : public NodeStringFixture {
  protected:
-  ProjectNodeStringsTest() {
-    mesh->Node(4, 5).code = mesh->deadCode;
+  NodeStringPicker() { mesh->EditNodes().Node(4, 5).code = mesh->deadCode; }
+
+  // An inlet on column 0 and an outlet along the last row.
+  void AddInletAndOutlet() {
     AddString(0, 4, 0, 8, 1);
     AddString(0, 10, 4, 10, 2);
+  }
+  // The inlet and outlet, each with its water-quality, chemical and cohesive companion; the
+  // inlet is current.
+  void AddInletAndOutletWithCompanions() {
+    AddInletAndOutlet();
+    for (const char* name : {"WQBNDSTRING", "CHBNDSTRING", "CSBNDSTRING"}) {
+      Group(name).AddSegment()->SetIndexRange(0, 4, 0, 8);
+      Group(name).AddSegment()->SetIndexRange(0, 10, 4, 10);
+    }
+    project.Picking().m_pCurrentNodeString = Main().GetSegment(0, 4, 0, 8);
+  }
+  // Three strings of no kind; the one on column 0 from row 0 is returned.
+  CNodeStringSegment* AddStringsToReshape() {
+    AddString(4, 0, 4, 3);
+    AddString(0, 5, 0, 8);
+    return &AddString(0, 0, 0, 4);
   }
 
   // The Add Node String tool up to the range check.
@@ -87,13 +105,15 @@ class ProjectNodeStringsTest : public NodeStringFixture {
   }
 };
 
-TEST_F(ProjectNodeStringsTest, RangeCheckRefusesEachBrokenRuleWithItsCaption) {
+TEST_F(NodeStringPicker, RangeCheckRefusesEachBrokenRuleWithItsCaption) {
+  AddInletAndOutlet();
   ExpectAnswers([this](const Pick& pick) { return CheckPick(pick); }, &Pick::checkMessage,
                 &Pick::checkCaption);
   EXPECT_EQ(Main().GetSegmentCount(), 2) << "a check adds nothing";
 }
 
-TEST_F(ProjectNodeStringsTest, AddRefusesTheShapeRulesButNotAnOverlap) {
+TEST_F(NodeStringPicker, AddRefusesTheShapeRulesButNotAnOverlap) {
+  AddInletAndOutlet();
   const int added = ExpectAnswers(
       [this](const Pick& pick) {
         const int result =
@@ -108,7 +128,8 @@ TEST_F(ProjectNodeStringsTest, AddRefusesTheShapeRulesButNotAnOverlap) {
   EXPECT_EQ(Main().GetSegmentCount(), 2 + added);
 }
 
-TEST_F(ProjectNodeStringsTest, AddedStringIsSortedAndDrawnInMapCoordinates) {
+TEST_F(NodeStringPicker, AddedStringIsSortedAndDrawnInMapCoordinates) {
+  AddInletAndOutlet();
   settings.geoX0 = 1000.0;
   settings.geoY0 = 2000.0;
   settings.geoCos = 0.0;
@@ -123,7 +144,25 @@ TEST_F(ProjectNodeStringsTest, AddedStringIsSortedAndDrawnInMapCoordinates) {
   EXPECT_DOUBLE_EQ(s.endY, 2000.0);
 }
 
-TEST_F(ProjectNodeStringsTest, SelectMakesTheStringUnderThePointCurrent) {
+// With both the cosine and the sine at work and nodes off both axes, every term of the
+// transform moves the points.
+TEST_F(NodeStringPicker, AddedStringEndsGoThroughARotatedTransform) {
+  settings.geoX0 = 100.0;
+  settings.geoY0 = 200.0;
+  settings.geoCos = 0.6;
+  settings.geoSin = 0.8;
+  ASSERT_EQ(project.AddNodeString(40.0, 30.0, 40.0, 10.0), 1);
+  const CNodeStringSegment& s = *Main().GetHead();
+  EXPECT_EQ(RangeOf(s), (Range{4, 1, 4, 3}));
+  // Node (4, 1) at (40, 10) and node (4, 3) at (40, 30), turned and moved.
+  EXPECT_NEAR(s.startX, 116.0, 1e-9);
+  EXPECT_NEAR(s.startY, 238.0, 1e-9);
+  EXPECT_NEAR(s.endX, 100.0, 1e-9);
+  EXPECT_NEAR(s.endY, 250.0, 1e-9);
+}
+
+TEST_F(NodeStringPicker, SelectMakesTheStringUnderThePointCurrent) {
+  AddInletAndOutlet();
   CNodeStringSegment* column = &*Main().GetSegment(0, 4, 0, 8);
   project.Picking().m_pCurrentNodeString = nullptr;
   EXPECT_EQ(project.SelectNodeStringAt(25.0, 50.0), 0);
@@ -133,18 +172,8 @@ TEST_F(ProjectNodeStringsTest, SelectMakesTheStringUnderThePointCurrent) {
   EXPECT_EQ(Main().GetHead(), column);
 }
 
-class NodeStringDeletionTest : public ProjectNodeStringsTest {
- protected:
-  NodeStringDeletionTest() {
-    for (const char* name : {"WQBNDSTRING", "CHBNDSTRING", "CSBNDSTRING"}) {
-      Group(name).AddSegment()->SetIndexRange(0, 4, 0, 8);
-      Group(name).AddSegment()->SetIndexRange(0, 10, 4, 10);
-    }
-    project.Picking().m_pCurrentNodeString = Main().GetSegment(0, 4, 0, 8);
-  }
-};
-
-TEST_F(NodeStringDeletionTest, AnswerNoDeletesNothing) {
+TEST_F(NodeStringPicker, DeleteOnNoDeletesNothing) {
+  AddInletAndOutletWithCompanions();
   platform.QueueAnswer(MessageAnswer::No);
   project.DeleteNodeStringAt(0.0, 60.0, 1);
   ExpectMessage(0, "Are you sure you want to delete the selected node string?",
@@ -155,7 +184,8 @@ TEST_F(NodeStringDeletionTest, AnswerNoDeletesNothing) {
   EXPECT_NE(project.Picking().m_pCurrentNodeString, nullptr);
 }
 
-TEST_F(NodeStringDeletionTest, AnswerYesTakesTheWaterQualityAndChemicalStringsAlong) {
+TEST_F(NodeStringPicker, DeleteOnYesTakesTheWaterQualityAndChemicalStringsAlong) {
+  AddInletAndOutletWithCompanions();
   platform.QueueAnswer(MessageAnswer::Yes);
   EXPECT_EQ(project.DeleteNodeStringAt(0.0, 60.0, 1), 1);
   EXPECT_EQ(Ranges(Main()), (std::vector<Range>{{0, 10, 4, 10}}));
@@ -165,30 +195,22 @@ TEST_F(NodeStringDeletionTest, AnswerYesTakesTheWaterQualityAndChemicalStringsAl
   EXPECT_EQ(project.Picking().m_pCurrentNodeString, nullptr) << "the deleted string is current no more";
 }
 
-TEST_F(NodeStringDeletionTest, WithoutConfirmationOnlyTheMainStringGoes) {
+TEST_F(NodeStringPicker, DeleteWithoutConfirmationTakesOnlyTheMainString) {
+  AddInletAndOutletWithCompanions();
   EXPECT_EQ(project.DeleteNodeStringAt(0.0, 60.0, 0), 1);
   EXPECT_EQ(Main().GetSegmentCount(), 1);
   EXPECT_EQ(Group("WQBNDSTRING").GetSegmentCount(), 2);
   EXPECT_EQ(project.Picking().m_pCurrentNodeString, nullptr);
 }
 
-TEST_F(NodeStringDeletionTest, APointUnderNoStringAsksNothing) {
+TEST_F(NodeStringPicker, DeleteAtAPointUnderNoStringAsksNothing) {
+  AddInletAndOutletWithCompanions();
   EXPECT_EQ(project.DeleteNodeStringAt(25.0, 50.0, 1), 0);
   EXPECT_EQ(Main().GetSegmentCount(), 2);
 }
 
-class NodeStringReshapeTest : public NodeStringFixture {
- protected:
-  NodeStringReshapeTest() {
-    mesh->Node(4, 5).code = mesh->deadCode;
-    AddString(4, 0, 4, 3);
-    AddString(0, 5, 0, 8);
-    reshaped = &AddString(0, 0, 0, 4);
-  }
-  CNodeStringSegment* reshaped = nullptr;
-};
-
-TEST_F(NodeStringReshapeTest, MovesTheNearerEndToTheNodeNearestTheDrop) {
+TEST_F(NodeStringPicker, ReshapeMovesTheNearerEndToTheNodeNearestTheDrop) {
+  CNodeStringSegment* reshaped = AddStringsToReshape();
   project.ModifyNodeString(0.0, 38.0, 3.0, 31.0);
   EXPECT_EQ(RangeOf(*reshaped), (Range{0, 0, 0, 3}));
   EXPECT_DOUBLE_EQ(reshaped->endY, 30.0);
@@ -196,14 +218,16 @@ TEST_F(NodeStringReshapeTest, MovesTheNearerEndToTheNodeNearestTheDrop) {
   EXPECT_EQ(project.Picking().m_pCurrentNodeString, reshaped);
 }
 
-TEST_F(NodeStringReshapeTest, ADragFromHalfwayMovesTheStart) {
+TEST_F(NodeStringPicker, ReshapeByADragFromHalfwayMovesTheStart) {
+  CNodeStringSegment* reshaped = AddStringsToReshape();
   project.ModifyNodeString(0.0, 20.0, 0.0, 12.0);
   EXPECT_EQ(RangeOf(*reshaped), (Range{0, 1, 0, 4}));
   EXPECT_DOUBLE_EQ(reshaped->startY, 10.0);
   EXPECT_DOUBLE_EQ(reshaped->endY, 40.0);
 }
 
-TEST_F(NodeStringReshapeTest, RefusalsLeaveTheStringAsItWas) {
+TEST_F(NodeStringPicker, ReshapeRefusalsLeaveTheStringAsItWas) {
+  CNodeStringSegment* reshaped = AddStringsToReshape();
   struct Drag {
     const char* what;
     double x1, y1, x2, y2;
@@ -228,7 +252,8 @@ TEST_F(NodeStringReshapeTest, RefusalsLeaveTheStringAsItWas) {
   }
 }
 
-TEST_F(NodeStringReshapeTest, WithoutACurrentStringNothingHappens) {
+TEST_F(NodeStringPicker, ReshapeWithoutACurrentStringDoesNothing) {
+  CNodeStringSegment* reshaped = AddStringsToReshape();
   project.Picking().m_pCurrentNodeString = nullptr;
   project.ModifyNodeString(20.0, 50.0, 0.0, 90.0);
   EXPECT_EQ(RangeOf(*reshaped), (Range{0, 0, 0, 4}));

@@ -10,7 +10,7 @@ namespace {
 
 const char* const kExtensions[] = {".bnd", ".hyd", ".rat", ".bdl", ".ssl", ".sd_tdl"};
 
-class ProjectSolverBoundaryFilesTest : public NodeStringFixture {
+class SolverBoundaryWriter : public NodeStringFixture {
  protected:
   struct SolverFiles {
     std::string bnd, hyd, rat, bdl, ssl, sdTdl;
@@ -41,7 +41,7 @@ class ProjectSolverBoundaryFilesTest : public NodeStringFixture {
   }
 };
 
-TEST_F(ProjectSolverBoundaryFilesTest, EmptyCase) {
+TEST_F(SolverBoundaryWriter, EmptyCase) {
   WriteSizeClassFile();
   ASSERT_EQ(Write(), 1);
   const std::string classes = "0.00100000\n0.00200000\n";
@@ -50,7 +50,7 @@ TEST_F(ProjectSolverBoundaryFilesTest, EmptyCase) {
   EXPECT_EQ(project.Boundary().m_nBoundarySizeClasses, 2);
 }
 
-TEST_F(ProjectSolverBoundaryFilesTest, InletsWithHydrographBedloadTotalDischargeAndVelocity) {
+TEST_F(SolverBoundaryWriter, InletsWithHydrographBedloadTotalDischargeAndVelocity) {
   WriteSizeClassFile();
   CNodeStringSegment& open = AddString(4, 4, 4, 6, 2);
   open.flowBCType = 2;
@@ -84,7 +84,7 @@ TEST_F(ProjectSolverBoundaryFilesTest, InletsWithHydrographBedloadTotalDischarge
   EXPECT_EQ(project.Picking().m_pCurrentNodeString, Main().GetHead());
 }
 
-TEST_F(ProjectSolverBoundaryFilesTest, AHydrographOfOtherColumnsGivesOnlyItsRowCount) {
+TEST_F(SolverBoundaryWriter, AHydrographOfOtherColumnsGivesOnlyItsRowCount) {
   CNodeStringSegment& hydro = AddString(0, 0, 0, 3, 1);
   hydro.flowBCType = 3;
   hydro.hydrographFile = folder.Write("in.dhg", "3\n0 1 2 3\n1 1 2 3\n2 1 2 3\n");
@@ -92,7 +92,7 @@ TEST_F(ProjectSolverBoundaryFilesTest, AHydrographOfOtherColumnsGivesOnlyItsRowC
   EXPECT_EQ(CTempFolder::Read(CaseFile(".hyd")), "3\nINLET\n1\n");
 }
 
-TEST_F(ProjectSolverBoundaryFilesTest, TidalStageOutletWithSuspendedLoad) {
+TEST_F(SolverBoundaryWriter, TidalStageOutletWithSuspendedLoad) {
   // Without a size-class file the classes of the parameter set head the sediment files.
   project.ModelParameters().SetSizeClassCount(1);
   project.ModelParameters().SetSizeClassDiameter(0, 0.0005);
@@ -124,7 +124,7 @@ TEST_F(ProjectSolverBoundaryFilesTest, TidalStageOutletWithSuspendedLoad) {
   EXPECT_EQ(project.Boundary().m_nBoundarySizeClasses, 1);
 }
 
-TEST_F(ProjectSolverBoundaryFilesTest, AMissingOrShortSeriesFileLeavesThePreviousFiles) {
+TEST_F(SolverBoundaryWriter, AMissingOrShortSeriesFileLeavesThePreviousFiles) {
   WriteOldFiles();
   CNodeStringSegment& hydro = AddString(0, 0, 0, 10, 1);
   hydro.flowBCType = 3;
@@ -162,7 +162,28 @@ TEST_F(ProjectSolverBoundaryFilesTest, AMissingOrShortSeriesFileLeavesThePreviou
   ExpectOldFiles();
 }
 
-TEST_F(ProjectSolverBoundaryFilesTest, AShortSizeClassFileLeavesThePreviousFiles) {
+// A class count near the largest int made the row length overflow: the series read as
+// complete without values, and the bedload file was written from values never read.
+TEST_F(SolverBoundaryWriter, ASedimentFileAnnouncingMoreThanItHoldsLeavesThePreviousFiles) {
+  WriteOldFiles();
+  WriteSizeClassFile();
+  const std::string bedload = folder.Write("in.bbc", "2147483647\t1\n");
+  folder.Write("river_Case-1/river.nsg",
+               "1\n0\t0\t0\t3\t1\t1\t1\t0\t0\t0\n0\t25\n" + bedload + "\n");
+  ASSERT_EQ(project.LoadNodeStringFile(CaseFile(".nsg")), 1);
+  ASSERT_EQ(Main().GetHead()->bedloadFile, bedload);
+  platform.ExpectNotice();
+  EXPECT_EQ(Write(), 0);
+  ExpectMessage(0,
+                "The boundary condition defined at\nFrom (I,J) = 1, 1;  To (I,J) = 1, 4\n"
+                " requires the file\n" + bedload +
+                    "\n, which holds fewer values than its head announces.\n"
+                    "\nThe boundary files of the solver were not written.",
+                "QOVA_GUI-Boundary Condition Error");
+  ExpectOldFiles();
+}
+
+TEST_F(SolverBoundaryWriter, AShortSizeClassFileLeavesThePreviousFiles) {
   WriteOldFiles();
   folder.Write("river_Case-1/river.sgp", "3\n0.001\n");
   platform.ExpectNotice();
@@ -171,7 +192,7 @@ TEST_F(ProjectSolverBoundaryFilesTest, AShortSizeClassFileLeavesThePreviousFiles
   ExpectOldFiles();
 }
 
-TEST_F(ProjectSolverBoundaryFilesTest, AFileThatCannotBeOpenedLeavesEveryFileAsItWas) {
+TEST_F(SolverBoundaryWriter, AFileThatCannotBeOpenedLeavesEveryFileAsItWas) {
   WriteOldFiles();
   std::filesystem::remove(CaseFile(".rat"));
   std::filesystem::create_directory(CaseFile(".rat"));

@@ -46,9 +46,9 @@ std::string Block(const char* inlet, const std::vector<std::pair<double, double>
   return block;
 }
 
-class ProjectBoundarySeriesFiles : public StructureTest {
+class BoundarySeriesFiles : public StructureTest {
  protected:
-  ProjectBoundarySeriesFiles() {
+  BoundarySeriesFiles() {
     // As the node-string file reader leaves them: one series string per inlet in each group.
     AddSegment(settings.projectBasePath, 1, 0, 0, 0, 4);
     AddSegment(settings.projectBasePath, 2, 4, 7, 6, 7);
@@ -84,7 +84,7 @@ const char kCohesiveFile[] =
     "1\t1\t1\t5\t3\n0\t1\n10\t2\n20\t3\n"
     "10\t3\t10\t7\t1\n0\t4.5\n";
 
-TEST_F(ProjectBoundarySeriesFiles, CohesiveFileRoundTrip) {
+TEST_F(BoundarySeriesFiles, CohesiveFileRoundTrip) {
   CTestPlatform platform;
   project.LoadCohesiveBoundaryFile(folder.Write("in.cs_hyd", kCohesiveFile));
   EXPECT_EQ(project.Boundary().m_nCohesiveInlets, 2);
@@ -105,7 +105,7 @@ TEST_F(ProjectBoundarySeriesFiles, CohesiveFileRoundTrip) {
             "2\t3\n10\t3\t10\t7\t1\n0\t4.5\n1\t1\t1\t5\t3\n0\t1\n10\t2\n20\t3\n");
 }
 
-TEST_F(ProjectBoundarySeriesFiles, CohesiveHeaderWithoutStringsKeepsItsBound) {
+TEST_F(BoundarySeriesFiles, CohesiveHeaderWithoutStringsKeepsItsBound) {
   CTestPlatform platform;
   project.LoadCohesiveBoundaryFile(folder.Write("in.cs_hyd", "0\t5\n"));
   EXPECT_EQ(project.Boundary().m_nCohesiveInlets, 0);
@@ -117,7 +117,7 @@ TEST_F(ProjectBoundarySeriesFiles, CohesiveHeaderWithoutStringsKeepsItsBound) {
   EXPECT_EQ(project.Boundary().m_nCohesiveInlets, 2);
 }
 
-TEST_F(ProjectBoundarySeriesFiles, StringWithoutBothSeriesIsLeftOutButCounted) {
+TEST_F(BoundarySeriesFiles, StringWithoutBothSeriesIsLeftOutButCounted) {
   CTestPlatform platform;
   project.LoadCohesiveBoundaryFile(folder.Write("in.cs_hyd", kCohesiveFile));
   FirstString("CSBNDSTRING")->dataSet->RemoveVariableByName("CS_HYD_LOAD");
@@ -126,7 +126,7 @@ TEST_F(ProjectBoundarySeriesFiles, StringWithoutBothSeriesIsLeftOutButCounted) {
   EXPECT_EQ(CTempFolder::Read(out), "2\t3\n10\t3\t10\t7\t1\n0\t4.5\n");
 }
 
-TEST_F(ProjectBoundarySeriesFiles, FileNamingANewStringAddsIt) {
+TEST_F(BoundarySeriesFiles, FileNamingANewStringAddsIt) {
   CTestPlatform platform;
   project.LoadCohesiveBoundaryFile(folder.Write("in.cs_hyd", "1\t2\n3\t8\t6\t8\t1\n5\t6\n"));
   const CNodeStringSegment* added = String("CSBNDSTRING", 2, 7, 5, 7);
@@ -135,7 +135,7 @@ TEST_F(ProjectBoundarySeriesFiles, FileNamingANewStringAddsIt) {
   EXPECT_EQ(Values(added, "CS_HYD_LOAD"), (std::vector<double>{6}));
 }
 
-TEST_F(ProjectBoundarySeriesFiles, ChemicalBoundIsTheLongestSeriesWritten) {
+TEST_F(BoundarySeriesFiles, ChemicalBoundIsTheLongestSeriesWritten) {
   CTestPlatform platform;
   const std::string file = "2\t99\n1\n" + Block(kFirstInlet, {{0, 1}, {5, 2}}) +
                            Block(kSecondInlet, {{0, 1}, {1, 2}, {2, 3}});
@@ -149,7 +149,7 @@ TEST_F(ProjectBoundarySeriesFiles, ChemicalBoundIsTheLongestSeriesWritten) {
                                         Block(kFirstInlet, {{0, 1}, {5, 2}}));
 }
 
-TEST_F(ProjectBoundarySeriesFiles, WaterQualityStringHoldsEveryConstituent) {
+TEST_F(BoundarySeriesFiles, WaterQualityStringHoldsEveryConstituent) {
   CTestPlatform platform;
   project.LoadNH3BoundaryFile(folder.Write("in.wq_hyd1NH3", WaterQualityFile(0)));
   project.LoadPO4BoundaryFile(folder.Write("in.wq_hyd3PO4", WaterQualityFile(2)));
@@ -167,7 +167,7 @@ TEST_F(ProjectBoundarySeriesFiles, WaterQualityStringHoldsEveryConstituent) {
   EXPECT_EQ(first->dataSet->GetVariableCount(), 4);
 }
 
-TEST_F(ProjectBoundarySeriesFiles, WaterQualityBoundOfZeroIsKeptOnlyForNH3) {
+TEST_F(BoundarySeriesFiles, WaterQualityBoundOfZeroIsKeptOnlyForNH3) {
   CTestPlatform platform;
   project.LoadNO3BoundaryFile(folder.Write("a.wq_hyd2NO3", WaterQualityFile(1)));
   ASSERT_EQ(project.Boundary().m_nWaterQualitySeriesBound[1], 2);
@@ -187,7 +187,7 @@ TEST_F(ProjectBoundarySeriesFiles, WaterQualityBoundOfZeroIsKeptOnlyForNH3) {
   EXPECT_EQ(project.SaveNO3BoundaryFile(folder.File("out.wq_hyd2NO3")), 1);
 }
 
-TEST_F(ProjectBoundarySeriesFiles, WaterQualityStringWithoutTheConstituentGetsZeroPoints) {
+TEST_F(BoundarySeriesFiles, WaterQualityStringWithoutTheConstituentGetsZeroPoints) {
   CTestPlatform platform;
   project.LoadDOBoundaryFile(
       folder.Write("in.wq_hyd6DO", "1\t4\n1\n1\n" + Block(kSecondInlet, {{0, 9}, {1, 8}})));
@@ -199,7 +199,7 @@ TEST_F(ProjectBoundarySeriesFiles, WaterQualityStringWithoutTheConstituentGetsZe
             "2\t4\n1\n2\n" + Block(kSecondInlet, {{0, 9}, {1, 8}}) + "1\t1\t1\t5\t2\n0\t0\n0\t0\n");
 }
 
-TEST_F(ProjectBoundarySeriesFiles, AllTenFilesThroughTheDrivers) {
+TEST_F(BoundarySeriesFiles, AllTenFilesThroughTheDrivers) {
   std::filesystem::create_directory(folder.File("in"));
   std::filesystem::create_directory(folder.File("out"));
   std::vector<std::string> expected(8);
@@ -231,7 +231,7 @@ TEST_F(ProjectBoundarySeriesFiles, AllTenFilesThroughTheDrivers) {
             "2\t3\n10\t3\t10\t7\t1\n0\t4.5\n1\t1\t1\t5\t3\n0\t1\n10\t2\n20\t3\n");
 }
 
-TEST_F(ProjectBoundarySeriesFiles, WaterQualityDriverTriesAllEightFiles) {
+TEST_F(BoundarySeriesFiles, WaterQualityDriverTriesAllEightFiles) {
   CTestPlatform platform;
   for (int n = 0; n < 8; ++n)
     if (n != 4) project.LoadWaterQualityBoundaryFile(n, folder.Write("in.wq", WaterQualityFile(n)));
@@ -240,7 +240,7 @@ TEST_F(ProjectBoundarySeriesFiles, WaterQualityDriverTriesAllEightFiles) {
   EXPECT_TRUE(std::filesystem::exists(folder.File("reach.wq_hyd8OP")));
 }
 
-TEST_F(ProjectBoundarySeriesFiles, WritersNeedAReadBoundAndTheirStrings) {
+TEST_F(BoundarySeriesFiles, WritersNeedAReadBoundAndTheirStrings) {
   CTestPlatform platform;
   const std::string cs = folder.File("a.cs_hyd"), ch = folder.File("a.ch_hyd"),
                     wq = folder.File("a.wq_hyd1NH3");
@@ -265,7 +265,7 @@ TEST_F(ProjectBoundarySeriesFiles, WritersNeedAReadBoundAndTheirStrings) {
   EXPECT_EQ(project.SaveNH3BoundaryFile(folder.File("b.wq_hyd1NH3")), 0);
 }
 
-TEST_F(ProjectBoundarySeriesFiles, BadFileGetsItsMessageAndChangesNothing) {
+TEST_F(BoundarySeriesFiles, BadFileGetsItsMessageAndChangesNothing) {
   const std::vector<std::string> badBlocks = {
       "0\t1\t1\t5\t1\n0\t1\n",           // I index 0
       "11\t1\t11\t5\t1\n0\t1\n",         // I beyond NI
@@ -307,7 +307,7 @@ TEST_F(ProjectBoundarySeriesFiles, BadFileGetsItsMessageAndChangesNothing) {
   EXPECT_EQ(project.Boundary().m_nWaterQualitySeriesBound[4], 0);
 }
 
-TEST_F(ProjectBoundarySeriesFiles, EveryConstituentHasItsOwnMessages) {
+TEST_F(BoundarySeriesFiles, EveryConstituentHasItsOwnMessages) {
   for (int n = 0; n < 8; ++n) {
     CTestPlatform platform;
     platform.ExpectNotice();
@@ -325,7 +325,7 @@ TEST_F(ProjectBoundarySeriesFiles, EveryConstituentHasItsOwnMessages) {
   }
 }
 
-TEST_F(ProjectBoundarySeriesFiles, MissingGroupOrFile) {
+TEST_F(BoundarySeriesFiles, MissingGroupOrFile) {
   {
     CTestPlatform platform;
     project.LoadCohesiveBoundaryFile(folder.File("none.cs_hyd"));
@@ -346,7 +346,7 @@ TEST_F(ProjectBoundarySeriesFiles, MissingGroupOrFile) {
   ExpectFileError(second, "Fail to load chemical boundary file (.ch_hyd) !");
 }
 
-TEST_F(ProjectBoundarySeriesFiles, MainGroupWithoutStringsStopsQuietly) {
+TEST_F(BoundarySeriesFiles, MainGroupWithoutStringsStopsQuietly) {
   for (const auto& range : {std::array<int, 4>{0, 0, 0, 4}, {4, 7, 6, 7}, {9, 2, 9, 6}})
     MainGroup()->RemoveSegment(range[0], range[1], range[2], range[3]);
   CTestPlatform platform;

@@ -1,14 +1,14 @@
-// The project's side of the node-string tools: adding, selecting, reshaping and deleting the
-// inlet and outlet strings of the main boundary group, with the rules that keep a string valid.
+#include "project/NodeStringPicker.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "model/CaseData.h"
-#include "model/GlobalSettings.h"
 #include "platform/Platform.h"
-#include "project/Project.h"
+#include "project/CaseMesh.h"
+#include "project/NodeStringPicking.h"
+#include "project/ProjectFileSupport.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ struct Range {
 
   bool IsSingleNode() const { return i1 == i2 && j1 == j2; }
   bool IsStraight() const { return i1 == i2 || j1 == j2; }
-  bool HasThreeNodes() const { return i2 - i1 + 1 >= 3 || j2 - j1 + 1 >= 3; }
+  bool HasThreeNodes() const { return i2 - i1 + 1LL >= 3 || j2 - j1 + 1LL >= 3; }
   bool Shares(const CNodeStringSegment& s) const {
     return s.I1 <= i2 && s.I2 >= i1 && s.J1 <= j2 && s.J2 >= j1;
   }
@@ -34,19 +34,15 @@ struct Range {
   }
 };
 
-// The start and end of a string are drawn in map coordinates.
-void MapPoint(double x, double y, double& mappedX, double& mappedY) {
-  const CGlobalSettings* s = g_pGlobalSettings;
-  if (!s) {
-    mappedX = x, mappedY = y;
-    return;
-  }
-  mappedX = s->geoCos * x - s->geoSin * y + s->geoX0;
-  mappedY = s->geoSin * x + s->geoCos * y + s->geoY0;
+bool AllOnBoundary(const CMeshBlock* mesh, const Range& r) {
+  for (int j = r.j1; j <= r.j2; ++j)
+    for (int i = r.i1; i <= r.i2; ++i)
+      if (!IsBoundaryNode(mesh, i, j)) return false;
+  return true;
 }
 
 // The first rules of a new string, shared by the range check and the add; true when they hold.
-bool PassesShapeRules(const CProject& project, const Range& r) {
+bool PassesShapeRules(const CMeshBlock* mesh, const Range& r) {
   const char* refusal = nullptr;
   const char* caption = kHyphenCaption;
   if (r.IsSingleNode())
@@ -55,11 +51,8 @@ bool PassesShapeRules(const CProject& project, const Range& r) {
     refusal = kNotStraight;
   else if (!r.HasThreeNodes())
     refusal = kTooShort;
-  if (!refusal) {
-    for (int j = r.j1; j <= r.j2 && !refusal; ++j)
-      for (int i = r.i1; i <= r.i2 && !refusal; ++i)
-        if (!project.IsBoundaryNode(i, j)) refusal = kNotOnBoundary, caption = kUnderscoreCaption;
-  }
+  else if (!AllOnBoundary(mesh, r))
+    refusal = kNotOnBoundary, caption = kUnderscoreCaption;
   if (refusal) ShowError(refusal, caption);
   return refusal == nullptr;
 }
@@ -71,27 +64,27 @@ bool Overlaps(const Range& r, const CNodeStringSegment& s) {
 
 }  // namespace
 
-CNodeStringGroup* CProject::GetMainBoundaryGroup() {
-  if (!m_pDataStore) return nullptr;
-  CCaseData* caseData = m_pDataStore->GetCaseData(0);
-  return caseData ? caseData->GetNodeStringGroupById(0) : nullptr;
+bool IsBoundaryNode(const CMeshBlock* mesh, int i, int j) {
+  if (!mesh || i < 0 || j < 0 || i >= mesh->ni || j >= mesh->nj) return false;
+  const std::size_t index = static_cast<std::size_t>(mesh->NodeIndex(i, j));
+  return index < mesh->Nodes().size() && mesh->Nodes()[index].code == mesh->specialCode;
 }
 
-bool CProject::IsBoundaryNode(int i, int j) const {
-  if (!m_caseMesh.m_pMesh || i < 0 || j < 0 || i >= m_caseMesh.m_pMesh->ni || j >= m_caseMesh.m_pMesh->nj) return false;
-  const std::size_t index = static_cast<std::size_t>(m_caseMesh.m_pMesh->NodeIndex(i, j));
-  return index < m_caseMesh.m_pMesh->nodes.size() && m_caseMesh.m_pMesh->nodes[index].code == m_caseMesh.m_pMesh->specialCode;
+CNodeStringGroup* CNodeStringPicker::GetMainBoundaryGroup() {
+  CCaseData* caseData = MainCaseData(m_store);
+  return caseData ? caseData->PeekNodeStringGroupById(0) : nullptr;
 }
 
-void CProject::RemoveSegmentFromGroup(CNodeStringGroup& group, CNodeStringSegment* segment) {
+void CNodeStringPicker::RemoveSegmentFromGroup(CNodeStringGroup& group,
+                                               CNodeStringSegment* segment) {
   if (!segment || !group.Contains(segment)) return;
-  ForgetSegment(segment);
+  m_picking.Forget(segment);
   group.RemoveSegment(segment->I1, segment->J1, segment->I2, segment->J2);
 }
 
-int CProject::CheckNodeStringRange(const int& i1, const int& i2, const int& j1, const int& j2) {
+int CNodeStringPicker::CheckNodeStringRange(int i1, int i2, int j1, int j2) {
   const Range range{i1, j1, i2, j2};
-  if (!PassesShapeRules(*this, range)) return 0;
+  if (!PassesShapeRules(m_caseMesh.m_pMesh, range)) return 0;
   if (CNodeStringGroup* group = GetMainBoundaryGroup()) {
     for (const auto& segment : *group) {
       if (!Overlaps(range, *segment)) continue;
@@ -102,66 +95,65 @@ int CProject::CheckNodeStringRange(const int& i1, const int& i2, const int& j1, 
   return 1;
 }
 
-int CProject::AddNodeString(const double& x1, const double& y1, const double& x2,
-                            const double& y2) {
+int CNodeStringPicker::AddNodeString(double x1, double y1, double x2, double y2) {
+  CMeshBlock* mesh = m_caseMesh.m_pMesh;
   CNodeStringGroup* group = GetMainBoundaryGroup();
-  if (!m_caseMesh.m_pMesh || !group) return 0;
-  m_caseMesh.m_pMesh->LocatePoint(x1, y1);
-  const int ia = m_caseMesh.m_pMesh->nearestI, ja = m_caseMesh.m_pMesh->nearestJ;
-  m_caseMesh.m_pMesh->LocatePoint(x2, y2);
-  const int ib = m_caseMesh.m_pMesh->nearestI, jb = m_caseMesh.m_pMesh->nearestJ;
+  if (!mesh || !group) return 0;
+  mesh->LocatePoint(x1, y1);
+  const int ia = mesh->nearestI, ja = mesh->nearestJ;
+  mesh->LocatePoint(x2, y2);
+  const int ib = mesh->nearestI, jb = mesh->nearestJ;
   Range range{ia, ja, ib, jb};
   range.Sort();
-  if (!PassesShapeRules(*this, range)) return 0;
+  if (!PassesShapeRules(mesh, range)) return 0;
 
   CNodeStringSegment* segment = group->AddSegment();
   m_picking.m_pCurrentNodeString = segment;
   segment->SetIndexRange(range.i1, range.j1, range.i2, range.j2);
-  const CMeshNode& start = m_caseMesh.m_pMesh->Node(range.i1, range.j1);
-  const CMeshNode& end = m_caseMesh.m_pMesh->Node(range.i2, range.j2);
+  const CMeshNode& start = mesh->Node(range.i1, range.j1);
+  const CMeshNode& end = mesh->Node(range.i2, range.j2);
   double x = 0.0, y = 0.0;
-  MapPoint(start.x, start.y, x, y);
+  m_transform.ToMap(start.x, start.y, x, y);
   segment->SetStartPoint(x, y);
-  MapPoint(end.x, end.y, x, y);
+  m_transform.ToMap(end.x, end.y, x, y);
   segment->SetEndPoint(x, y);
   return 1;
 }
 
-int CProject::SelectNodeStringAt(const double& x, const double& y) {
+int CNodeStringPicker::SelectNodeStringAt(double x, double y) {
   CNodeStringGroup* group = GetMainBoundaryGroup();
   if (!group || !group->FindSegmentAtPoint(x, y)) return 0;
   m_picking.m_pCurrentNodeString = group->GetSegmentAtPoint(x, y);
   return 1;
 }
 
-int CProject::DeleteNodeStringAt(const double& x, const double& y, const int& confirm) {
+int CNodeStringPicker::DeleteNodeStringAt(double x, double y, bool confirm) {
   CNodeStringGroup* group = GetMainBoundaryGroup();
   if (!group || !group->FindSegmentAtPoint(x, y)) return 0;
   CNodeStringSegment* found = group->GetHead();
-  if (confirm != 0) {
-    if (!AskYesNo("Are you sure you want to delete the selected node string?",
-                  "QOVA-GUI-Question"))
+  if (confirm) {
+    if (!AskYesNo("Are you sure you want to delete the selected node string?", "QOVA-GUI-Question"))
       return 0;
     // The water-quality and chemical inlets follow the string; the cohesive ones stay.
-    CCaseData* caseData = m_pDataStore->GetCaseData(0);
+    CCaseData* caseData = MainCaseData(m_store);
     for (const char* name : {"WQBNDSTRING", "CHBNDSTRING"}) {
-      CNodeStringGroup* companion = caseData ? caseData->GetNodeStringGroup(name) : nullptr;
+      CNodeStringGroup* companion = caseData ? caseData->PeekNodeStringGroup(name) : nullptr;
       if (companion)
         RemoveSegmentFromGroup(*companion,
                                companion->GetSegment(found->I1, found->J1, found->I2, found->J2));
     }
   }
   if (!group->FindSegmentAtPoint(x, y)) return 0;
-  ForgetSegment(group->GetHead());
+  m_picking.Forget(group->GetHead());
   return group->RemoveSegmentAtPoint(x, y);
 }
 
-void CProject::ModifyNodeString(const double& x1, const double& y1, const double& x2,
-                                const double& y2) {
+void CNodeStringPicker::ModifyNodeString(double x1, double y1, double x2, double y2) {
   SelectNodeStringAt(x1, y1);
   CNodeStringGroup* group = GetMainBoundaryGroup();
   CNodeStringSegment* current = m_picking.m_pCurrentNodeString;
-  if (!current || !group || !group->Contains(current) || !m_caseMesh.m_pMesh) return;
+  const CMeshBlock* mesh = m_caseMesh.m_pMesh;
+  if (!current || !group || !group->Contains(current) || !mesh) return;
 
   const double toStart = std::hypot(x1 - current->startX, y1 - current->startY);
   const double toEnd = std::hypot(x1 - current->endX, y1 - current->endY);
@@ -171,13 +163,13 @@ void CProject::ModifyNodeString(const double& x1, const double& y1, const double
   // from the first boundary node of that line on.
   const bool alongI = current->I1 == current->I2;
   const int line = alongI ? current->I1 : current->J1;
-  const int length = alongI ? m_caseMesh.m_pMesh->nj : m_caseMesh.m_pMesh->ni;
-  if (line < 0 || line >= (alongI ? m_caseMesh.m_pMesh->ni : m_caseMesh.m_pMesh->nj)) return;
+  const int length = alongI ? mesh->nj : mesh->ni;
+  if (line < 0 || line >= (alongI ? mesh->ni : mesh->nj)) return;
   const auto nodeAt = [&](int k) -> const CMeshNode& {
-    return alongI ? m_caseMesh.m_pMesh->Node(line, k) : m_caseMesh.m_pMesh->Node(k, line);
+    return alongI ? mesh->Node(line, k) : mesh->Node(k, line);
   };
   int first = 0;
-  while (first < length && nodeAt(first).code != m_caseMesh.m_pMesh->specialCode) ++first;
+  while (first < length && nodeAt(first).code != mesh->specialCode) ++first;
   if (first == length) return;  // a line without boundary nodes carries no string
   int best = first;
   double bestDistance = std::numeric_limits<double>::infinity();
@@ -194,20 +186,17 @@ void CProject::ModifyNodeString(const double& x1, const double& y1, const double
   range.Sort();
 
   if (!range.HasThreeNodes()) return ShowError(kTooShort, kHyphenCaption);
-  for (int j = range.j1; j <= range.j2; ++j)
-    for (int i = range.i1; i <= range.i2; ++i)
-      if (!IsBoundaryNode(i, j)) return ShowError(kNotOnBoundary, kHyphenCaption);
+  if (!AllOnBoundary(mesh, range)) return ShowError(kNotOnBoundary, kHyphenCaption);
   for (const auto& other : *group)
     if (other.get() != current && range.Shares(*other))
-      return ShowError("Some of the nodes in the string belong to other strings.",
-                       kHyphenCaption);
+      return ShowError("Some of the nodes in the string belong to other strings.", kHyphenCaption);
 
   current->SetIndexRange(range.i1, range.j1, range.i2, range.j2);
   if (endMoves) {
-    const CMeshNode& node = m_caseMesh.m_pMesh->Node(range.i2, range.j2);
+    const CMeshNode& node = mesh->Node(range.i2, range.j2);
     current->SetEndPoint(node.x, node.y);
   } else {
-    const CMeshNode& node = m_caseMesh.m_pMesh->Node(range.i1, range.j1);
+    const CMeshNode& node = mesh->Node(range.i1, range.j1);
     current->SetStartPoint(node.x, node.y);
   }
 }
