@@ -1,9 +1,11 @@
 #include "formats/InletOutletSeriesFiles.h"
 
+#include <limits>
 #include <string_view>
 
 #include "io/LineReader.h"
 #include "formats/NodeStringFile.h"
+#include "formats/SizeClassFile.h"
 #include "io/Paths.h"
 #include "io/TextFields.h"
 
@@ -64,13 +66,12 @@ SeriesFileResult ReadSedimentSeries(const std::string& path, SedimentSeries& ser
 
 SeriesFileResult ReadSizeClassDiameters(const std::string& path, int& classes,
                                         std::vector<double>& diameters) {
-  CLineReader in(ToNativePath(path));
-  int count = 0;
-  if (!CanReadSeriesFile(path) || !in.IsOpen() || !in.ReadInt(count) || count < 0)
-    return SeriesFileResult::Missing;
-  std::vector<double> read;
-  if (!ReadValues(in, count, read)) return SeriesFileResult::Short;
-  classes = count;
-  diameters = std::move(read);
+  // The boundary files take as many classes as the file gives.
+  FileRead<SizeClassFileContent> read =
+      ReadSizeClassFile(ToNativePath(path), {std::numeric_limits<int>::max()});
+  if (!read.Ok()) return SeriesFileResult::Missing;
+  if (!read.record.HasEveryDiameter()) return SeriesFileResult::Short;
+  classes = read.record.classCount;
+  diameters = std::move(read.record.diameters);
   return SeriesFileResult::Read;
 }
