@@ -41,8 +41,8 @@ FileOutcome WriteChemicalDispersionFile(const std::string& path,
 FileOutcome ReadChemicalDispersionFile(const std::string& path, SChemicalParameters& chemical) {
   CParameterReader file(path);
   if (!file.IsOpen()) return FileOutcome::Missing();
-  file.Read(chemical.chemDispersionMethod, chemical.chemDispersionRatio,
-            chemical.chemSchmidtNumber, chemical.chemMinDispersion);
+  file.Read(chemical.chemDispersionMethod, chemical.chemDispersionRatio, chemical.chemSchmidtNumber,
+            chemical.chemMinDispersion);
   return FileOutcome::Done();
 }
 
@@ -50,11 +50,11 @@ FileOutcome WriteChemicalParameterFile(const std::string& path,
                                        const SChemicalParameters& chemical) {
   CParameterWriter file(path, NumberForm::General);
   if (!file.IsOpen()) return FileOutcome::Missing();
-  for (double value : {chemical.chemDecayRateWater, chemical.chemDecayRateSediment,
-                       chemical.chemSedimentationRate, chemical.chemPartitionCoefficient,
-                       chemical.chemBedPorosity, chemical.chemVerticalDispersion,
-                       chemical.chemGasTransferRate, chemical.chemMolecularWeight,
-                       chemical.chemHenryConstant, chemical.chemSuspendedSediment})
+  for (double value :
+       {chemical.chemDecayRateWater, chemical.chemDecayRateSediment, chemical.chemSedimentationRate,
+        chemical.chemPartitionCoefficient, chemical.chemBedPorosity,
+        chemical.chemVerticalDispersion, chemical.chemGasTransferRate, chemical.chemMolecularWeight,
+        chemical.chemHenryConstant, chemical.chemSuspendedSediment})
     file.Line(value);
   return file.Close();
 }
@@ -64,9 +64,9 @@ FileOutcome ReadChemicalParameterFile(const std::string& path, SChemicalParamete
   if (!file.IsOpen()) return FileOutcome::Missing();
   file.Read(chemical.chemDecayRateWater, chemical.chemDecayRateSediment,
             chemical.chemSedimentationRate, chemical.chemPartitionCoefficient,
-            chemical.chemBedPorosity, chemical.chemVerticalDispersion,
-            chemical.chemGasTransferRate, chemical.chemMolecularWeight,
-            chemical.chemHenryConstant, chemical.chemSuspendedSediment);
+            chemical.chemBedPorosity, chemical.chemVerticalDispersion, chemical.chemGasTransferRate,
+            chemical.chemMolecularWeight, chemical.chemHenryConstant,
+            chemical.chemSuspendedSediment);
   return FileOutcome::Done();
 }
 
@@ -99,8 +99,8 @@ FileOutcome WriteChemicalBedFile(const std::string& path, const SChemicalParamet
 MirroredRead<int> ReadChemicalBedFile(const std::string& path, SChemicalParameters& chemical) {
   CParameterReader file(path);
   if (!file.IsOpen()) return {FileOutcome::Missing(), {}};
-  file.Read(chemical.chemBedInitialType, chemical.chemBedLayerCount,
-            chemical.chemBedLayerThickness, chemical.chemBedConcentration);
+  file.Read(chemical.chemBedInitialType, chemical.chemBedLayerCount, chemical.chemBedLayerThickness,
+            chemical.chemBedConcentration);
   return {FileOutcome::Done(), chemical.chemBedLayerCount};
 }
 

@@ -72,8 +72,7 @@ FileOutcome StopAfterCounts(CParameterWriter& file) {
 }
 }  // namespace
 
-FileOutcome WriteCohesiveSizeGroupFile(const std::string& path,
-                                       const SCohesiveParameters& cohesive,
+FileOutcome WriteCohesiveSizeGroupFile(const std::string& path, const SCohesiveParameters& cohesive,
                                        const CDataSet* curves) {
   CParameterWriter file(path, NumberForm::General);
   if (!file.IsOpen()) return FileOutcome::Missing();
@@ -101,8 +100,7 @@ FileOutcome ReadCohesiveSizeGroupFile(const std::string& path, SCohesiveParamete
   return FileOutcome::Done();
 }
 
-FileOutcome WriteCohesiveBedSampleFile(const std::string& path,
-                                       const SCohesiveParameters& cohesive,
+FileOutcome WriteCohesiveBedSampleFile(const std::string& path, const SCohesiveParameters& cohesive,
                                        const CDataSet* curves) {
   CParameterWriter file(path, NumberForm::General);
   if (!file.IsOpen()) return FileOutcome::Missing();
@@ -134,8 +132,8 @@ FileOutcome WriteCohesiveBedSampleFile(const std::string& path,
   return file.Close();
 }
 
-MirroredRead<int> ReadCohesiveBedSampleFile(const std::string& path,
-                                            SCohesiveParameters& cohesive, CDataSet& curves) {
+MirroredRead<int> ReadCohesiveBedSampleFile(const std::string& path, SCohesiveParameters& cohesive,
+                                            CDataSet& curves) {
   CParameterReader file(path);
   if (!file.IsOpen()) return {FileOutcome::Missing(), {}};
   int layers = 0, samples = 0;
@@ -144,8 +142,8 @@ MirroredRead<int> ReadCohesiveBedSampleFile(const std::string& path,
   // Every sample takes values for each layer and class: a table beyond the file is not one.
   if (IsImplausibleCount(layers, file) || IsImplausibleCount(samples, file) ||
       IsImplausibleTable(1ULL * samples * (layers + 1ULL) * (classes + 1ULL), file))
-    return {RefusedParameterFile(path, "It declares " + std::to_string(samples) +
-                                           " samples of " + std::to_string(layers) + " layers."),
+    return {RefusedParameterFile(path, "It declares " + std::to_string(samples) + " samples of " +
+                                           std::to_string(layers) + " layers."),
             {}};
   cohesive.cohesiveBedLayerCount = layers;
   cohesive.cohesiveSampleCount = samples;
@@ -193,8 +191,7 @@ FileOutcome WriteCohesiveConsolidationFile(const std::string& path,
   return file.Close();
 }
 
-FileOutcome ReadCohesiveConsolidationFile(const std::string& path,
-                                          SCohesiveParameters& cohesive) {
+FileOutcome ReadCohesiveConsolidationFile(const std::string& path, SCohesiveParameters& cohesive) {
   CParameterReader file(path);
   if (!file.IsOpen()) return FileOutcome::Missing();
   file.Read(cohesive.consolidatedDryDensity, cohesive.consolidationTime,
@@ -206,9 +203,8 @@ FileOutcome WriteCohesiveParameterFile(const std::string& path,
                                        const SCohesiveParameters& cohesive) {
   CParameterWriter file(path, NumberForm::General);
   if (!file.IsOpen()) return FileOutcome::Missing();
-  for (double value : {cohesive.flocSizeParameter, cohesive.flocSettlingB1,
-                       cohesive.flocSettlingB2, cohesive.flocErosionA0, cohesive.flocErosionM,
-                       cohesive.flocErosionN})
+  for (double value : {cohesive.flocSizeParameter, cohesive.flocSettlingB1, cohesive.flocSettlingB2,
+                       cohesive.flocErosionA0, cohesive.flocErosionM, cohesive.flocErosionN})
     file.Line(value);
   return file.Close();
 }

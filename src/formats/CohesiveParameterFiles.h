@@ -15,27 +15,24 @@ class CDataSet;
 
 // The writers of the curve files write their count lines and then stop, Refused, when the
 // curves (null for none) lack a series or field of the size they need.
-FileOutcome WriteCohesiveSizeGroupFile(const std::string& path,
-                                       const SCohesiveParameters& cohesive,
+FileOutcome WriteCohesiveSizeGroupFile(const std::string& path, const SCohesiveParameters& cohesive,
                                        const CDataSet* curves);
 // A positive count replaces "CS_SGP". Refused, with its message and nothing changed, for a
 // negative count or more groups than the file can hold.
 FileOutcome ReadCohesiveSizeGroupFile(const std::string& path, SCohesiveParameters& cohesive,
                                       CDataSet& curves);
 
-FileOutcome WriteCohesiveBedSampleFile(const std::string& path,
-                                       const SCohesiveParameters& cohesive,
+FileOutcome WriteCohesiveBedSampleFile(const std::string& path, const SCohesiveParameters& cohesive,
                                        const CDataSet* curves);
 // Samples replace the sample series and fields, ids counted as the curves fill. Refused, with
 // its message and nothing changed, for counts the file cannot hold; otherwise gives the layer
 // count for the global settings.
-MirroredRead<int> ReadCohesiveBedSampleFile(const std::string& path,
-                                            SCohesiveParameters& cohesive, CDataSet& curves);
+MirroredRead<int> ReadCohesiveBedSampleFile(const std::string& path, SCohesiveParameters& cohesive,
+                                            CDataSet& curves);
 
 FileOutcome WriteCohesiveConsolidationFile(const std::string& path,
                                            const SCohesiveParameters& cohesive);
-FileOutcome ReadCohesiveConsolidationFile(const std::string& path,
-                                          SCohesiveParameters& cohesive);
+FileOutcome ReadCohesiveConsolidationFile(const std::string& path, SCohesiveParameters& cohesive);
 
 // .cs_pmt: the floc parameters.
 FileOutcome WriteCohesiveParameterFile(const std::string& path,

@@ -132,8 +132,8 @@ FileOutcome WriteOutputOptionFile(const std::string& path, const SFlowParameters
 FileOutcome ReadOutputOptionFile(const std::string& path, SFlowParameters& flow) {
   CParameterReader file(path);
   if (!file.IsOpen()) return FileOutcome::Missing();
-  if (file.SkipInts(2) && file.Read(flow.intermediateOutput, flow.screenOutput,
-                                    flow.monitorOutput) &&
+  if (file.SkipInts(2) &&
+      file.Read(flow.intermediateOutput, flow.screenOutput, flow.monitorOutput) &&
       file.Read(flow.historyOutput) && file.SkipInts(2) && file.Read(flow.turbulenceOption) &&
       file.SkipInts(1))
     file.Read(flow.quasiSteadyOption);

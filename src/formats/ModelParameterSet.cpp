@@ -240,8 +240,7 @@ void CModelParameterSet::ReadCohesiveBedSamples() {
                   &CGlobalSettings::cohesiveBedLayerCount);
 }
 int CModelParameterSet::WriteCohesiveBedSamples() {
-  return Written(
-      WriteCohesiveBedSampleFile(FilePath(".cs_sample"), *this, cohesiveCurves.get()));
+  return Written(WriteCohesiveBedSampleFile(FilePath(".cs_sample"), *this, cohesiveCurves.get()));
 }
 void CModelParameterSet::ReadCohesiveConsolidation() {
   Report(ReadCohesiveConsolidationFile(FilePath(".cs_consld"), *this));
@@ -266,9 +265,8 @@ void CModelParameterSet::ReadChemicalFiles() {
   ReadChemicalBedParameters();
 }
 bool CModelParameterSet::WriteChemicalFiles() {
-  return AllWritten({WriteChemicalOptions(), WriteChemicalDispersion(),
-                     WriteChemicalParameters(), WriteChemicalInitialConditions(),
-                     WriteChemicalBedParameters()});
+  return AllWritten({WriteChemicalOptions(), WriteChemicalDispersion(), WriteChemicalParameters(),
+                     WriteChemicalInitialConditions(), WriteChemicalBedParameters()});
 }
 void CModelParameterSet::ReadChemicalOptions() {
   Report(ReadChemicalOptionFile(FilePath(".ch_opt"), *this));

@@ -26,8 +26,7 @@ std::string Count(int count) { return std::to_string(count); }
 
 bool AreSamplesWritable(const SSizeClassParameters& sizeClasses, const SBedSampleTable& table) {
   const int classes = sizeClasses.numberOfSizeClasses;
-  if (table.sampleCount < 0 || table.sampleCount > SBedSampleTable::kSampleTableSize)
-    return false;
+  if (table.sampleCount < 0 || table.sampleCount > SBedSampleTable::kSampleTableSize) return false;
   if (classes > static_cast<int>(sizeClasses.sizeClassDiameters.size())) return false;
   for (int s = 0; s < table.sampleCount; ++s) {
     const CBedSample& sample = table.bedSamples[s];
@@ -169,8 +168,7 @@ std::string ReadSedimentTables(CParameterReader& file, SedimentGroups& groups,
 }
 }  // namespace
 
-FileOutcome WriteSedimentParameterFile(const std::string& path,
-                                       const SSedimentParameters& sediment,
+FileOutcome WriteSedimentParameterFile(const std::string& path, const SSedimentParameters& sediment,
                                        const SSizeClassParameters& sizeClasses,
                                        const SBedSampleTable& samples) {
   if (!AreSamplesWritable(sizeClasses, samples)) return FileOutcome::Refused();
@@ -178,8 +176,8 @@ FileOutcome WriteSedimentParameterFile(const std::string& path,
   if (!file.IsOpen()) return FileOutcome::Missing();
   file.Keywords({"Other", "Other", "Other", "Other"});
   file.Line(0, 0, 1, 0);
-  file.Keywords({"SpecificGravity", "Other", "TimeStepFactor", "TimeAsjust", "BedChangeLimit",
-                 "Other"});
+  file.Keywords(
+      {"SpecificGravity", "Other", "TimeStepFactor", "TimeAsjust", "BedChangeLimit", "Other"});
   file.Line(sediment.specificGravity, 0, sediment.timeStepFactor, sediment.timeAdjust,
             sediment.bedChangeLimit, 1);
   file.Keywords({"CurvatureOption", "AverageWidth"});
@@ -197,8 +195,7 @@ FileOutcome WriteSedimentParameterFile(const std::string& path,
   return file.Close();
 }
 
-MirroredRead<int> ReadSedimentParameterFile(const std::string& path,
-                                            SSedimentParameters& sediment,
+MirroredRead<int> ReadSedimentParameterFile(const std::string& path, SSedimentParameters& sediment,
                                             SSizeClassParameters& sizeClasses,
                                             SBedSampleTable& samples) {
   CParameterReader file(path);
@@ -216,8 +213,7 @@ MirroredRead<int> ReadSedimentParameterFile(const std::string& path,
   return read;
 }
 
-FileOutcome WriteSedimentGeneralFile(const std::string& path,
-                                     const SSedimentParameters& sediment) {
+FileOutcome WriteSedimentGeneralFile(const std::string& path, const SSedimentParameters& sediment) {
   CParameterWriter file(path, NumberForm::Fixed8);
   if (!file.IsOpen()) return FileOutcome::Missing();
   file.Line(0, 0, 1, 0);
@@ -290,9 +286,9 @@ FileOutcome WriteBankErosionFile(const std::string& path, const SBankErosionPara
   file.Line(banks.bankCount, banks.bankOption);
   for (int b = 0; b < banks.bankCount; ++b)
     file.Line(banks.bankLocation[b], banks.bankHeight[b], banks.bankSlope[b]);
-  for (double value : {banks.criticalShearStress, banks.materialSpecificWeight,
-                       banks.frictionAngle, banks.crackDepth, banks.safetyFactor,
-                       banks.materialCohesion, banks.materialD50, banks.bankTimeStep})
+  for (double value : {banks.criticalShearStress, banks.materialSpecificWeight, banks.frictionAngle,
+                       banks.crackDepth, banks.safetyFactor, banks.materialCohesion,
+                       banks.materialD50, banks.bankTimeStep})
     file.Line(value);
   file.Line(banks.bankHistoryInterval);
   return file.Close();

@@ -16,19 +16,16 @@ constexpr int kCohesiveTransportMode = 6;
 
 // Refused, leaving the file as it was, when a sample in use holds another number of fractions
 // than there are size classes, or the sample count is outside the table.
-FileOutcome WriteSedimentParameterFile(const std::string& path,
-                                       const SSedimentParameters& sediment,
+FileOutcome WriteSedimentParameterFile(const std::string& path, const SSedimentParameters& sediment,
                                        const SSizeClassParameters& sizeClasses,
                                        const SBedSampleTable& samples);
 // Refused, with its message and nothing changed, for a class or sample count that does not
 // fit; otherwise gives the sample count for the global settings once the file held it.
-MirroredRead<int> ReadSedimentParameterFile(const std::string& path,
-                                            SSedimentParameters& sediment,
+MirroredRead<int> ReadSedimentParameterFile(const std::string& path, SSedimentParameters& sediment,
                                             SSizeClassParameters& sizeClasses,
                                             SBedSampleTable& samples);
 
-FileOutcome WriteSedimentGeneralFile(const std::string& path,
-                                     const SSedimentParameters& sediment);
+FileOutcome WriteSedimentGeneralFile(const std::string& path, const SSedimentParameters& sediment);
 FileOutcome ReadSedimentGeneralFile(const std::string& path, SSedimentParameters& sediment);
 
 // The adaptation length only for the modes with bed load (3, 4), the adaptation factor only

@@ -16,10 +16,9 @@ FileRead<SizeClassFileContent> ReadSizeClassFile(const std::string& path,
     return read;
   }
   if (content.classCount > limits.maxClasses) {
-    read.outcome = RefusedParameterFile(
-        path, "It declares " + std::to_string(content.classCount) +
-                  " size classes; the file holds at most " + std::to_string(limits.maxClasses) +
-                  ".");
+    read.outcome = RefusedParameterFile(path, "It declares " + std::to_string(content.classCount) +
+                                                  " size classes; the file holds at most " +
+                                                  std::to_string(limits.maxClasses) + ".");
     return read;
   }
   if (content.classCount == 0) return read;

@@ -75,8 +75,7 @@ FileOutcome WrittenUnless(CParameterWriter& file, bool complete, bool needed) {
 // The pair files: the count line, `head` lines, then the rows of the pair.
 template <typename Head>
 FileOutcome WriteCurveFile(const std::string& path, int ordinates, const CDataSet& curves,
-                           const char* timeName, const char* valueName, bool needed,
-                           Head head) {
+                           const char* timeName, const char* valueName, bool needed, Head head) {
   CParameterWriter file(path, NumberForm::General);
   if (!file.IsOpen()) return FileOutcome::Missing();
   file.Line(ordinates);
@@ -126,14 +125,13 @@ FileOutcome WriteWqParameterFile(const std::string& path, const SWaterQualityPar
   if (!file.IsOpen()) return FileOutcome::Missing();
   file.Line(wq.wqGrowthOrdinates);
   file.Line(wq.nitrificationRate, wq.onMineralizationRate, wq.opMineralizationRate,
-            wq.phytoMaxGrowthRate, wq.phytoRespirationRate, wq.phytoDeathRate,
-            wq.deoxygenationRate, wq.denitrificationRate, wq.sedimentOxygenDemand);
+            wq.phytoMaxGrowthRate, wq.phytoRespirationRate, wq.phytoDeathRate, wq.deoxygenationRate,
+            wq.denitrificationRate, wq.sedimentOxygenDemand);
   file.Line(wq.nitrificationTempCoeff, wq.onMineralizationTempCoeff, wq.opMineralizationTempCoeff,
             wq.phytoGrowthTempCoeff, wq.phytoRespirationTempCoeff, wq.phytoDeathTempCoeff,
             wq.deoxygenationTempCoeff, wq.denitrificationTempCoeff, wq.bedActivityTempCoeff);
-  file.Line(wq.nitrificationOxygenHalfSat, wq.denitrificationOxygenHalfSat,
-            wq.phytoNitrogenHalfSat, wq.phytoPhosphorusCycleHalfSat, wq.phytoPhosphorusHalfSat,
-            wq.cbodOxygenHalfSat);
+  file.Line(wq.nitrificationOxygenHalfSat, wq.denitrificationOxygenHalfSat, wq.phytoNitrogenHalfSat,
+            wq.phytoPhosphorusCycleHalfSat, wq.phytoPhosphorusHalfSat, wq.cbodOxygenHalfSat);
   file.Line(wq.deadPhytoNToOn, wq.deadPhytoPToOp, wq.nbodDissolvedFraction,
             wq.dissolvedInorganicPFraction, wq.dissolvedCbodFraction, wq.dissolvedOnFraction,
             wq.dissolvedOpFraction);
@@ -163,11 +161,11 @@ FileOutcome ReadWqParameterFile(const std::string& path, SWaterQualityParameters
                  wq.phytoRespirationTempCoeff, wq.phytoDeathTempCoeff, wq.deoxygenationTempCoeff,
                  wq.denitrificationTempCoeff, wq.bedActivityTempCoeff) ||
       !file.Read(wq.nitrificationOxygenHalfSat, wq.denitrificationOxygenHalfSat,
-                 wq.phytoNitrogenHalfSat, wq.phytoPhosphorusCycleHalfSat,
-                 wq.phytoPhosphorusHalfSat, wq.cbodOxygenHalfSat) ||
+                 wq.phytoNitrogenHalfSat, wq.phytoPhosphorusCycleHalfSat, wq.phytoPhosphorusHalfSat,
+                 wq.cbodOxygenHalfSat) ||
       !file.Read(wq.deadPhytoNToOn, wq.deadPhytoPToOp, wq.nbodDissolvedFraction,
-                 wq.dissolvedInorganicPFraction, wq.dissolvedCbodFraction,
-                 wq.dissolvedOnFraction, wq.dissolvedOpFraction) ||
+                 wq.dissolvedInorganicPFraction, wq.dissolvedCbodFraction, wq.dissolvedOnFraction,
+                 wq.dissolvedOpFraction) ||
       !file.Read(wq.nitrogenCarbonRatio, wq.phosphorusCarbonRatio, wq.oxygenCarbonRatio,
                  wq.carbonChlorophyllRatio) ||
       !file.Read(wq.cbodSettlingVelocity, wq.phytoSettlingVelocity, wq.po4SettlingVelocity))
@@ -198,8 +196,8 @@ FileOutcome WriteWqInitialConcentrationFile(const std::string& path,
   return file.Close();
 }
 
-FileOutcome ReadWqInitialConcentrationFile(const std::string& path,
-                                           SWaterQualityParameters& wq, CDataSet& curves) {
+FileOutcome ReadWqInitialConcentrationFile(const std::string& path, SWaterQualityParameters& wq,
+                                           CDataSet& curves) {
   CParameterReader file(path);
   if (!file.IsOpen()) return FileOutcome::Missing();
   int used = 0;
@@ -243,13 +241,12 @@ FileOutcome WriteWqClimateFile(const std::string& path, const SWaterQualityParam
                                const CDataSet& curves) {
   // The light curve matters only when phytoplankton takes part.
   const bool needed = wq.wqConstituentRole[kPHYTO] != kNotInRun;
-  return WriteCurveFile(path, wq.wqClimateOrdinates, curves, "WQCLITIME", "WQCLI", needed,
-                        [&wq](CParameterWriter& file) {
-                          file.Line(wq.wqSaturatedLight, wq.wqDaylightFraction,
-                                    wq.wqLightAttenuation);
-                          file.Line(wq.wqWindDrag, wq.wqWindSpeed, wq.wqRoughness,
-                                    wq.wqClimateSpare);
-                        });
+  return WriteCurveFile(
+      path, wq.wqClimateOrdinates, curves, "WQCLITIME", "WQCLI", needed,
+      [&wq](CParameterWriter& file) {
+        file.Line(wq.wqSaturatedLight, wq.wqDaylightFraction, wq.wqLightAttenuation);
+        file.Line(wq.wqWindDrag, wq.wqWindSpeed, wq.wqRoughness, wq.wqClimateSpare);
+      });
 }
 
 FileOutcome ReadWqClimateFile(const std::string& path, SWaterQualityParameters& wq,
@@ -261,19 +258,18 @@ FileOutcome ReadWqClimateFile(const std::string& path, SWaterQualityParameters& 
   if (IsImplausibleOrdinates(ordinates, file))
     return RefusedOrdinates(path, ordinates, "climate ordinates");
   wq.wqClimateOrdinates = ordinates;
-  if (file.Read(wq.wqSaturatedLight, wq.wqDaylightFraction, wq.wqLightAttenuation,
-                wq.wqWindDrag, wq.wqWindSpeed, wq.wqRoughness, wq.wqClimateSpare))
+  if (file.Read(wq.wqSaturatedLight, wq.wqDaylightFraction, wq.wqLightAttenuation, wq.wqWindDrag,
+                wq.wqWindSpeed, wq.wqRoughness, wq.wqClimateSpare))
     ReadCurvePair(file, curves, "WQCLITIME", "WQCLI", ordinates);
   return FileOutcome::Done();
 }
 
-FileOutcome WriteWqSuspendedSedimentFile(const std::string& path,
-                                         const SWaterQualityParameters& wq,
+FileOutcome WriteWqSuspendedSedimentFile(const std::string& path, const SWaterQualityParameters& wq,
                                          const CDataSet& curves) {
   // Only simulated phytoplankton sees the suspended sediment.
   const bool needed = wq.wqConstituentRole[kPHYTO] == kSimulated;
-  return WriteCurveFile(path, wq.wqSuspendedSedimentOrdinates, curves, "WQSSTIME", "WQSS",
-                        needed, [](CParameterWriter&) {});
+  return WriteCurveFile(path, wq.wqSuspendedSedimentOrdinates, curves, "WQSSTIME", "WQSS", needed,
+                        [](CParameterWriter&) {});
 }
 
 FileOutcome ReadWqSuspendedSedimentFile(const std::string& path, SWaterQualityParameters& wq,
@@ -334,9 +330,8 @@ FileOutcome ReadWqProfileFile(const std::string& path, SWaterQualityParameters& 
   // A profile table beyond the file (or of a negative length) is not one.
   if (profiles > 0 && (IsImplausibleCount(ordinates, file) ||
                        IsImplausibleTable(1ULL * profiles * ordinates, file)))
-    return RefusedParameterFile(path, "It declares " + std::to_string(profiles) +
-                                          " profiles of " + std::to_string(ordinates) +
-                                          " ordinates.");
+    return RefusedParameterFile(path, "It declares " + std::to_string(profiles) + " profiles of " +
+                                          std::to_string(ordinates) + " ordinates.");
   wq.wqProfileCount = profiles;
   if (profiles <= 0) {
     file.Read(wq.wqProfileOrdinates);
@@ -372,7 +367,6 @@ FileOutcome WriteWqDispersionFile(const std::string& path, const SWaterQualityPa
 FileOutcome ReadWqDispersionFile(const std::string& path, SWaterQualityParameters& wq) {
   CParameterReader file(path);
   if (!file.IsOpen()) return FileOutcome::Missing();
-  file.Read(wq.wqDispersionMethod, wq.wqDispersionRatio, wq.wqSchmidtNumber,
-            wq.wqMinDispersion);
+  file.Read(wq.wqDispersionMethod, wq.wqDispersionRatio, wq.wqSchmidtNumber, wq.wqMinDispersion);
   return FileOutcome::Done();
 }

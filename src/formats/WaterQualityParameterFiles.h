@@ -35,8 +35,8 @@ FileOutcome ReadWqParameterFile(const std::string& path, SWaterQualityParameters
 FileOutcome WriteWqInitialConcentrationFile(const std::string& path,
                                             const SWaterQualityParameters& wq,
                                             const CDataSet& curves);
-FileOutcome ReadWqInitialConcentrationFile(const std::string& path,
-                                           SWaterQualityParameters& wq, CDataSet& curves);
+FileOutcome ReadWqInitialConcentrationFile(const std::string& path, SWaterQualityParameters& wq,
+                                           CDataSet& curves);
 
 // The curve files: a positive count replaces the pair, ids counted as the curves fill. Refused,
 // with its message and nothing changed, for more ordinates than the file can hold. A writer
@@ -51,8 +51,7 @@ FileOutcome WriteWqClimateFile(const std::string& path, const SWaterQualityParam
                                const CDataSet& curves);
 FileOutcome ReadWqClimateFile(const std::string& path, SWaterQualityParameters& wq,
                               CDataSet& curves);
-FileOutcome WriteWqSuspendedSedimentFile(const std::string& path,
-                                         const SWaterQualityParameters& wq,
+FileOutcome WriteWqSuspendedSedimentFile(const std::string& path, const SWaterQualityParameters& wq,
                                          const CDataSet& curves);
 FileOutcome ReadWqSuspendedSedimentFile(const std::string& path, SWaterQualityParameters& wq,
                                         CDataSet& curves);

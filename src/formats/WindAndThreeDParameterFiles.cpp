@@ -48,8 +48,8 @@ FileOutcome ReadThreeDParameterFile(const std::string& path, SThreeDParameters& 
   file.Read(threeD.distributionCoefficient, threeD.nearBedNodeHeight, threeD.nearBedBaseLevel,
             threeD.fixedMeshLevel, threeD.verticalDistribution, threeD.turbulenceModel3D,
             threeD.eddyViscosityFactor3D, threeD.pressureOption, threeD.pressureIterations,
-            threeD.symmetryWest, threeD.symmetryNorth, threeD.symmetryEast,
-            threeD.symmetrySouth, threeD.vegetationEffect, threeD.periodicBoundary);
+            threeD.symmetryWest, threeD.symmetryNorth, threeD.symmetryEast, threeD.symmetrySouth,
+            threeD.vegetationEffect, threeD.periodicBoundary);
   return FileOutcome::Done();
 }
 
@@ -103,9 +103,9 @@ FileOutcome ReadWindParameterFile(const std::string& path, SWindParameters& wind
               staged.airVelocityU, staged.airVelocityV, staged.windEddyViscosityParameter);
   } else if (staged.windType == kUnsteadyWind) {
     int ordinates = 0;
-    const bool read = file.Read(staged.windDragCoefficient, staged.airDensity,
-                                staged.airEddyViscosity, staged.windEddyViscosityParameter,
-                                ordinates);
+    const bool read =
+        file.Read(staged.windDragCoefficient, staged.airDensity, staged.airEddyViscosity,
+                  staged.windEddyViscosityParameter, ordinates);
     if (read && ordinates > 0 && IsImplausibleCount(ordinates, file))
       return RefusedParameterFile(
           path, "It declares " + std::to_string(ordinates) + " wind time ordinates.");
