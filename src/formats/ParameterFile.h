@@ -57,13 +57,13 @@ class CParameterReader {
 bool IsImplausibleCount(int count, const CParameterReader& reader);
 bool IsImplausibleTable(unsigned long long entries, const CParameterReader& reader);
 
-// What the parameter readers report. Missing when the file cannot be opened; Refused, with the
+// What the parameter readers report: Missing when the file cannot be opened; Refused, with the
 // message to show, when a count in it does not fit (nothing changed then); Done otherwise, for
 // a file cut short too: the values before the first one that fails are taken, the later ones
 // keep what they held.
 //
-// The outcome of a reader whose file carries a value that the global settings follow (the dry
-// depth, a count), with that value when the settings are to take it.
+// A reader whose file carries a value that the global settings follow (the dry depth, a count)
+// also gives that value, when the settings are to take it.
 template <typename Value>
 struct MirroredRead {
   FileOutcome outcome;
