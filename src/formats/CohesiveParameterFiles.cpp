@@ -1,29 +1,35 @@
-// The cohesive-sediment parameter files: size groups .cs_sgp, bed samples .cs_sample (layout
-// set by the class count of .cs_sgp), consolidation .cs_consld and floc parameters .cs_pmt.
+#include "formats/CohesiveParameterFiles.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
-#include "model/GlobalSettings.h"
-#include "formats/ModelParameterSet.h"
-#include "formats/ParameterFile.h"
+#include "model/DataSet.h"
 
 namespace {
 const char* const kDiameters = "CS_SGP";
-const char* const kSampleSeries[] = {"NSUR", "CRITIC_DEP", "SUS_CON"};
+const std::vector<std::string> kSampleSeries = {"NSUR", "CRITIC_DEP", "SUS_CON"};
 const char* const kSuspendedFraction = "SUS_FRACTION";
 const char* const kLayerFields[] = {"DRY_DENSITY", "SHEAR_STRENGTH", "LAY_AGE", "LAY_THICKNESS"};
 const char* const kBedFraction = "BED_FRACTION";
 
 // The sample curves, each of at least the needed size; null members when one falls short.
 struct SampleCurves {
-  CVariable* series[3] = {};
+  const CVariable* series[3] = {};
   CField* suspendedFraction = nullptr;
   CField* layers[4] = {};
   CField* bedFraction = nullptr;
 };
 
-CField* FieldOfAtLeast(CDataSet& curves, const char* name, int components, int values) {
-  CField* field = curves.GetField(name);
+// The field of that name, looked up without moving it to the front of the curves.
+CField* PeekField(const CDataSet& curves, const std::string& name) {
+  for (CField* field : curves.FieldIndex())
+    if (field->GetName() == name) return field;
+  return nullptr;
+}
+
+CField* FieldOfAtLeast(const CDataSet& curves, const char* name, int components, int values) {
+  CField* field = PeekField(curves, name);
   if (!field || field->GetComponentCount() < components) return nullptr;
   for (int c = 0; c < components; ++c)
     if (static_cast<int>(field->GetComponent(c)->GetValues().size()) < values) return nullptr;
@@ -38,7 +44,7 @@ bool Complete(const SampleCurves& curves) {
   return curves.suspendedFraction && curves.bedFraction;
 }
 
-SampleCurves FindSampleCurves(CDataSet& store, int classes, int layers, int samples) {
+SampleCurves FindSampleCurves(const CDataSet& store, int classes, int layers, int samples) {
   SampleCurves curves;
   for (int n = 0; n < 3; ++n) curves.series[n] = SeriesOfAtLeast(store, kSampleSeries[n], samples);
   curves.suspendedFraction = FieldOfAtLeast(store, kSuspendedFraction, classes, samples);
@@ -58,167 +64,155 @@ bool ReadInto(CParameterReader& file, CVariable* series, int s) {
 bool ReadInto(CParameterReader& file, CField* field, int component, int s) {
   return ReadInto(file, field ? field->GetComponent(component) : nullptr, s);
 }
+
+// The file's count lines are written; the rest needs the curves.
+FileOutcome StopAfterCounts(CParameterWriter& file) {
+  file.Close();
+  return FileOutcome::Refused();
+}
 }  // namespace
 
-CDataSet& CModelParameterSet::CohesiveCurves() {
-  if (!cohesiveCurves) cohesiveCurves = std::make_unique<CDataSet>();
-  return *cohesiveCurves;
-}
-
-void CModelParameterSet::ReadCohesiveFiles() {
-  ReadCohesiveSizeGroups();
-  ReadCohesiveBedSamples();
-  ReadCohesiveConsolidation();
-  ReadCohesiveParameters();
-}
-
-bool CModelParameterSet::WriteCohesiveFiles() {
-  return AllWritten({WriteCohesiveSizeGroups(), WriteCohesiveBedSamples(),
-                     WriteCohesiveConsolidation(), WriteCohesiveParameters()});
-}
-
-int CModelParameterSet::WriteCohesiveSizeGroups() {
-  CParameterWriter file(FilePath(".cs_sgp"), NumberForm::General);
-  if (!file.IsOpen()) return 0;
-  file.Line(cohesiveSizeClassCount);
-  const CVariable* diameters =
-      cohesiveCurves ? SeriesOfAtLeast(*cohesiveCurves, kDiameters, cohesiveSizeClassCount)
-                     : nullptr;
-  if (!diameters) {
-    file.Close();
-    return 0;
-  }
-  for (int c = 0; c < cohesiveSizeClassCount; ++c) file.Line(diameters->GetValue(c));
+FileOutcome WriteCohesiveSizeGroupFile(const std::string& path, const SCohesiveParameters& cohesive,
+                                       const CDataSet* curves) {
+  CParameterWriter file(path, NumberForm::General);
+  if (!file.IsOpen()) return FileOutcome::Missing();
+  const int classes = cohesive.cohesiveSizeClassCount;
+  file.Line(classes);
+  const CVariable* diameters = curves ? SeriesOfAtLeast(*curves, kDiameters, classes) : nullptr;
+  if (!diameters) return StopAfterCounts(file);
+  for (int c = 0; c < classes; ++c) file.Line(diameters->GetValue(c));
   return file.Close();
 }
 
-void CModelParameterSet::ReadCohesiveSizeGroups() {
-  CParameterReader file(FilePath(".cs_sgp"));
+FileOutcome ReadCohesiveSizeGroupFile(const std::string& path, SCohesiveParameters& cohesive,
+                                      CDataSet& curves) {
+  CParameterReader file(path);
+  if (!file.IsOpen()) return FileOutcome::Missing();
   int classes = 0;
-  if (!file.IsOpen() || !file.Read(classes)) return;
-  if (IsImplausibleCount(classes, file)) {
-    ReportRefusedParameterFile(FilePath(".cs_sgp"),
-                               "It declares " + std::to_string(classes) + " size groups.");
-    return;
-  }
-  cohesiveSizeClassCount = classes;
-  if (classes == 0) return;
-  CVariable* diameters = ReplaceSeries(CohesiveCurves(), kDiameters, classes);
+  if (!file.Read(classes)) return FileOutcome::Done();
+  if (IsImplausibleCount(classes, file))
+    return RefusedParameterFile(path, "It declares " + std::to_string(classes) + " size groups.");
+  cohesive.cohesiveSizeClassCount = classes;
+  if (classes == 0) return FileOutcome::Done();
+  CVariable* diameters = ReplaceSeries(curves, {kDiameters}, classes).front();
   for (int c = 0; c < classes; ++c)
-    if (!ReadInto(file, diameters, c)) return;
+    if (!ReadInto(file, diameters, c)) break;
+  return FileOutcome::Done();
 }
 
-int CModelParameterSet::WriteCohesiveBedSamples() {
-  CParameterWriter file(FilePath(".cs_sample"), NumberForm::General);
-  if (!file.IsOpen()) return 0;
-  const int classes = cohesiveSizeClassCount, layers = cohesiveBedLayerCount;
-  const int samples = cohesiveSampleCount;
+FileOutcome WriteCohesiveBedSampleFile(const std::string& path, const SCohesiveParameters& cohesive,
+                                       const CDataSet* curves) {
+  CParameterWriter file(path, NumberForm::General);
+  if (!file.IsOpen()) return FileOutcome::Missing();
+  const int classes = cohesive.cohesiveSizeClassCount, layers = cohesive.cohesiveBedLayerCount;
+  const int samples = cohesive.cohesiveSampleCount;
   file.Line(layers);
   file.Line(samples);
-  if (!cohesiveCurves || classes < 0 || layers < 0) {
-    file.Close();
-    return 0;
-  }
-  const SampleCurves curves = FindSampleCurves(*cohesiveCurves, classes, layers, samples);
-  if (!Complete(curves)) {
-    file.Close();
-    return 0;
-  }
+  if (!curves || classes < 0 || layers < 0) return StopAfterCounts(file);
+  const SampleCurves found = FindSampleCurves(*curves, classes, layers, samples);
+  if (!Complete(found)) return StopAfterCounts(file);
   std::vector<double> values;
   for (int s = 0; s < samples; ++s) {
-    file.Line(curves.series[0]->GetValue(s));
-    file.Line(curves.series[1]->GetValue(s));
-    values.assign(1, curves.series[2]->GetValue(s));
+    file.Line(found.series[0]->GetValue(s));
+    file.Line(found.series[1]->GetValue(s));
+    values.assign(1, found.series[2]->GetValue(s));
     for (int c = 0; c < classes; ++c)
-      values.push_back(curves.suspendedFraction->GetComponent(c)->GetValue(s));
+      values.push_back(found.suspendedFraction->GetComponent(c)->GetValue(s));
     file.TrailingTabLine(values);  // the first value ends with a tab like the fractions
     for (int j = 0; j < layers; ++j) {
-      values.assign({curves.layers[0]->GetComponent(j)->GetValue(s),
-                     curves.layers[1]->GetComponent(j)->GetValue(s)});
+      values.assign({found.layers[0]->GetComponent(j)->GetValue(s),
+                     found.layers[1]->GetComponent(j)->GetValue(s)});
       for (int c = 0; c < classes; ++c)
-        values.push_back(curves.bedFraction->GetComponent(classes * j + c)->GetValue(s));
+        values.push_back(found.bedFraction->GetComponent(classes * j + c)->GetValue(s));
       file.TrailingTabLine(values);
-      file.Line(curves.layers[2]->GetComponent(j)->GetValue(s),
-                curves.layers[3]->GetComponent(j)->GetValue(s));
+      file.Line(found.layers[2]->GetComponent(j)->GetValue(s),
+                found.layers[3]->GetComponent(j)->GetValue(s));
     }
   }
   return file.Close();
 }
 
-void CModelParameterSet::ReadCohesiveBedSamples() {
-  const std::string path = FilePath(".cs_sample");
+MirroredRead<int> ReadCohesiveBedSampleFile(const std::string& path, SCohesiveParameters& cohesive,
+                                            CDataSet& curves) {
   CParameterReader file(path);
+  if (!file.IsOpen()) return {FileOutcome::Missing(), {}};
   int layers = 0, samples = 0;
-  if (!file.IsOpen() || !file.Read(layers, samples)) return;
-  const int classes = std::max(cohesiveSizeClassCount, 0);
+  if (!file.Read(layers, samples)) return {};
+  const int classes = std::max(cohesive.cohesiveSizeClassCount, 0);
   // Every sample takes values for each layer and class: a table beyond the file is not one.
   if (IsImplausibleCount(layers, file) || IsImplausibleCount(samples, file) ||
-      IsImplausibleTable(1ULL * samples * (layers + 1ULL) * (classes + 1ULL), file)) {
-    ReportRefusedParameterFile(path, "It declares " + std::to_string(samples) +
-                                         " samples of " + std::to_string(layers) + " layers.");
-    return;
-  }
-  cohesiveBedLayerCount = layers;
-  cohesiveSampleCount = samples;
-  if (g_pGlobalSettings) g_pGlobalSettings->cohesiveBedLayerCount = layers;
-  if (samples == 0) return;
-  CDataSet& store = CohesiveCurves();
-  SampleCurves curves;
-  for (int n = 0; n < 3; ++n) curves.series[n] = ReplaceSeries(store, kSampleSeries[n], samples);
-  for (const char* name : {kSuspendedFraction, kBedFraction}) store.RemoveFieldByName(name);
-  for (const char* name : kLayerFields) store.RemoveFieldByName(name);
-  auto addField = [&](const char* name, int components) {
-    store.AddSeriesField(name, store.GetFieldCount(), components, samples);
-    return components > 0 ? store.GetField(name) : nullptr;
+      IsImplausibleTable(1ULL * samples * (layers + 1ULL) * (classes + 1ULL), file))
+    return {RefusedParameterFile(path, "It declares " + std::to_string(samples) + " samples of " +
+                                           std::to_string(layers) + " layers."),
+            {}};
+  cohesive.cohesiveBedLayerCount = layers;
+  cohesive.cohesiveSampleCount = samples;
+  const MirroredRead<int> read = {FileOutcome::Done(), layers};
+  if (samples == 0) return read;
+
+  const std::vector<CVariable*> series = ReplaceSeries(curves, kSampleSeries, samples);
+  for (const char* name : {kSuspendedFraction, kBedFraction}) curves.RemoveFieldByName(name);
+  for (const char* name : kLayerFields) curves.RemoveFieldByName(name);
+  // A field of no components is not made; a refused one leaves the field of that name.
+  auto addField = [&](const char* name, int components) -> CField* {
+    if (curves.AddSeriesField(name, curves.GetFieldCount(), components, samples))
+      return curves.GetFieldHead();
+    return components > 0 ? curves.GetField(name) : nullptr;
   };
-  curves.suspendedFraction = addField(kSuspendedFraction, classes);
-  for (int n = 0; n < 4; ++n) curves.layers[n] = addField(kLayerFields[n], layers);
-  curves.bedFraction = addField(kBedFraction, classes * layers);
+  CField* suspendedFraction = addField(kSuspendedFraction, classes);
+  CField* layerFields[4] = {};
+  for (int n = 0; n < 4; ++n) layerFields[n] = addField(kLayerFields[n], layers);
+  CField* bedFraction = addField(kBedFraction, classes * layers);
 
   for (int s = 0; s < samples; ++s) {
-    for (CVariable* series : curves.series)
-      if (!ReadInto(file, series, s)) return;
+    for (CVariable* one : series)
+      if (!ReadInto(file, one, s)) return read;
     for (int c = 0; c < classes; ++c)
-      if (!ReadInto(file, curves.suspendedFraction, c, s)) return;
+      if (!ReadInto(file, suspendedFraction, c, s)) return read;
     for (int j = 0; j < layers; ++j) {
-      if (!ReadInto(file, curves.layers[0], j, s) || !ReadInto(file, curves.layers[1], j, s))
-        return;
+      if (!ReadInto(file, layerFields[0], j, s) || !ReadInto(file, layerFields[1], j, s))
+        return read;
       for (int c = 0; c < classes; ++c)
-        if (!ReadInto(file, curves.bedFraction, classes * j + c, s)) return;
-      if (!ReadInto(file, curves.layers[2], j, s) || !ReadInto(file, curves.layers[3], j, s))
-        return;
+        if (!ReadInto(file, bedFraction, classes * j + c, s)) return read;
+      if (!ReadInto(file, layerFields[2], j, s) || !ReadInto(file, layerFields[3], j, s))
+        return read;
     }
   }
+  return read;
 }
 
-int CModelParameterSet::WriteCohesiveConsolidation() {
-  CParameterWriter file(FilePath(".cs_consld"), NumberForm::General);
-  if (!file.IsOpen()) return 0;
-  for (double value : {consolidatedDryDensity, consolidationTime, bedStrengthCoefficient,
-                       dryDensityCoefficient})
+FileOutcome WriteCohesiveConsolidationFile(const std::string& path,
+                                           const SCohesiveParameters& cohesive) {
+  CParameterWriter file(path, NumberForm::General);
+  if (!file.IsOpen()) return FileOutcome::Missing();
+  for (double value : {cohesive.consolidatedDryDensity, cohesive.consolidationTime,
+                       cohesive.bedStrengthCoefficient, cohesive.dryDensityCoefficient})
     file.Line(value);
   return file.Close();
 }
 
-void CModelParameterSet::ReadCohesiveConsolidation() {
-  CParameterReader file(FilePath(".cs_consld"));
-  if (file.IsOpen())
-    file.Read(consolidatedDryDensity, consolidationTime, bedStrengthCoefficient,
-              dryDensityCoefficient);
+FileOutcome ReadCohesiveConsolidationFile(const std::string& path, SCohesiveParameters& cohesive) {
+  CParameterReader file(path);
+  if (!file.IsOpen()) return FileOutcome::Missing();
+  file.Read(cohesive.consolidatedDryDensity, cohesive.consolidationTime,
+            cohesive.bedStrengthCoefficient, cohesive.dryDensityCoefficient);
+  return FileOutcome::Done();
 }
 
-int CModelParameterSet::WriteCohesiveParameters() {
-  CParameterWriter file(FilePath(".cs_pmt"), NumberForm::General);
-  if (!file.IsOpen()) return 0;
-  for (double value : {flocSizeParameter, flocSettlingB1, flocSettlingB2, flocErosionA0,
-                       flocErosionM, flocErosionN})
+FileOutcome WriteCohesiveParameterFile(const std::string& path,
+                                       const SCohesiveParameters& cohesive) {
+  CParameterWriter file(path, NumberForm::General);
+  if (!file.IsOpen()) return FileOutcome::Missing();
+  for (double value : {cohesive.flocSizeParameter, cohesive.flocSettlingB1, cohesive.flocSettlingB2,
+                       cohesive.flocErosionA0, cohesive.flocErosionM, cohesive.flocErosionN})
     file.Line(value);
   return file.Close();
 }
 
-void CModelParameterSet::ReadCohesiveParameters() {
-  CParameterReader file(FilePath(".cs_pmt"));
-  if (file.IsOpen())
-    file.Read(flocSizeParameter, flocSettlingB1, flocSettlingB2, flocErosionA0, flocErosionM,
-              flocErosionN);
+FileOutcome ReadCohesiveParameterFile(const std::string& path, SCohesiveParameters& cohesive) {
+  CParameterReader file(path);
+  if (!file.IsOpen()) return FileOutcome::Missing();
+  file.Read(cohesive.flocSizeParameter, cohesive.flocSettlingB1, cohesive.flocSettlingB2,
+            cohesive.flocErosionA0, cohesive.flocErosionM, cohesive.flocErosionN);
+  return FileOutcome::Done();
 }

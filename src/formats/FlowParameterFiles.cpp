@@ -1,146 +1,160 @@
-// The flow parameter files: the combined .flw_pmt with keyword lines, and its components
-// .ph_pmt, .nm_pmt (with .weir and .vege), .sm_pmt and .b90.
-
-#include "model/GlobalSettings.h"
-#include "formats/ModelParameterSet.h"
-#include "formats/ParameterFile.h"
+#include "formats/FlowParameterFiles.h"
 
 namespace {
 // Written after the kinematic viscosity; no reader keeps them.
 constexpr double kOtherConstant1 = 32.207;
 constexpr double kOtherConstant2 = 0.0000107645;
 
-void MirrorCriticalDepth(double criticalDepth) {
-  if (g_pGlobalSettings) g_pGlobalSettings->criticalDepth = criticalDepth;
-}
-
-int WriteSingleZero(const std::string& path) {
+FileOutcome WriteSingleZero(const std::string& path) {
   CParameterWriter file(path, NumberForm::General);
+  if (!file.IsOpen()) return FileOutcome::Missing();
   file.Line(0);
   return file.Close();
+}
+
+// Lines 1 to 4 of .flw_pmt; true when all were read.
+bool ReadFlowConstants(CParameterReader& file, SFlowParameters& flow) {
+  file.PassKeywordLine();
+  if (!file.Read(flow.coriolis, flow.gravity, flow.vonKarman, flow.viscosity) ||
+      !file.SkipDoubles(2))
+    return false;
+  file.PassKeywordLine();
+  return file.Read(flow.simulationTime, flow.timeStep, flow.wallCoefficient,
+                   flow.viscosityCoefficient, flow.criticalDepth);
+}
+
+void ReadFlowOptions(CParameterReader& file, SFlowParameters& flow,
+                     SBedRoughnessParameters& roughness) {
+  file.PassKeywordLine();
+  if (!file.Read(flow.roughnessOption) || !file.SkipInts(1) || !file.Read(flow.iterationMethod))
+    return;
+  file.PassKeywordLine();
+  if (!file.SkipInts(2) ||
+      !file.Read(flow.intermediateOutput, flow.screenOutput, flow.monitorOutput))
+    return;
+  file.PassKeywordLine();
+  if (!file.Read(flow.historyOutput) || !file.SkipInts(2) || !file.Read(flow.turbulenceOption) ||
+      !file.SkipInts(1) || !file.Read(flow.quasiSteadyOption))
+    return;
+  file.PassKeywordLine();
+  if (!file.Read(roughness.bedRoughnessOption)) return;
+  file.PassKeywordLine();
+  if (!file.Read(roughness.d16, roughness.d50, roughness.d90)) return;
+  file.PassKeywordLine();
+  file.Read(roughness.calibrationFactor);
 }
 }  // namespace
 
-int CModelParameterSet::WriteFlowParameters() {
-  CParameterWriter file(FilePath(".flw_pmt"), NumberForm::General);
-  if (!file.IsOpen()) return 0;
+FileOutcome WriteFlowParameterFile(const std::string& path, const SFlowParameters& flow,
+                                   const SBedRoughnessParameters& roughness) {
+  CParameterWriter file(path, NumberForm::General);
+  if (!file.IsOpen()) return FileOutcome::Missing();
   file.Keywords({"Coriolis", "Gravity", "vonKarman", "Viscoity", "Other", "Other"});
-  file.Line(coriolis, gravity, vonKarman, viscosity, kOtherConstant1, kOtherConstant2);
+  file.Line(flow.coriolis, flow.gravity, flow.vonKarman, flow.viscosity, kOtherConstant1,
+            kOtherConstant2);
   file.Keywords(
       {"SimulationTime", "TimeStep", "WallCoefficient", "ViscosityCoefficient", "CriticalDepth"});
-  file.Line(simulationTime, timeStep, wallCoefficient, viscosityCoefficient, criticalDepth);
+  file.Line(flow.simulationTime, flow.timeStep, flow.wallCoefficient, flow.viscosityCoefficient,
+            flow.criticalDepth);
   file.Keywords({"RoughnessOption", "Other", "IterationMethod"});
-  file.Line(roughnessOption, 0, iterationMethod);
+  file.Line(flow.roughnessOption, 0, flow.iterationMethod);
   file.Keywords({"Other", "Other", "IntermediateOutput", "ScreenOutput", "MonitorOutput"});
-  file.Line(1, 0, intermediateOutput, screenOutput, monitorOutput);
+  file.Line(1, 0, flow.intermediateOutput, flow.screenOutput, flow.monitorOutput);
   file.Keywords(
       {"HistoryOutput", "Other", "Other", "TurbulenceOption", "Other", "QuasiSteadyOption"});
-  file.Line(historyOutput, 0, 0, turbulenceOption, 0, quasiSteadyOption);
+  file.Line(flow.historyOutput, 0, 0, flow.turbulenceOption, 0, flow.quasiSteadyOption);
   file.Keywords({"BedRoughnessOption"});
-  file.Line(bedRoughnessOption);
+  file.Line(roughness.bedRoughnessOption);
   file.Keywords({"D16", "D50", "D90"});
-  file.Line(d16, d50, d90);
+  file.Line(roughness.d16, roughness.d50, roughness.d90);
   file.Keywords({"CalibrationFactor"});
-  file.Line(calibrationFactor);
-  if (!file.Close()) return 0;
-  MirrorCriticalDepth(criticalDepth);
-  return 1;
+  file.Line(roughness.calibrationFactor);
+  return file.Close();
 }
 
-void CModelParameterSet::ReadFlowParameters() {
-  CParameterReader file(FilePath(".flw_pmt"));
-  if (!file.IsOpen()) return;
+MirroredRead<double> ReadFlowParameterFile(const std::string& path, SFlowParameters& flow,
+                                           SBedRoughnessParameters& roughness) {
+  CParameterReader file(path);
+  if (!file.IsOpen()) return {FileOutcome::Missing(), {}};
   // The global dry depth follows only a depth that the file gave.
-  if (!ReadFlowConstants(file)) return;
-  MirrorCriticalDepth(criticalDepth);
-  ReadFlowOptions(file);
+  if (!ReadFlowConstants(file, flow)) return {};
+  ReadFlowOptions(file, flow, roughness);
+  return {FileOutcome::Done(), flow.criticalDepth};
 }
 
-bool CModelParameterSet::ReadFlowConstants(CParameterReader& file) {
-  file.PassKeywordLine();
-  if (!file.Read(coriolis, gravity, vonKarman, viscosity) || !file.SkipDoubles(2)) return false;
-  file.PassKeywordLine();
-  return file.Read(simulationTime, timeStep, wallCoefficient, viscosityCoefficient,
-                   criticalDepth);
-}
-
-void CModelParameterSet::ReadFlowOptions(CParameterReader& file) {
-  file.PassKeywordLine();
-  if (!file.Read(roughnessOption) || !file.SkipInts(1) || !file.Read(iterationMethod)) return;
-  file.PassKeywordLine();
-  if (!file.SkipInts(2) || !file.Read(intermediateOutput, screenOutput, monitorOutput)) return;
-  file.PassKeywordLine();
-  if (!file.Read(historyOutput) || !file.SkipInts(2) || !file.Read(turbulenceOption) ||
-      !file.SkipInts(1) || !file.Read(quasiSteadyOption))
-    return;
-  file.PassKeywordLine();
-  if (!file.Read(bedRoughnessOption)) return;
-  file.PassKeywordLine();
-  if (!file.Read(d16, d50, d90)) return;
-  file.PassKeywordLine();
-  file.Read(calibrationFactor);
-}
-
-int CModelParameterSet::WritePhysicalParameters() {
-  CParameterWriter file(FilePath(".ph_pmt"), NumberForm::Fixed8);
-  if (!file.IsOpen()) return 0;
-  file.Line(coriolis, gravity, vonKarman, viscosity, kOtherConstant1, kOtherConstant2);
+FileOutcome WritePhysicalParameterFile(const std::string& path, const SFlowParameters& flow) {
+  CParameterWriter file(path, NumberForm::Fixed8);
+  if (!file.IsOpen()) return FileOutcome::Missing();
+  file.Line(flow.coriolis, flow.gravity, flow.vonKarman, flow.viscosity, kOtherConstant1,
+            kOtherConstant2);
   return file.Close();
 }
 
-void CModelParameterSet::ReadPhysicalParameters() {
-  CParameterReader file(FilePath(".ph_pmt"));
-  if (file.IsOpen()) file.Read(coriolis, gravity, vonKarman, viscosity);
+FileOutcome ReadPhysicalParameterFile(const std::string& path, SFlowParameters& flow) {
+  CParameterReader file(path);
+  if (!file.IsOpen()) return FileOutcome::Missing();
+  file.Read(flow.coriolis, flow.gravity, flow.vonKarman, flow.viscosity);
+  return FileOutcome::Done();
 }
 
-int CModelParameterSet::WriteNumericalParameters() {
-  CParameterWriter file(FilePath(".nm_pmt"), NumberForm::Fixed8);
-  if (!file.IsOpen()) return 0;
-  file.Line(simulationTime, timeStep, wallCoefficient, viscosityCoefficient, criticalDepth);
-  file.Line(roughnessOption, 0, iterationMethod);
-  if (!file.Close()) return 0;
-  const int weir = WriteSingleZero(FilePath(".weir"));
-  const int vegetation = WriteSingleZero(FilePath(".vege"));
-  return weir & vegetation;
+FileOutcome WriteNumericalParameterFile(const std::string& path, const std::string& weirPath,
+                                        const std::string& vegetationPath,
+                                        const SFlowParameters& flow) {
+  CParameterWriter file(path, NumberForm::Fixed8);
+  if (!file.IsOpen()) return FileOutcome::Missing();
+  file.Line(flow.simulationTime, flow.timeStep, flow.wallCoefficient, flow.viscosityCoefficient,
+            flow.criticalDepth);
+  file.Line(flow.roughnessOption, 0, flow.iterationMethod);
+  if (!file.Close().Ok()) return FileOutcome::Refused();
+  const bool weir = WriteSingleZero(weirPath).Ok();
+  const bool vegetation = WriteSingleZero(vegetationPath).Ok();
+  return weir && vegetation ? FileOutcome::Done() : FileOutcome::Refused();
 }
 
-void CModelParameterSet::ReadNumericalParameters() {
-  CParameterReader file(FilePath(".nm_pmt"));
-  if (!file.IsOpen()) return;
-  if (!file.Read(simulationTime, timeStep, wallCoefficient, viscosityCoefficient, criticalDepth))
-    return;
-  MirrorCriticalDepth(criticalDepth);
-  if (file.Read(roughnessOption) && file.SkipInts(1)) file.Read(iterationMethod);
+MirroredRead<double> ReadNumericalParameterFile(const std::string& path, SFlowParameters& flow) {
+  CParameterReader file(path);
+  if (!file.IsOpen()) return {FileOutcome::Missing(), {}};
+  if (!file.Read(flow.simulationTime, flow.timeStep, flow.wallCoefficient,
+                 flow.viscosityCoefficient, flow.criticalDepth))
+    return {};
+  if (file.Read(flow.roughnessOption) && file.SkipInts(1)) file.Read(flow.iterationMethod);
+  return {FileOutcome::Done(), flow.criticalDepth};
 }
 
-int CModelParameterSet::WriteOutputOptions() {
-  CParameterWriter file(FilePath(".sm_pmt"), NumberForm::General);
-  if (!file.IsOpen()) return 0;
-  file.Line(1, 0, intermediateOutput, screenOutput, monitorOutput);
-  file.Line(historyOutput, 0, 0, turbulenceOption, 0, quasiSteadyOption);
+FileOutcome WriteOutputOptionFile(const std::string& path, const SFlowParameters& flow) {
+  CParameterWriter file(path, NumberForm::General);
+  if (!file.IsOpen()) return FileOutcome::Missing();
+  file.Line(1, 0, flow.intermediateOutput, flow.screenOutput, flow.monitorOutput);
+  file.Line(flow.historyOutput, 0, 0, flow.turbulenceOption, 0, flow.quasiSteadyOption);
   return file.Close();
 }
 
-void CModelParameterSet::ReadOutputOptions() {
-  CParameterReader file(FilePath(".sm_pmt"));
-  if (!file.IsOpen()) return;
-  if (!file.SkipInts(2) || !file.Read(intermediateOutput, screenOutput, monitorOutput)) return;
-  if (file.Read(historyOutput) && file.SkipInts(2) && file.Read(turbulenceOption) &&
+FileOutcome ReadOutputOptionFile(const std::string& path, SFlowParameters& flow) {
+  CParameterReader file(path);
+  if (!file.IsOpen()) return FileOutcome::Missing();
+  if (file.SkipInts(2) &&
+      file.Read(flow.intermediateOutput, flow.screenOutput, flow.monitorOutput) &&
+      file.Read(flow.historyOutput) && file.SkipInts(2) && file.Read(flow.turbulenceOption) &&
       file.SkipInts(1))
-    file.Read(quasiSteadyOption);
+    file.Read(flow.quasiSteadyOption);
+  return FileOutcome::Done();
 }
 
-int CModelParameterSet::WriteBedRoughnessParameters() {
-  CParameterWriter file(FilePath(".b90"), NumberForm::Fixed8);
-  if (!file.IsOpen()) return 0;
-  file.Line(bedRoughnessOption);
-  file.Line(d16, d50, d90);
-  file.Line(calibrationFactor);
+FileOutcome WriteBedRoughnessFile(const std::string& path,
+                                  const SBedRoughnessParameters& roughness) {
+  CParameterWriter file(path, NumberForm::Fixed8);
+  if (!file.IsOpen()) return FileOutcome::Missing();
+  file.Line(roughness.bedRoughnessOption);
+  file.Line(roughness.d16, roughness.d50, roughness.d90);
+  file.Line(roughness.calibrationFactor);
   file.Line(0);
   return file.Close();
 }
 
-void CModelParameterSet::ReadBedRoughnessParameters() {
-  CParameterReader file(FilePath(".b90"));
-  if (file.IsOpen()) file.Read(bedRoughnessOption, d16, d50, d90, calibrationFactor);
+FileOutcome ReadBedRoughnessFile(const std::string& path, SBedRoughnessParameters& roughness) {
+  CParameterReader file(path);
+  if (!file.IsOpen()) return FileOutcome::Missing();
+  file.Read(roughness.bedRoughnessOption, roughness.d16, roughness.d50, roughness.d90,
+            roughness.calibrationFactor);
+  return FileOutcome::Done();
 }

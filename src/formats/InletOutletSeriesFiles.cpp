@@ -129,15 +129,3 @@ FileOutcome WriteSedimentSeries(const std::string& path, const SedimentSeries& s
   return Committed(file);
 }
 
-SeriesFileResult ReadSizeClassDiameters(const std::string& path, int& classes,
-                                        std::vector<double>& diameters) {
-  CLineReader in(ToNativePath(path));
-  int count = 0;
-  if (!CanReadSeriesFile(path) || !in.IsOpen() || !in.ReadInt(count) || count < 0)
-    return SeriesFileResult::Missing;
-  std::vector<double> read;
-  if (!ReadValues(in, count, read)) return SeriesFileResult::Short;
-  classes = count;
-  diameters = std::move(read);
-  return SeriesFileResult::Read;
-}

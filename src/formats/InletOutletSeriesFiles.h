@@ -63,13 +63,3 @@ FileOutcome WriteFlowSeries(const std::string& path, const FlowSeries& series);
 // per row with every value followed by a TAB; CR LF line ends.
 FileOutcome WriteSedimentSeries(const std::string& path, const SedimentSeries& series);
 
-enum class SeriesFileResult {
-  Read,
-  Missing,  // cannot be opened
-  Short,    // fewer values than the counts at its head announce, or a negative count
-};
-
-// .sgp: the class count and one diameter per class. Missing when the count cannot be read or
-// is negative.
-SeriesFileResult ReadSizeClassDiameters(const std::string& path, int& classes,
-                                        std::vector<double>& diameters);

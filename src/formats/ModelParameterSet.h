@@ -2,16 +2,20 @@
 // Every model parameter of one case and the parameter files that carry them to the solver.
 // The set is pointed at a case through caseName and caseFolder; each file operation builds
 // its path from them. The defaults below are those of a new case; reading a file replaces
-// only what that file carries.
+// only what that file carries. The files themselves are read and written by their families
+// (FlowParameterFiles.h, SedimentParameterFiles.h, SizeClassFile.h, ...); the set's members
+// point them at the case's files and groups, show what a file's refusal says and keep the
+// global settings in step.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "formats/SedimentParameterFiles.h"
+#include "formats/SizeClassFile.h"
+#include "formats/WindAndThreeDParameterFiles.h"
 #include "model/DataSet.h"
 #include "model/ParameterGroups.h"
-
-class CParameterReader;
 
 class CModelParameterSet : public SThreeDParameters,
                            public SBedSampleTable,
@@ -26,11 +30,11 @@ class CModelParameterSet : public SThreeDParameters,
                            public SWaterQualityParameters {
  public:
   // The size-class file holds at most this many classes.
-  static constexpr int kSizeClassFileLimit = 20;
+  static constexpr int kSizeClassFileLimit = ::kSizeClassFileLimit;
   // The transport mode whose cohesive settings the files carry.
-  static constexpr int kCohesiveTransport = 6;
+  static constexpr int kCohesiveTransport = kCohesiveTransportMode;
   // The flow turbulence option for wind-driven flow.
-  static constexpr int kWindDrivenTurbulence = 3;
+  static constexpr int kWindDrivenTurbulence = kWindDrivenTurbulenceOption;
 
   CModelParameterSet();
   virtual ~CModelParameterSet() = default;
@@ -143,17 +147,6 @@ class CModelParameterSet : public SThreeDParameters,
   std::unique_ptr<CDataSet> wqCurves;
 
  private:
+  // The cohesive curves, made anew when they were dropped.
   CDataSet& CohesiveCurves();
-  // Lines 1 to 4 of .flw_pmt (true when all were read), then the rest.
-  bool ReadFlowConstants(CParameterReader& file);
-  void ReadFlowOptions(CParameterReader& file);
-  // Empty, or why the file is refused.
-  std::string ReadSedimentValues(CParameterReader& file);
-  bool ReadSedimentOptions(CParameterReader& file);
-  std::string ReadSedimentTables(CParameterReader& file);
-  bool AreSamplesWritable() const;
-  bool AreWindSeriesWritable();
 };
-
-// The message shown when a parameter file is refused because a count in it does not fit.
-void ReportRefusedParameterFile(const std::string& path, const std::string& reason);

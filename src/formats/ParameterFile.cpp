@@ -1,9 +1,9 @@
 #include "formats/ParameterFile.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include "model/DataSet.h"
-#include <system_error>
 
 namespace {
 // The keyword lines are passed over in reads of this many characters.
@@ -71,14 +71,28 @@ bool IsImplausibleTable(unsigned long long entries, const CParameterReader& read
   return entries > kSmallTable && entries > reader.FileSize();
 }
 
-CVariable* ReplaceSeries(CDataSet& curves, const std::string& name, int n) {
-  curves.RemoveVariableByName(name);
-  curves.AddSeriesVariable(name, curves.GetVariableCount(), n);
-  return curves.GetVariable(name);
+FileOutcome RefusedParameterFile(const std::string& path, const std::string& reason) {
+  return FileOutcome::Refused("The parameter file " + path + " cannot be read:\n" + reason +
+                                  "\n\nThe parameters in this file won't be loaded!",
+                              "QOVA_GUI-File Error");
 }
 
-CVariable* SeriesOfAtLeast(CDataSet& curves, const std::string& name, int n) {
-  CVariable* series = curves.GetVariable(name);
+std::vector<CVariable*> ReplaceSeries(CDataSet& curves, const std::vector<std::string>& names,
+                                      int n) {
+  for (const std::string& name : names) curves.RemoveVariableByName(name);
+  std::vector<CVariable*> added;
+  added.reserve(names.size());
+  for (const std::string& name : names) {
+    // A new series is the head; a refused one leaves the series of that name in place.
+    added.push_back(curves.AddSeriesVariable(name, curves.GetVariableCount(), n)
+                        ? curves.GetVariableHead()
+                        : curves.GetVariable(name));
+  }
+  return added;
+}
+
+const CVariable* SeriesOfAtLeast(const CDataSet& curves, const std::string& name, int n) {
+  const CVariable* series = curves.Variables().PeekByName(name);
   if (!series || static_cast<int>(series->GetValues().size()) < n) return nullptr;
   return series;
 }

@@ -6,9 +6,12 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
+#include "formats/FileOutcome.h"
 #include "io/LineReader.h"
 #include "io/TextWriter.h"
 
@@ -54,11 +57,31 @@ class CParameterReader {
 bool IsImplausibleCount(int count, const CParameterReader& reader);
 bool IsImplausibleTable(unsigned long long entries, const CParameterReader& reader);
 
-// Removes the series of that name from the curves and adds it anew with n zeros; its id is
-// the number of variables the curves hold just before.
-CVariable* ReplaceSeries(CDataSet& curves, const std::string& name, int n);
-// The series of that name when it holds at least n values, else null.
-CVariable* SeriesOfAtLeast(CDataSet& curves, const std::string& name, int n);
+// What the parameter readers report: Missing when the file cannot be opened; Refused, with the
+// message to show, when a count in it does not fit (nothing changed then); Done otherwise, for
+// a file cut short too: the values before the first one that fails are taken, the later ones
+// keep what they held.
+//
+// A reader whose file carries a value that the global settings follow (the dry depth, a count)
+// also gives that value, when the settings are to take it.
+template <typename Value>
+struct MirroredRead {
+  FileOutcome outcome;
+  std::optional<Value> mirrored;
+};
+
+// "The parameter file <path> cannot be read:" with the reason, as a refusal to show.
+FileOutcome RefusedParameterFile(const std::string& path, const std::string& reason);
+
+// Removes every series of these names from the curves first, then adds them anew in this
+// order, each with n zeros and the id of the number of variables the curves hold just before
+// it. Removing them all before adding any gives a read of the file the same ids every time.
+// The series added, in the order of the names.
+std::vector<CVariable*> ReplaceSeries(CDataSet& curves, const std::vector<std::string>& names,
+                                      int n);
+// The series of that name when it holds at least n values, else null. Looks without moving
+// the series to the front of the curves.
+const CVariable* SeriesOfAtLeast(const CDataSet& curves, const std::string& name, int n);
 
 // True when every writer reported 1. The writers are all called first (a braced list runs
 // them in order), so one failure does not keep the later files from being written.
@@ -107,8 +130,8 @@ class CParameterWriter {
   }
   void Keywords(std::initializer_list<const char*> keywords);
 
-  // 1 when everything reached the file.
-  int Close() { return m_writer.Close() ? 1 : 0; }
+  // Done when everything reached the file, else Refused.
+  FileOutcome Close() { return m_writer.Close() ? FileOutcome::Done() : FileOutcome::Refused(); }
 
  private:
   template <typename T>

@@ -1,14 +1,11 @@
-// The sediment parameter files: the combined .sed_pmt with keyword lines (which also holds the
-// size classes and the bed samples), .sd_pmt, .ns_pmt, the size-class file .sgp and the bank
-// erosion file .bank.
+#include "formats/SedimentParameterFiles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "io/TextFields.h"
-#include "model/GlobalSettings.h"
-#include "formats/ModelParameterSet.h"
-#include "formats/ParameterFile.h"
 
 namespace {
 // The .bank header line is looked at in a read of this many characters.
@@ -26,20 +23,19 @@ double ClampedPorosity(double porosity) {
 }
 
 std::string Count(int count) { return std::to_string(count); }
-}  // namespace
 
-bool CModelParameterSet::AreSamplesWritable() const {
-  if (sampleCount < 0 || sampleCount > kSampleTableSize) return false;
-  if (numberOfSizeClasses > static_cast<int>(sizeClassDiameters.size())) return false;
-  for (int s = 0; s < sampleCount; ++s) {
-    const CBedSample& sample = bedSamples[s];
+bool AreSamplesWritable(const SSizeClassParameters& sizeClasses, const SBedSampleTable& table) {
+  const int classes = sizeClasses.numberOfSizeClasses;
+  if (table.sampleCount < 0 || table.sampleCount > SBedSampleTable::kSampleTableSize) return false;
+  if (classes > static_cast<int>(sizeClasses.sizeClassDiameters.size())) return false;
+  for (int s = 0; s < table.sampleCount; ++s) {
+    const CBedSample& sample = table.bedSamples[s];
     // Every sample in use gives one fraction per size class.
-    if (sample.HasValues() && sample.GetClassCount() != numberOfSizeClasses) return false;
+    if (sample.HasValues() && sample.GetClassCount() != classes) return false;
   }
   return true;
 }
 
-namespace {
 // The transport options of .sed_pmt, the optional blocks included.
 void WriteTransportBlock(CParameterWriter& file, const SSedimentParameters& sediment) {
   file.Keywords({"SedimentTransportOption"});
@@ -57,10 +53,10 @@ void WriteTransportBlock(CParameterWriter& file, const SSedimentParameters& sedi
     file.Line(sediment.adaptationLength);
   }
   if (sediment.adaptationFactorOption == 1) {
-    file.Keywords({"AdapatationFactor"});
+    file.Keywords({"AdapatationFactor"});  // the solver's spelling
     file.Line(sediment.adaptationFactor);
   }
-  if (sediment.sedimentTransportOption == CModelParameterSet::kCohesiveTransport) {
+  if (sediment.sedimentTransportOption == kCohesiveTransportMode) {
     file.Keywords({"CohesiveSedimentSettings"});
     file.ValuesLine(sediment.cohesiveSettings);
   }
@@ -82,256 +78,245 @@ void WriteSamplesBlock(CParameterWriter& file, const SBedSampleTable& table, int
     file.Line(sample.HasValues() ? sample.GetPorosity() : CBedSample::kDefaultPorosity);
   }
 }
-}  // namespace
 
-int CModelParameterSet::WriteSedimentParameters() {
-  if (!AreSamplesWritable()) return 0;
-  CParameterWriter file(FilePath(".sed_pmt"), NumberForm::General);
-  if (!file.IsOpen()) return 0;
-  file.Keywords({"Other", "Other", "Other", "Other"});
-  file.Line(0, 0, 1, 0);
-  file.Keywords({"SpecificGravity", "Other", "TimeStepFactor", "TimeAsjust", "BedChangeLimit",
-                 "Other"});
-  file.Line(specificGravity, 0, timeStepFactor, timeAdjust, bedChangeLimit, 1);
-  file.Keywords({"CurvatureOption", "AverageWidth"});
-  file.Line(curvatureOption, averageWidth);
-  WriteTransportBlock(file, *this);
-  file.Keywords({"NumberofSizeClasses"});
-  file.Line(numberOfSizeClasses);
-  file.Keywords({"SizeGroup"});
-  for (int c = 0; c < numberOfSizeClasses; ++c) file.Line(sizeClassDiameters[c]);
-  file.Keywords({"NumberofBedLayers", "MinThickness"});
-  file.Line(numberOfBedLayers, minThickness);
-  WriteSamplesBlock(file, *this, numberOfSizeClasses);
-  file.Line(schmidtNumber, bedRockOption, rockErosionCoefficient);
-  if (!file.Close()) return 0;
-
-  int written = 1;
-  const int sizeClasses = WriteSizeClassFile();
-  if (numberOfSizeClasses <= kSizeClassFileLimit) written &= sizeClasses;
-  written &= WriteBankErosionParameters();
-  written &= WriteSedimentTransportOptions();
-  written &= WriteSedimentGeneralParameters();
-  return written;
-}
-
-void CModelParameterSet::ReadSedimentParameters() {
-  CParameterReader file(FilePath(".sed_pmt"));
-  if (!file.IsOpen()) return;
-  // A count that does not fit leaves the set as it was before the file.
-  const SSedimentParameters sediment = *this;
-  const SSizeClassParameters sizeClasses = *this;
-  const SBedSampleTable samples = *this;
-  const std::string refusal = ReadSedimentValues(file);
-  if (refusal.empty()) return;
-  static_cast<SSedimentParameters&>(*this) = sediment;
-  static_cast<SSizeClassParameters&>(*this) = sizeClasses;
-  static_cast<SBedSampleTable&>(*this) = samples;
-  ReportRefusedParameterFile(FilePath(".sed_pmt"), refusal);
-}
-
-std::string CModelParameterSet::ReadSedimentValues(CParameterReader& file) {
-  return ReadSedimentOptions(file) ? ReadSedimentTables(file) : std::string();
-}
-
-bool CModelParameterSet::ReadSedimentOptions(CParameterReader& file) {
+// Lines 1 to 16 of .sed_pmt and the optional blocks; true when all were read.
+bool ReadSedimentOptions(CParameterReader& file, SSedimentParameters& sediment) {
   file.PassKeywordLine();
   if (!file.SkipInts(4)) return false;
   file.PassKeywordLine();
-  if (!file.Read(specificGravity) || !file.SkipDoubles(1) ||
-      !file.Read(timeStepFactor, timeAdjust, bedChangeLimit) || !file.SkipDoubles(1))
+  if (!file.Read(sediment.specificGravity) || !file.SkipDoubles(1) ||
+      !file.Read(sediment.timeStepFactor, sediment.timeAdjust, sediment.bedChangeLimit) ||
+      !file.SkipDoubles(1))
     return false;
   file.PassKeywordLine();
-  if (!file.Read(curvatureOption, averageWidth)) return false;
-  for (int* option : {&sedimentTransportOption, &transportEquation, &roughnessCalculationMethod,
-                      &steadyOrUnsteady}) {
+  if (!file.Read(sediment.curvatureOption, sediment.averageWidth)) return false;
+  for (int* option : {&sediment.sedimentTransportOption, &sediment.transportEquation,
+                      &sediment.roughnessCalculationMethod, &sediment.steadyOrUnsteady}) {
     file.PassKeywordLine();
     if (!file.Read(*option)) return false;
   }
   file.PassKeywordLine();
-  if (!file.Read(adaptationLengthOption, adaptationFactorOption)) return false;
-  if (adaptationLengthOption == 1) {
+  if (!file.Read(sediment.adaptationLengthOption, sediment.adaptationFactorOption)) return false;
+  if (sediment.adaptationLengthOption == 1) {
     file.PassKeywordLine();
-    if (!file.Read(adaptationLength)) return false;
+    if (!file.Read(sediment.adaptationLength)) return false;
   }
-  if (adaptationFactorOption == 1) {
+  if (sediment.adaptationFactorOption == 1) {
     file.PassKeywordLine();
-    if (!file.Read(adaptationFactor)) return false;
+    if (!file.Read(sediment.adaptationFactor)) return false;
   }
-  if (sedimentTransportOption == kCohesiveTransport) {
+  if (sediment.sedimentTransportOption == kCohesiveTransportMode) {
     file.PassKeywordLine();
-    for (double& setting : cohesiveSettings)
+    for (double& setting : sediment.cohesiveSettings)
       if (!file.Read(setting)) return false;
   }
   return true;
 }
 
+// The groups a .sed_pmt fills, read into copies first.
+struct SedimentGroups {
+  SSedimentParameters sediment;
+  SSizeClassParameters sizeClasses;
+  SBedSampleTable samples;
+};
+
 // The size classes, bed layers, samples and the last line. Empty, or why the file is refused.
-std::string CModelParameterSet::ReadSedimentTables(CParameterReader& file) {
+// `sampleCount` receives the sample count once it is taken.
+std::string ReadSedimentTables(CParameterReader& file, SedimentGroups& groups,
+                               std::optional<int>& sampleCount) {
+  SSizeClassParameters& sizes = groups.sizeClasses;
+  SBedSampleTable& table = groups.samples;
   file.PassKeywordLine();
   int classes = 0;
   if (!file.Read(classes)) return {};
   if (IsImplausibleCount(classes, file)) return "It declares " + Count(classes) + " size classes.";
-  SetSizeClassCount(classes);
+  sizes.SetSizeClassCount(classes);
   file.PassKeywordLine();
   for (int c = 0; c < classes; ++c) {
     double diameter = 0.0;
     if (!file.Read(diameter)) return {};
-    SetSizeClassDiameter(c, diameter);
+    sizes.SetSizeClassDiameter(c, diameter);
   }
   file.PassKeywordLine();
-  if (!file.Read(numberOfBedLayers, minThickness)) return {};
+  if (!file.Read(sizes.numberOfBedLayers, sizes.minThickness)) return {};
 
   int samplesInUse = 0;
   if (!file.Read(samplesInUse)) return {};
-  if (samplesInUse < 0 || samplesInUse > kSampleTableSize)
+  if (samplesInUse < 0 || samplesInUse > SBedSampleTable::kSampleTableSize)
     return "It declares " + Count(samplesInUse) + " bed samples; the model holds at most " +
-           Count(kSampleTableSize) + ".";
+           Count(SBedSampleTable::kSampleTableSize) + ".";
   if (IsImplausibleTable(1ULL * samplesInUse * (classes + 1ULL), file))
     return "It declares " + Count(samplesInUse) + " bed samples of " + Count(classes) +
            " size classes.";
+  table.sampleCount = samplesInUse;
   sampleCount = samplesInUse;
-  if (g_pGlobalSettings) g_pGlobalSettings->bedSampleCount = sampleCount;
-  for (int s = 0; s < sampleCount; ++s) bedSamples[s].SetSizeClassCount(classes);
-  for (int s = 0; s < sampleCount; ++s)
+  for (int s = 0; s < samplesInUse; ++s) table.bedSamples[s].SetSizeClassCount(classes);
+  for (int s = 0; s < samplesInUse; ++s)
     for (int c = 0; c < classes; ++c) {
       double fraction = 0.0;
       if (!file.Read(fraction)) return {};
-      bedSamples[s].SetValue(c, fraction);
+      table.bedSamples[s].SetValue(c, fraction);
     }
-  for (int s = 0; s < sampleCount; ++s) {
+  for (int s = 0; s < samplesInUse; ++s) {
     double porosity = 0.0;
     if (!file.Read(porosity)) return {};
-    bedSamples[s].SetValue(classes, ClampedPorosity(porosity));
+    table.bedSamples[s].SetValue(classes, ClampedPorosity(porosity));
   }
-  file.Read(schmidtNumber, bedRockOption, rockErosionCoefficient);
+  file.Read(groups.sediment.schmidtNumber, groups.sediment.bedRockOption,
+            groups.sediment.rockErosionCoefficient);
   return {};
 }
+}  // namespace
 
-int CModelParameterSet::WriteSedimentGeneralParameters() {
-  CParameterWriter file(FilePath(".sd_pmt"), NumberForm::Fixed8);
-  if (!file.IsOpen()) return 0;
+FileOutcome WriteSedimentParameterFile(const std::string& path, const SSedimentParameters& sediment,
+                                       const SSizeClassParameters& sizeClasses,
+                                       const SBedSampleTable& samples) {
+  if (!AreSamplesWritable(sizeClasses, samples)) return FileOutcome::Refused();
+  CParameterWriter file(path, NumberForm::General);
+  if (!file.IsOpen()) return FileOutcome::Missing();
+  file.Keywords({"Other", "Other", "Other", "Other"});
   file.Line(0, 0, 1, 0);
-  file.Line(specificGravity, 0, timeStepFactor, timeAdjust, bedChangeLimit, 1);
-  file.Line(curvatureOption, averageWidth);
-  file.Line(schmidtNumber);
-  file.Line(bedRockOption);
-  file.Line(rockErosionCoefficient);
-  file.Line(extraSedimentValue);
+  file.Keywords(
+      {"SpecificGravity", "Other", "TimeStepFactor", "TimeAsjust", "BedChangeLimit", "Other"});
+  file.Line(sediment.specificGravity, 0, sediment.timeStepFactor, sediment.timeAdjust,
+            sediment.bedChangeLimit, 1);
+  file.Keywords({"CurvatureOption", "AverageWidth"});
+  file.Line(sediment.curvatureOption, sediment.averageWidth);
+  WriteTransportBlock(file, sediment);
+  const int classes = sizeClasses.numberOfSizeClasses;
+  file.Keywords({"NumberofSizeClasses"});
+  file.Line(classes);
+  file.Keywords({"SizeGroup"});
+  for (int c = 0; c < classes; ++c) file.Line(sizeClasses.sizeClassDiameters[c]);
+  file.Keywords({"NumberofBedLayers", "MinThickness"});
+  file.Line(sizeClasses.numberOfBedLayers, sizeClasses.minThickness);
+  WriteSamplesBlock(file, samples, classes);
+  file.Line(sediment.schmidtNumber, sediment.bedRockOption, sediment.rockErosionCoefficient);
   return file.Close();
 }
 
-void CModelParameterSet::ReadSedimentGeneralParameters() {
-  CParameterReader file(FilePath(".sd_pmt"));
-  if (!file.IsOpen()) return;
+MirroredRead<int> ReadSedimentParameterFile(const std::string& path, SSedimentParameters& sediment,
+                                            SSizeClassParameters& sizeClasses,
+                                            SBedSampleTable& samples) {
+  CParameterReader file(path);
+  if (!file.IsOpen()) return {FileOutcome::Missing(), {}};
+  // A count that does not fit leaves the groups as they were before the file.
+  SedimentGroups staged{sediment, sizeClasses, samples};
+  MirroredRead<int> read;
+  if (ReadSedimentOptions(file, staged.sediment)) {
+    const std::string refusal = ReadSedimentTables(file, staged, read.mirrored);
+    if (!refusal.empty()) return {RefusedParameterFile(path, refusal), {}};
+  }
+  sediment = std::move(staged.sediment);
+  sizeClasses = std::move(staged.sizeClasses);
+  samples = std::move(staged.samples);
+  return read;
+}
+
+FileOutcome WriteSedimentGeneralFile(const std::string& path, const SSedimentParameters& sediment) {
+  CParameterWriter file(path, NumberForm::Fixed8);
+  if (!file.IsOpen()) return FileOutcome::Missing();
+  file.Line(0, 0, 1, 0);
+  file.Line(sediment.specificGravity, 0, sediment.timeStepFactor, sediment.timeAdjust,
+            sediment.bedChangeLimit, 1);
+  file.Line(sediment.curvatureOption, sediment.averageWidth);
+  file.Line(sediment.schmidtNumber);
+  file.Line(sediment.bedRockOption);
+  file.Line(sediment.rockErosionCoefficient);
+  file.Line(sediment.extraSedimentValue);
+  return file.Close();
+}
+
+FileOutcome ReadSedimentGeneralFile(const std::string& path, SSedimentParameters& sediment) {
+  CParameterReader file(path);
+  if (!file.IsOpen()) return FileOutcome::Missing();
   // The literal values between doubles are taken as doubles, whatever their spelling.
-  file.SkipInts(4) && file.Read(specificGravity) && file.SkipDoubles(1) &&
-      file.Read(timeStepFactor, timeAdjust, bedChangeLimit) && file.SkipDoubles(1) &&
-      file.Read(curvatureOption, averageWidth, schmidtNumber, bedRockOption,
-                rockErosionCoefficient, extraSedimentValue);
+  file.SkipInts(4) && file.Read(sediment.specificGravity) && file.SkipDoubles(1) &&
+      file.Read(sediment.timeStepFactor, sediment.timeAdjust, sediment.bedChangeLimit) &&
+      file.SkipDoubles(1) &&
+      file.Read(sediment.curvatureOption, sediment.averageWidth, sediment.schmidtNumber,
+                sediment.bedRockOption, sediment.rockErosionCoefficient,
+                sediment.extraSedimentValue);
+  return FileOutcome::Done();
 }
 
-int CModelParameterSet::WriteSedimentTransportOptions() {
-  CParameterWriter file(FilePath(".ns_pmt"), NumberForm::Fixed8);
-  if (!file.IsOpen()) return 0;
-  file.Line(sedimentTransportOption);
-  file.Line(transportEquation);
-  file.Line(roughnessCalculationMethod);
-  file.Line(steadyOrUnsteady);
-  file.Line(adaptationLengthOption, adaptationFactorOption);
-  if (adaptationLengthOption == 1 && CarriesAdaptationLength(sedimentTransportOption))
-    file.Line(adaptationLength);
-  if (adaptationFactorOption == 1 && CarriesAdaptationFactor(sedimentTransportOption))
-    file.Line(adaptationFactor);
-  if (sedimentTransportOption == kCohesiveTransport) file.ValuesLine(cohesiveSettings);
+FileOutcome WriteSedimentTransportFile(const std::string& path,
+                                       const SSedimentParameters& sediment) {
+  CParameterWriter file(path, NumberForm::Fixed8);
+  if (!file.IsOpen()) return FileOutcome::Missing();
+  const int mode = sediment.sedimentTransportOption;
+  file.Line(mode);
+  file.Line(sediment.transportEquation);
+  file.Line(sediment.roughnessCalculationMethod);
+  file.Line(sediment.steadyOrUnsteady);
+  file.Line(sediment.adaptationLengthOption, sediment.adaptationFactorOption);
+  if (sediment.adaptationLengthOption == 1 && CarriesAdaptationLength(mode))
+    file.Line(sediment.adaptationLength);
+  if (sediment.adaptationFactorOption == 1 && CarriesAdaptationFactor(mode))
+    file.Line(sediment.adaptationFactor);
+  if (mode == kCohesiveTransportMode) file.ValuesLine(sediment.cohesiveSettings);
   return file.Close();
 }
 
-void CModelParameterSet::ReadSedimentTransportOptions() {
-  CParameterReader file(FilePath(".ns_pmt"));
-  if (!file.IsOpen()) return;
-  if (!file.Read(sedimentTransportOption, transportEquation, roughnessCalculationMethod,
-                 steadyOrUnsteady, adaptationLengthOption, adaptationFactorOption))
-    return;
-  if (adaptationLengthOption == 1 && CarriesAdaptationLength(sedimentTransportOption) &&
-      !file.Read(adaptationLength))
-    return;
-  if (adaptationFactorOption == 1 && CarriesAdaptationFactor(sedimentTransportOption) &&
-      !file.Read(adaptationFactor))
-    return;
-  if (sedimentTransportOption == kCohesiveTransport)
-    for (double& setting : cohesiveSettings)
-      if (!file.Read(setting)) return;
+FileOutcome ReadSedimentTransportFile(const std::string& path, SSedimentParameters& sediment) {
+  CParameterReader file(path);
+  if (!file.IsOpen()) return FileOutcome::Missing();
+  if (!file.Read(sediment.sedimentTransportOption, sediment.transportEquation,
+                 sediment.roughnessCalculationMethod, sediment.steadyOrUnsteady,
+                 sediment.adaptationLengthOption, sediment.adaptationFactorOption))
+    return FileOutcome::Done();
+  const int mode = sediment.sedimentTransportOption;
+  if (sediment.adaptationLengthOption == 1 && CarriesAdaptationLength(mode) &&
+      !file.Read(sediment.adaptationLength))
+    return FileOutcome::Done();
+  if (sediment.adaptationFactorOption == 1 && CarriesAdaptationFactor(mode) &&
+      !file.Read(sediment.adaptationFactor))
+    return FileOutcome::Done();
+  if (mode == kCohesiveTransportMode)
+    for (double& setting : sediment.cohesiveSettings)
+      if (!file.Read(setting)) break;
+  return FileOutcome::Done();
 }
 
-int CModelParameterSet::WriteSizeClassFile() {
-  if (numberOfSizeClasses > kSizeClassFileLimit) return 0;
-  if (numberOfSizeClasses > static_cast<int>(sizeClassDiameters.size())) return 0;
-  CParameterWriter file(FilePath(".sgp"), NumberForm::General);
-  if (!file.IsOpen()) return 0;
-  file.Line(numberOfSizeClasses);
-  for (int c = 0; c < numberOfSizeClasses; ++c) file.Line(sizeClassDiameters[c]);
-  file.Line(numberOfBedLayers, minThickness);
-  return file.Close();
-}
-
-void CModelParameterSet::ReadSizeClassFile() {
-  CParameterReader file(FilePath(".sgp"));
-  int classes = 0;
-  if (!file.IsOpen() || !file.Read(classes) || classes <= 0) return;
-  if (classes > kSizeClassFileLimit) {
-    ReportRefusedParameterFile(FilePath(".sgp"),
-                               "It declares " + Count(classes) +
-                                   " size classes; the file holds at most " +
-                                   Count(kSizeClassFileLimit) + ".");
-    return;
-  }
-  if (g_pGlobalSettings) g_pGlobalSettings->sizeClassCount = classes;
-  SetSizeClassCount(classes);
-  for (int c = 0; c < classes; ++c) {
-    double diameter = 0.0;
-    if (!file.Read(diameter)) return;
-    SetSizeClassDiameter(c, diameter);
-  }
-  file.Read(numberOfBedLayers, minThickness);
-}
-
-int CModelParameterSet::WriteBankErosionParameters() {
-  if (bankCount < 0 || bankCount > kBankTableSize) return 0;
-  CParameterWriter file(FilePath(".bank"), NumberForm::General);
-  if (!file.IsOpen()) return 0;
-  file.Line(bankCount, bankOption);
-  for (int b = 0; b < bankCount; ++b) file.Line(bankLocation[b], bankHeight[b], bankSlope[b]);
-  for (double value : {criticalShearStress, materialSpecificWeight, frictionAngle, crackDepth,
-                       safetyFactor, materialCohesion, materialD50, bankTimeStep})
+FileOutcome WriteBankErosionFile(const std::string& path, const SBankErosionParameters& banks) {
+  if (banks.bankCount < 0 || banks.bankCount > SBankErosionParameters::kBankTableSize)
+    return FileOutcome::Refused();
+  CParameterWriter file(path, NumberForm::General);
+  if (!file.IsOpen()) return FileOutcome::Missing();
+  file.Line(banks.bankCount, banks.bankOption);
+  for (int b = 0; b < banks.bankCount; ++b)
+    file.Line(banks.bankLocation[b], banks.bankHeight[b], banks.bankSlope[b]);
+  for (double value : {banks.criticalShearStress, banks.materialSpecificWeight, banks.frictionAngle,
+                       banks.crackDepth, banks.safetyFactor, banks.materialCohesion,
+                       banks.materialD50, banks.bankTimeStep})
     file.Line(value);
-  file.Line(bankHistoryInterval);
+  file.Line(banks.bankHistoryInterval);
   return file.Close();
 }
 
-void CModelParameterSet::ReadBankErosionParameters() {
-  const std::string path = FilePath(".bank");
+FileOutcome ReadBankErosionFile(const std::string& path, SBankErosionParameters& banks) {
   std::string header;
   {
     CParameterReader first(path);
-    if (!first.IsOpen()) return;
+    if (!first.IsOpen()) return FileOutcome::Missing();
     first.ReadLine(header, kBankHeaderLimit);
   }
   // The older layout holds the bank count alone on its first line.
   const bool olderLayout = CountFields(header) == 1;
   CParameterReader file(path);
-  int banks = 0;
-  if (!file.Read(banks)) return;
-  if (banks < 0 || banks > kBankTableSize) {
-    ReportRefusedParameterFile(path, "It declares " + Count(banks) +
-                                         " banks; the model holds at most " +
-                                         Count(kBankTableSize) + ".");
-    return;
-  }
-  bankCount = banks;
-  if (!olderLayout && !file.Read(bankOption)) return;
-  for (int b = 0; b < bankCount; ++b)
-    if (!file.Read(bankLocation[b], bankHeight[b], bankSlope[b])) return;
-  file.Read(criticalShearStress, materialSpecificWeight, frictionAngle, crackDepth, safetyFactor,
-            materialCohesion, materialD50, bankTimeStep, bankHistoryInterval);
+  int count = 0;
+  if (!file.Read(count)) return FileOutcome::Done();
+  if (count < 0 || count > SBankErosionParameters::kBankTableSize)
+    return RefusedParameterFile(path, "It declares " + Count(count) +
+                                          " banks; the model holds at most " +
+                                          Count(SBankErosionParameters::kBankTableSize) + ".");
+  banks.bankCount = count;
+  if (!olderLayout && !file.Read(banks.bankOption)) return FileOutcome::Done();
+  for (int b = 0; b < count; ++b)
+    if (!file.Read(banks.bankLocation[b], banks.bankHeight[b], banks.bankSlope[b]))
+      return FileOutcome::Done();
+  file.Read(banks.criticalShearStress, banks.materialSpecificWeight, banks.frictionAngle,
+            banks.crackDepth, banks.safetyFactor, banks.materialCohesion, banks.materialD50,
+            banks.bankTimeStep, banks.bankHistoryInterval);
+  return FileOutcome::Done();
 }

@@ -1,18 +1,16 @@
-// The water-quality parameter files .wq_opt, .wq_pmt, .wq_ini, .wq_temp, .wq_cli,
-// .wq_profile, .wq_dif and .wq_ss (values only, no keyword lines). Curves are pairs of series
-// in wqCurves, the times and the values.
+#include "formats/WaterQualityParameterFiles.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
-#include "model/GlobalSettings.h"
-#include "formats/ModelParameterSet.h"
-#include "formats/ParameterFile.h"
+#include "model/DataSet.h"
 
 namespace {
 enum Constituent { kNH3, kNO3, kPO4, kPHYTO, kCBOD, kDO, kON, kOP };
 enum Role { kNotInRun = 0, kSimulated = 1, kGiven = 2 };
-using Roles = std::array<int, 8>;
+using Roles = std::array<int, SWaterQualityParameters::kConstituentCount>;
+constexpr int kConstituents = SWaterQualityParameters::kConstituentCount;
 
 // DO cycle by implementation level 1 to 4.
 const Roles kDoCycleRoles[] = {
@@ -39,10 +37,9 @@ std::string ProfileName(int j) { return "WQPROFILE_" + std::to_string(j); }
 bool ReadCurvePair(CParameterReader& file, CDataSet& curves, const char* timeName,
                    const char* valueName, int n) {
   if (n <= 0) return true;
-  CVariable* time = ReplaceSeries(curves, timeName, n);
-  CVariable* value = ReplaceSeries(curves, valueName, n);
+  const std::vector<CVariable*> pair = ReplaceSeries(curves, {timeName, valueName}, n);
   for (int i = 0; i < n; ++i)
-    for (CVariable* series : {time, value}) {
+    for (CVariable* series : pair) {
       double read = 0.0;
       if (!file.Read(read)) return false;
       series->SetValue(i, read);
@@ -51,7 +48,7 @@ bool ReadCurvePair(CParameterReader& file, CDataSet& curves, const char* timeNam
 }
 
 // Both series of at least n values, or false (nothing written).
-bool WriteCurvePair(CParameterWriter& file, CDataSet& curves, const char* timeName,
+bool WriteCurvePair(CParameterWriter& file, const CDataSet& curves, const char* timeName,
                     const char* valueName, int n) {
   const CVariable* time = SeriesOfAtLeast(curves, timeName, n);
   const CVariable* value = SeriesOfAtLeast(curves, valueName, n);
@@ -60,299 +57,316 @@ bool WriteCurvePair(CParameterWriter& file, CDataSet& curves, const char* timeNa
   return true;
 }
 
-// A count that a file cannot hold: refused with a message before anything changes.
-bool RefuseImplausible(const CParameterReader& file, int count, const std::string& path,
-                       const char* what) {
-  if (count <= 0 || !IsImplausibleCount(count, file)) return false;
-  ReportRefusedParameterFile(path, "It declares " + std::to_string(count) + " " + what + ".");
-  return true;
+// A positive count that the file cannot hold.
+bool IsImplausibleOrdinates(int count, const CParameterReader& file) {
+  return count > 0 && IsImplausibleCount(count, file);
+}
+FileOutcome RefusedOrdinates(const std::string& path, int count, const char* what) {
+  return RefusedParameterFile(path, "It declares " + std::to_string(count) + " " + what + ".");
+}
+
+// Done when the file was closed whole and what was left out is not needed.
+FileOutcome WrittenUnless(CParameterWriter& file, bool complete, bool needed) {
+  const FileOutcome closed = file.Close();
+  if (!closed.Ok()) return closed;
+  return complete || !needed ? FileOutcome::Done() : FileOutcome::Refused();
+}
+
+// The pair files: the count line, `head` lines, then the rows of the pair.
+template <typename Head>
+FileOutcome WriteCurveFile(const std::string& path, int ordinates, const CDataSet& curves,
+                           const char* timeName, const char* valueName, bool needed, Head head) {
+  CParameterWriter file(path, NumberForm::General);
+  if (!file.IsOpen()) return FileOutcome::Missing();
+  file.Line(ordinates);
+  head(file);
+  const bool rows = WriteCurvePair(file, curves, timeName, valueName, ordinates);
+  return WrittenUnless(file, rows, needed);
 }
 }  // namespace
 
-void CModelParameterSet::ReadWaterQualityFiles() {
-  ReadWqOptions();
-  ReadWqParameters();
-  ReadWqInitialConcentrations();
-  ReadWqTemperature();
-  ReadWqClimate();
-  ReadWqProfiles();
-  ReadWqDispersion();
-  ReadWqSuspendedSediment();
-}
-
-bool CModelParameterSet::WriteWaterQualityFiles() {
-  return AllWritten({WriteWqParameters(), WriteWqInitialConcentrations(), WriteWqTemperature(),
-                     WriteWqClimate(), WriteWqProfiles(), WriteWqDispersion(),
-                     WriteWqSuspendedSediment(), WriteWqOptions()});
-}
-
-void CModelParameterSet::DeriveConstituentRoles() {
-  if (wqSimulationCycle == 1 && wqDoLevel >= 1 && wqDoLevel <= 4) {
-    wqConstituentRole = kDoCycleRoles[wqDoLevel - 1];
-  } else if (wqSimulationCycle == 2) {
-    const int option = wqEutrophicationOption;
-    wqConstituentRole = kEutrophicationRoles[option >= 1 && option <= 5 ? option - 1 : 5];
+void DeriveConstituentRoles(SWaterQualityParameters& wq) {
+  if (wq.wqSimulationCycle == 1 && wq.wqDoLevel >= 1 && wq.wqDoLevel <= 4) {
+    wq.wqConstituentRole = kDoCycleRoles[wq.wqDoLevel - 1];
+  } else if (wq.wqSimulationCycle == 2) {
+    const int option = wq.wqEutrophicationOption;
+    wq.wqConstituentRole = kEutrophicationRoles[option >= 1 && option <= 5 ? option - 1 : 5];
   }
 }
 
-int CModelParameterSet::WriteWqOptions() {
-  CParameterWriter file(FilePath(".wq_opt"), NumberForm::General);
-  if (!file.IsOpen()) return 0;
-  file.Line(wqSimulationCycle);
-  file.Line(wqDoLevel, wqSodOption, wqReaerationOption);
-  file.Line(wqKineticsModel, wqEutrophicationOption, wqDiffusiveFluxOption);
-  file.LastLine(wqFlowFrameCount);
-  DeriveConstituentRoles();
+FileOutcome WriteWqOptionFile(const std::string& path, SWaterQualityParameters& wq) {
+  CParameterWriter file(path, NumberForm::General);
+  if (!file.IsOpen()) return FileOutcome::Missing();
+  file.Line(wq.wqSimulationCycle);
+  file.Line(wq.wqDoLevel, wq.wqSodOption, wq.wqReaerationOption);
+  file.Line(wq.wqKineticsModel, wq.wqEutrophicationOption, wq.wqDiffusiveFluxOption);
+  file.LastLine(wq.wqFlowFrameCount);
+  DeriveConstituentRoles(wq);
   return file.Close();
 }
 
-void CModelParameterSet::ReadWqOptions() {
-  CParameterReader file(FilePath(".wq_opt"));
-  if (!file.IsOpen()) return;
-  file.Read(wqSimulationCycle, wqDoLevel, wqSodOption, wqReaerationOption, wqKineticsModel,
-            wqEutrophicationOption, wqDiffusiveFluxOption, wqFlowFrameCount);
+MirroredRead<int> ReadWqOptionFile(const std::string& path, SWaterQualityParameters& wq) {
+  CParameterReader file(path);
+  if (!file.IsOpen()) return {FileOutcome::Missing(), {}};
+  file.Read(wq.wqSimulationCycle, wq.wqDoLevel, wq.wqSodOption, wq.wqReaerationOption,
+            wq.wqKineticsModel, wq.wqEutrophicationOption, wq.wqDiffusiveFluxOption,
+            wq.wqFlowFrameCount);
   // The oxygen demand of the bed is always given by the user.
-  wqSodOption = 2;
-  DeriveConstituentRoles();
+  wq.wqSodOption = 2;
+  DeriveConstituentRoles(wq);
   int simulated = 0;
-  for (int role : wqConstituentRole) simulated += role == kSimulated;
-  if (g_pGlobalSettings) g_pGlobalSettings->wqConstituentCount = simulated;
+  for (int role : wq.wqConstituentRole) simulated += role == kSimulated;
+  return {FileOutcome::Done(), simulated};
 }
 
-int CModelParameterSet::WriteWqParameters() {
-  CParameterWriter file(FilePath(".wq_pmt"), NumberForm::General);
-  if (!file.IsOpen()) return 0;
-  file.Line(wqGrowthOrdinates);
-  file.Line(nitrificationRate, onMineralizationRate, opMineralizationRate, phytoMaxGrowthRate,
-            phytoRespirationRate, phytoDeathRate, deoxygenationRate, denitrificationRate,
-            sedimentOxygenDemand);
-  file.Line(nitrificationTempCoeff, onMineralizationTempCoeff, opMineralizationTempCoeff,
-            phytoGrowthTempCoeff, phytoRespirationTempCoeff, phytoDeathTempCoeff,
-            deoxygenationTempCoeff, denitrificationTempCoeff, bedActivityTempCoeff);
-  file.Line(nitrificationOxygenHalfSat, denitrificationOxygenHalfSat, phytoNitrogenHalfSat,
-            phytoPhosphorusCycleHalfSat, phytoPhosphorusHalfSat, cbodOxygenHalfSat);
-  file.Line(deadPhytoNToOn, deadPhytoPToOp, nbodDissolvedFraction, dissolvedInorganicPFraction,
-            dissolvedCbodFraction, dissolvedOnFraction, dissolvedOpFraction);
-  file.Line(nitrogenCarbonRatio, phosphorusCarbonRatio, oxygenCarbonRatio,
-            carbonChlorophyllRatio);
-  file.Line(cbodSettlingVelocity, phytoSettlingVelocity, po4SettlingVelocity);
-  if (!WriteCurvePair(file, *wqCurves, "WQPHYTOTIME", "WQPHYTO", wqGrowthOrdinates))
-    for (int i = 0; i < wqGrowthOrdinates; ++i) file.Line(i * kDefaultGrowthStep, 1.0);
-  file.Line(reaerationRate, reaerationTempCoeff);
+FileOutcome WriteWqParameterFile(const std::string& path, const SWaterQualityParameters& wq,
+                                 const CDataSet& curves) {
+  CParameterWriter file(path, NumberForm::General);
+  if (!file.IsOpen()) return FileOutcome::Missing();
+  file.Line(wq.wqGrowthOrdinates);
+  file.Line(wq.nitrificationRate, wq.onMineralizationRate, wq.opMineralizationRate,
+            wq.phytoMaxGrowthRate, wq.phytoRespirationRate, wq.phytoDeathRate, wq.deoxygenationRate,
+            wq.denitrificationRate, wq.sedimentOxygenDemand);
+  file.Line(wq.nitrificationTempCoeff, wq.onMineralizationTempCoeff, wq.opMineralizationTempCoeff,
+            wq.phytoGrowthTempCoeff, wq.phytoRespirationTempCoeff, wq.phytoDeathTempCoeff,
+            wq.deoxygenationTempCoeff, wq.denitrificationTempCoeff, wq.bedActivityTempCoeff);
+  file.Line(wq.nitrificationOxygenHalfSat, wq.denitrificationOxygenHalfSat, wq.phytoNitrogenHalfSat,
+            wq.phytoPhosphorusCycleHalfSat, wq.phytoPhosphorusHalfSat, wq.cbodOxygenHalfSat);
+  file.Line(wq.deadPhytoNToOn, wq.deadPhytoPToOp, wq.nbodDissolvedFraction,
+            wq.dissolvedInorganicPFraction, wq.dissolvedCbodFraction, wq.dissolvedOnFraction,
+            wq.dissolvedOpFraction);
+  file.Line(wq.nitrogenCarbonRatio, wq.phosphorusCarbonRatio, wq.oxygenCarbonRatio,
+            wq.carbonChlorophyllRatio);
+  file.Line(wq.cbodSettlingVelocity, wq.phytoSettlingVelocity, wq.po4SettlingVelocity);
+  if (!WriteCurvePair(file, curves, "WQPHYTOTIME", "WQPHYTO", wq.wqGrowthOrdinates))
+    for (int i = 0; i < wq.wqGrowthOrdinates; ++i) file.Line(i * kDefaultGrowthStep, 1.0);
+  file.Line(wq.reaerationRate, wq.reaerationTempCoeff);
   return file.Close();
 }
 
-void CModelParameterSet::ReadWqParameters() {
-  CParameterReader file(FilePath(".wq_pmt"));
+FileOutcome ReadWqParameterFile(const std::string& path, SWaterQualityParameters& wq,
+                                CDataSet& curves) {
+  CParameterReader file(path);
+  if (!file.IsOpen()) return FileOutcome::Missing();
   int ordinates = 0;
-  if (!file.IsOpen() || !file.Read(ordinates)) return;
-  if (RefuseImplausible(file, ordinates, FilePath(".wq_pmt"), "growth curve ordinates")) return;
-  wqGrowthOrdinates = ordinates;
-  if (!file.Read(nitrificationRate, onMineralizationRate, opMineralizationRate,
-                 phytoMaxGrowthRate, phytoRespirationRate, phytoDeathRate, deoxygenationRate,
-                 denitrificationRate, sedimentOxygenDemand) ||
-      !file.Read(nitrificationTempCoeff, onMineralizationTempCoeff, opMineralizationTempCoeff,
-                 phytoGrowthTempCoeff, phytoRespirationTempCoeff, phytoDeathTempCoeff,
-                 deoxygenationTempCoeff, denitrificationTempCoeff, bedActivityTempCoeff) ||
-      !file.Read(nitrificationOxygenHalfSat, denitrificationOxygenHalfSat, phytoNitrogenHalfSat,
-                 phytoPhosphorusCycleHalfSat, phytoPhosphorusHalfSat, cbodOxygenHalfSat) ||
-      !file.Read(deadPhytoNToOn, deadPhytoPToOp, nbodDissolvedFraction,
-                 dissolvedInorganicPFraction, dissolvedCbodFraction, dissolvedOnFraction,
-                 dissolvedOpFraction) ||
-      !file.Read(nitrogenCarbonRatio, phosphorusCarbonRatio, oxygenCarbonRatio,
-                 carbonChlorophyllRatio) ||
-      !file.Read(cbodSettlingVelocity, phytoSettlingVelocity, po4SettlingVelocity))
-    return;
-  if (ReadCurvePair(file, *wqCurves, "WQPHYTOTIME", "WQPHYTO", ordinates))
-    file.Read(reaerationRate, reaerationTempCoeff);
+  if (!file.Read(ordinates)) return FileOutcome::Done();
+  if (IsImplausibleOrdinates(ordinates, file))
+    return RefusedOrdinates(path, ordinates, "growth curve ordinates");
+  wq.wqGrowthOrdinates = ordinates;
+  if (!file.Read(wq.nitrificationRate, wq.onMineralizationRate, wq.opMineralizationRate,
+                 wq.phytoMaxGrowthRate, wq.phytoRespirationRate, wq.phytoDeathRate,
+                 wq.deoxygenationRate, wq.denitrificationRate, wq.sedimentOxygenDemand) ||
+      !file.Read(wq.nitrificationTempCoeff, wq.onMineralizationTempCoeff,
+                 wq.opMineralizationTempCoeff, wq.phytoGrowthTempCoeff,
+                 wq.phytoRespirationTempCoeff, wq.phytoDeathTempCoeff, wq.deoxygenationTempCoeff,
+                 wq.denitrificationTempCoeff, wq.bedActivityTempCoeff) ||
+      !file.Read(wq.nitrificationOxygenHalfSat, wq.denitrificationOxygenHalfSat,
+                 wq.phytoNitrogenHalfSat, wq.phytoPhosphorusCycleHalfSat, wq.phytoPhosphorusHalfSat,
+                 wq.cbodOxygenHalfSat) ||
+      !file.Read(wq.deadPhytoNToOn, wq.deadPhytoPToOp, wq.nbodDissolvedFraction,
+                 wq.dissolvedInorganicPFraction, wq.dissolvedCbodFraction, wq.dissolvedOnFraction,
+                 wq.dissolvedOpFraction) ||
+      !file.Read(wq.nitrogenCarbonRatio, wq.phosphorusCarbonRatio, wq.oxygenCarbonRatio,
+                 wq.carbonChlorophyllRatio) ||
+      !file.Read(wq.cbodSettlingVelocity, wq.phytoSettlingVelocity, wq.po4SettlingVelocity))
+    return FileOutcome::Done();
+  if (ReadCurvePair(file, curves, "WQPHYTOTIME", "WQPHYTO", ordinates))
+    file.Read(wq.reaerationRate, wq.reaerationTempCoeff);
+  return FileOutcome::Done();
 }
 
-int CModelParameterSet::WriteWqInitialConcentrations() {
+FileOutcome WriteWqInitialConcentrationFile(const std::string& path,
+                                            const SWaterQualityParameters& wq,
+                                            const CDataSet& curves) {
+  const int used = wq.wqUsedConstituentCount;
   // The series holds one value per constituent: a larger count cannot be written.
-  if (wqUsedConstituentCount > kConstituentCount) return 0;
-  CParameterWriter file(FilePath(".wq_ini"), NumberForm::General);
-  if (!file.IsOpen()) return 0;
-  file.Line(wqUsedConstituentCount);
-  file.Line(wqInitialDistribution);
-  file.Line(wqStartDay);
-  const CVariable* initial =
-      SeriesOfAtLeast(*wqCurves, kInitialConcentrations, wqUsedConstituentCount);
-  if (!initial) {
-    file.Close();
-    return 0;
-  }
-  if (wqInitialDistribution == 1) {
+  if (used > kConstituents) return FileOutcome::Refused();
+  CParameterWriter file(path, NumberForm::General);
+  if (!file.IsOpen()) return FileOutcome::Missing();
+  file.Line(used);
+  file.Line(wq.wqInitialDistribution);
+  file.Line(wq.wqStartDay);
+  const CVariable* initial = SeriesOfAtLeast(curves, kInitialConcentrations, used);
+  if (!initial) return WrittenUnless(file, false, true);
+  if (wq.wqInitialDistribution == 1) {
     std::vector<double> values;
-    for (int c = 0; c < wqUsedConstituentCount; ++c) values.push_back(initial->GetValue(c));
+    for (int c = 0; c < used; ++c) values.push_back(initial->GetValue(c));
     file.TrailingTabLine(values);
   }
   return file.Close();
 }
 
-void CModelParameterSet::ReadWqInitialConcentrations() {
-  const std::string path = FilePath(".wq_ini");
+FileOutcome ReadWqInitialConcentrationFile(const std::string& path, SWaterQualityParameters& wq,
+                                           CDataSet& curves) {
   CParameterReader file(path);
+  if (!file.IsOpen()) return FileOutcome::Missing();
   int used = 0;
-  if (!file.IsOpen() || !file.Read(used)) return;
-  if (used > kConstituentCount) {
-    ReportRefusedParameterFile(path, "It declares " + std::to_string(used) +
-                                         " constituents; the model knows " +
-                                         std::to_string(kConstituentCount) + ".");
-    return;
-  }
-  wqUsedConstituentCount = used;
-  if (!file.Read(wqInitialDistribution, wqStartDay)) return;
-  if (wqInitialDistribution != 1 || used <= 0) return;
-  CVariable* initial = wqCurves->GetVariable(kInitialConcentrations);
+  if (!file.Read(used)) return FileOutcome::Done();
+  if (used > kConstituents)
+    return RefusedParameterFile(path, "It declares " + std::to_string(used) +
+                                          " constituents; the model knows " +
+                                          std::to_string(kConstituents) + ".");
+  wq.wqUsedConstituentCount = used;
+  if (!file.Read(wq.wqInitialDistribution, wq.wqStartDay)) return FileOutcome::Done();
+  if (wq.wqInitialDistribution != 1 || used <= 0) return FileOutcome::Done();
+  CVariable* initial = curves.GetVariable(kInitialConcentrations);
   for (int c = 0; c < used; ++c) {
     double value = 0.0;
-    if (!file.Read(value)) return;
+    if (!file.Read(value)) break;
     if (initial) initial->SetValue(c, value);
   }
+  return FileOutcome::Done();
 }
 
-int CModelParameterSet::WriteWqTemperature() {
-  CParameterWriter file(FilePath(".wq_temp"), NumberForm::General);
-  if (!file.IsOpen()) return 0;
-  file.Line(wqTemperatureOrdinates);
-  const bool rows =
-      WriteCurvePair(file, *wqCurves, "WQTEMPTIME", "WQTEMP", wqTemperatureOrdinates);
-  return file.Close() && rows ? 1 : 0;
+FileOutcome WriteWqTemperatureFile(const std::string& path, const SWaterQualityParameters& wq,
+                                   const CDataSet& curves) {
+  return WriteCurveFile(path, wq.wqTemperatureOrdinates, curves, "WQTEMPTIME", "WQTEMP", true,
+                        [](CParameterWriter&) {});
 }
 
-void CModelParameterSet::ReadWqTemperature() {
-  CParameterReader file(FilePath(".wq_temp"));
+FileOutcome ReadWqTemperatureFile(const std::string& path, SWaterQualityParameters& wq,
+                                  CDataSet& curves) {
+  CParameterReader file(path);
+  if (!file.IsOpen()) return FileOutcome::Missing();
   int ordinates = 0;
-  if (!file.IsOpen() || !file.Read(ordinates)) return;
-  if (RefuseImplausible(file, ordinates, FilePath(".wq_temp"), "temperature ordinates")) return;
-  wqTemperatureOrdinates = ordinates;
-  ReadCurvePair(file, *wqCurves, "WQTEMPTIME", "WQTEMP", ordinates);
+  if (!file.Read(ordinates)) return FileOutcome::Done();
+  if (IsImplausibleOrdinates(ordinates, file))
+    return RefusedOrdinates(path, ordinates, "temperature ordinates");
+  wq.wqTemperatureOrdinates = ordinates;
+  ReadCurvePair(file, curves, "WQTEMPTIME", "WQTEMP", ordinates);
+  return FileOutcome::Done();
 }
 
-int CModelParameterSet::WriteWqClimate() {
-  CParameterWriter file(FilePath(".wq_cli"), NumberForm::General);
-  if (!file.IsOpen()) return 0;
-  file.Line(wqClimateOrdinates);
-  file.Line(wqSaturatedLight, wqDaylightFraction, wqLightAttenuation);
-  file.Line(wqWindDrag, wqWindSpeed, wqRoughness, wqClimateSpare);
-  const bool rows = WriteCurvePair(file, *wqCurves, "WQCLITIME", "WQCLI", wqClimateOrdinates);
+FileOutcome WriteWqClimateFile(const std::string& path, const SWaterQualityParameters& wq,
+                               const CDataSet& curves) {
   // The light curve matters only when phytoplankton takes part.
-  const bool needed = wqConstituentRole[kPHYTO] != kNotInRun;
-  return file.Close() && (rows || !needed) ? 1 : 0;
+  const bool needed = wq.wqConstituentRole[kPHYTO] != kNotInRun;
+  return WriteCurveFile(
+      path, wq.wqClimateOrdinates, curves, "WQCLITIME", "WQCLI", needed,
+      [&wq](CParameterWriter& file) {
+        file.Line(wq.wqSaturatedLight, wq.wqDaylightFraction, wq.wqLightAttenuation);
+        file.Line(wq.wqWindDrag, wq.wqWindSpeed, wq.wqRoughness, wq.wqClimateSpare);
+      });
 }
 
-void CModelParameterSet::ReadWqClimate() {
-  CParameterReader file(FilePath(".wq_cli"));
+FileOutcome ReadWqClimateFile(const std::string& path, SWaterQualityParameters& wq,
+                              CDataSet& curves) {
+  CParameterReader file(path);
+  if (!file.IsOpen()) return FileOutcome::Missing();
   int ordinates = 0;
-  if (!file.IsOpen() || !file.Read(ordinates)) return;
-  if (RefuseImplausible(file, ordinates, FilePath(".wq_cli"), "climate ordinates")) return;
-  wqClimateOrdinates = ordinates;
-  if (file.Read(wqSaturatedLight, wqDaylightFraction, wqLightAttenuation, wqWindDrag,
-                wqWindSpeed, wqRoughness, wqClimateSpare))
-    ReadCurvePair(file, *wqCurves, "WQCLITIME", "WQCLI", ordinates);
+  if (!file.Read(ordinates)) return FileOutcome::Done();
+  if (IsImplausibleOrdinates(ordinates, file))
+    return RefusedOrdinates(path, ordinates, "climate ordinates");
+  wq.wqClimateOrdinates = ordinates;
+  if (file.Read(wq.wqSaturatedLight, wq.wqDaylightFraction, wq.wqLightAttenuation, wq.wqWindDrag,
+                wq.wqWindSpeed, wq.wqRoughness, wq.wqClimateSpare))
+    ReadCurvePair(file, curves, "WQCLITIME", "WQCLI", ordinates);
+  return FileOutcome::Done();
 }
 
-int CModelParameterSet::WriteWqProfiles() {
-  CParameterWriter file(FilePath(".wq_profile"), NumberForm::General);
-  if (!file.IsOpen()) return 0;
-  const int profiles = wqProfileCount, ordinates = wqProfileOrdinates;
+FileOutcome WriteWqSuspendedSedimentFile(const std::string& path, const SWaterQualityParameters& wq,
+                                         const CDataSet& curves) {
+  // Only simulated phytoplankton sees the suspended sediment.
+  const bool needed = wq.wqConstituentRole[kPHYTO] == kSimulated;
+  return WriteCurveFile(path, wq.wqSuspendedSedimentOrdinates, curves, "WQSSTIME", "WQSS", needed,
+                        [](CParameterWriter&) {});
+}
+
+FileOutcome ReadWqSuspendedSedimentFile(const std::string& path, SWaterQualityParameters& wq,
+                                        CDataSet& curves) {
+  CParameterReader file(path);
+  if (!file.IsOpen()) return FileOutcome::Missing();
+  int ordinates = 0;
+  if (!file.Read(ordinates)) return FileOutcome::Done();
+  if (IsImplausibleOrdinates(ordinates, file))
+    return RefusedOrdinates(path, ordinates, "suspended sediment ordinates");
+  wq.wqSuspendedSedimentOrdinates = ordinates;
+  ReadCurvePair(file, curves, "WQSSTIME", "WQSS", ordinates);
+  return FileOutcome::Done();
+}
+
+FileOutcome WriteWqProfileFile(const std::string& path, const SWaterQualityParameters& wq,
+                               const CDataSet& curves) {
+  CParameterWriter file(path, NumberForm::General);
+  if (!file.IsOpen()) return FileOutcome::Missing();
+  const int profiles = wq.wqProfileCount, ordinates = wq.wqProfileOrdinates;
   file.Line(profiles);
   file.Line(ordinates);
-  const CVariable* time = SeriesOfAtLeast(*wqCurves, kProfileTime, ordinates);
+  const CVariable* time = SeriesOfAtLeast(curves, kProfileTime, ordinates);
   if (!time) {
     bool anyGiven = false;
-    for (int role : wqConstituentRole) anyGiven |= role == kGiven;
-    return file.Close() && !anyGiven ? 1 : 0;
+    for (int role : wq.wqConstituentRole) anyGiven |= role == kGiven;
+    return WrittenUnless(file, false, anyGiven);
   }
-  std::vector<const CVariable*> curves;
+  std::vector<const CVariable*> profileCurves;
   for (int j = 0; j < profiles; ++j) {
-    curves.push_back(SeriesOfAtLeast(*wqCurves, ProfileName(j), ordinates));
-    if (!curves.back()) {
-      file.Close();
-      return 0;
-    }
+    profileCurves.push_back(SeriesOfAtLeast(curves, ProfileName(j), ordinates));
+    if (!profileCurves.back()) return WrittenUnless(file, false, true);
   }
   std::vector<double> row;
   for (int r = 0; r < ordinates; ++r) {
     row.assign(1, time->GetValue(r));
-    for (const CVariable* curve : curves) row.push_back(curve->GetValue(r));
+    for (const CVariable* curve : profileCurves) row.push_back(curve->GetValue(r));
     file.TrailingTabLine(row);
   }
   return file.Close();
 }
 
-void CModelParameterSet::ReadWqProfiles() {
-  const std::string path = FilePath(".wq_profile");
+FileOutcome ReadWqProfileFile(const std::string& path, SWaterQualityParameters& wq,
+                              CDataSet& curves) {
   CParameterReader file(path);
+  if (!file.IsOpen()) return FileOutcome::Missing();
   int profiles = 0, ordinates = 0;
-  if (!file.IsOpen() || !file.Read(profiles)) return;
+  if (!file.Read(profiles)) return FileOutcome::Done();
+  // Each profile belongs to a given constituent.
+  if (profiles > kConstituents)
+    return RefusedParameterFile(path, "It declares " + std::to_string(profiles) +
+                                          " profiles; the model knows " +
+                                          std::to_string(kConstituents) + " constituents.");
   if (profiles > 0 && !file.Read(ordinates)) {
-    wqProfileCount = profiles;
-    return;
+    wq.wqProfileCount = profiles;
+    return FileOutcome::Done();
   }
   // A profile table beyond the file (or of a negative length) is not one.
   if (profiles > 0 && (IsImplausibleCount(ordinates, file) ||
-                       IsImplausibleTable(1ULL * profiles * ordinates, file) ||
-                       IsImplausibleCount(profiles, file))) {
-    ReportRefusedParameterFile(path, "It declares " + std::to_string(profiles) +
-                                         " profiles of " + std::to_string(ordinates) +
-                                         " ordinates.");
-    return;
-  }
-  wqProfileCount = profiles;
+                       IsImplausibleTable(1ULL * profiles * ordinates, file)))
+    return RefusedParameterFile(path, "It declares " + std::to_string(profiles) + " profiles of " +
+                                          std::to_string(ordinates) + " ordinates.");
+  wq.wqProfileCount = profiles;
   if (profiles <= 0) {
-    file.Read(wqProfileOrdinates);
-    return;
+    file.Read(wq.wqProfileOrdinates);
+    return FileOutcome::Done();
   }
-  wqProfileOrdinates = ordinates;
-  CVariable* time = ReplaceSeries(*wqCurves, kProfileTime, ordinates);
-  for (int j = 0; j < profiles; ++j) wqCurves->RemoveVariableByName(ProfileName(j));
-  for (int j = 0; j < profiles; ++j)
-    wqCurves->AddSeriesVariable(ProfileName(j), wqCurves->GetVariableCount(), ordinates);
-  std::vector<CVariable*> curves;
-  for (int j = 0; j < profiles; ++j) curves.push_back(wqCurves->GetVariable(ProfileName(j)));
+  wq.wqProfileOrdinates = ordinates;
+  // The times are replaced first, then every profile: the ids follow that order.
+  CVariable* time = ReplaceSeries(curves, {kProfileTime}, ordinates).front();
+  std::vector<std::string> names;
+  for (int j = 0; j < profiles; ++j) names.push_back(ProfileName(j));
+  const std::vector<CVariable*> profileCurves = ReplaceSeries(curves, names, ordinates);
   for (int r = 0; r < ordinates; ++r) {
     double value = 0.0;
-    if (!file.Read(value)) return;
+    if (!file.Read(value)) return FileOutcome::Done();
     time->SetValue(r, value);
-    for (CVariable* curve : curves) {
-      if (!file.Read(value)) return;
+    for (CVariable* curve : profileCurves) {
+      if (!file.Read(value)) return FileOutcome::Done();
       curve->SetValue(r, value);
     }
   }
+  return FileOutcome::Done();
 }
 
-int CModelParameterSet::WriteWqDispersion() {
-  CParameterWriter file(FilePath(".wq_dif"), NumberForm::General);
-  if (!file.IsOpen()) return 0;
-  file.Line(wqDispersionMethod);
-  for (double value : {wqDispersionRatio, wqSchmidtNumber, wqMinDispersion}) file.Line(value);
+FileOutcome WriteWqDispersionFile(const std::string& path, const SWaterQualityParameters& wq) {
+  CParameterWriter file(path, NumberForm::General);
+  if (!file.IsOpen()) return FileOutcome::Missing();
+  file.Line(wq.wqDispersionMethod);
+  for (double value : {wq.wqDispersionRatio, wq.wqSchmidtNumber, wq.wqMinDispersion})
+    file.Line(value);
   return file.Close();
 }
 
-void CModelParameterSet::ReadWqDispersion() {
-  CParameterReader file(FilePath(".wq_dif"));
-  if (file.IsOpen())
-    file.Read(wqDispersionMethod, wqDispersionRatio, wqSchmidtNumber, wqMinDispersion);
-}
-
-int CModelParameterSet::WriteWqSuspendedSediment() {
-  CParameterWriter file(FilePath(".wq_ss"), NumberForm::General);
-  if (!file.IsOpen()) return 0;
-  file.Line(wqSuspendedSedimentOrdinates);
-  const bool rows =
-      WriteCurvePair(file, *wqCurves, "WQSSTIME", "WQSS", wqSuspendedSedimentOrdinates);
-  // Only simulated phytoplankton sees the suspended sediment.
-  const bool needed = wqConstituentRole[kPHYTO] == kSimulated;
-  return file.Close() && (rows || !needed) ? 1 : 0;
-}
-
-void CModelParameterSet::ReadWqSuspendedSediment() {
-  CParameterReader file(FilePath(".wq_ss"));
-  int ordinates = 0;
-  if (!file.IsOpen() || !file.Read(ordinates)) return;
-  if (RefuseImplausible(file, ordinates, FilePath(".wq_ss"), "suspended sediment ordinates"))
-    return;
-  wqSuspendedSedimentOrdinates = ordinates;
-  ReadCurvePair(file, *wqCurves, "WQSSTIME", "WQSS", ordinates);
+FileOutcome ReadWqDispersionFile(const std::string& path, SWaterQualityParameters& wq) {
+  CParameterReader file(path);
+  if (!file.IsOpen()) return FileOutcome::Missing();
+  file.Read(wq.wqDispersionMethod, wq.wqDispersionRatio, wq.wqSchmidtNumber, wq.wqMinDispersion);
+  return FileOutcome::Done();
 }

@@ -3,6 +3,7 @@
 // is made of them; a reader that may refuse its file keeps a copy of its groups to go back to.
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "model/BedSample.h"
@@ -64,10 +65,22 @@ struct SBedRoughnessParameters {
 };
 
 struct SSizeClassParameters {
+  static constexpr double kNewDiameter = 0.000001;
   int numberOfSizeClasses = 0;
   int numberOfBedLayers = 3;
   double minThickness = 0.05;
   std::vector<double> sizeClassDiameters;
+
+  // For n > 0: n classes of 0.000001 m (the old diameters go); otherwise only the count.
+  void SetSizeClassCount(int n) {
+    if (n > 0) sizeClassDiameters.assign(static_cast<std::size_t>(n), kNewDiameter);
+    numberOfSizeClasses = n;
+  }
+  // An index outside the diameters is ignored.
+  void SetSizeClassDiameter(int index, double diameter) {
+    if (index < 0 || static_cast<std::size_t>(index) >= sizeClassDiameters.size()) return;
+    sizeClassDiameters[static_cast<std::size_t>(index)] = diameter;
+  }
 };
 
 struct SFlowParameters {

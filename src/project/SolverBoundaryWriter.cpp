@@ -1,12 +1,14 @@
 #include "project/SolverBoundaryWriter.h"
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "formats/InletOutletSeriesFiles.h"
 #include "formats/ModelParameterSet.h"
 #include "formats/NodeStringFile.h"
+#include "formats/SizeClassFile.h"
 #include "formats/SolverBoundaryFiles.h"
 #include "io/Paths.h"
 #include "model/CaseData.h"
@@ -67,14 +69,20 @@ struct SizeClasses {
 // From the case's .sgp, or from the parameter set when there is none; false after a message.
 bool ReadSizeClasses(const std::string& path, const CModelParameterSet& parameters,
                      SizeClasses& classes) {
-  SeriesFileResult result = ReadSizeClassDiameters(path, classes.count, classes.diameters);
-  if (result == SeriesFileResult::Missing) {
+  // The boundary files take as many classes as the file gives.
+  FileRead<SizeClassFileContent> file =
+      ReadSizeClassFile(ToNativePath(path), {std::numeric_limits<int>::max()});
+  bool complete = false;
+  if (file.Ok()) {
+    complete = file.record.HasEveryDiameter();
+    classes.count = file.record.classCount;
+    classes.diameters = std::move(file.record.diameters);
+  } else {
     classes.count = parameters.numberOfSizeClasses;
     classes.diameters = parameters.sizeClassDiameters;
-    const bool complete = classes.count <= static_cast<int>(classes.diameters.size());
-    result = complete ? SeriesFileResult::Read : SeriesFileResult::Short;
+    complete = classes.count <= static_cast<int>(classes.diameters.size());
   }
-  if (result == SeriesFileResult::Read) return true;
+  if (complete) return true;
   ShowError("The size-class file\n" + path +
                 "\nholds fewer diameters than its size classes.\n"
                 "\nThe boundary files of the solver were not written.",

@@ -8,7 +8,9 @@
 
 namespace {
 
-TEST_F(ParameterSetTest, FreshChemicalFiles) {
+class ChemicalParameterFiles : public ParameterSetTest {};
+
+TEST_F(ChemicalParameterFiles, FreshChemicalFiles) {
   EXPECT_TRUE(set.WriteChemicalFiles());
   EXPECT_EQ(Read(".ch_opt"), "1\r\n1\r\n0\r\n");
   EXPECT_EQ(Read(".ch_dif"), "1\r\n1\r\n0.1\r\n0\r\n");
@@ -18,7 +20,7 @@ TEST_F(ParameterSetTest, FreshChemicalFiles) {
   EXPECT_EQ(Read(".ch_bed"), "1\t1\r\n0.01\r\n0\r\n");
 }
 
-TEST_F(ParameterSetTest, ChemicalFilesReadBack) {
+TEST_F(ChemicalParameterFiles, ChemicalFilesReadBack) {
   CModelParameterSet source;
   Point(source);
   source.chemFlowField = 2;
@@ -54,7 +56,7 @@ TEST_F(ParameterSetTest, ChemicalFilesReadBack) {
   EXPECT_EQ(settings.chemBedLayerCount, 6);
 }
 
-TEST_F(ParameterSetTest, ImportChemicalProperties) {
+TEST_F(ChemicalParameterFiles, ImportChemicalProperties) {
   const std::string table = folder.Write("table.txt", "name a b c d e\nPCB\t8.64 86.4 2 150.5 0.003 9\n");
   set.ImportChemicalProperties(table);
   EXPECT_DOUBLE_EQ(set.chemDecayRateWater, 0.0001);
@@ -80,7 +82,7 @@ TEST_F(ParameterSetTest, ImportChemicalProperties) {
                              "1e-05\r\n10\r\n");
 }
 
-TEST_F(ParameterSetTest, ChemicalWritersCarryOnPastAFailure) {
+TEST_F(ChemicalParameterFiles, ChemicalWritersCarryOnPastAFailure) {
   std::filesystem::create_directory(folder.File("run.ch_dif"));
   EXPECT_FALSE(set.WriteChemicalFiles());
   for (const char* extension : {".ch_opt", ".ch_pmt", ".ch_ini", ".ch_bed"})

@@ -10,9 +10,11 @@
 
 namespace {
 
+class CohesiveParameterFiles : public ParameterSetTest {};
+
 using Values = CVariable::Values;
 
-TEST_F(ParameterSetTest, FreshCohesiveFiles) {
+TEST_F(CohesiveParameterFiles, FreshCohesiveFiles) {
   EXPECT_FALSE(set.WriteCohesiveFiles());
   EXPECT_EQ(Read(".cs_sgp"), "0\r\n");
   EXPECT_EQ(Read(".cs_sample"), "7\r\n0\r\n");
@@ -23,7 +25,7 @@ TEST_F(ParameterSetTest, FreshCohesiveFiles) {
 // Two classes, one layer, one sample.
 const char kSample[] = "1\r\n1\r\n1\r\n0.2\r\n50\t0.25\t0.75\t\r\n1200\t0.5\t0.4\t0.6\t\r\n3\t0.1\r\n";
 
-TEST_F(ParameterSetTest, CohesiveSamplesReadAndWriteBack) {
+TEST_F(CohesiveParameterFiles, CohesiveSamplesReadAndWriteBack) {
   Write(".cs_sgp", "2\r\n0.00001\r\n0.00002\r\n");
   Write(".cs_sample", kSample);
   set.ReadCohesiveSizeGroups();
@@ -52,7 +54,29 @@ TEST_F(ParameterSetTest, CohesiveSamplesReadAndWriteBack) {
   EXPECT_EQ(curves.GetVariableCount(), 4);
 }
 
-TEST_F(ParameterSetTest, CohesiveSamplesWithoutClasses) {
+TEST_F(CohesiveParameterFiles, BedSamplesReadAgainKeepTheIdsOfTheirCurves) {
+  Write(".cs_sgp", "2\r\n0.00001\r\n0.00002\r\n");
+  Write(".cs_sample", kSample);
+  set.ReadCohesiveSizeGroups();
+  CDataSet& curves = *set.cohesiveCurves;
+  for (int read = 1; read <= 2; ++read) {
+    SCOPED_TRACE("read " + std::to_string(read));
+    set.ReadCohesiveBedSamples();
+    // Series ids count the curves held before each was added: "CS_SGP" is 0, and all three
+    // sample series go before any is added again.
+    std::vector<int> ids;
+    for (const char* name : {"CS_SGP", "NSUR", "CRITIC_DEP", "SUS_CON"})
+      ids.push_back(curves.GetVariable(name)->GetId());
+    EXPECT_EQ(ids, (std::vector<int>{0, 1, 2, 3}));
+    ids.clear();
+    for (const char* name : {"SUS_FRACTION", "DRY_DENSITY", "SHEAR_STRENGTH", "LAY_AGE",
+                             "LAY_THICKNESS", "BED_FRACTION"})
+      ids.push_back(curves.GetField(name)->GetId());
+    EXPECT_EQ(ids, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  }
+}
+
+TEST_F(CohesiveParameterFiles, CohesiveSamplesWithoutClasses) {
   Write(".cs_sample", "1\r\n1\r\n1\r\n0.2\r\n50\t\r\n1200\t0.5\t\r\n3\t0.1\r\n");
   set.ReadCohesiveBedSamples();
   EXPECT_EQ(set.cohesiveCurves->GetField("SUS_FRACTION"), nullptr);
@@ -62,7 +86,7 @@ TEST_F(ParameterSetTest, CohesiveSamplesWithoutClasses) {
   EXPECT_EQ(Read(".cs_sample"), "1\r\n1\r\n");
 }
 
-TEST_F(ParameterSetTest, CohesiveCountsAndShortFiles) {
+TEST_F(CohesiveParameterFiles, CohesiveCountsAndShortFiles) {
   Write(".cs_sgp", "2\r\n0.5\r\n");
   set.ReadCohesiveSizeGroups();
   EXPECT_EQ(set.cohesiveCurves->GetVariable("CS_SGP")->GetValues(), (Values{0.5, 0}));
@@ -92,7 +116,7 @@ TEST_F(ParameterSetTest, CohesiveCountsAndShortFiles) {
   EXPECT_EQ(set.cohesiveSizeClassCount, 0);
 }
 
-TEST_F(ParameterSetTest, CohesiveConstantsReadBack) {
+TEST_F(CohesiveParameterFiles, CohesiveConstantsReadBack) {
   Write(".cs_consld", "1500\n12\n0.002\n0.003\n");
   Write(".cs_pmt", "1\n2\n3\n4\n5\n");  // short: the last keeps its value
   set.ReadCohesiveConsolidation();

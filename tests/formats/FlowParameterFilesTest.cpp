@@ -9,6 +9,8 @@
 
 namespace {
 
+class FlowParameterFiles : public ParameterSetTest {};
+
 // A .flw_pmt with the given text in place of every keyword line.
 std::string FlowFile(const std::string& keywords) {
   return keywords + "\r\n0.5\t9.8\t0.4\t2e-06\t32.207\t1.07645e-05\r\n" + keywords +
@@ -35,7 +37,7 @@ void ExpectFlowFileValues(const CModelParameterSet& set) {
   EXPECT_EQ(set.calibrationFactor, 1.25);
 }
 
-TEST_F(ParameterSetTest, FlowFileIgnoresWhateverTheKeywordLinesSay) {
+TEST_F(FlowParameterFiles, FlowFileIgnoresWhateverTheKeywordLinesSay) {
   const std::string cases[] = {
       "Coriolis\tGravity",
       "",
@@ -62,7 +64,7 @@ TEST_F(ParameterSetTest, FlowFileIgnoresWhateverTheKeywordLinesSay) {
   EXPECT_EQ(settings.criticalDepth, 0.03);
 }
 
-TEST_F(ParameterSetTest, ShortOrMalformedFlowFilesStopWhereTheyFail) {
+TEST_F(FlowParameterFiles, ShortOrMalformedFlowFilesStopWhereTheyFail) {
   struct Case {
     const char* what;
     std::string bytes;
@@ -100,7 +102,7 @@ TEST_F(ParameterSetTest, ShortOrMalformedFlowFilesStopWhereTheyFail) {
   EXPECT_EQ(settings.criticalDepth, 0.5);
 }
 
-TEST_F(ParameterSetTest, ComponentFilesRead) {
+TEST_F(FlowParameterFiles, ComponentFilesRead) {
   Write(".nm_pmt", "50.00000000\t0.10000000\t0.25000000\t2.00000000\t0.02000000\r\n0\t0\t3\r\n");
   Write(".ph_pmt", "0.1\t9.7\t0.39\t0.000002\t32.207\t0.00001076\r\n");
   Write(".sm_pmt", "1\t0\t11\t12\t13\r\n14\t0\t0\t7\t0\t15\r\n");
@@ -125,7 +127,7 @@ TEST_F(ParameterSetTest, ComponentFilesRead) {
   EXPECT_EQ(set.calibrationFactor, 2.5);
 }
 
-TEST_F(ParameterSetTest, FlowWriterMirrorsTheDryDepthOnlyWhenWritten) {
+TEST_F(FlowParameterFiles, FlowWriterMirrorsTheDryDepthOnlyWhenWritten) {
   set.criticalDepth = 0.07;
   ASSERT_EQ(set.WriteFlowParameters(), 1);
   EXPECT_EQ(settings.criticalDepth, 0.07);
@@ -135,7 +137,7 @@ TEST_F(ParameterSetTest, FlowWriterMirrorsTheDryDepthOnlyWhenWritten) {
   EXPECT_EQ(settings.criticalDepth, 0.07);
 }
 
-TEST_F(ParameterSetTest, NumericalWriterWritesWeirAndVegetationOnlyWithItsFile) {
+TEST_F(FlowParameterFiles, NumericalWriterWritesWeirAndVegetationOnlyWithItsFile) {
   std::filesystem::create_directory(folder.File("run.nm_pmt"));  // cannot be opened as a file
   EXPECT_EQ(set.WriteNumericalParameters(), 0);
   EXPECT_FALSE(std::filesystem::exists(folder.File("run.weir")));

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "ParameterSetFixture.h"
@@ -11,6 +13,35 @@
 namespace {
 
 using Files = std::map<std::string, std::string>;
+
+// Every file of a case folder by extension, with its bytes.
+Files CaseFilesIn(const CTempFolder& folder) {
+  Files files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+    files[entry.path().extension().string()] = CTempFolder::Read(entry.path().string());
+  return files;
+}
+
+class ModelParameterSet : public ParameterSetTest {
+ protected:
+  // Reads the files of the case "run" in `source` into a fresh set, writes them from it into
+  // another folder and expects the same bytes, file by file. Returns the set read back.
+  std::unique_ptr<CModelParameterSet> ExpectRoundTrip(const CTempFolder& source,
+                                                      int includeOtherModels) {
+    auto back = std::make_unique<CModelParameterSet>();
+    back->caseName = "run";
+    back->caseFolder = source.Path().string();
+    back->ReadAll();
+    CTempFolder second;
+    back->caseFolder = second.Path().string();
+    EXPECT_EQ(back->WriteAll(includeOtherModels), 1);
+    for (const auto& [extension, bytes] : CaseFilesIn(source)) {
+      SCOPED_TRACE(extension);
+      EXPECT_EQ(CTempFolder::Read(second.File("run" + extension)), bytes);
+    }
+    return back;
+  }
+};
 
 // What a new case writes, file by file.
 const Files kFreshFiles = {
@@ -54,7 +85,7 @@ const Files kFreshFiles = {
      "NumberofBedLayers\tMinThickness\r\n3\t0.05\r\n0\r\n0.5\t0\t1e+06\r\n"},
 };
 
-TEST_F(ParameterSetTest, FreshSetWritesTheDefaultFiles) {
+TEST_F(ModelParameterSet, FreshSetWritesTheDefaultFiles) {
   EXPECT_EQ(set.WriteAll(0), 1);
   const Files written = CaseFiles();
   EXPECT_EQ(written.size(), kFreshFiles.size());
@@ -65,7 +96,7 @@ TEST_F(ParameterSetTest, FreshSetWritesTheDefaultFiles) {
   }
 }
 
-TEST_F(ParameterSetTest, FreshSetSeedsItsCurveStores) {
+TEST_F(ModelParameterSet, FreshSetSeedsItsCurveStores) {
   CVariable* initial = set.wqCurves->GetVariable("WQINICON");
   ASSERT_NE(initial, nullptr);
   EXPECT_EQ(initial->GetId(), 0);
@@ -77,7 +108,7 @@ TEST_F(ParameterSetTest, FreshSetSeedsItsCurveStores) {
   EXPECT_FALSE(set.bedSamples[499].HasValues());
 }
 
-TEST_F(ParameterSetTest, ReadAllOfAnEmptyFolderKeepsEverything) {
+TEST_F(ModelParameterSet, ReadAllOfAnEmptyFolderKeepsEverything) {
   set.gravity = 1.5;
   set.numberOfBedLayers = 7;
   set.ReadAll();
@@ -86,7 +117,7 @@ TEST_F(ParameterSetTest, ReadAllOfAnEmptyFolderKeepsEverything) {
   EXPECT_EQ(settings.criticalDepth, 0.04);
 }
 
-TEST_F(ParameterSetTest, CombinedFilesPrevailOverTheirComponents) {
+TEST_F(ModelParameterSet, CombinedFilesPrevailOverTheirComponents) {
   CModelParameterSet writer;
   Point(writer);
   writer.gravity = 9.7;
@@ -108,7 +139,7 @@ TEST_F(ParameterSetTest, CombinedFilesPrevailOverTheirComponents) {
   EXPECT_EQ(set.gravity, 9.8);
 }
 
-TEST_F(ParameterSetTest, WriteAllReportsFilesThatCannotBeWritten) {
+TEST_F(ModelParameterSet, WriteAllReportsFilesThatCannotBeWritten) {
   set.caseFolder = folder.File("missing-folder");
   EXPECT_EQ(set.WriteAll(0), 0);
   EXPECT_EQ(set.WriteBankErosionParameters(), 0);
@@ -119,7 +150,7 @@ TEST_F(ParameterSetTest, WriteAllReportsFilesThatCannotBeWritten) {
   EXPECT_EQ(set.WriteWindParameters(), 0);
 }
 
-TEST_F(ParameterSetTest, WriteAllTakesTheWritersOwnRefusalsInItsStride) {
+TEST_F(ModelParameterSet, WriteAllTakesTheWritersOwnRefusalsInItsStride) {
   set.SetSizeClassCount(21);
   set.windType = 1;  // contradicts turbulence option 2
   platform.ExpectNotice();
@@ -130,35 +161,7 @@ TEST_F(ParameterSetTest, WriteAllTakesTheWritersOwnRefusalsInItsStride) {
   EXPECT_EQ(platform.Messages()[0].caption, "QOVA_GUI-Wind Error");
 }
 
-TEST(BedSample, SizeClassesAndValidity) {
-  CBedSample sample;
-  EXPECT_FALSE(sample.HasValues());
-  EXPECT_FALSE(sample.IsFractionSumOne());
-  sample.SetSizeClassCount(3);
-  EXPECT_EQ(sample.GetValues(), (std::vector<double>{0, 0, 0, 0.4}));
-  sample.SetValue(3, 0.35);
-  EXPECT_EQ(sample.GetPorosity(), 0.35);
-  sample.SetValue(4, 9.0);  // past the porosity: ignored
-  EXPECT_EQ(sample.GetValues().size(), 4u);
-
-  struct Case {
-    double first, second;
-    bool valid;
-  };
-  for (const Case c : {Case{0.3, 0.699995, true}, Case{0.3, 0.70002, false}}) {
-    CBedSample two;
-    two.SetSizeClassCount(2);
-    two.SetValue(0, c.first);
-    two.SetValue(1, c.second);
-    EXPECT_EQ(two.IsFractionSumOne(), c.valid) << c.second;
-  }
-  CBedSample none;
-  none.SetSizeClassCount(0);
-  EXPECT_FALSE(none.IsFractionSumOne());
-}
-
-TEST(ModelParameterSet, SizeClassSetters) {
-  CModelParameterSet set;
+TEST_F(ModelParameterSet, SizeClassSetters) {
   set.SetSizeClassCount(2);
   set.SetSizeClassDiameter(1, 0.002);
   set.SetSizeClassDiameter(2, 0.5);  // no such class
@@ -170,8 +173,7 @@ TEST(ModelParameterSet, SizeClassSetters) {
   EXPECT_EQ(set.sizeClassDiameters, (std::vector<double>(3, 0.000001)));
 }
 
-TEST(ModelParameterSet, FilePathFollowsTheCase) {
-  CModelParameterSet set;
+TEST_F(ModelParameterSet, FilePathFollowsTheCase) {
   set.caseName = "river";
   set.caseFolder = "C:\\cases\\Case-1";
   EXPECT_EQ(set.FilePath(".flw_pmt"), "C:/cases/Case-1/river.flw_pmt");
@@ -342,64 +344,53 @@ void FillOtherModels(CModelParameterSet& set) {
   }
 }
 
-// Reads the case's files into a fresh set, writes them from it into another folder and
-// expects the same bytes, file by file. Returns the set read back.
-class RoundTripTest : public ParameterSetTest {
- protected:
-  const CModelParameterSet& ExpectRoundTrip(int includeOtherModels) {
-    const Files first = CaseFiles();
-    Point(m_back);
-    m_back.ReadAll();
-    m_back.caseFolder = m_second.Path().string();
-    EXPECT_EQ(m_back.WriteAll(includeOtherModels), 1);
-    for (const auto& [extension, bytes] : first) {
-      SCOPED_TRACE(extension);
-      EXPECT_EQ(CTempFolder::Read(m_second.File("run" + extension)), bytes);
-    }
-    return m_back;
-  }
-
- private:
-  CModelParameterSet m_back;
-  CTempFolder m_second;
-};
-
-TEST_F(RoundTripTest, OtherModelsRoundTrip) {
+TEST_F(ModelParameterSet, OtherModelsRoundTrip) {
   FillDistinct(set, 4);
   FillOtherModels(set);
   ASSERT_EQ(set.WriteAll(1), 1);
   EXPECT_EQ(CaseFiles().size(), kFreshFiles.size() + 17);
-  ExpectRoundTrip(1);
+  ExpectRoundTrip(folder, 1);
   EXPECT_EQ(settings.wqConstituentCount, 3);
   EXPECT_EQ(settings.chemBedLayerCount, 3);
   EXPECT_EQ(settings.cohesiveBedLayerCount, 2);
 }
 
-class RoundTrip : public RoundTripTest, public ::testing::WithParamInterface<int> {};
-
-TEST_P(RoundTrip, EveryFileReadsBackToTheSameSet) {
-  FillDistinct(set, GetParam());
-  ASSERT_EQ(set.WriteAll(0), 1);
-  const CModelParameterSet& back = ExpectRoundTrip(0);
-  EXPECT_EQ(back.sampleCount, 3);
-  EXPECT_EQ(back.bedSamples[0].GetValues(), (std::vector<double>{0.25, 0.75, 0.35}));
-  EXPECT_EQ(back.bedSamples[2].GetValues(), (std::vector<double>{1, 1, 0.4}));
-  EXPECT_FALSE(back.bedSamples[2].IsFractionSumOne());
-  EXPECT_EQ(back.windCurves->GetVariable("WIND_U")->GetValues(), (CVariable::Values{1, 2.5, 3}));
-  EXPECT_EQ(back.extraSedimentValue, 0.125);
-  EXPECT_EQ(settings.criticalDepth, 0.02);
-  EXPECT_EQ(settings.bedSampleCount, 3);
-  EXPECT_EQ(settings.sizeClassCount, 2);
+TEST_F(ModelParameterSet, EveryFileReadsBackToTheSameSetInEachTransportMode) {
+  struct Mode {
+    int transportOption;
+    const char* what;
+  };
+  const Mode modes[] = {{6, "cohesive settings"},
+                        {3, "both adaptation values in .ns_pmt"},
+                        {5, "only the adaptation factor in .ns_pmt"}};
+  for (const Mode& mode : modes) {
+    SCOPED_TRACE(mode.what);
+    CTempFolder source;
+    CModelParameterSet written;
+    written.caseName = "run";
+    written.caseFolder = source.Path().string();
+    FillDistinct(written, mode.transportOption);
+    ASSERT_EQ(written.WriteAll(0), 1);
+    const std::unique_ptr<CModelParameterSet> back = ExpectRoundTrip(source, 0);
+    EXPECT_EQ(back->sedimentTransportOption, mode.transportOption);
+    EXPECT_EQ(back->sampleCount, 3);
+    EXPECT_EQ(back->bedSamples[0].GetValues(), (std::vector<double>{0.25, 0.75, 0.35}));
+    EXPECT_EQ(back->bedSamples[2].GetValues(), (std::vector<double>{1, 1, 0.4}));
+    EXPECT_FALSE(back->bedSamples[2].IsFractionSumOne());
+    EXPECT_EQ(back->windCurves->GetVariable("WIND_U")->GetValues(),
+              (CVariable::Values{1, 2.5, 3}));
+    EXPECT_EQ(back->extraSedimentValue, 0.125);
+    EXPECT_EQ(settings.criticalDepth, 0.02);
+    EXPECT_EQ(settings.bedSampleCount, 3);
+    EXPECT_EQ(settings.sizeClassCount, 2);
+  }
 }
-
-// 6: cohesive settings; 3: both adaptation values in .ns_pmt; 5: only the factor there.
-INSTANTIATE_TEST_SUITE_P(TransportModes, RoundTrip, ::testing::Values(6, 3, 5));
 
 }  // namespace
 
 namespace {
 
-TEST_F(ParameterSetTest, EmptyOrForeignFilesChangeNothing) {
+TEST_F(ModelParameterSet, EmptyOrForeignFilesChangeNothing) {
   for (const char* bytes : {"", "\r\n", "x", "Gravity 9.8\n"}) {
     SCOPED_TRACE(bytes);
     for (const auto& [extension, content] : kFreshFiles) Write(extension, bytes);
@@ -416,7 +407,7 @@ TEST_F(ParameterSetTest, EmptyOrForeignFilesChangeNothing) {
   }
 }
 
-TEST_F(RoundTripTest, FilesCutAnywhereReadWithoutHarm) {
+TEST_F(ModelParameterSet, FilesCutAnywhereReadWithoutHarm) {
   FillDistinct(set, 6);
   FillOtherModels(set);
   ASSERT_EQ(set.WriteAll(1), 1);

@@ -10,6 +10,8 @@
 
 namespace {
 
+class SedimentParameterFiles : public ParameterSetTest {};
+
 using Values = std::vector<double>;
 
 // The lines of a .sed_pmt up to the class count (specific gravity 2.5, transport mode 4).
@@ -20,7 +22,7 @@ const std::string kSedimentHead =
 // A .sed_pmt from the class count on.
 std::string SedimentFile(const std::string& rest) { return kSedimentHead + rest; }
 
-TEST_F(ParameterSetTest, SedimentFileWithOneClassAndOneSample) {
+TEST_F(SedimentParameterFiles, SedimentFileWithOneClassAndOneSample) {
   set.SetSizeClassCount(1);
   set.SetSizeClassDiameter(0, 0.001);
   set.sampleCount = 1;
@@ -40,7 +42,7 @@ TEST_F(ParameterSetTest, SedimentFileWithOneClassAndOneSample) {
   EXPECT_FALSE(Read(".sd_pmt").empty());
 }
 
-TEST_F(ParameterSetTest, AdaptationValuesFollowEachFilesOwnCondition) {
+TEST_F(SedimentParameterFiles, AdaptationValuesFollowEachFilesOwnCondition) {
   set.adaptationLengthOption = 1;
   set.adaptationLength = 12.5;
   set.sedimentTransportOption = 5;
@@ -54,7 +56,32 @@ TEST_F(ParameterSetTest, AdaptationValuesFollowEachFilesOwnCondition) {
   EXPECT_EQ(Read(".ns_pmt"), "4\r\n0\r\n0\r\n0\r\n1\t1\r\n12.50000000\r\n");
 }
 
-TEST_F(ParameterSetTest, PorosityOutsideMinusOneToOneIsReadAs04) {
+TEST_F(SedimentParameterFiles, OptionalBlocksKeepTheKeywordsAsTheSolverSpellsThem) {
+  set.sedimentTransportOption = 6;
+  set.adaptationLengthOption = 1;
+  set.adaptationFactorOption = 1;
+  set.adaptationLength = 12.5;
+  set.adaptationFactor = 0.002;
+  set.SetSizeClassCount(1);
+  set.SetSizeClassDiameter(0, 0.001);
+  ASSERT_EQ(set.WriteSedimentParameters(), 1);
+  // "TimeAsjust" and "AdapatationFactor" are spelled so in every file the solver reads.
+  EXPECT_EQ(Read(".sed_pmt"),
+            "Other\tOther\tOther\tOther\r\n0\t0\t1\t0\r\n"
+            "SpecificGravity\tOther\tTimeStepFactor\tTimeAsjust\tBedChangeLimit\tOther\r\n"
+            "2.65\t0\t1\t100\t0.01\t1\r\n"
+            "CurvatureOption\tAverageWidth\r\n0\t1000\r\n"
+            "SedimentTransportOption\r\n6\r\nTransportEquation\r\n0\r\n"
+            "RoughnessCalculationMethod\r\n0\r\nSteadyOrUnsteady\r\n0\r\n"
+            "AdaptationLengthOption\tAdaptationFactorOption\r\n1\t1\r\n"
+            "AdaptationLength\r\n12.5\r\n"
+            "AdapatationFactor\r\n0.002\r\n"
+            "CohesiveSedimentSettings\r\n10\t1.5\t4\t0.0001\t1\t0.5\t0\r\n"
+            "NumberofSizeClasses\r\n1\r\nSizeGroup\r\n0.001\r\n"
+            "NumberofBedLayers\tMinThickness\r\n3\t0.05\r\n0\r\n0.5\t0\t1e+06\r\n");
+}
+
+TEST_F(SedimentParameterFiles, PorosityOutsideMinusOneToOneIsReadAs04) {
   const double read[] = {1.5, -2, 0.999, 1.0, -1.0};
   const double kept[] = {0.4, 0.4, 0.999, 1.0, -1.0};
   std::string samples = "5\r\n";
@@ -71,7 +98,7 @@ TEST_F(ParameterSetTest, PorosityOutsideMinusOneToOneIsReadAs04) {
   EXPECT_EQ(settings.bedSampleCount, 5);
 }
 
-TEST_F(ParameterSetTest, SedimentFileWithoutClassesStillReadsItsSamples) {
+TEST_F(SedimentParameterFiles, SedimentFileWithoutClassesStillReadsItsSamples) {
   Write(".sed_pmt", SedimentFile("0\r\nSizeGroup\r\nNumberofBedLayers\tMinThickness\r\n5\t0.2\r\n"
                                  "2\r\n\r\n\r\n0.3\r\n0.35\r\n0.6\t1\t2000\r\n"));
   set.ReadSedimentParameters();
@@ -83,7 +110,7 @@ TEST_F(ParameterSetTest, SedimentFileWithoutClassesStillReadsItsSamples) {
   EXPECT_EQ(set.schmidtNumber, 0.6);
 }
 
-TEST_F(ParameterSetTest, ShortSedimentFileKeepsTheSizingOfItsTables) {
+TEST_F(SedimentParameterFiles, ShortSedimentFileKeepsTheSizingOfItsTables) {
   Write(".sed_pmt", SedimentFile("3\r\nSizeGroup\r\n0.002\r\n"));
   set.ReadSedimentParameters();
   EXPECT_EQ(set.numberOfSizeClasses, 3);
@@ -98,7 +125,7 @@ TEST_F(ParameterSetTest, ShortSedimentFileKeepsTheSizingOfItsTables) {
   EXPECT_EQ(set.bedSamples[1].GetValues(), (Values{0.0, 0.4}));
 }
 
-TEST_F(ParameterSetTest, CountsThatDoNotFitRefuseTheWholeFile) {
+TEST_F(SedimentParameterFiles, CountsThatDoNotFitRefuseTheWholeFile) {
   struct Case {
     const char* what;
     const char* extension;
@@ -141,7 +168,7 @@ TEST_F(ParameterSetTest, CountsThatDoNotFitRefuseTheWholeFile) {
   }
 }
 
-TEST_F(ParameterSetTest, SizeClassFileLimit) {
+TEST_F(SedimentParameterFiles, SizeClassFileLimit) {
   Write(".sgp", "old");
   set.SetSizeClassCount(21);
   EXPECT_EQ(set.WriteSizeClassFile(), 0);
@@ -159,7 +186,7 @@ TEST_F(ParameterSetTest, SizeClassFileLimit) {
   EXPECT_EQ(set.numberOfBedLayers, 3);
 }
 
-TEST_F(ParameterSetTest, BankFileLayouts) {
+TEST_F(SedimentParameterFiles, BankFileLayouts) {
   const std::string rest = "2\t1.5\t30\r\n8\t2\t45\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n";
   set.bankOption = 5;
   Write(".bank", "2\r\n" + rest);  // the older layout: the count alone
@@ -177,7 +204,7 @@ TEST_F(ParameterSetTest, BankFileLayouts) {
   EXPECT_EQ(set.bankHeight[0], 1.5);
 }
 
-TEST_F(ParameterSetTest, SamplesThatDisagreeWithTheClassesAreNotWritten) {
+TEST_F(SedimentParameterFiles, SamplesThatDisagreeWithTheClassesAreNotWritten) {
   Write(".sed_pmt", "old");
   set.SetSizeClassCount(3);
   set.sampleCount = 1;
@@ -197,7 +224,7 @@ TEST_F(ParameterSetTest, SamplesThatDisagreeWithTheClassesAreNotWritten) {
   EXPECT_EQ(set.WriteSedimentParameters(), 0);
 }
 
-TEST_F(ParameterSetTest, GeneralAndTransportFilesRead) {
+TEST_F(SedimentParameterFiles, GeneralAndTransportFilesRead) {
   Write(".sd_pmt", "0\t0\t1\t0\r\n2.70000000\t0.00000000\t1.50000000\t40\t0.02000000\t1\r\n"
                    "1\t500.00000000\r\n0.60000000\r\n1\r\n300.00000000\r\n0.12500000\r\n");
   Write(".ns_pmt", "6\r\n5\r\n4\r\n1\r\n1\t1\r\n1\t2\t3\t4\t5\t6\t7\r\n");

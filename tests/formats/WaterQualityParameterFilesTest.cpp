@@ -12,6 +12,8 @@
 
 namespace {
 
+class WaterQualityParameterFiles : public ParameterSetTest {};
+
 using Values = CVariable::Values;
 using Roles = std::array<int, 8>;
 
@@ -21,7 +23,7 @@ void AddSeries(CDataSet& curves, const std::string& name, const Values& values) 
   curves.GetVariable(name)->SetValues(values.data(), static_cast<int>(values.size()));
 }
 
-TEST_F(ParameterSetTest, FreshWaterQualityFiles) {
+TEST_F(WaterQualityParameterFiles, FreshWaterQualityFiles) {
   EXPECT_FALSE(set.WriteWaterQualityFiles());  // no temperature curve
   EXPECT_EQ(Read(".wq_opt"), "1\r\n1\t2\t1\r\n1\t1\t1\r\n0");
   EXPECT_EQ(Read(".wq_pmt"),
@@ -39,7 +41,7 @@ TEST_F(ParameterSetTest, FreshWaterQualityFiles) {
   EXPECT_EQ(set.wqConstituentRole, (Roles{0, 0, 0, 0, 1, 1, 0, 0}));
 }
 
-TEST_F(ParameterSetTest, OptionsGiveTheConstituentRoles) {
+TEST_F(WaterQualityParameterFiles, OptionsGiveTheConstituentRoles) {
   struct Case {
     const char* file;
     Roles roles;
@@ -62,7 +64,7 @@ TEST_F(ParameterSetTest, OptionsGiveTheConstituentRoles) {
   }
 }
 
-TEST_F(ParameterSetTest, GrowthCurveFromDefaultsOrFromTheStore) {
+TEST_F(WaterQualityParameterFiles, GrowthCurveFromDefaultsOrFromTheStore) {
   set.wqGrowthOrdinates = 3;
   ASSERT_EQ(set.WriteWqParameters(), 1);
   const std::string rows = "0\t1\r\n3600\t1\r\n7200\t1\r\n1\t1.028\r\n";
@@ -83,7 +85,7 @@ TEST_F(ParameterSetTest, GrowthCurveFromDefaultsOrFromTheStore) {
   EXPECT_EQ(read.carbonChlorophyllRatio, 50);
 }
 
-TEST_F(ParameterSetTest, InitialConcentrations) {
+TEST_F(WaterQualityParameterFiles, InitialConcentrations) {
   set.wqUsedConstituentCount = 3;
   set.wqCurves->GetVariable("WQINICON")->SetValue(2, 7.5);
   ASSERT_EQ(set.WriteWqInitialConcentrations(), 1);
@@ -102,7 +104,7 @@ TEST_F(ParameterSetTest, InitialConcentrations) {
   EXPECT_EQ(read.wqCurves->GetVariable("WQINICON")->GetCount(), 8);
 }
 
-TEST_F(ParameterSetTest, CurveFilesReplaceTheirPairOnlyForAPositiveCount) {
+TEST_F(WaterQualityParameterFiles, CurveFilesReplaceTheirPairOnlyForAPositiveCount) {
   AddSeries(*set.wqCurves, "WQTEMP", {20});
   Write(".wq_temp", "0\n");
   set.ReadWqTemperature();
@@ -121,7 +123,7 @@ TEST_F(ParameterSetTest, CurveFilesReplaceTheirPairOnlyForAPositiveCount) {
   EXPECT_EQ(set.wqCurves->GetVariable("WQCLITIME")->GetValues(), (Values{0, 86400}));
 }
 
-TEST_F(ParameterSetTest, ProfilesReadTwiceKeepOneOfEachCurve) {
+TEST_F(WaterQualityParameterFiles, ProfilesReadTwiceKeepOneOfEachCurve) {
   Write(".wq_profile", "2\n3\n0\t1\t4\t\n60\t2\t5\t\n120\t3\t6\t\n");
   set.ReadWqProfiles();
   set.ReadWqProfiles();
@@ -137,7 +139,71 @@ TEST_F(ParameterSetTest, ProfilesReadTwiceKeepOneOfEachCurve) {
   EXPECT_EQ(set.wqProfileOrdinates, 3);
 }
 
-TEST_F(ParameterSetTest, MissingCurvesFailOnlyWhereTheRolesNeedThem) {
+TEST_F(WaterQualityParameterFiles, CurveFilesReadAgainGiveTheirPairTheSameIds) {
+  const std::string constants =
+      "0.8 0.2 0.03 2 0.1 0.02 0.18 0 0.0001\n1.08 1.08 1.08 1.07 1.05 1 1.05 1.05 1.05\n"
+      "2 0.1 0.03 1 0.001 0.5\n0.5 0.5 0.5 0.85 0.5 0.5 0.5\n0.25 0.03 2.7 50\n0 0 0\n";
+  struct Case {
+    const char* extension;
+    std::string bytes;
+    const char* time;
+    const char* value;
+    void (CModelParameterSet::*read)();
+  };
+  const Case cases[] = {
+      {".wq_temp", "2\n0 10\n60 11\n", "WQTEMPTIME", "WQTEMP",
+       &CModelParameterSet::ReadWqTemperature},
+      {".wq_cli", "1\n1 2 3\n4 5 6 7\n0 100\n", "WQCLITIME", "WQCLI",
+       &CModelParameterSet::ReadWqClimate},
+      {".wq_ss", "1\n0 25\n", "WQSSTIME", "WQSS", &CModelParameterSet::ReadWqSuspendedSediment},
+      {".wq_pmt", "1\n" + constants + "0 1.5\n1 1.028\n", "WQPHYTOTIME", "WQPHYTO",
+       &CModelParameterSet::ReadWqParameters},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.extension);
+    CModelParameterSet read;
+    Point(read);
+    Write(c.extension, c.bytes);
+    for (int pass = 1; pass <= 2; ++pass) {
+      SCOPED_TRACE("read " + std::to_string(pass));
+      (read.*c.read)();
+      // "WQINICON" holds id 0; both series of the pair go before either is added again.
+      EXPECT_EQ(read.wqCurves->GetVariable(c.time)->GetId(), 1);
+      EXPECT_EQ(read.wqCurves->GetVariable(c.value)->GetId(), 2);
+      EXPECT_EQ(read.wqCurves->GetVariableCount(), 3);
+    }
+  }
+}
+
+TEST_F(WaterQualityParameterFiles, ProfilesBeyondTheEightConstituentsAreRefusedAtOnce) {
+  // A few bytes once made as many empty profiles, each added over the whole store.
+  for (const int profiles : {9, 10000, 20000}) {
+    SCOPED_TRACE(profiles);
+    CTestPlatform messages;
+    messages.ExpectNotice();
+    Write(".wq_profile", std::to_string(profiles) + "\t0");
+    set.ReadWqProfiles();
+    EXPECT_EQ(set.wqProfileCount, 0);
+    EXPECT_EQ(set.wqCurves->GetVariableCount(), 1);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text,
+              "The parameter file " + set.FilePath(".wq_profile") + " cannot be read:\nIt declares " +
+                  std::to_string(profiles) +
+                  " profiles; the model knows 8 constituents.\n\nThe parameters in this file "
+                  "won't be loaded!");
+    EXPECT_EQ(messages.Messages()[0].caption, "QOVA_GUI-File Error");
+  }
+  // One profile for each constituent is the most a file holds.
+  const std::string eight = "8\r\n1\r\n0\t1\t2\t3\t4\t5\t6\t7\t8\t\r\n";
+  Write(".wq_profile", eight);
+  set.ReadWqProfiles();
+  EXPECT_EQ(set.wqProfileCount, 8);
+  EXPECT_EQ(set.wqCurves->GetVariable("WQPROFILE_7")->GetValues(), (Values{8}));
+  ASSERT_EQ(set.WriteWqProfiles(), 1);
+  EXPECT_EQ(Read(".wq_profile"), eight);
+}
+
+TEST_F(WaterQualityParameterFiles, MissingCurvesFailOnlyWhereTheRolesNeedThem) {
   struct Case {
     int phytoRole;
     int climate, suspendedSediment, profiles;
@@ -151,7 +217,7 @@ TEST_F(ParameterSetTest, MissingCurvesFailOnlyWhereTheRolesNeedThem) {
   }
 }
 
-TEST_F(ParameterSetTest, WriteAllWithTheOtherModels) {
+TEST_F(WaterQualityParameterFiles, WriteAllWithTheOtherModels) {
   EXPECT_EQ(set.WriteAll(1), 0);  // the fresh temperature and cohesive curves are missing
   for (const char* extension : {".wq_opt", ".wq_ss", ".ch_bed", ".cs_pmt", ".pmt3d"})
     EXPECT_FALSE(Read(extension).empty()) << extension;

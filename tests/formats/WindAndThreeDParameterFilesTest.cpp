@@ -9,6 +9,8 @@
 
 namespace {
 
+class WindAndThreeDParameterFiles : public ParameterSetTest {};
+
 using Values = CVariable::Values;
 
 const std::string kNoWindMessage =
@@ -25,7 +27,7 @@ void AddSeries(CDataSet& curves, const char* name, const Values& values) {
   curves.GetVariable(name)->SetValues(values.data(), static_cast<int>(values.size()));
 }
 
-TEST_F(ParameterSetTest, WindTypeThatContradictsTheTurbulenceOptionIsRefused) {
+TEST_F(WindAndThreeDParameterFiles, WindTypeThatContradictsTheTurbulenceOptionIsRefused) {
   struct Case {
     int windType, turbulenceOption;
     const std::string& message;
@@ -49,7 +51,7 @@ TEST_F(ParameterSetTest, WindTypeThatContradictsTheTurbulenceOptionIsRefused) {
   }
 }
 
-TEST_F(ParameterSetTest, SteadyWindFile) {
+TEST_F(WindAndThreeDParameterFiles, SteadyWindFile) {
   set.windType = 1;
   set.turbulenceOption = 3;
   ASSERT_EQ(set.WriteWindParameters(), 1);
@@ -63,7 +65,7 @@ TEST_F(ParameterSetTest, SteadyWindFile) {
   EXPECT_EQ(set.windEddyViscosityParameter, 0.2);
 }
 
-TEST_F(ParameterSetTest, UnsteadyWindFileAndItsSeries) {
+TEST_F(WindAndThreeDParameterFiles, UnsteadyWindFileAndItsSeries) {
   set.windType = 2;
   set.turbulenceOption = 3;
   set.windTimeOrdinates = 3;
@@ -92,7 +94,7 @@ TEST_F(ParameterSetTest, UnsteadyWindFileAndItsSeries) {
   EXPECT_EQ(read.windCurves->GetVariable("WIND_V")->GetId(), 2);
 }
 
-TEST_F(ParameterSetTest, UnsteadyWindFileShortOrWithoutRows) {
+TEST_F(WindAndThreeDParameterFiles, UnsteadyWindFileShortOrWithoutRows) {
   Write(".wind", "2\n0.001\n1.2\n0\n0\n4\n0\t1\t4\n60\t2");
   set.ReadWindParameters();
   EXPECT_EQ(set.windCurves->GetVariable("WINDTIME")->GetValues(), (Values{0, 60, 0, 0}));
@@ -116,7 +118,47 @@ TEST_F(ParameterSetTest, UnsteadyWindFileShortOrWithoutRows) {
   EXPECT_EQ(set.windType, 2);
 }
 
-TEST_F(ParameterSetTest, ThreeDFileReadsBack) {
+// The id of each named series, -1 for one that is missing.
+std::vector<int> IdsOf(CDataSet& curves, const std::vector<std::string>& names) {
+  std::vector<int> ids;
+  for (const std::string& name : names) {
+    const CVariable* series = curves.GetVariable(name);
+    ids.push_back(series ? series->GetId() : -1);
+  }
+  return ids;
+}
+
+TEST_F(WindAndThreeDParameterFiles, UnsteadyWindReadAgainGivesItsSeriesTheSameIds) {
+  Write(".wind", "2\n0.001\n1.2\n0\n0\n2\n0\t1\t4\n60\t2\t5\n");
+  for (int read = 1; read <= 2; ++read) {
+    SCOPED_TRACE("read " + std::to_string(read));
+    set.ReadWindParameters();
+    // Each id is the number of series held before it was added: all three go first.
+    EXPECT_EQ(IdsOf(*set.windCurves, {"WINDTIME", "WIND_U", "WIND_V"}),
+              (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(set.windCurves->GetVariableCount(), 3);
+    EXPECT_EQ(set.windCurves->GetVariable("WIND_V")->GetValues(), (Values{4, 5}));
+  }
+}
+
+TEST_F(WindAndThreeDParameterFiles, RefusedUnsteadyWindFileLeavesTheWindAsItWas) {
+  set.windType = 1;
+  set.airVelocityU = 4;
+  platform.ExpectNotice();
+  Write(".wind", "2\n0.005\n1.2\n0\n0\n2000000000\n");
+  set.ReadWindParameters();
+  EXPECT_EQ(set.windType, 1);
+  EXPECT_EQ(set.airVelocityU, 4);
+  EXPECT_EQ(set.windDragCoefficient, 0.001);
+  EXPECT_EQ(set.windCurves->GetVariableCount(), 0);
+  ASSERT_EQ(platform.Messages().size(), 1u);
+  EXPECT_EQ(platform.Messages()[0].text,
+            "The parameter file " + set.FilePath(".wind") +
+                " cannot be read:\nIt declares 2000000000 wind time ordinates.\n\n"
+                "The parameters in this file won't be loaded!");
+}
+
+TEST_F(WindAndThreeDParameterFiles, ThreeDFileReadsBack) {
   Write(".pmt3d", "1.5\t0.1\t2\t3\r\n2\r\n5\t0.5\r\n1\t4\r\n1\t0\t1\t0\t\r\n1\t1\r\n");
   set.Read3DParameters();
   EXPECT_EQ(set.distributionCoefficient, 1.5);
