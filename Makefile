@@ -1,20 +1,28 @@
 # make run   installs what is missing, builds and opens the program
 # make test  the same, then the whole suite headless (sanitizers on)
 # make bench builds and runs the benchmarks (optimised build)
+# make fuzz  builds the readers' libFuzzer targets with clang and runs each FUZZ_SECONDS (30);
+#            FUZZ_FAMILIES="bed series" runs only those (see tests/fuzz/README.md)
 
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
+FUZZ_DIR := build/fuzz
+FUZZ_SECONDS ?= 30
+FUZZ_FAMILIES ?=
 CMAKE_COMMON := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_BASEDIR := $(CURDIR)
 
-.PHONY: all deps build build-test run test bench clean
+.PHONY: all deps fuzz-deps build build-test run test bench fuzz clean
 
 all: build
 
 deps:
 	@scripts/install-deps
+
+fuzz-deps:
+	@scripts/install-deps --fuzz
 
 $(RELEASE_DIR)/build.ninja: | deps
 	cmake -S . -B $(RELEASE_DIR) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -39,6 +47,14 @@ test: build-test
 bench: deps $(RELEASE_DIR)/build.ninja
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target qova_bench
 	$(RELEASE_DIR)/bench/qova_bench
+
+$(FUZZ_DIR)/build.ninja: | fuzz-deps
+	cmake -S . -B $(FUZZ_DIR) $(CMAKE_COMMON) -DCMAKE_CXX_COMPILER=clang++ -DQOVA_FUZZ=ON \
+	  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
+
+fuzz: fuzz-deps $(FUZZ_DIR)/build.ninja
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	scripts/fuzz $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_FAMILIES)
 
 clean:
 	rm -rf build
