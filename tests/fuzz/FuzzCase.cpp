@@ -4,7 +4,10 @@
 #include <fstream>
 #include <system_error>
 
+#include "formats/CaseInfoFile.h"
 #include "formats/ModelParameterSet.h"
+#include "formats/MonitorPointFile.h"
+#include "formats/SandBagFiles.h"
 #include "model/CaseInfo.h"
 #include "model/NodeList.h"
 #include "model/SandBagList.h"
@@ -349,9 +352,9 @@ CFuzzCase::CaseInfoRun CFuzzCase::RunCaseInfoFile(std::string_view caseInfo) {
   WriteBytes(path, caseInfo);
   CCaseInfo info("Case-1", 1);
   CaseInfoRun run;
-  run.read = info.ReadCaseInfoFile(path);
+  run.read = ReadCaseInfoFile(info, path);
   run.runs = info.GetRunCount();
-  run.written = info.WriteCaseInfoFile(path);
+  run.written = WriteCaseInfoFile(info, path);
   return run;
 }
 
@@ -361,9 +364,9 @@ CFuzzCase::MonitorPointRun CFuzzCase::RunMonitorPointFile(std::string_view monit
   CNodeList points;
   points.SetName("Monitor");
   MonitorPointRun run;
-  run.loaded = points.LoadFromFile(path, m_mesh.ni, m_mesh.nj);
+  run.loaded = LoadFromFile(points, path, m_mesh.ni, m_mesh.nj);
   run.points = points.GetCount();
-  run.saved = points.SaveToFile(path);
+  run.saved = SaveToFile(points, path);
   return run;
 }
 
@@ -372,7 +375,7 @@ CFuzzCase::SandBagRun CFuzzCase::RunSandBagFile(std::string_view sandBags) {
   WriteBytes(path, sandBags);
   CSandBagList bags;
   SandBagRun run;
-  run.loaded = bags.LoadFromFile(path);
+  run.loaded = LoadFromFile(bags, path);
   run.bagsLoaded = bags.GetCount();
   if (run.bagsLoaded > 0) {
     const SandBagRecord& first = bags.GetRecords().front();
@@ -381,7 +384,7 @@ CFuzzCase::SandBagRun CFuzzCase::RunSandBagFile(std::string_view sandBags) {
     run.deleted = bags.DeleteBlockAt(x, y);
   }
   run.bagsLeft = bags.GetCount();
-  run.saved = bags.SaveToFile(path);
+  run.saved = SaveToFile(bags, path);
   return run;
 }
 
