@@ -57,7 +57,8 @@ bool CountsFit(const BedFileContent& bed, int samples, const BedFileLimits& limi
   // The mesh keeps 2 L + C values per node (at least one class), dead nodes included.
   const std::uintmax_t perNode = 2 * layers + (classes > 0 ? classes : 1);
   if (perNode <= kValuesPerNodeWithoutBacking) return true;
-  return static_cast<std::uintmax_t>(limits.wet.size()) * (perNode - kValuesPerNodeWithoutBacking) <=
+  return static_cast<std::uintmax_t>(limits.wet.size()) *
+             (perNode - kValuesPerNodeWithoutBacking) <=
          fileSize;
 }
 
@@ -80,8 +81,8 @@ bool ReadNodes(CLineReader& in, const BedFileLimits& limits, BedFileContent& bed
       node.i = i;
       node.j = j;
       int erodibility = 0;
-      if (!Skip(in) || !Skip(in) || !in.ReadInt(erodibility) ||
-          !in.ReadDouble(node.maxErosion) || !in.ReadDouble(node.maxDeposition))
+      if (!Skip(in) || !Skip(in) || !in.ReadInt(erodibility) || !in.ReadDouble(node.maxErosion) ||
+          !in.ReadDouble(node.maxDeposition))
         return false;
       node.erodibility = erodibility;
       bed.nodes.push_back(node);
@@ -121,9 +122,9 @@ FileRead<BedFileContent> ReadBedFile(const std::string& path, BedFileLimits limi
   int samples = 0;
   const bool read = in.ReadInt(bed.classes) && in.ReadInt(bed.layers) &&
                     in.ReadDouble(bed.minThickness) && in.ReadInt(samples);
-  const bool meshFits = limits.ni >= 0 && limits.nj >= 0 &&
-                        static_cast<long long>(limits.ni) * limits.nj ==
-                            static_cast<long long>(limits.wet.size());
+  const bool meshFits =
+      limits.ni >= 0 && limits.nj >= 0 &&
+      static_cast<long long>(limits.ni) * limits.nj == static_cast<long long>(limits.wet.size());
   if (!read || !meshFits || !CountsFit(bed, samples, limits, FileSize(path)) ||
       !ReadSamples(in, samples, bed) || !ReadNodes(in, limits, bed))
     result.outcome = BedFileNotLoaded();

@@ -23,7 +23,7 @@ struct BedSampleRecord {
 };
 
 struct BedNodeRecord {
-  int i = 0, j = 0;  // from 0; the file counts from 1
+  int i = 0, j = 0;           // from 0; the file counts from 1
   long long erodibility = 0;  // a whole number; the file's are ints
   double maxErosion = 0.0;
   double maxDeposition = 0.0;

@@ -196,20 +196,20 @@ FileRead<GeometryHeader> ReadGeometryFile(const std::string& path, GeometryFileL
   }
   result.record = ReadHeaderLine(in);
   const bool checked = limits.lines == GeometryLines::Checked;
-  result.outcome = checked ? JudgeCheckedHeader(result.record, limits.levelsExpected)
-                           : JudgeNumbersHeader(result.record, limits.levelsExpected, FileSize(path));
+  result.outcome = checked
+                       ? JudgeCheckedHeader(result.record, limits.levelsExpected)
+                       : JudgeNumbersHeader(result.record, limits.levelsExpected, FileSize(path));
   if (!result.Ok()) return result;
   if (!sink.Begin(result.record)) {
     result.outcome = FileOutcome::Cancelled();
     return result;
   }
-  result.outcome = checked ? ReadCheckedLines(in, result.record, sink)
-                           : ReadNumbers(in, result.record, sink);
+  result.outcome =
+      checked ? ReadCheckedLines(in, result.record, sink) : ReadNumbers(in, result.record, sink);
   return result;
 }
 
-FileRead<GeometryFileContent> ReadGeometryFile(const std::string& path,
-                                               GeometryFileLimits limits) {
+FileRead<GeometryFileContent> ReadGeometryFile(const std::string& path, GeometryFileLimits limits) {
   FileRead<GeometryFileContent> result;
   CNodeCollector collector(result.record.nodes, FileSize(path));
   FileRead<GeometryHeader> read = ReadGeometryFile(path, limits, collector);

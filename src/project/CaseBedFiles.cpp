@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 #include "formats/ModelParameterSet.h"
@@ -122,9 +121,8 @@ std::vector<BedSampleRecord> CCaseBedFiles::SamplesToWrite(const CMeshBlock& mes
   std::vector<BedSampleRecord> samples(static_cast<std::size_t>(m_caseMesh.m_nBedSamples));
   if (!m_parameters) {
     // Without a parameter set every sample is the bed composition of the first wet node.
-    BedSampleRecord composition{kDefaultPorosity,
-                                std::vector<double>(static_cast<std::size_t>(classes),
-                                                    kDefaultFraction)};
+    BedSampleRecord composition{
+        kDefaultPorosity, std::vector<double>(static_cast<std::size_t>(classes), kDefaultFraction)};
     int first = 0;
     while (first < mesh.ni * mesh.nj && mesh.Nodes()[first].code == mesh.deadCode) ++first;
     for (int c = 0; c < classes; ++c)
@@ -137,9 +135,8 @@ std::vector<BedSampleRecord> CCaseBedFiles::SamplesToWrite(const CMeshBlock& mes
     const CBedSample& sample = m_parameters->bedSamples[k];
     // A sample keeps its porosity after its own fractions, whatever the class count; one never
     // given a class count has the default porosity.
-    samples[k].porosity = sample.GetValues().empty()
-                              ? kDefaultPorosity
-                              : SampleValue(sample, sample.GetClassCount());
+    samples[k].porosity =
+        sample.GetValues().empty() ? kDefaultPorosity : SampleValue(sample, sample.GetClassCount());
     for (int c = 0; c < classes; ++c)
       samples[k].fractions.push_back(c < sample.GetClassCount() ? SampleValue(sample, c) : 0.0);
   }

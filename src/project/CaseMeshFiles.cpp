@@ -287,8 +287,8 @@ MeshLoadInputs MeshLoadInputs::Of(const CGlobalSettings& settings) {
   inputs.geoHeaderCount = settings.geoHeaderCount;
   inputs.levelCount = settings.levelCount;
   SplitPath(settings.projectBasePath, inputs.baseName, 1);
-  inputs.bedPath = settings.projectBasePath + "_" + settings.meshRunName + "/" + inputs.baseName +
-                   ".bed";
+  inputs.bedPath =
+      settings.projectBasePath + "_" + settings.meshRunName + "/" + inputs.baseName + ".bed";
   inputs.transform = MapTransform::Of(settings);
   inputs.defaultBedSizes = [&settings] {
     return DefaultBedSizes{settings.bedLayerCount, settings.sizeClassCount};
@@ -317,9 +317,8 @@ MeshSaveInputs MeshSaveInputs::Of(const CGlobalSettings& settings) {
   return inputs;
 }
 
-CCaseMeshFiles::CCaseMeshFiles(CCaseMesh& caseMesh, CCaseDataList* store,
-                               CBoundaryState& boundary, CNodeStringPicking& picking,
-                               CHistoryStreams& histories,
+CCaseMeshFiles::CCaseMeshFiles(CCaseMesh& caseMesh, CCaseDataList* store, CBoundaryState& boundary,
+                               CNodeStringPicking& picking, CHistoryStreams& histories,
                                std::unique_ptr<CModelParameterSet>& parameters)
     : m_caseMesh(caseMesh),
       m_store(store),
@@ -363,9 +362,8 @@ MeshLoadResult CCaseMeshFiles::LoadMesh(const std::string& path, const std::stri
   const int levelCount = headerLevels > 0 ? headerLevels : inputs.levelCount;
   std::optional<VerticalLayerFileContent> layers;
   if (levelsInHeader || levelCount > 0) {
-    FileRead<VerticalLayerFileContent> read =
-        ReadVerticalLayerFile(LayerFilePath(path, inputs.baseName),
-                              {reader.WetNodes(), levelCount, header.NodeCount()});
+    FileRead<VerticalLayerFileContent> read = ReadVerticalLayerFile(
+        LayerFilePath(path, inputs.baseName), {reader.WetNodes(), levelCount, header.NodeCount()});
     // Without a layer file the mesh is 2D.
     if (read.outcome.status != FileStatus::Missing) {
       if (!ReportFileOutcome(read.outcome)) return result;
@@ -398,8 +396,8 @@ MeshLoadResult CCaseMeshFiles::LoadMesh(const std::string& path, const std::stri
     const SLevelVariables variables =
         AddLevelVariables(*staged.data, header.ni, header.nj, levelCount);
     const std::vector<double> lastOpen = FillLevels(*staged.block, variables, *layers, extent);
-    result.levels = lastOpen.empty() ? std::vector<double>(static_cast<std::size_t>(levelCount))
-                                     : lastOpen;
+    result.levels =
+        lastOpen.empty() ? std::vector<double>(static_cast<std::size_t>(levelCount)) : lastOpen;
     BuildPlaneMeshes(*caseData, *staged.block, reader.Nodes(), variables, levelCount,
                      extent.zMax - extent.zMin);
   } else {
@@ -515,9 +513,12 @@ int CCaseMeshFiles::WriteVerticalLayers(const std::string& path, int exponent, d
                                std::filesystem::copy_options::overwrite_existing, error);
   }
   const CNamedList<CVariable>& variables = data->Variables();
-  const bool results = variables.PeekByName("Flw Bed Elevation") && variables.PeekByName("Water Surface");
-  const CVariable* bed = variables.PeekByName(results ? "Flw Bed Elevation" : "Initial Bed Elevation");
-  const CVariable* surface = variables.PeekByName(results ? "Water Surface" : "Initial Water Surface");
+  const bool results =
+      variables.PeekByName("Flw Bed Elevation") && variables.PeekByName("Water Surface");
+  const CVariable* bed =
+      variables.PeekByName(results ? "Flw Bed Elevation" : "Initial Bed Elevation");
+  const CVariable* surface =
+      variables.PeekByName(results ? "Water Surface" : "Initial Water Surface");
   const CVariable* bedLevel = variables.PeekByName("3D_ID");
   const std::vector<double> heights = StretchedHeights(n, exponent, centre, factor);
   levels.assign(static_cast<std::size_t>(n), 0.0);

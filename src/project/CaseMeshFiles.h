@@ -58,8 +58,8 @@ struct MeshExtent {
 // What a load gives the settings.
 struct MeshLoadResult {
   int loaded = 0;
-  int modelMode = 0;  // 0 two-dimensional, 6 with levels
-  std::optional<int> levelCount;  // when line 1 gave one
+  int modelMode = 0;                          // 0 two-dimensional, 6 with levels
+  std::optional<int> levelCount;              // when line 1 gave one
   std::optional<std::vector<double>> levels;  // the level table of a 3D mesh
   int planeCountJK = 0, planeCountKI = 0;
   int meshRotated = 0;

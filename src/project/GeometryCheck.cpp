@@ -91,8 +91,7 @@ int CGeometryCheck::CheckGeometryFile(const std::string& base, int& headerCount)
   if (!ReportFileOutcome(header.outcome)) return 0;
   const int hasLevels = header.record.HasLevels() ? 1 : 0;
   COrientationNodes nodes;
-  if (!ReportFileOutcome(ReadGeometryFile(path, {GeometryLines::Checked}, nodes).outcome))
-    return 0;
+  if (!ReportFileOutcome(ReadGeometryFile(path, {GeometryLines::Checked}, nodes).outcome)) return 0;
   return ReorientIfAsked(path, hasLevels, nodes);
 }
 

@@ -21,4 +21,6 @@ int CModelFileLoader::ReformatGeometryFile(const std::string& path, int hasLevel
   return CGeometryCheck().ReformatGeometryFile(path, hasLevels);
 }
 
-void CModelFileLoader::ImportCaseNodeStrings(const std::string& base) { ImportNodeStringFile(base); }
+void CModelFileLoader::ImportCaseNodeStrings(const std::string& base) {
+  ImportNodeStringFile(base);
+}

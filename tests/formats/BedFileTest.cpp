@@ -1,5 +1,3 @@
-#include "formats/BedFile.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "formats/BedFile.h"
 
 namespace {
 
@@ -83,8 +82,7 @@ TEST(BedFile, NumbersForTheEyeAreNotLookedAt) {
 
 TEST(BedFile, MissingShortAndWrongFilesAreNotLoaded) {
   CTempFolder folder;
-  ExpectNotLoaded(ReadBedFile(folder.File("river.bed"), ThreeByTwo()).outcome,
-                  FileStatus::Missing);
+  ExpectNotLoaded(ReadBedFile(folder.File("river.bed"), ThreeByTwo()).outcome, FileStatus::Missing);
   const std::string good = TwoSampleFile();
   struct Case {
     const char* what;
@@ -130,15 +128,14 @@ TEST(BedFile, FullSampleTableIsReadWhole) {
 TEST(BedFile, CountsTheFileCannotHoldAreRefusedBeforeAnythingIsSized) {
   CTempFolder folder;
   // 500 samples of 140,000 classes under 280,000 blanks: a table of 70 million fractions.
-  ExpectNotLoaded(ReadBedFile(folder.Write("classes.bed",
-                                           "140000 0 0 500\n" + std::string(280000, ' ')),
-                              ThreeByTwo())
-                      .outcome);
+  ExpectNotLoaded(
+      ReadBedFile(folder.Write("classes.bed", "140000 0 0 500\n" + std::string(280000, ' ')),
+                  ThreeByTwo())
+          .outcome);
   // 40,000 layers on a 40 x 50 mesh of dead nodes: no node line needed, yet 80,000 layer
   // values would be kept for every node.
   const std::vector<std::uint8_t> dead(40 * 50, 0);
-  const std::string layers =
-      folder.Write("layers.bed", "0 40000 0 0\n" + std::string(80000, ' '));
+  const std::string layers = folder.Write("layers.bed", "0 40000 0 0\n" + std::string(80000, ' '));
   ExpectNotLoaded(ReadBedFile(layers, {40, 50, dead, kTableSize}).outcome);
   // An ordinary bed on the same mesh needs no per-node value from the file.
   const FileRead<BedFileContent> ordinary =

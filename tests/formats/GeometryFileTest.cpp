@@ -1,5 +1,3 @@
-#include "formats/GeometryFile.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "formats/GeometryFile.h"
 
 namespace {
 
@@ -137,25 +136,31 @@ TEST(GeometryFile, RefusalsOfEachReadingCarryTheirMessage) {
     GeometryFileLimits limits;
     std::string message;
   } cases[] = {
-      {"checked: a node line cut short on line 5", std::string("3 2\n") +
-           "0 0 1 1 0 0.03\n1 0 1 1 0 0.03\n2 0 1 1 0 0.03\n0 1 1 1 0\n", kChecked,
-       "Line No. 5 should contain six entries."},
+      {"checked: a node line cut short on line 5",
+       std::string("3 2\n") + "0 0 1 1 0 0.03\n1 0 1 1 0 0.03\n2 0 1 1 0 0.03\n0 1 1 1 0\n",
+       kChecked, "Line No. 5 should contain six entries."},
       {"checked: empty lines keep their numbers", "2 1\n\n0 0 1 1 0 0.03\n \t\n1 0 1 1 0\n",
        kChecked, "Line No. 5 should contain six entries."},
       {"checked: a node short", fiveNodes, kChecked, kLineCountText},
       {"checked: a node too many", std::string(kThreeByTwo) + "0 2 1 1 0 0.03\n", kChecked,
        kLineCountText},
       {"checked: no rows", "3 0\n", kChecked, kLineCountText},
-      {"checked: levels asked of a 2D header", kThreeByTwo, {GeometryLines::Checked, true},
+      {"checked: levels asked of a 2D header",
+       kThreeByTwo,
+       {GeometryLines::Checked, true},
        kHeaderText},
       {"numbers: a node short", fiveNodes, kNumbers, kLineCountText},
       {"numbers: a word among the numbers", "1 1\n0 0 1 x 0 0.03\n", kNumbers, kLineCountText},
       {"numbers: no rows", "3 0\n", kNumbers, kHeaderText},
       {"numbers: one header value", "3\n2\n", kNumbers, kHeaderText},
-      {"numbers: levels asked of a 2D header", kThreeByTwo, {GeometryLines::Numbers, true},
+      {"numbers: levels asked of a 2D header",
+       kThreeByTwo,
+       {GeometryLines::Numbers, true},
        kHeaderText},
-      {"numbers: a level count of INT_MAX", "1 1 2147483647\n0 0 1 1 0 0.03\n",
-       {GeometryLines::Numbers, true}, kHeaderText},
+      {"numbers: a level count of INT_MAX",
+       "1 1 2147483647\n0 0 1 1 0 0.03\n",
+       {GeometryLines::Numbers, true},
+       kHeaderText},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -167,8 +172,7 @@ TEST(GeometryFile, RefusalsOfEachReadingCarryTheirMessage) {
 
 TEST(GeometryFile, NumbersReadingIgnoresLineLayoutAndWhatFollowsTheLastNode) {
   CTempFolder folder;
-  const std::string bytes =
-      "2\t1\t3\r\n0 0\r\n 1 1 -10000\t0.03 1 0 1 1 0 0.03\r\nlegend text\r\n";
+  const std::string bytes = "2\t1\t3\r\n0 0\r\n 1 1 -10000\t0.03 1 0 1 1 0 0.03\r\nlegend text\r\n";
   CRecordingSink sink;
   const FileRead<GeometryHeader> read =
       ReadGeometryFile(folder.Write("case.geo", bytes), {GeometryLines::Numbers, true}, sink);
@@ -227,8 +231,8 @@ TEST(GeometryFile, FourCornerMeshIsWrittenInTheFormOfEveryOtherMesh) {
   CTempFolder folder;
   GeometryFileContent corners;
   corners.header = {2, 2, 2, 0};
-  const double xy[4][3] = {{-3.5, 12.25, 1.0}, {-3.5, 2.0, 9.5}, {8.0, 12.25, 1.0},
-                           {8.0, 2.0, 9.5}};
+  const double xy[4][3] = {
+      {-3.5, 12.25, 1.0}, {-3.5, 2.0, 9.5}, {8.0, 12.25, 1.0}, {8.0, 2.0, 9.5}};
   for (const auto& corner : xy)
     corners.nodes.push_back({corner[0], corner[1], 1.0, corner[2], -20000, 0.025});
   const std::string path = folder.File("dem.geo");

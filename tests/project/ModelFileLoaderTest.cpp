@@ -1,5 +1,3 @@
-#include "project/ModelFileLoader.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "TempFolder.h"
 #include "TestPlatform.h"
 #include "model/GlobalSettings.h"
+#include "project/ModelFileLoader.h"
 
 namespace {
 
