@@ -184,6 +184,47 @@ std::vector<double> FillLevels(const CMeshBlock& mesh, const SLevelVariables& va
   return lastOpen;
 }
 
+// The layer file of a mesh with levels, whole. Without one the mesh is 2D (`layers` stays
+// empty); false after the message of a refused one.
+bool ReadLayers(const std::string& path, VerticalLayerLimits limits,
+                std::optional<VerticalLayerFileContent>& layers) {
+  FileRead<VerticalLayerFileContent> read = ReadVerticalLayerFile(path, limits);
+  if (read.outcome.status == FileStatus::Missing) return true;
+  if (!ReportFileOutcome(read.outcome)) return false;
+  layers = std::move(read.record);
+  return true;
+}
+
+// The project's case mesh becomes the staged one, with its initial variables in the table.
+void TakeStagedMesh(CCaseMesh& caseMesh, const std::string& meshName, const GeometryHeader& header,
+                    const CStagedMesh& staged, const MainVariables& main) {
+  caseMesh.m_strMeshName = meshName;
+  caseMesh.m_nI = header.ni;
+  caseMesh.m_nJ = header.nj;
+  caseMesh.m_pMesh = staged.block;
+  caseMesh.m_pMeshData = staged.data;
+  caseMesh.m_pHistoryVariables.assign(CCaseMesh::kHistoryVariableSlots, nullptr);
+  caseMesh.m_pHistoryVariables[0] = main.waterSurface;
+  caseMesh.m_pHistoryVariables[1] = main.bed;
+  caseMesh.m_pHistoryVariables[2] = main.roughness;
+}
+
+// The 3D side of the mesh: its level variables filled from the layer file, the level table,
+// and the plane meshes, which lower the main nodes just beneath the bottom level.
+void SetUpPlanes(CCaseData& caseData, const CStagedMesh& staged, CMainMeshReader& reader,
+                 const VerticalLayerFileContent& layers, MeshLoadResult& result) {
+  const CMeshBlock& mesh = *staged.block;
+  const int levelCount = layers.levelCount;
+  result.modelMode = kThreeDMode;
+  const SLevelVariables variables = AddLevelVariables(*staged.data, mesh.ni, mesh.nj, levelCount);
+  MeshExtent& extent = reader.Extent();
+  const std::vector<double> lastOpen = FillLevels(mesh, variables, layers, extent);
+  result.levels =
+      lastOpen.empty() ? std::vector<double>(static_cast<std::size_t>(levelCount)) : lastOpen;
+  BuildPlaneMeshes(caseData, mesh, reader.Nodes(), variables, levelCount,
+                   extent.zMax - extent.zMin);
+}
+
 // The bed level written for a node's 3D_ID: one more, kept within what the layer file can
 // hold (0 .. levelCount) so that a saved file always reads back.
 int BedLevelAsWritten(const CVariable* bedLevel, int n, int levelCount) {
@@ -361,54 +402,32 @@ MeshLoadResult CCaseMeshFiles::LoadMesh(const std::string& path, const std::stri
   const int headerLevels = levelsInHeader ? header.layers + 1 : 0;
   const int levelCount = headerLevels > 0 ? headerLevels : inputs.levelCount;
   std::optional<VerticalLayerFileContent> layers;
-  if (levelsInHeader || levelCount > 0) {
-    FileRead<VerticalLayerFileContent> read = ReadVerticalLayerFile(
-        LayerFilePath(path, inputs.baseName), {reader.WetNodes(), levelCount, header.NodeCount()});
-    // Without a layer file the mesh is 2D.
-    if (read.outcome.status != FileStatus::Missing) {
-      if (!ReportFileOutcome(read.outcome)) return result;
-      layers = std::move(read.record);
-    }
-  }
+  if ((levelsInHeader || levelCount > 0) &&
+      !ReadLayers(LayerFilePath(path, inputs.baseName),
+                  {reader.WetNodes(), levelCount, header.NodeCount()}, layers))
+    return result;
   staged.Commit();
 
   // Apply: the files are sound, from here on the project takes the new mesh.
-  m_caseMesh.m_strMeshName = meshName;
+  TakeStagedMesh(m_caseMesh, meshName, header, staged, reader.Main());
   ReplaceParameterSet(inputs.baseName, FolderOf(path));
   m_histories.CloseAll();
-  m_caseMesh.m_nI = header.ni;
-  m_caseMesh.m_nJ = header.nj;
-  m_caseMesh.m_pMesh = staged.block;
-  m_caseMesh.m_pMeshData = staged.data;
-  const MainVariables& main = reader.Main();
-  m_caseMesh.m_pHistoryVariables.assign(CCaseMesh::kHistoryVariableSlots, nullptr);
-  m_caseMesh.m_pHistoryVariables[0] = main.waterSurface;
-  m_caseMesh.m_pHistoryVariables[1] = main.bed;
-  m_caseMesh.m_pHistoryVariables[2] = main.roughness;
   result.planeCountJK = header.ni;
   result.planeCountKI = header.nj;
   result.meshRotated = inputs.transform.cosA != 1.0 && inputs.transform.sinA != 0.0 ? 1 : 0;
   if (headerLevels > 0) result.levelCount = headerLevels;
-
-  MeshExtent& extent = reader.Extent();
   if (layers) {
-    result.modelMode = kThreeDMode;
-    const SLevelVariables variables =
-        AddLevelVariables(*staged.data, header.ni, header.nj, levelCount);
-    const std::vector<double> lastOpen = FillLevels(*staged.block, variables, *layers, extent);
-    result.levels =
-        lastOpen.empty() ? std::vector<double>(static_cast<std::size_t>(levelCount)) : lastOpen;
-    BuildPlaneMeshes(*caseData, *staged.block, reader.Nodes(), variables, levelCount,
-                     extent.zMax - extent.zMin);
+    SetUpPlanes(*caseData, staged, reader, *layers, result);
   } else {
     result.modelMode = kTwoDMode;
     RemovePlaneMeshes(*caseData);
   }
+  const MainVariables& main = reader.Main();
   for (CVariable* variable : {main.waterSurface, main.bed, main.roughness})
     variable->KeepInitialRange();
   reader.CloseNodes();
   result.bedCounts = LoadCaseBed(inputs);
-  result.extent = extent;
+  result.extent = reader.Extent();
   ReplaceNodeStringGroups(*caseData, meshName);
   result.loaded = 1;
   return result;
