@@ -4,14 +4,24 @@
 // The loads also fill node and variable arrays; where first touching new memory is dear (a
 // virtual machine), that shows in LoadMesh and LoadScatterPoints but not in the number path
 // alone (GeometryExtraction, ScatterExtraction).
+//
+// LoadMesh is what a user waits for when opening a project: every timed load takes memory that
+// the process does not hold (the mesh before is unmapped first), and its bare yardstick parses
+// the same bytes with from_chars into as much fresh memory as the loaded mesh keeps, writing
+// all of it. The two take turns in going first, each with nothing else held. Run it alone
+// (--benchmark_filter=^LoadMesh/) for a fresh process.
 // OfBare: a load's throughput as a share of the bare pass timed beside it (0.5 is half).
-// BareMs, LoadMs: the mean times of the two.
-// FirstLoadMs: the first load of the file in the process, before the timed reloads.
-// MeshBytesRatio: resident memory taken by that first load over the size of the mesh's node
-// and variable arrays.
+// BareMs, LoadMs: the mean times of the two; OfBareMedian, BareMedianMs, LoadMedianMs the same
+// from the median times.
+// FirstLoadMs: the first load of the file in the process, before any bare pass. On a virtual
+// machine the first touch of memory the system has not lent out before can cost far more than
+// the later ones, whoever makes it; this shows it.
+// MeshBytesRatio: resident memory taken by that first load over the bytes of the mesh's arrays
+// (nodes, cells, variables and field components).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -21,6 +31,7 @@
 #include <string>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 #include "BareNumbers.h"
 #include "io/LineReader.h"
@@ -28,6 +39,7 @@
 #include "io/TextFields.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
+#include "model/LargeArrays.h"
 #include "project/Project.h"
 
 namespace {
@@ -164,15 +176,43 @@ double ResidentBytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
-// Nodes plus every variable and field component of the main data set.
+// Nodes and cells plus every variable and field component of the main data set.
 double ArrayBytes(CCaseData& caseData, const std::string& name) {
-  const CMeshBlock* mesh = caseData.GetMeshBlock(name);
-  CDataSet* data = caseData.GetDataSet(name);
+  const CMeshBlock* mesh = caseData.PeekMeshBlock(name);
+  CDataSet* data = caseData.PeekDataSet(name);
   double values = 0;
   for (const auto& variable : data->Variables()) values += variable->GetCount();
   for (const auto& field : data->Fields())
     for (int c = 0; c < field->GetComponentCount(); ++c) values += field->GetComponent(c)->GetCount();
-  return mesh->nodes.size() * sizeof(CMeshNode) + values * sizeof(double);
+  return mesh->Nodes().size() * sizeof(CMeshNode) + mesh->cells.size() * sizeof(CIntArray) +
+         values * sizeof(double);
+}
+
+// What a load cannot do without: every number of the file parsed, and `freshBytes` of memory
+// the process does not hold, taken the way the mesh's arrays take it and written in full, the
+// numbers first.
+double BareLoad(const std::string& bytes, std::size_t freshBytes) {
+  void* block = AllocateLargeBlock(freshBytes);
+  double* values = static_cast<double*>(block);
+  const std::size_t capacity = freshBytes / sizeof(double);
+  std::size_t count = 0;
+  double sum = 0;
+  const char* p = bytes.data();
+  const char* end = p + bytes.size();
+  while (p < end) {
+    while (p < end && IsFieldSeparator(*p)) ++p;
+    double value;
+    const auto result = std::from_chars(p, end, value);
+    if (result.ec != std::errc()) break;
+    if (count == capacity) count = 0;
+    values[count++] = value;
+    sum += value;
+    p = result.ptr;
+  }
+  std::fill(values + count, values + capacity, 0.0);
+  sum += values[capacity / 2];
+  FreeLargeBlock(block, freshBytes);
+  return sum;
 }
 
 // This machine's speed drifts while a benchmark runs, so every load is timed next to a bare
@@ -182,16 +222,17 @@ class CPairedWithBare {
  public:
   explicit CPairedWithBare(const std::string& path) : m_bytes(ReadWholeFile(path)) {}
 
-  // Times the bare pass with the benchmark's clock stopped.
-  void TimeBare(benchmark::State& state) {
+  // Times the bare pass with the benchmark's clock stopped: the numbers alone, or with
+  // freshBytes of new memory written.
+  void TimeBare(benchmark::State& state, std::size_t freshBytes = 0) {
     state.PauseTiming();
     const auto start = Clock::now();
-    benchmark::DoNotOptimize(SumWithFromChars(m_bytes));
-    m_bare += Clock::now() - start;
+    benchmark::DoNotOptimize(freshBytes ? BareLoad(m_bytes, freshBytes)
+                                        : SumWithFromChars(m_bytes));
+    m_bares.push_back(Clock::now() - start);
     state.ResumeTiming();
   }
-  // The first load takes memory this process never had before: its time is shown on its own,
-  // the timed loads are the reloads that follow.
+  // The first load of the benchmark, shown on its own.
   template <typename Load>
   void TimeFirstLoad(benchmark::State& state, Load load) const {
     const auto start = Clock::now();
@@ -203,19 +244,38 @@ class CPairedWithBare {
   void TimeLoad(Load load) {
     const auto start = Clock::now();
     load();
-    m_load += Clock::now() - start;
+    m_loads.push_back(Clock::now() - start);
   }
+  // Means, and medians beside them: a virtual machine now and then stalls one pass for many
+  // times its length, which the median leaves out.
   void Report(benchmark::State& state) const {
-    state.counters["OfBare"] = m_bare / m_load;
-    state.counters["BareMs"] = 1000 * m_bare.count() / state.iterations();
-    state.counters["LoadMs"] = 1000 * m_load.count() / state.iterations();
+    state.counters["OfBare"] = Sum(m_bares) / Sum(m_loads);
+    state.counters["BareMs"] = 1000 * Sum(m_bares) / state.iterations();
+    state.counters["LoadMs"] = 1000 * Sum(m_loads) / state.iterations();
+    state.counters["OfBareMedian"] = Median(m_bares) / Median(m_loads);
+    state.counters["BareMedianMs"] = 1000 * Median(m_bares);
+    state.counters["LoadMedianMs"] = 1000 * Median(m_loads);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * m_bytes.size()));
   }
 
  private:
   using Clock = std::chrono::steady_clock;
+  using Seconds = std::chrono::duration<double>;
+  static double Sum(const std::vector<Seconds>& times) {
+    double sum = 0;
+    for (Seconds time : times) sum += time.count();
+    return sum;
+  }
+  static double Median(std::vector<Seconds> times) {
+    if (times.empty()) return 0;
+    std::sort(times.begin(), times.end());
+    const std::size_t middle = times.size() / 2;
+    return times.size() % 2 ? times[middle].count()
+                            : (times[middle - 1].count() + times[middle].count()) / 2;
+  }
+
   std::string m_bytes;
-  std::chrono::duration<double> m_bare{0}, m_load{0};
+  std::vector<Seconds> m_bares, m_loads;
 };
 
 void LoadMesh(benchmark::State& state) {
@@ -231,20 +291,32 @@ void LoadMesh(benchmark::State& state) {
   store.AddCaseData(settings.projectBasePath, 0);
   const double before = ResidentBytes();
   paired.TimeFirstLoad(state, load);
-  // The footprint is that of the first load: reloads use the memory freed before them.
-  state.counters["MeshBytesRatio"] =
-      (ResidentBytes() - before) / ArrayBytes(*store.GetCaseData(0), settings.projectBasePath);
-  for (auto _ : state) {
-    state.PauseTiming();
+  const double arrayBytes = ArrayBytes(*store.GetCaseData(0), settings.projectBasePath);
+  state.counters["MeshBytesRatio"] = (ResidentBytes() - before) / arrayBytes;
+  const auto freshBytes = static_cast<std::size_t>(arrayBytes);
+  // The mesh before goes back to the system, so that nothing is held.
+  const auto release = [&] {
     store.RemoveById(0);
     store.AddCaseData(settings.projectBasePath, 0);
+  };
+  bool bareFirst = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    release();
     state.ResumeTiming();
-    paired.TimeBare(state);
+    if (bareFirst) paired.TimeBare(state, freshBytes);
     paired.TimeLoad(load);
+    if (!bareFirst) {
+      state.PauseTiming();
+      release();
+      state.ResumeTiming();
+      paired.TimeBare(state, freshBytes);
+    }
+    bareFirst = !bareFirst;
   }
   paired.Report(state);
 }
-BENCHMARK(LoadMesh)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(LoadMesh)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 // The same values formatted with std::to_chars into a buffer that is written out.
 void GeometryBareToChars(benchmark::State& state) {

@@ -3,8 +3,8 @@
 // memory page, and on a virtual machine a small-page fault is dear: on a 1000 x 1000 mesh it
 // was most of the load. A block of several megabytes is therefore mapped on its own, aligned
 // to and rounded up to whole huge pages, and asked to be backed by them where the system
-// allows it; freed blocks are kept a while for the next arrays of their size. Smaller blocks
-// come from the usual heap.
+// allows it. A freed block goes straight back to the system, so a closed project holds no
+// memory. Smaller blocks come from the usual heap.
 
 #include <cstddef>
 #include <new>
@@ -12,7 +12,7 @@
 
 // At least `bytes` of memory aligned to a huge page; std::bad_alloc when the system has none.
 void* AllocateLargeBlock(std::size_t bytes);
-// Gives back a block of AllocateLargeBlock with the same `bytes`.
+// Gives the block of AllocateLargeBlock with the same `bytes` back to the system.
 void FreeLargeBlock(void* block, std::size_t bytes) noexcept;
 // The size from which a block is mapped on its own.
 constexpr std::size_t kLargeBlockBytes = std::size_t{4} << 20;

@@ -16,6 +16,8 @@ struct MapTransform {
 
   // The transform of the settings; the identity without settings.
   static MapTransform Of(const CGlobalSettings* settings);
+  // Makes it the transform of the settings.
+  void ApplyTo(CGlobalSettings& settings) const;
 
   // A transform whose cosine and sine are both 0 maps every point onto one.
   bool IsInvertible() const { return Norm() != 0.0; }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "formats/CaseInfoFile.h"
-#include "io/LineReader.h"
+#include "formats/GeometryFile.h"
 #include "io/Paths.h"
 #include "io/TextFields.h"
 #include "model/GlobalSettings.h"
@@ -181,11 +181,11 @@ int CCaseFolders::ScanCases(CNamedList<CCaseInfo>& cases, CGlobalSettings& setti
 void CCaseFolders::ReadCaseNote(CCaseInfo& caseInfo) const {
   const int number = caseInfo.GetNumber();
   if (ReadCaseInfoFile(caseInfo, CaseFile(number, ".cif"))) return;
-  CLineReader mesh(CaseFile(number, ".geo"));
-  if (mesh.IsOpen()) {
-    int nodes = 0;
-    if (mesh.ReadInt(nodes)) caseInfo.imax = nodes;
-    if (mesh.ReadInt(nodes)) caseInfo.jmax = nodes;
+  // The mesh size from line 1 of the case's geometry file, however the rest of it looks.
+  const FileRead<GeometryHeader> mesh = ReadGeometryHeader(CaseFile(number, ".geo"));
+  if (mesh.outcome.status != FileStatus::Missing) {
+    if (mesh.record.entries >= 1) caseInfo.imax = mesh.record.ni;
+    if (mesh.record.entries >= 2) caseInfo.jmax = mesh.record.nj;
   }
   caseInfo.notes = CaseName(number) + ": Write your note here.";
 }

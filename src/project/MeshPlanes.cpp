@@ -39,20 +39,20 @@ int BedLevelAt(const SLevelVariables& variables, int n) {
   return variables.bedLevel ? static_cast<int>(variables.bedLevel->GetValue(n)) : 0;
 }
 
-void BuildLevelPlanes(CCaseData& caseData, CMeshBlock& main, const SLevelVariables& variables,
-                      int levelCount, double elevationRange) {
+void BuildLevelPlanes(CCaseData& caseData, const CMeshBlock& main, CMeshNodeEdit& mainNodes,
+                      const SLevelVariables& variables, int levelCount, double elevationRange) {
   for (int k = 0; k < levelCount; ++k) {
     CMeshBlock* plane = AddPlane(caseData, kLevelMeshPrefix, k, main.ni, main.nj);
     if (!plane) continue;
     const CVariable& level = *variables.levels[k];
+    auto planeNodes = plane->EditNodes();
     for (int n = 0; n < main.ni * main.nj; ++n) {
-      CMeshNode& mainNode = main.nodes[n];
+      const CMeshNode& mainNode = main.Nodes()[n];
       const int code = CodeAboveBed(mainNode.code, k, BedLevelAt(variables, n), *plane);
-      plane->nodes[n].Set(mainNode.x, mainNode.y, level.GetValue(n), code);
+      planeNodes[n].Set(mainNode.x, mainNode.y, level.GetValue(n), code);
       if (k == 0 && code != plane->deadCode)
-        mainNode.z = level.GetValue(n) - 0.001 * elevationRange;
+        mainNodes[n].z = level.GetValue(n) - 0.001 * elevationRange;
     }
-    plane->BuildCellList();
   }
 }
 
@@ -61,11 +61,12 @@ void BuildLevelPlanes(CCaseData& caseData, CMeshBlock& main, const SLevelVariabl
 void BuildVerticalPlane(CMeshBlock& plane, CVariable* values, const CMeshBlock& main,
                         const SLevelVariables& variables, int levelCount, bool alongI, int fixed) {
   const int count = alongI ? main.ni : main.nj;
+  auto planeNodes = plane.EditNodes();
   for (int m = 0; m < count; ++m) {
     const int i = alongI ? m : fixed;
     const int j = alongI ? fixed : m;
     const int n = main.NodeIndex(i, j);
-    const CMeshNode& mainNode = main.nodes[n];
+    const CMeshNode& mainNode = main.Nodes()[n];
     const bool interior = i > 0 && i < main.ni - 1 && j > 0 && j < main.nj - 1;
     for (int k = 0; k < levelCount; ++k) {
       const int index = m * levelCount + k;
@@ -75,11 +76,10 @@ void BuildVerticalPlane(CMeshBlock& plane, CVariable* values, const CMeshBlock& 
       code = CodeAboveBed(code, k, BedLevelAt(variables, n), plane);
       if (mainNode.code == main.deadCode) code = plane.deadCode;
       else if (mainNode.code == main.specialCode && interior) code = plane.specialCode;
-      plane.nodes[index].Set(mainNode.x, mainNode.y, z, code);
+      planeNodes[index].Set(mainNode.x, mainNode.y, z, code);
       if (values) values->SetValue(index, z);
     }
   }
-  plane.BuildCellList();
 }
 
 }  // namespace
@@ -105,10 +105,17 @@ SLevelVariables FindLevelVariables(CDataSet& data, int levelCount) {
   return variables;
 }
 
-void BuildPlaneMeshes(CCaseData& caseData, CMeshBlock& main, const SLevelVariables& variables,
-                      int levelCount, double elevationRange) {
+std::vector<const CVariable*> PeekLevelVariables(const CDataSet& data, int levelCount) {
+  std::vector<const CVariable*> levels;
+  for (int k = 0; k < levelCount; ++k)
+    levels.push_back(data.Variables().PeekByName(kLevelPrefix + std::to_string(k)));
+  return levels;
+}
+
+void BuildPlaneMeshes(CCaseData& caseData, const CMeshBlock& main, CMeshNodeEdit& mainNodes,
+                      const SLevelVariables& variables, int levelCount, double elevationRange) {
   RemovePlaneMeshes(caseData);
-  BuildLevelPlanes(caseData, main, variables, levelCount, elevationRange);
+  BuildLevelPlanes(caseData, main, mainNodes, variables, levelCount, elevationRange);
   for (int j = 0; j < main.nj; ++j)
     if (CMeshBlock* plane = AddPlane(caseData, kRowMeshPrefix, j, levelCount, main.ni))
       BuildVerticalPlane(*plane, variables.rows[j], main, variables, levelCount, true, j);

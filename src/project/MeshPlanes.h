@@ -8,6 +8,7 @@
 class CCaseData;
 class CDataSet;
 class CMeshBlock;
+class CMeshNodeEdit;
 class CVariable;
 
 struct SLevelVariables {
@@ -24,12 +25,16 @@ SLevelVariables AddLevelVariables(CDataSet& data, int ni, int nj, int levelCount
 // The level variables of the data set, those it lacks left null; levels has levelCount
 // entries.
 SLevelVariables FindLevelVariables(CDataSet& data, int levelCount);
+// "Initial Bed Elevation_IJ_" + k for k below levelCount, looked up without reordering the
+// data set; null where it lacks one.
+std::vector<const CVariable*> PeekLevelVariables(const CDataSet& data, int levelCount);
 
 // Replaces every plane mesh of the case data by those of the main block. The I-J plane of
 // level 0 also lowers every live main node just below the bottom level, by 0.001 of
-// elevationRange, so the bed shows beneath the planes.
-void BuildPlaneMeshes(CCaseData& caseData, CMeshBlock& main, const SLevelVariables& variables,
-                      int levelCount, double elevationRange);
+// elevationRange, so the bed shows beneath the planes: mainNodes is the edit of the main
+// block's nodes that the caller holds open.
+void BuildPlaneMeshes(CCaseData& caseData, const CMeshBlock& main, CMeshNodeEdit& mainNodes,
+                      const SLevelVariables& variables, int levelCount, double elevationRange);
 
 // "Mesh_IJ_", "Mesh_KI_" and "Mesh_JK_" blocks.
 bool IsPlaneMeshName(const std::string& name);

@@ -5,7 +5,9 @@
 #include "model/GlobalSettings.h"
 #include "platform/ProgressBar.h"
 #include "project/BoundarySeriesFiles.h"
+#include "project/CaseBedFiles.h"
 #include "project/CaseFolders.h"
+#include "project/CaseMeshFiles.h"
 #include "project/NodeStringFiles.h"
 #include "project/NodeStringPicker.h"
 #include "project/ProjectFileSupport.h"
@@ -301,4 +303,62 @@ void CProject::LoadChemicalBoundaryFile(const std::string& path) {
 }
 int CProject::SaveChemicalBoundaryFile(const std::string& path) {
   return BoundarySeriesFilesOf(*this).SaveChemicalBoundaryFile(path);
+}
+
+// --- Mesh, vertical layers and bed
+
+CCaseMeshFiles CProject::MeshFiles() {
+  return CCaseMeshFiles(m_caseMesh, m_pDataStore, m_boundary, m_picking, m_histories,
+                        m_pModelParameters);
+}
+
+CCaseBedFiles CProject::BedFiles() {
+  return CCaseBedFiles(m_caseMesh, m_pDataStore, m_pModelParameters.get());
+}
+
+int CProject::ActivateMesh(const std::string& geometryPath) {
+  if (!g_pGlobalSettings || !m_pDataStore) return 0;
+  CGlobalSettings& settings = *g_pGlobalSettings;
+  MapTransform().ApplyTo(settings);
+  const MeshLoadResult result = MeshFiles().ActivateMesh(
+      geometryPath, settings.projectBasePath, MeshLoadInputs::Of(settings));
+  result.ApplyTo(settings);
+  return result.loaded;
+}
+
+int CProject::LoadMesh(const std::string& path, const std::string& meshName) {
+  if (!g_pGlobalSettings) return 0;
+  const MeshLoadResult result =
+      MeshFiles().LoadMesh(path, meshName, MeshLoadInputs::Of(*g_pGlobalSettings));
+  result.ApplyTo(*g_pGlobalSettings);
+  return result.loaded;
+}
+
+int CProject::SaveMesh(const std::string& path) {
+  if (!g_pGlobalSettings) return 0;
+  return MeshFiles().SaveMesh(path, MeshSaveInputs::Of(*g_pGlobalSettings));
+}
+
+int CProject::WriteVerticalLayers(const std::string& path, int exponent, double centre,
+                                  double factor) {
+  if (!g_pGlobalSettings) return 0;
+  return MeshFiles().WriteVerticalLayers(path, exponent, centre, factor,
+                                         MeshSaveInputs::Of(*g_pGlobalSettings),
+                                         g_pGlobalSettings->levels);
+}
+
+int CProject::CheckCaseMeshHeader(int ni, int nj, const std::string& name,
+                                  const std::string& caseFolder) {
+  const std::string projectGeometry =
+      g_pGlobalSettings ? g_pGlobalSettings->projectBasePath + ".geo" : std::string();
+  return MeshFiles().CheckCaseMeshHeader(ni, nj, name, caseFolder, projectGeometry);
+}
+
+int CProject::SaveBedProperties(const std::string& path, const std::string& baseName) {
+  return BedFiles().SaveBedProperties(path, baseName);
+}
+
+void CProject::LoadBedProperties(const std::string& path, const std::string& /*meshName*/) {
+  const std::optional<BedCounts> counts = BedFiles().LoadBedProperties(path);
+  if (counts && g_pGlobalSettings) counts->ApplyTo(*g_pGlobalSettings);
 }

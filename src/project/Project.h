@@ -20,8 +20,10 @@
 #include "project/ProjectTrees.h"
 #include "project/ShapeLayers.h"
 
+class CCaseBedFiles;
 class CCaseData;
 class CCaseDataList;
+class CCaseMeshFiles;
 class CDataSet;
 class CMeshBlock;
 class CModelParameterSet;
@@ -91,7 +93,8 @@ class CProject : public CNamedItem {
   // A segment that leaves its group is no longer current anywhere.
   void ForgetSegment(const CNodeStringSegment* segment);
 
-  // --- Mesh, vertical layers, bed and terrain files (ProjectMeshFiles.cpp and neighbours)
+  // --- Mesh, vertical layers, bed and terrain files (CaseMeshFiles.cpp, CaseBedFiles.cpp and
+  // neighbours)
   // What the main view's activation of the mesh does before LoadMesh: the map transform back
   // to the identity, case data 0 replaced by a new one named after the project base path; then
   // the mesh is loaded under that name. 1 when the mesh was loaded.
@@ -109,7 +112,7 @@ class CProject : public CNamedItem {
   // with ni and nj.
   int CheckCaseMeshHeader(int ni, int nj, const std::string& name, const std::string& caseFolder);
 
-  // Bed properties (ProjectBedFile.cpp). baseName names the mesh block and data set.
+  // Bed properties. baseName names the mesh block and data set.
   int SaveBedProperties(const std::string& path, const std::string& baseName);
   // The second argument is accepted for the callers and has no effect.
   void LoadBedProperties(const std::string& path, const std::string& meshName = std::string());
@@ -122,20 +125,12 @@ class CProject : public CNamedItem {
   // The 2 x 2 geometry file that spans the values of the elevation grid, in map coordinates.
   static int WriteDemBoundingMesh(const std::string& geometryPath, const std::string& gridPath);
 
-  // Parts of the mesh load, named for the readers that share them.
-  // The case's bed file, or the default bed when it has none or it is refused.
-  void LoadCaseBed(const std::string& meshName);
-  void CreateDefaultBed();
-  // The bed-layer components of the main data set into m_pBedComponents, each named and given
-  // the mesh name as its source.
-  void LinkBedComponents(int layers, int classes);
-  void ReplaceNodeStringGroups(CCaseData& caseData, const std::string& meshName);
-  // The three bed variables and the three bed fields (fields replaced, variables kept), in
-  // the variable table and the bed-component table.
-  void FillBedVariables(int layers, int classes);
-  void WriteBedSamples(CTextWriter& out, const CMeshBlock& mesh, CDataSet& data);
-  void CopyBedSamples(const std::vector<double>& porosities,
-                      const std::vector<std::vector<double>>& fractions, int classes);
+ private:
+  // The work classes of the mesh and bed files over the project's parts.
+  CCaseMeshFiles MeshFiles();
+  CCaseBedFiles BedFiles();
+
+ public:
   // --- end of mesh files
 
   // --- Node strings and the solver boundary files (the work is CNodeStringPicker's,

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -11,7 +16,7 @@ namespace {
 // Doubles enough for a block of its own.
 constexpr std::size_t kLarge = kLargeBlockBytes / sizeof(double) + 1000;
 
-TEST(LargeVector, LargeAndSmallArraysHoldTheirValues) {
+TEST(LargeArrays, LargeAndSmallArraysHoldTheirValues) {
   for (const std::size_t n : {std::size_t{10}, kLarge, 3 * kLarge}) {
     LargeVector<double> values(n, 2.5);
     values.back() = -1.0;
@@ -21,16 +26,11 @@ TEST(LargeVector, LargeAndSmallArraysHoldTheirValues) {
   }
 }
 
-// A block given back is handed out again for the next array of its size: that array must not
-// see the values of the one before.
-TEST(LargeVector, AnArrayOnAReusedBlockStartsWithItsOwnValues) {
-  const double* first = nullptr;
-  {
-    LargeVector<double> old(kLarge, 9.0);
-    first = old.data();
-  }
+// An array made where an earlier one lived must not see the values of the one before, and a
+// grown array keeps the values it had.
+TEST(LargeArrays, AnArrayWhereAnotherWasStartsWithItsOwnValues) {
+  { LargeVector<double> old(kLarge, 9.0); }
   LargeVector<double> zeros(kLarge);
-  EXPECT_EQ(zeros.data(), first) << "the freed block is reused";
   EXPECT_EQ(std::count(zeros.begin(), zeros.end(), 0.0), static_cast<long>(kLarge));
   LargeVector<double> grown;
   grown.assign(kLarge, 0.0);
@@ -39,18 +39,24 @@ TEST(LargeVector, AnArrayOnAReusedBlockStartsWithItsOwnValues) {
   EXPECT_EQ(grown[2 * kLarge - 1], 4.0);
 }
 
-// Blocks freed beyond what is kept push the oldest out; the newest stays for the next array.
-TEST(LargeVector, FreedBlocksPastTheKeptAmountPushOutTheOldest) {
-  constexpr std::size_t kBytes = std::size_t{200} << 20;  // reserved only, never touched
-  std::vector<LargeVector<char>> blocks(4);
-  for (LargeVector<char>& block : blocks) block.reserve(kBytes);
-  const char* last = blocks.back().data();
-  for (LargeVector<char>& block : blocks) LargeVector<char>().swap(block);  // freed in order
-  LargeVector<char> again;
-  again.reserve(kBytes);
-  EXPECT_EQ(again.data(), last);
-  again.assign(kBytes / 8, 'x');
-  EXPECT_EQ(again[kBytes / 8 - 1], 'x');
+// Whether every page of the range is mapped into the process.
+bool IsWhollyMapped(const void* begin, std::size_t bytes) {
+  const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  std::vector<unsigned char> resident((bytes + page - 1) / page);
+  const auto start = reinterpret_cast<std::uintptr_t>(begin) & ~(page - 1);
+  return mincore(reinterpret_cast<void*>(start), bytes, resident.data()) == 0 || errno != ENOMEM;
+}
+
+// A closed project must not keep the memory of its mesh: a large block freed is unmapped at
+// once, not kept for a later array.
+TEST(LargeArrays, AFreedLargeBlockGoesBackToTheSystem) {
+  const double* block = nullptr;
+  {
+    LargeVector<double> values(kLarge, 1.0);
+    block = values.data();
+    ASSERT_TRUE(IsWhollyMapped(block, kLarge * sizeof(double)));
+  }
+  EXPECT_FALSE(IsWhollyMapped(block, kLarge * sizeof(double)));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "project/CaseBedFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,9 +14,9 @@ const char* const kQuestion =
     "parameter files! \nDo you want to ignore the sediment information in this bed file?";
 
 // Two bed layers, two size classes, two samples over the 3 x 2 mesh.
-class BedFileTest : public MeshFileTest {
+class CaseBedFiles : public MeshFileTest {
  protected:
-  BedFileTest() {
+  CaseBedFiles() {
     settings.bedLayerCount = 2;
     project.CaseMesh().m_nBedLayers = 2;
   }
@@ -42,7 +44,7 @@ std::string NodeLines(int j, int i, const std::string& erodibility) {
          "2\t0.05000000\t1.00000000\r\n";
 }
 
-TEST_F(BedFileTest, SavedFileHoldsTheSamplesAndEveryWetNode) {
+TEST_F(CaseBedFiles, SavedFileHoldsTheSamplesAndEveryWetNode) {
   LoadGeometry(kThreeByTwo);
   SetUpSamples();
   Erodibility()->SetValue(1, 1.7);
@@ -59,7 +61,7 @@ TEST_F(BedFileTest, SavedFileHoldsTheSamplesAndEveryWetNode) {
   EXPECT_EQ(project.CaseMesh().m_nBedSamples, 2);
 }
 
-TEST_F(BedFileTest, ParameterSetWithoutClassesStatesOneClass) {
+TEST_F(CaseBedFiles, ParameterSetWithoutClassesStatesOneClass) {
   LoadGeometry(kThreeByTwo);
   project.ModelParameters().numberOfSizeClasses = 0;
   project.ModelParameters().sampleCount = 1;
@@ -70,7 +72,7 @@ TEST_F(BedFileTest, ParameterSetWithoutClassesStatesOneClass) {
             "1\t2\r\n0.05000000\r\n1\r\n1\t0.40000000\t0.00000000\t\r\n");
 }
 
-TEST_F(BedFileTest, FileReadBackRestoresTheBedAndTheLastSampleComposition) {
+TEST_F(CaseBedFiles, FileReadBackRestoresTheBedAndTheLastSampleComposition) {
   LoadGeometry(kThreeByTwo);
   SetUpSamples();
   Erodibility()->SetValue(1, 1.7);
@@ -112,7 +114,7 @@ TEST_F(BedFileTest, FileReadBackRestoresTheBedAndTheLastSampleComposition) {
   EXPECT_DOUBLE_EQ(Value("Bed Erodibility", 4), -1.0);
 }
 
-TEST_F(BedFileTest, DisagreeingSampleCountsAskWhetherToKeepTheParameterSamples) {
+TEST_F(CaseBedFiles, DisagreeingSampleCountsAskWhetherToKeepTheParameterSamples) {
   LoadGeometry(kThreeByTwo);
   SetUpSamples();
   ASSERT_EQ(project.SaveBedProperties(BedPath(), settings.projectBasePath), 1);
@@ -140,7 +142,7 @@ TEST_F(BedFileTest, DisagreeingSampleCountsAskWhetherToKeepTheParameterSamples) 
   EXPECT_EQ(parameters.sampleCount, 2);
 }
 
-TEST_F(BedFileTest, BadBedFilesAreRefusedAndChangeNothing) {
+TEST_F(CaseBedFiles, BadBedFilesAreRefusedAndChangeNothing) {
   LoadGeometry(kThreeByTwo);
   SetUpSamples();
   ASSERT_EQ(project.SaveBedProperties(BedPath(), settings.projectBasePath), 1);
@@ -166,13 +168,55 @@ TEST_F(BedFileTest, BadBedFilesAreRefusedAndChangeNothing) {
   EXPECT_EQ(platform.Messages().back().text, "Fail to load .bed file !");
 }
 
-TEST_F(BedFileTest, RefusedBedFileOnMeshLoadLeavesTheDefaultBed) {
+TEST_F(CaseBedFiles, RefusedBedFileOnMeshLoadLeavesTheDefaultBed) {
   folder.Write("river_Case1/river.bed", "2\t2\r\n0.1\r\n");
   platform.ExpectNotice();
   LoadGeometry(kThreeByTwo);
   EXPECT_EQ(platform.Messages().back().text, "Fail to load .bed file !");
   EXPECT_DOUBLE_EQ(Value("Bed Erodibility", 0), 1.0);
   EXPECT_EQ(project.CaseMesh().m_pBedComponents[0], Data()->GetField("Layer Thickness")->GetComponent(0));
+}
+
+// The table's full size: every one of 500 samples goes out and comes back into the set.
+TEST_F(CaseBedFiles, FullSampleTableGoesOutAndComesBack) {
+  LoadGeometry(kThreeByTwo);
+  CModelParameterSet& parameters = project.ModelParameters();
+  parameters.numberOfSizeClasses = 1;
+  parameters.sampleCount = 500;
+  for (int k = 0; k < 500; ++k) {
+    parameters.bedSamples[k].SetSizeClassCount(1);
+    parameters.bedSamples[k].SetValue(0, k / 1000.0);
+    parameters.bedSamples[k].SetValue(1, 0.3 + k / 10000.0);
+  }
+  ASSERT_EQ(project.SaveBedProperties(BedPath(), settings.projectBasePath), 1);
+  const std::string text = CTempFolder::Read(BedPath());
+  EXPECT_NE(text.find("\r\n500\t0.34990000\t0.49900000\t\r\n"), std::string::npos);
+
+  for (int k = 0; k < 500; ++k) parameters.bedSamples[k].SetValue(1, 0.0);
+  project.LoadBedProperties(BedPath());
+  EXPECT_EQ(parameters.sampleCount, 500);
+  EXPECT_EQ(settings.bedSampleCount, 500);
+  EXPECT_DOUBLE_EQ(parameters.bedSamples[499].GetPorosity(), 0.3499);
+  EXPECT_DOUBLE_EQ(parameters.bedSamples[499].GetFraction(0), 0.499);
+  // Every wet node is made of the last sample.
+  EXPECT_DOUBLE_EQ(Data()->GetField("Initial Bed Composition")->GetComponent(0)->GetValue(4),
+                   0.499);
+}
+
+// 40,000 bed layers on a mesh of dead nodes once made 80,000 fields of the whole mesh: the
+// file is refused and the mesh keeps the default bed.
+TEST_F(CaseBedFiles, BedLayersTheFileCannotHoldLeaveTheDefaultBed) {
+  folder.Write("river_Case1/river.bed", "0 40000 0 0\n" + std::string(80000, ' '));
+  std::string mesh = "40\t50\n";
+  for (int n = 0; n < 40 * 50; ++n)
+    mesh += std::to_string(n % 40) + "\t" + std::to_string(n / 40) + "\t1\t1\t-10000\t0.03\n";
+  platform.ExpectNotice();
+  LoadGeometry(mesh);
+  ASSERT_EQ(platform.Messages().size(), 1u);
+  EXPECT_EQ(platform.Messages().back().text, "Fail to load .bed file !");
+  EXPECT_EQ(Data()->GetField("Layer Thickness")->GetComponentCount(), settings.bedLayerCount);
+  EXPECT_EQ(project.CaseMesh().m_pBedComponents.size(),
+            static_cast<std::size_t>(2 * settings.bedLayerCount + 4 * settings.sizeClassCount));
 }
 
 }  // namespace
