@@ -172,7 +172,7 @@ double ArrayBytes(CCaseData& caseData, const std::string& name) {
   for (const auto& variable : data->Variables()) values += variable->GetCount();
   for (const auto& field : data->Fields())
     for (int c = 0; c < field->GetComponentCount(); ++c) values += field->GetComponent(c)->GetCount();
-  return mesh->nodes.size() * sizeof(CMeshNode) + values * sizeof(double);
+  return mesh->Nodes().size() * sizeof(CMeshNode) + values * sizeof(double);
 }
 
 // This machine's speed drifts while a benchmark runs, so every load is timed next to a bare

@@ -41,18 +41,19 @@ int BedLevelAt(const SLevelVariables& variables, int n) {
 
 void BuildLevelPlanes(CCaseData& caseData, CMeshBlock& main, const SLevelVariables& variables,
                       int levelCount, double elevationRange) {
+  auto mainNodes = main.EditNodes();
   for (int k = 0; k < levelCount; ++k) {
     CMeshBlock* plane = AddPlane(caseData, kLevelMeshPrefix, k, main.ni, main.nj);
     if (!plane) continue;
     const CVariable& level = *variables.levels[k];
+    auto planeNodes = plane->EditNodes();
     for (int n = 0; n < main.ni * main.nj; ++n) {
-      CMeshNode& mainNode = main.nodes[n];
+      CMeshNode& mainNode = mainNodes[n];
       const int code = CodeAboveBed(mainNode.code, k, BedLevelAt(variables, n), *plane);
-      plane->nodes[n].Set(mainNode.x, mainNode.y, level.GetValue(n), code);
+      planeNodes[n].Set(mainNode.x, mainNode.y, level.GetValue(n), code);
       if (k == 0 && code != plane->deadCode)
         mainNode.z = level.GetValue(n) - 0.001 * elevationRange;
     }
-    plane->BuildCellList();
   }
 }
 
@@ -61,11 +62,12 @@ void BuildLevelPlanes(CCaseData& caseData, CMeshBlock& main, const SLevelVariabl
 void BuildVerticalPlane(CMeshBlock& plane, CVariable* values, const CMeshBlock& main,
                         const SLevelVariables& variables, int levelCount, bool alongI, int fixed) {
   const int count = alongI ? main.ni : main.nj;
+  auto planeNodes = plane.EditNodes();
   for (int m = 0; m < count; ++m) {
     const int i = alongI ? m : fixed;
     const int j = alongI ? fixed : m;
     const int n = main.NodeIndex(i, j);
-    const CMeshNode& mainNode = main.nodes[n];
+    const CMeshNode& mainNode = main.Nodes()[n];
     const bool interior = i > 0 && i < main.ni - 1 && j > 0 && j < main.nj - 1;
     for (int k = 0; k < levelCount; ++k) {
       const int index = m * levelCount + k;
@@ -75,11 +77,10 @@ void BuildVerticalPlane(CMeshBlock& plane, CVariable* values, const CMeshBlock& 
       code = CodeAboveBed(code, k, BedLevelAt(variables, n), plane);
       if (mainNode.code == main.deadCode) code = plane.deadCode;
       else if (mainNode.code == main.specialCode && interior) code = plane.specialCode;
-      plane.nodes[index].Set(mainNode.x, mainNode.y, z, code);
+      planeNodes[index].Set(mainNode.x, mainNode.y, z, code);
       if (values) values->SetValue(index, z);
     }
   }
-  plane.BuildCellList();
 }
 
 }  // namespace

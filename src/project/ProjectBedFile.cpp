@@ -74,7 +74,7 @@ bool ReadSamples(CLineReader& in, SBedFile& bed) {
 
 bool ReadNodes(CLineReader& in, const CMeshBlock& mesh, SBedFile& bed) {
   for (int n = 0; n < mesh.ni * mesh.nj; ++n) {
-    if (mesh.nodes[n].code == mesh.deadCode) continue;
+    if (mesh.Nodes()[n].code == mesh.deadCode) continue;
     SBedFile::SNode node;
     node.index = n;
     int erodibility = 0;
@@ -148,7 +148,7 @@ int CProject::SaveBedProperties(const std::string& path, const std::string& base
   WriteBedSamples(out, *mesh, *data);
   for (int j = 0, n = 0; j < mesh->nj; ++j) {
     for (int i = 0; i < mesh->ni; ++i, ++n) {
-      if (mesh->nodes[n].code == mesh->deadCode) continue;
+      if (mesh->Nodes()[n].code == mesh->deadCode) continue;
       out.Int(j + 1).Tab().Int(i + 1).Tab();
       out.Int(static_cast<long long>(erodibility->GetValue(n))).Tab();
       out.Fixed8(erosion->GetValue(n)).Tab().Fixed8(deposition->GetValue(n)).EndLine();
@@ -168,7 +168,7 @@ void CProject::WriteBedSamples(CTextWriter& out, const CMeshBlock& mesh, CDataSe
   std::vector<double> composition(static_cast<std::size_t>(classes), kDefaultFraction);
   if (!m_pModelParameters) {
     int first = 0;
-    while (first < mesh.ni * mesh.nj && mesh.nodes[first].code == mesh.deadCode) ++first;
+    while (first < mesh.ni * mesh.nj && mesh.Nodes()[first].code == mesh.deadCode) ++first;
     for (int c = 0; c < classes; ++c)
       if (const CVariable* component = Component(data, "Initial Bed Composition", c))
         composition[c] = first < component->GetCount() ? component->GetValue(first) : 0.0;

@@ -163,11 +163,12 @@ class CMeshNodeReader {
   // "" when every node was read, else the message that refuses the file.
   std::string ReadNodes() {
     CProgressBar progress("Loading Mesh...", kProgressWidthPercent, m_header.nj, true, 0);
+    auto nodes = m_block.EditNodes();
     int n = 0;
     for (int j = 0; j < m_header.nj; ++j) {
       for (int i = 0; i < m_header.ni; ++i, ++n) {
-        if (!ReadNode(n)) return kLineCountMessage;
-        if (m_layers && m_block.nodes[n].code != m_block.deadCode && !ReadLayerEntry(n))
+        if (!ReadNode(n, nodes)) return kLineCountMessage;
+        if (m_layers && m_block.Nodes()[n].code != m_block.deadCode && !ReadLayerEntry(n))
           return kLayerMessage;
       }
       progress.StepIt();
@@ -182,14 +183,14 @@ class CMeshNodeReader {
   const std::vector<double>& LastOpenColumn() const { return m_lastOpenColumn; }
 
  private:
-  bool ReadNode(int n) {
+  bool ReadNode(int n, CMeshNodeEdit& nodes) {
     double x, y, waterSurface, bed, roughness;
     int code;
     if (!m_geometry.ReadDouble(x) || !m_geometry.ReadDouble(y) ||
         !m_geometry.ReadDouble(waterSurface) || !m_geometry.ReadDouble(bed) ||
         !m_geometry.ReadInt(code) || !m_geometry.ReadDouble(roughness))
       return false;
-    m_block.nodes[n].Set(x, y, bed, code);
+    nodes[n].Set(x, y, bed, code);
     m_main.waterSurface->SetValue(n, waterSurface);
     m_main.bed->SetValue(n, bed);
     m_main.roughness->SetValue(n, roughness);
@@ -406,7 +407,7 @@ void CProject::CreateDefaultBed() {
   CVariable* erosion = m_caseMesh.m_pHistoryVariables[5];
   std::vector<std::uint8_t> wet(static_cast<std::size_t>(std::max(m_caseMesh.m_nI * m_caseMesh.m_nJ, 0)));
   for (std::size_t n = 0; n < wet.size(); ++n)
-    wet[n] = m_caseMesh.m_pMesh->nodes[n].code != m_caseMesh.m_pMesh->deadCode;
+    wet[n] = m_caseMesh.m_pMesh->Nodes()[n].code != m_caseMesh.m_pMesh->deadCode;
   erodibility->SetValueWhere(wet, 1.0);
   deposition->SetValueWhere(wet, 90.0);
   erosion->SetValueWhere(wet, -90.0);
@@ -482,7 +483,7 @@ int CProject::SaveMesh(const std::string& path) {
   std::vector<double> column(static_cast<std::size_t>(std::max(levelCount, 0)));
   for (int j = 0, n = 0; j < mesh->nj; ++j) {
     for (int i = 0; i < mesh->ni; ++i, ++n) {
-      const CMeshNode& node = mesh->nodes[n];
+      const CMeshNode& node = mesh->Nodes()[n];
       out.Fixed8(settings.geoCos * node.x - settings.geoSin * node.y + settings.geoX0).Tab();
       out.Fixed8(settings.geoSin * node.x + settings.geoCos * node.y + settings.geoY0).Tab();
       out.Fixed8(ValueOf(waterSurface, n)).Tab().Fixed8(ValueOf(bed, n)).Tab();
@@ -525,7 +526,7 @@ int CProject::WriteVerticalLayers(const std::string& path, int exponent, double 
   std::vector<double> column(static_cast<std::size_t>(n));
   const int nodeCount = mesh->ni * mesh->nj;
   for (int index = 0; index < nodeCount; ++index) {
-    if (mesh->nodes[index].code == mesh->deadCode) continue;
+    if (mesh->Nodes()[index].code == mesh->deadCode) continue;
     const double bottom = ValueOf(bed, index);
     const double top = ValueOf(surface, index);
     for (int k = 0; k < n; ++k) {

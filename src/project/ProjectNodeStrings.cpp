@@ -80,7 +80,7 @@ CNodeStringGroup* CProject::GetMainBoundaryGroup() {
 bool CProject::IsBoundaryNode(int i, int j) const {
   if (!m_caseMesh.m_pMesh || i < 0 || j < 0 || i >= m_caseMesh.m_pMesh->ni || j >= m_caseMesh.m_pMesh->nj) return false;
   const std::size_t index = static_cast<std::size_t>(m_caseMesh.m_pMesh->NodeIndex(i, j));
-  return index < m_caseMesh.m_pMesh->nodes.size() && m_caseMesh.m_pMesh->nodes[index].code == m_caseMesh.m_pMesh->specialCode;
+  return index < m_caseMesh.m_pMesh->Nodes().size() && m_caseMesh.m_pMesh->Nodes()[index].code == m_caseMesh.m_pMesh->specialCode;
 }
 
 void CProject::RemoveSegmentFromGroup(CNodeStringGroup& group, CNodeStringSegment* segment) {

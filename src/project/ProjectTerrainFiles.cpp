@@ -226,17 +226,17 @@ int CProject::LoadDemAsciiGrid(const std::string& path) {
   caseData->AddMeshBlock("DEM", kDemBlockId, grid.columns, grid.rows, 1);
   CMeshBlock* block = caseData->GetMeshBlockById(kDemBlockId);
   CProgressBar progress("Loading DEM...", kProgressWidthPercent, grid.rows, true, 0);
+  auto nodes = block->EditNodes();  // the cells are built when the edit ends
   for (int r = 0, n = 0; r < grid.rows; ++r) {
     const double mapY = grid.Y(r);
     for (int c = 0; c < grid.columns; ++c, ++n) {
       const double mapX = grid.X(c);
       const bool border = r == 0 || r == grid.rows - 1 || c == 0 || c == grid.columns - 1;
-      block->nodes[n].Set(toModel.X(mapX, mapY), toModel.Y(mapX, mapY), grid.values[n],
-                          border ? block->specialCode : block->normalCode);
+      nodes[n].Set(toModel.X(mapX, mapY), toModel.Y(mapX, mapY), grid.values[n],
+                   border ? block->specialCode : block->normalCode);
     }
     progress.StepIt();
   }
-  block->BuildCellList();
   return 1;
 }
 

@@ -23,7 +23,7 @@ CNodeStringGroup* LoadedMainGroup(CProject& project) {
 
 bool MeshHoldsNode(const CMeshBlock* mesh, int i, int j) {
   if (!mesh || i < 0 || j < 0 || i >= mesh->ni || j >= mesh->nj) return false;
-  return static_cast<std::size_t>(mesh->NodeIndex(i, j)) < mesh->nodes.size();
+  return static_cast<std::size_t>(mesh->NodeIndex(i, j)) < mesh->Nodes().size();
 }
 
 namespace {

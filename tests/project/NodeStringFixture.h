@@ -36,13 +36,15 @@ class NodeStringFixture : public ::testing::Test {
     caseData = store.AddCaseData(Base(), 0);
     caseData->AddMeshBlock(Base(), 0, kNi, kNj, 1);
     mesh = caseData->GetMeshBlock(Base());
-    for (int j = 0; j < kNj; ++j)
-      for (int i = 0; i < kNi; ++i) {
-        const bool ring = i == 0 || j == 0 || i == kNi - 1 || j == kNj - 1;
-        mesh->Node(i, j).Set(i * kSpacing, j * kSpacing, 0.0,
-                             ring ? mesh->specialCode : mesh->normalCode);
-      }
-    mesh->BuildCellList();
+    {
+      auto nodes = mesh->EditNodes();
+      for (int j = 0; j < kNj; ++j)
+        for (int i = 0; i < kNi; ++i) {
+          const bool ring = i == 0 || j == 0 || i == kNi - 1 || j == kNj - 1;
+          nodes.Node(i, j).Set(i * kSpacing, j * kSpacing, 0.0,
+                               ring ? mesh->specialCode : mesh->normalCode);
+        }
+    }
     caseData->AddNodeStringGroup(Base(), 0);
     for (const auto& [name, id] : {std::pair{"WQBNDSTRING", 1}, std::pair{"CHBNDSTRING", 2},
                                    std::pair{"OneLineDike", 4}, std::pair{"CSBNDSTRING", 5},

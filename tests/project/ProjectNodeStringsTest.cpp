@@ -51,7 +51,7 @@ const Pick kPicks[] = {
 class ProjectNodeStringsTest : public NodeStringFixture {
  protected:
   ProjectNodeStringsTest() {
-    mesh->Node(4, 5).code = mesh->deadCode;
+    mesh->EditNodes().Node(4, 5).code = mesh->deadCode;
     AddString(0, 4, 0, 8, 1);
     AddString(0, 10, 4, 10, 2);
   }
@@ -180,7 +180,7 @@ TEST_F(NodeStringDeletionTest, APointUnderNoStringAsksNothing) {
 class NodeStringReshapeTest : public NodeStringFixture {
  protected:
   NodeStringReshapeTest() {
-    mesh->Node(4, 5).code = mesh->deadCode;
+    mesh->EditNodes().Node(4, 5).code = mesh->deadCode;
     AddString(4, 0, 4, 3);
     AddString(0, 5, 0, 8);
     reshaped = &AddString(0, 0, 0, 4);

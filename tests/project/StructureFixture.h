@@ -26,9 +26,11 @@ class StructureTest : public ::testing::Test {
     caseData = store.AddCaseData(settings.projectBasePath, 0);
     caseData->AddMeshBlock(settings.projectBasePath, 0, kNI, kNJ, 1);
     mesh = caseData->GetMeshBlock(settings.projectBasePath);
-    for (int j = 0; j < kNJ; ++j)
-      for (int i = 0; i < kNI; ++i) mesh->Node(i, j).Set(10.0 * i, 5.0 * j, 0.0, 0);
-    mesh->BuildCellList();
+    {
+      auto nodes = mesh->EditNodes();
+      for (int j = 0; j < kNJ; ++j)
+        for (int i = 0; i < kNI; ++i) nodes.Node(i, j).Set(10.0 * i, 5.0 * j, 0.0, 0);
+    }
     caseData->AddNodeStringGroup(settings.projectBasePath, 0);
     caseData->AddNodeStringGroup("WQBNDSTRING", 1);
     caseData->AddNodeStringGroup("CHBNDSTRING", 2);
