@@ -1,7 +1,7 @@
 #pragma once
 // Elevations from a raster-like mesh block (rows of nearly constant y, columns of nearly
 // constant x; in practice the DEM block) onto the nodes of another block. Made for one
-// interpolation by the source block's Part-named member.
+// interpolation by CMeshBlock::InterpolateElevationsTo on the source block.
 //
 // The value of a target node comes from the last source cell, in row then column order, whose
 // row spans the node's y (judged on the first column) and whose low side spans its x; failing

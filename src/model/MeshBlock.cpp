@@ -245,8 +245,8 @@ int CMeshBlock::SideOfLine(double px, double py, double ax, double ay, double bx
   return CMeshPointLocator::SideOfLine(px, py, ax, ay, bx, by);
 }
 
-void CMeshBlock::IntersectTwoLines(double x1, double y1, double x2, double y2, double x3,
-                                   double y3, double x4, double y4, double& x, double& y) {
+void CMeshBlock::IntersectTwoLines(double x1, double y1, double x2, double y2, double x3, double y3,
+                                   double x4, double y4, double& x, double& y) {
   CMeshPointLocator::IntersectTwoLines(x1, y1, x2, y2, x3, y3, x4, y4, x, y);
 }
 
@@ -288,8 +288,7 @@ int CMeshBlock::ExtendDownstream(int rows, double bedSlope) {
 }
 
 int CMeshBlock::GenerateFromQuadrilateral(std::span<const double> cornerX,
-                                          std::span<const double> cornerY, int newNi,
-                                          int newNj) {
+                                          std::span<const double> cornerY, int newNi, int newNj) {
   return CQuadrilateralMeshGenerator(*this).Generate(cornerX, cornerY, newNi, newNj);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Extending a mesh block by whole rows before its first row (upstream) or after its last row
-// (downstream), with a given bed slope. Made for one extension by the block's Part-named
-// members.
+// (downstream), with a given bed slope. Made for one extension by CMeshBlock::ExtendUpstream
+// and ExtendDownstream.
 //
 // The row step is the mean of the live stretch of the end row (dead nodes inside it included)
 // to the mean of the same columns one row in; each new row lies that step further out. The new
@@ -15,7 +15,8 @@ enum class MeshEnd { Upstream, Downstream };
 
 class CMeshExtension {
  public:
-  CMeshExtension(CMeshBlock& mesh, MeshEnd end) : m_mesh(mesh), m_upstream(end == MeshEnd::Upstream) {}
+  CMeshExtension(CMeshBlock& mesh, MeshEnd end)
+      : m_mesh(mesh), m_upstream(end == MeshEnd::Upstream) {}
 
   // 1 when done; 0 (and nothing changes) for fewer than 1 row, fewer than 2 rows in the mesh,
   // no live node in the end row, or a mesh too large for a node count.

@@ -6,10 +6,9 @@
 
 CMeshLineEditor::CEditState CMeshLineEditor::Save() const {
   const CMeshBlock& m = m_mesh;
-  return {m.Nodes(),     m.savedNodes, m.ni,       m.nj,          m.nodeCount,
-          m.dispI1,      m.dispI2,     m.dispJ1,   m.dispJ2,      m.nearestI,
-          m.nearestJ,    m.nearestIndex, m.locatedCell, m.cellI,  m.cellJ,
-          m.xi,          m.eta};
+  return {m.Nodes(),     m.savedNodes, m.ni,     m.nj,       m.nodeCount, m.dispI1,
+          m.dispI2,      m.dispJ1,     m.dispJ2, m.nearestI, m.nearestJ,  m.nearestIndex,
+          m.locatedCell, m.cellI,      m.cellJ,  m.xi,       m.eta};
 }
 
 void CMeshLineEditor::Restore(CEditState state) {

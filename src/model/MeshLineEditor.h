@@ -1,7 +1,7 @@
 #pragma once
 // Grid-line editing on a mesh block: inserting, deleting and moving whole I or J lines through
 // the point located last (the block's located-point record). Made for one edit by the block's
-// Part-named members.
+// insert, delete and move members.
 //
 // An insertion splits the located cell at xi (I line) or eta (J line); a deletion removes the
 // line through the located nearest node. Both keep the old nodes in the block's savedNodes and

@@ -21,8 +21,7 @@ int CMeshPointLocator::SideOfLine(double px, double py, double ax, double ay, do
 }
 
 void CMeshPointLocator::IntersectTwoLines(double x1, double y1, double x2, double y2, double x3,
-                                          double y3, double x4, double y4, double& x,
-                                          double& y) {
+                                          double y3, double x4, double y4, double& x, double& y) {
   const double a1 = y2 - y1;
   const double b1 = x1 - x2;
   const double c1 = y1 * x2 - x1 * y2;

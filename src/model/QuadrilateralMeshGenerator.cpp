@@ -6,8 +6,7 @@
 #include "model/MeshBlock.h"
 
 int CQuadrilateralMeshGenerator::Generate(std::span<const double> cornerX,
-                                          std::span<const double> cornerY, int newNi,
-                                          int newNj) {
+                                          std::span<const double> cornerY, int newNi, int newNj) {
   if (cornerX.size() < 4 || cornerY.size() < 4 || newNi < 3 || newNj < 3) return 0;
   if (!CMeshBlock::IsNodeCountInRange(newNi, newNj)) return 0;
   const double* x = cornerX.data();
@@ -39,9 +38,9 @@ int CQuadrilateralMeshGenerator::Generate(std::span<const double> cornerX,
     for (int i = 0; i < newNi; ++i) {
       const double s = static_cast<double>(i) / (newNi - 1);
       const bool ring = i == 0 || i == newNi - 1 || j == 0 || j == newNj - 1;
-      fresh[static_cast<std::size_t>(j) * newNi + i].Set(
-          startX + (endX - startX) * s, startY + (endY - startY) * s, 0.0,
-          ring ? mesh.specialCode : mesh.normalCode);
+      fresh[static_cast<std::size_t>(j) * newNi + i].Set(startX + (endX - startX) * s,
+                                                         startY + (endY - startY) * s, 0.0,
+                                                         ring ? mesh.specialCode : mesh.normalCode);
     }
   }
   mesh.ReplaceNodes(std::move(fresh), newNi, newNj);

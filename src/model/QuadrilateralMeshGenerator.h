@@ -3,7 +3,7 @@
 // them, z = 0, the outer ring special and the interior normal. The J direction follows the
 // longer of the two sides that meet at the first corner, and every cell's corners run
 // counterclockwise, whichever way the corners were picked. Made for one generation by the
-// block's Part-named member.
+// block's GenerateFromQuadrilateral.
 
 #include <span>
 

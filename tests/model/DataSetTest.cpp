@@ -81,25 +81,32 @@ TEST(DataSet, IndexFollowsAddsAndRemovesButNotFinds) {
   EXPECT_EQ(set.GetVariableCount(), 2);
 }
 
-TEST(DataSet, FieldAddRules) {
+TEST(DataSet, AFieldWithoutComponentsChangesNothing) {
   CDataSet set("s", 0, 4, 4, 1);
   EXPECT_EQ(set.AddField("Layer Thickness", 0, 0, 9, 9, 9), 0);
   EXPECT_EQ(set.GetFieldCount(), 0);
   EXPECT_EQ(set.GetNI(), 4);  // not even the dimensions change
+}
 
+TEST(DataSet, AnAddedFieldNumbersItsComponents) {
+  CDataSet set("s", 0, 4, 4, 1);
   ASSERT_EQ(set.AddField("Layer Thickness", 0, 3, 2, 2, 1), 1);
   CField* field = set.GetField("Layer Thickness");
   ASSERT_EQ(field->GetComponentCount(), 3);
   EXPECT_EQ(field->GetComponent(2)->GetId(), 2);
   EXPECT_EQ(field->GetComponent(2)->GetCount(), 4);
+}
 
+TEST(DataSet, ARefusedFieldLeavesTheFieldThere) {
+  CDataSet set("s", 0, 4, 4, 1);
+  ASSERT_EQ(set.AddField("Layer Thickness", 0, 3, 2, 2, 1), 1);
   EXPECT_EQ(set.AddField("Layer Thickness", 0, 5, 2, 2, 1), 0);
   EXPECT_EQ(set.GetFieldCount(), 1);
   EXPECT_EQ(set.GetField("Layer Thickness")->GetComponentCount(), 3);
   EXPECT_EQ(set.FieldIndex().size(), 1u);
 }
 
-TEST(DataSet, GetComponentByName) {
+TEST(DataSet, GetComponentByNameTakesTheLastMatchOrTheFirstComponent) {
   CField field;
   EXPECT_EQ(field.GetName(), "Field");
   EXPECT_EQ(field.GetComponent("x"), nullptr);
@@ -110,7 +117,7 @@ TEST(DataSet, GetComponentByName) {
   EXPECT_EQ(field.GetComponent("Layer 9"), field.GetComponent(0));
 }
 
-TEST(DataSet, SetValueAndSetValues) {
+TEST(DataSet, SetValueWidensBothRangesAndIgnoresIndicesOutside) {
   CVariable variable;
   variable.SetUpSeries("WQTEMP", 0, 3);
   variable.SetValue(1, 5.0);
@@ -122,7 +129,11 @@ TEST(DataSet, SetValueAndSetValues) {
   variable.SetValue(3, 99.0);  // past the end: ignored
   variable.SetValue(-1, 99.0);
   EXPECT_EQ(variable.GetValues(), (Values{0.0, 5.0, 0.0}));
+}
 
+TEST(DataSet, SetValuesCopiesAndRecomputesTheRangesOrChangesNothing) {
+  CVariable variable;
+  variable.SetUpSeries("WQTEMP", 0, 3);
   const double values[] = {2.0, -1.0, 4.0, 3.0};
   variable.SetValues(nullptr, 4);
   variable.SetValues(values, 0);
@@ -192,7 +203,7 @@ struct GridCase {
   Values after;
 };
 
-TEST(DataSet, GridLineOperations) {
+TEST(DataSet, GridLineOperationsRegridTheValues) {
   const std::vector<GridCase> cases = {
       {"insert I at 0", 3, 1, {0, 4, 8}, [](CVariable& v) { v.InsertILine(0, 0.25); }, 4, 1,
        {0, 1, 4, 8}},
