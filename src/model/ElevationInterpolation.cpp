@@ -8,6 +8,8 @@
 
 namespace {
 
+using SequenceRun = CElevationInterpolation::SequenceRun;
+
 // value(t) for t = 0..count - 1 is increasing; the first t with !before(value(t)).
 template <typename Value, typename Before>
 int PartitionPoint(int count, Value value, Before before) {

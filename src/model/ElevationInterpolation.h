@@ -15,11 +15,12 @@
 class CMeshBlock;
 class CMeshNode;
 
-// How a sequence of coordinates runs: one way (strictly or weakly, as asked) and finite, or not.
-enum class SequenceRun { Mixed, Up, Down };
-
 class CElevationInterpolation {
  public:
+  // How a sequence of coordinates runs: one way (strictly or weakly, as asked) and finite, or
+  // not.
+  enum class SequenceRun { Mixed, Up, Down };
+
   explicit CElevationInterpolation(const CMeshBlock& source) : m_source(source) {}
 
   // Sets the z of every node of the target's first layer, stepping a progress bar per target

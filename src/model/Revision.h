@@ -5,7 +5,8 @@
 // is freed and another one is made at the same address, or when a copy takes its place.
 //
 // Raising only marks the value stale; a fresh number is drawn when the value is next read, so
-// a loop that stores a million values pays a store per value and one draw in all.
+// a loop that stores a million values pays a store per value and one draw in all. Like the
+// rest of the data model, an object is read and changed on one thread only.
 
 #include <atomic>
 #include <cstdint>
