@@ -19,10 +19,10 @@ const CMeshBlock& ChannelMesh() {
   static const CMeshBlock* mesh = [] {
     auto* block = new CMeshBlock("mesh", 0);
     block->SetUp("mesh", 0, kSize, kSize, 1);
+    auto nodes = block->EditNodes();
     for (int j = 0; j < kSize; ++j)
       for (int i = 0; i < kSize; ++i)
-        block->Node(i, j).Set(2.0 * i + 40.0 * std::sin(j * 0.004), 3.0 * j, 0.0, 0);
-    block->BuildCellList();
+        nodes.Node(i, j).Set(2.0 * i + 40.0 * std::sin(j * 0.004), 3.0 * j, 0.0, 0);
     return block;
   }();
   return *mesh;
@@ -34,11 +34,11 @@ const CMeshBlock& Dem() {
   static const CMeshBlock* dem = [] {
     auto* block = new CMeshBlock("DEM", 1000);
     block->SetUp("DEM", 1000, kSize, kSize, 1);
+    auto nodes = block->EditNodes();
     for (int j = 0; j < kSize; ++j)
       for (int i = 0; i < kSize; ++i)
-        block->Node(i, j).Set(-100.0 + 3.5 * i, 3100.0 - 3.5 * j,
-                              std::sin(i * 0.01) + std::cos(j * 0.013), 0);
-    block->BuildCellList();
+        nodes.Node(i, j).Set(-100.0 + 3.5 * i, 3100.0 - 3.5 * j,
+                             std::sin(i * 0.01) + std::cos(j * 0.013), 0);
     return block;
   }();
   return *dem;
@@ -72,10 +72,12 @@ void BM_LocatePoint(benchmark::State& state) {
 }
 BENCHMARK(BM_LocatePoint);
 
+// An edit that ends rebuilds the cell list (BuildCellList alone has nothing to do on an
+// unchanged mesh).
 void BM_BuildCellList(benchmark::State& state) {
   CMeshBlock block;
   block.CopyFrom(ChannelMesh());
-  for (auto _ : state) block.BuildCellList();
+  for (auto _ : state) block.EditNodes();
 }
 BENCHMARK(BM_BuildCellList)->Unit(benchmark::kMillisecond);
 
@@ -84,7 +86,7 @@ void BM_LocatePointAfterEdit(benchmark::State& state) {
   CMeshBlock block;
   block.CopyFrom(ChannelMesh());
   for (auto _ : state) {
-    block.BuildCellList();
+    block.EditNodes();
     benchmark::DoNotOptimize(block.LocatePoint(1000.0, 1500.0));
   }
 }
@@ -96,7 +98,7 @@ void BM_NearestNodeScan(benchmark::State& state) {
   std::size_t k = 0;
   for (auto _ : state) {
     const auto& [x, y] = points[k++ % points.size()];
-    benchmark::DoNotOptimize(CMeshNodeSearch::ScanNearest(block.nodes, x, y));
+    benchmark::DoNotOptimize(CMeshNodeSearch::ScanNearest(block.Nodes(), x, y));
   }
 }
 BENCHMARK(BM_NearestNodeScan)->Unit(benchmark::kMicrosecond);
@@ -107,9 +109,9 @@ void BM_InterpolateElevationsTo(benchmark::State& state) {
   target.CopyFrom(ChannelMesh());
   for (auto _ : state) {
     dem.InterpolateElevationsTo(&target);
-    benchmark::DoNotOptimize(target.nodes[12345].z);
+    benchmark::DoNotOptimize(target.Nodes()[12345].z);
   }
-  state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(target.nodes.size()),
+  state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(target.Nodes().size()),
                                                  benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_InterpolateElevationsTo)->Unit(benchmark::kMillisecond);

@@ -15,31 +15,15 @@ void CDataSet::SetDimensions(int ni, int nj, int nk) {
   m_valueCount = ni * nj * nk;
 }
 
-template <typename Item>
-void CDataSet::RebuildIndex(const CNamedList<Item>& list, std::vector<Item*>& index) {
-  index.clear();
-  for (const auto& item : list) index.push_back(item.get());
-}
-
-namespace {
-// The existing variable of that name, found without reordering the list.
-CVariable* Named(const CNamedList<CVariable>& list, const std::string& name) {
-  for (const auto& item : list)
-    if (item->GetName() == name) return item.get();
-  return nullptr;
-}
-}  // namespace
-
 int CDataSet::AddVariable(const std::string& name, int id, int ni, int nj, int nk) {
   SetDimensions(ni, nj, nk);
   auto variable = std::make_unique<CVariable>(name, id);
   CVariable* added = m_variables.Add(std::move(variable));
   if (!added) {
-    Named(m_variables, name)->ResetRanges();
+    m_variables.PeekByName(name)->ResetRanges();
     return 0;
   }
   added->SetUp(name, id, ni, nj, nk);
-  RebuildIndex(m_variables, m_variableIndex);
   return 1;
 }
 
@@ -47,11 +31,10 @@ int CDataSet::AddSeriesVariable(const std::string& name, int id, int n) {
   m_valueCount = n;
   CVariable* added = m_variables.Add(std::make_unique<CVariable>(name, id));
   if (!added) {
-    Named(m_variables, name)->ResetRanges();
+    m_variables.PeekByName(name)->ResetRanges();
     return 0;
   }
   added->SetUpSeries(name, id, n);
-  RebuildIndex(m_variables, m_variableIndex);
   return 1;
 }
 
@@ -62,7 +45,6 @@ int CDataSet::AddField(const std::string& name, int id, int componentCount, int 
   CField* added = m_fields.Add(std::make_unique<CField>(name, id));
   if (!added) return 0;
   added->SetUp(name, id, componentCount, ni, nj, nk);
-  RebuildIndex(m_fields, m_fieldIndex);
   return 1;
 }
 
@@ -72,39 +54,22 @@ int CDataSet::AddSeriesField(const std::string& name, int id, int componentCount
   CField* added = m_fields.Add(std::make_unique<CField>(name, id));
   if (!added) return 0;
   added->SetUpSeries(name, id, componentCount, n);
-  RebuildIndex(m_fields, m_fieldIndex);
   return 1;
 }
 
 int CDataSet::RemoveVariableByName(const std::string& name) {
-  if (!m_variables.RemoveByName(name)) return 0;
-  RebuildIndex(m_variables, m_variableIndex);
-  return 1;
+  return m_variables.RemoveByName(name);
 }
 
-int CDataSet::RemoveVariableById(int id) {
-  if (!m_variables.RemoveById(id)) return 0;
-  RebuildIndex(m_variables, m_variableIndex);
-  return 1;
-}
+int CDataSet::RemoveVariableById(int id) { return m_variables.RemoveById(id); }
 
-int CDataSet::RemoveFieldByName(const std::string& name) {
-  if (!m_fields.RemoveByName(name)) return 0;
-  RebuildIndex(m_fields, m_fieldIndex);
-  return 1;
-}
+int CDataSet::RemoveFieldByName(const std::string& name) { return m_fields.RemoveByName(name); }
 
-int CDataSet::RemoveFieldById(int id) {
-  if (!m_fields.RemoveById(id)) return 0;
-  RebuildIndex(m_fields, m_fieldIndex);
-  return 1;
-}
+int CDataSet::RemoveFieldById(int id) { return m_fields.RemoveById(id); }
 
 void CDataSet::Clear() {
   m_variables.Clear();
   m_fields.Clear();
-  m_variableIndex.clear();
-  m_fieldIndex.clear();
 }
 
 CDataSet& CDataSet::CopyFrom(const CDataSet& other) {

@@ -2,11 +2,15 @@
 // A named container of values over one mesh or in time: a list of variables and a list of
 // fields. A time series is a pair of variables in one data set, the values and their times
 // ("WQTEMP" and "WQTEMPTIME", "WINDTIME" and "WIND_U").
+//
+// Adding costs constant time however long the lists are (loaders add tens of thousands of
+// series), and so do the key tests and the Peek lookups of a name or id that one item holds.
 
 #include <string>
 #include <vector>
 
 #include "model/Field.h"
+#include "model/IndexedNamedList.h"
 #include "model/NamedList.h"
 #include "model/Variable.h"
 
@@ -35,6 +39,9 @@ class CDataSet : public CNamedItem {
   int FindVariableById(int id) { return m_variables.FindById(id); }
   CVariable* GetVariable(const std::string& name) { return m_variables.GetByName(name); }
   CVariable* GetVariableById(int id) { return m_variables.GetById(id); }
+  // The first variable from the head with that name or id, the order left alone.
+  CVariable* PeekVariable(const std::string& name) const { return m_variables.PeekByName(name); }
+  CVariable* PeekVariableById(int id) const { return m_variables.PeekById(id); }
   int RemoveVariableByName(const std::string& name);
   int RemoveVariableById(int id);
 
@@ -44,6 +51,8 @@ class CDataSet : public CNamedItem {
   int FindFieldById(int id) { return m_fields.FindById(id); }
   CField* GetField(const std::string& name) { return m_fields.GetByName(name); }
   CField* GetFieldById(int id) { return m_fields.GetById(id); }
+  CField* PeekField(const std::string& name) const { return m_fields.PeekByName(name); }
+  CField* PeekFieldById(int id) const { return m_fields.PeekById(id); }
   int RemoveFieldByName(const std::string& name);
   int RemoveFieldById(int id);
 
@@ -68,23 +77,21 @@ class CDataSet : public CNamedItem {
   int GetFieldCount() const { return m_fields.GetCount(); }
   CVariable* GetVariableHead() const { return m_variables.GetHead(); }
   CField* GetFieldHead() const { return m_fields.GetHead(); }
-  const CNamedList<CVariable>& Variables() const { return m_variables; }
-  const CNamedList<CField>& Fields() const { return m_fields; }
-  // The lists in their order after the last add or remove (finds do not reorder these).
-  const std::vector<CVariable*>& VariableIndex() const { return m_variableIndex; }
-  const std::vector<CField*>& FieldIndex() const { return m_fieldIndex; }
+  // Walked from the head.
+  const CIndexedNamedList<CVariable>& Variables() const { return m_variables; }
+  const CIndexedNamedList<CField>& Fields() const { return m_fields; }
+  // The lists in their order after the last add or remove (finds do not reorder these), head
+  // first; made when asked for.
+  std::vector<CVariable*> VariableIndex() const { return m_variables.Index(); }
+  std::vector<CField*> FieldIndex() const { return m_fields.Index(); }
 
  private:
   void SetDimensions(int ni, int nj, int nk);
-  template <typename Item>
-  static void RebuildIndex(const CNamedList<Item>& list, std::vector<Item*>& index);
   template <typename Operation>
   void ForEachItem(Operation operation);
 
   int m_ni = 0, m_nj = 0, m_nk = 0;
   int m_valueCount = 0;
-  CNamedList<CVariable> m_variables;
-  CNamedList<CField> m_fields;
-  std::vector<CVariable*> m_variableIndex;
-  std::vector<CField*> m_fieldIndex;
+  CIndexedNamedList<CVariable> m_variables;
+  CIndexedNamedList<CField> m_fields;
 };

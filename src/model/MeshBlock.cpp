@@ -1,18 +1,23 @@
 #include "model/MeshBlock.h"
 
-#include "model/LargeArrays.h"
-
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
-#include "model/MeshCellBlocks.h"
-#include "model/MeshNodeSearch.h"
+#include "model/ElevationInterpolation.h"
+#include "model/LargeArrays.h"
+#include "model/MeshExtension.h"
+#include "model/MeshLineEditor.h"
+#include "model/MeshPointLocator.h"
+#include "model/MeshQuality.h"
+#include "model/QuadrilateralMeshGenerator.h"
 
-CMeshBlock::CMeshBlock() : CNamedItem("InitialMesh", -1) {}
+CMeshBlock::CMeshBlock() : CMeshBlock("InitialMesh", -1) {}
 
-CMeshBlock::CMeshBlock(const std::string& name, int id) : CNamedItem(name, id) {}
+CMeshBlock::CMeshBlock(const std::string& name, int id)
+    : CNamedItem(name, id), m_locator(std::make_unique<CMeshPointLocator>(*this)) {}
 
 CMeshBlock::~CMeshBlock() = default;
 
@@ -23,13 +28,10 @@ void CMeshBlock::SetUp(const std::string& name, int id, int newNi, int newNj, in
   nk = newNk > 0 ? newNk : 0;
   if (!IsNodeCountInRange(ni, nj, nk)) ni = nj = nk = 0;
   nodeCount = ni * nj * nk;
-  nodes.assign(static_cast<std::size_t>(nodeCount), CMeshNode{});
+  m_nodes.assign(static_cast<std::size_t>(nodeCount), CMeshNode{});
   SetId(id);
-  dispI1 = 1;
-  dispI2 = ni;
-  dispJ1 = 1;
-  dispJ2 = nj;
-  DropSearchIndex();
+  ShowWholeMesh();
+  Changed();
 }
 
 bool CMeshBlock::IsNodeCountInRange(long long newNi, long long newNj, long long newNk) {
@@ -41,7 +43,7 @@ bool CMeshBlock::IsNodeCountInRange(long long newNi, long long newNj, long long 
 int CMeshBlock::LayerNodeCount() const {
   if (ni <= 0 || nj <= 0) return 0;
   const long long count = static_cast<long long>(ni) * nj;
-  return count <= static_cast<long long>(nodes.size()) ? static_cast<int>(count) : 0;
+  return count <= static_cast<long long>(m_nodes.size()) ? static_cast<int>(count) : 0;
 }
 
 void CMeshBlock::CountLineLengths() {
@@ -49,8 +51,8 @@ void CMeshBlock::CountLineLengths() {
   longestJLine = 0.0;
   if (LayerNodeCount() == 0) return;
   auto distance = [this](int a, int b) {
-    const CMeshNode& p = nodes[static_cast<std::size_t>(a)];
-    const CMeshNode& q = nodes[static_cast<std::size_t>(b)];
+    const CMeshNode& p = m_nodes[static_cast<std::size_t>(a)];
+    const CMeshNode& q = m_nodes[static_cast<std::size_t>(b)];
     return std::sqrt((q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y));
   };
   // Each line's pieces are summed in line order, so the lengths come out to the same bits
@@ -74,7 +76,10 @@ void CMeshBlock::CountLineLengths() {
 }
 
 void CMeshBlock::BuildCellList() {
-  DropSearchIndex();
+  if (m_cellListBuilt && m_cellListSource == CurrentCellListSource()) return;
+  Changed();
+  m_cellListBuilt = true;
+  m_cellListSource = CurrentCellListSource();
   CountLineLengths();
   rowCellStart.assign(static_cast<std::size_t>(nj > 0 ? nj : 1), 0);
   rowCellStart[0] = 1;
@@ -101,7 +106,7 @@ void CMeshBlock::BuildCellList() {
   // normal; the flags of a row are kept for the row above.
   std::vector<std::uint8_t> lower(static_cast<std::size_t>(ni)), upper(lower.size());
   auto flagRow = [this](int j, std::vector<std::uint8_t>& flags) {
-    const CMeshNode* row = &nodes[static_cast<std::size_t>(NodeIndex(0, j))];
+    const CMeshNode* row = &m_nodes[static_cast<std::size_t>(NodeIndex(0, j))];
     for (int i = 0; i < ni; ++i)
       flags[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(
           (row[i].code == deadCode ? 1 : 0) | (row[i].code == normalCode ? 2 : 0));
@@ -128,11 +133,12 @@ int CMeshBlock::SetNodeCodeInRange(int i1, int j1, int i2, int j2, int code) {
   const bool border = code == specialCode;
   for (int j = j1; j <= j2; ++j) {
     for (int i = i1; i <= i2; ++i) {
-      CMeshNode& node = Node(i, j);
+      CMeshNode& node = m_nodes[static_cast<std::size_t>(NodeIndex(i, j))];
       if (fill) node.code = code;
       if (border) node.code = (i > i1 && i < i2 && j > j1 && j < j2) ? deadCode : specialCode;
     }
   }
+  if (fill || border) Changed();
   BuildCellList();
   return 1;
 }
@@ -149,7 +155,7 @@ int CMeshBlock::ChangeLocalFrame(double newX0, double newY0, double newCosA, dou
   const double d = newCosA * newCosA + newSinA * newSinA;
   // A frame without scale would put every node at infinity.
   if (!(d > 0.0) || !std::isfinite(d)) return 0;
-  for (CMeshNode& node : nodes) {
+  for (CMeshNode& node : m_nodes) {
     const double gx = LocalToGlobalX(node.x, node.y);
     const double gy = LocalToGlobalY(node.x, node.y);
     node.x = (gx * newCosA + gy * newSinA - newX0 * newCosA - newY0 * newSinA) / d;
@@ -159,7 +165,7 @@ int CMeshBlock::ChangeLocalFrame(double newX0, double newY0, double newCosA, dou
   y0 = newY0;
   cosA = newCosA;
   sinA = newSinA;
-  DropSearchIndex();
+  Changed();
   return 1;
 }
 
@@ -177,29 +183,122 @@ CMeshBlock& CMeshBlock::CopyFrom(const CMeshBlock& other) {
   dispI2 = other.dispI2;
   dispJ1 = other.dispJ1;
   dispJ2 = other.dispJ2;
-  nodes = other.nodes;
+  m_nodes = other.m_nodes;
+  Changed();
   BuildCellList();
   return *this;
 }
 
-void CMeshBlock::FinishResize() {
+void CMeshBlock::ReplaceNodes(LargeVector<CMeshNode> newNodes, int newNi, int newNj) {
+  m_nodes = std::move(newNodes);
+  ni = newNi;
+  nj = newNj;
   nodeCount = ni * nj;
+  Changed();
+  BuildCellList();
+}
+
+void CMeshBlock::ShowWholeMesh() {
   dispI1 = 1;
   dispI2 = ni;
   dispJ1 = 1;
   dispJ2 = nj;
+}
+
+int CMeshBlock::MoveNode(int index, double x, double y) {
+  if (index < 0 || index >= LayerNodeCount()) return 0;
+  m_nodes[static_cast<std::size_t>(index)].x = x;
+  m_nodes[static_cast<std::size_t>(index)].y = y;
+  m_revision.Raise();
+  m_locator->NodeMoved(index);
+  return 1;
+}
+
+void CMeshBlock::SetNodes(std::span<const CMeshNode> newNodes) {
+  if (newNodes.empty()) return;
+  m_nodes.assign(newNodes.begin(), newNodes.end());
+  Changed();
   BuildCellList();
 }
 
-// Every change of the block passes here.
-void CMeshBlock::DropSearchIndex() {
-  m_nodeSearch.reset();
-  m_cellBlocks.reset();
-  ++m_revision;
+void CMeshBlock::Changed() {
+  m_revision.Raise();
+  m_locator->Forget();
 }
 
-CMeshNodeEdit::~CMeshNodeEdit() { m_mesh.BuildCellList(); }
+// --- the algorithms ---------------------------------------------------------------------------
 
-CMeshNode& CMeshNodeEdit::operator[](std::size_t n) { return m_mesh.nodes[n]; }
+int CMeshBlock::LocatePoint(double x, double y) { return m_locator->LocatePoint(x, y); }
 
-CMeshNode& CMeshNodeEdit::Node(int i, int j) { return m_mesh.Node(i, j); }
+void CMeshBlock::SetLocateResult(int newNearestI, int newNearestJ, int newNearestIndex,
+                                 int newLocatedCell, int newCellI, int newCellJ, double newXi,
+                                 double newEta) {
+  m_locator->SetLocateResult(newNearestI, newNearestJ, newNearestIndex, newLocatedCell, newCellI,
+                             newCellJ, newXi, newEta);
+}
+
+int CMeshBlock::MoveNodeNearPoint(double x, double y, double newX, double newY) {
+  return m_locator->MoveNodeNearPoint(x, y, newX, newY);
+}
+
+int CMeshBlock::SideOfLine(double px, double py, double ax, double ay, double bx, double by) {
+  return CMeshPointLocator::SideOfLine(px, py, ax, ay, bx, by);
+}
+
+void CMeshBlock::IntersectTwoLines(double x1, double y1, double x2, double y2, double x3, double y3,
+                                   double x4, double y4, double& x, double& y) {
+  CMeshPointLocator::IntersectTwoLines(x1, y1, x2, y2, x3, y3, x4, y4, x, y);
+}
+
+void CMeshBlock::IntersectWithSlopeLine(double x1, double y1, double x2, double y2, double slope,
+                                        double intercept, double& x, double& y) {
+  CMeshPointLocator::IntersectWithSlopeLine(x1, y1, x2, y2, slope, intercept, x, y);
+}
+
+int CMeshBlock::InsertILineAtPoint(double, double) {
+  return CMeshLineEditor(*this, GridLine::I).Insert();
+}
+
+int CMeshBlock::InsertJLineAtPoint(double, double) {
+  return CMeshLineEditor(*this, GridLine::J).Insert();
+}
+
+int CMeshBlock::DeleteLocatedILine(double, double) {
+  return CMeshLineEditor(*this, GridLine::I).Delete();
+}
+
+int CMeshBlock::DeleteLocatedJLine(double, double) {
+  return CMeshLineEditor(*this, GridLine::J).Delete();
+}
+
+int CMeshBlock::MoveILineToPoint(double, double, double x, double y) {
+  return CMeshLineEditor(*this, GridLine::I).MoveTo(x, y);
+}
+
+int CMeshBlock::MoveJLineToPoint(double, double, double x, double y) {
+  return CMeshLineEditor(*this, GridLine::J).MoveTo(x, y);
+}
+
+int CMeshBlock::ExtendUpstream(int rows, double bedSlope) {
+  return CMeshExtension(*this, MeshEnd::Upstream).Extend(rows, bedSlope);
+}
+
+int CMeshBlock::ExtendDownstream(int rows, double bedSlope) {
+  return CMeshExtension(*this, MeshEnd::Downstream).Extend(rows, bedSlope);
+}
+
+int CMeshBlock::GenerateFromQuadrilateral(std::span<const double> cornerX,
+                                          std::span<const double> cornerY, int newNi, int newNj) {
+  return CQuadrilateralMeshGenerator(*this).Generate(cornerX, cornerY, newNi, newNj);
+}
+
+int CMeshBlock::InterpolateElevationsTo(CMeshBlock* target) const {
+  return CElevationInterpolation(*this).InterpolateTo(target);
+}
+
+void CMeshBlock::EvaluateQuality() { CMeshQuality(*this).Evaluate(); }
+
+CMeshNodeEdit::~CMeshNodeEdit() {
+  m_mesh.Changed();
+  m_mesh.BuildCellList();
+}

@@ -4,9 +4,14 @@
 // Node (i, j) is entry j * NI + i of the node array (I fastest). The cell whose first corner is
 // node n has the corners n, n + 1, n + NI + 1, n + NI.
 //
-// Nodes are written through an edit (EditNodes), which on closing rebuilds the cell list,
-// drops the search indexes that LocatePoint keeps and raises the revision. Every change of
-// nodes, codes or sizes raises the revision, which is what drawing caches compare.
+// The block is the face the rest of the program sees; the algorithms live in classes of their
+// own (point location, line editing, extension, generation, elevation interpolation, quality)
+// that work through the public members below.
+//
+// Nodes are read through Nodes() and Node(i, j) and written through an edit (EditNodes), which
+// on closing rebuilds the cell list, drops the search indexes that LocatePoint keeps and
+// raises the revision. Every change of nodes, codes or sizes raises the revision, which is
+// what drawing caches compare; looking (LocatePoint) does not.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,13 +24,14 @@
 #include "model/LargeArrays.h"
 #include "model/MeshNode.h"
 #include "model/NamedList.h"
+#include "model/Revision.h"
 
 class CMeshBlock;
-class CMeshCellBlocks;
-class CMeshNodeSearch;
+class CMeshPointLocator;
 
 // Write access to the nodes of a mesh block for as long as it lives; when it goes, the block
-// rebuilds its cells and drops its search indexes, and its revision rises.
+// rebuilds its cells and drops its search indexes, and its revision rises. Hold one edit over
+// a whole loop: each edit ends with a rebuild of the cell list.
 class CMeshNodeEdit {
  public:
   explicit CMeshNodeEdit(CMeshBlock& mesh) : m_mesh(mesh) {}
@@ -35,6 +41,9 @@ class CMeshNodeEdit {
 
   CMeshNode& operator[](std::size_t n);
   CMeshNode& Node(int i, int j);
+  std::size_t size() const;
+  CMeshNode* begin();
+  CMeshNode* end();
 
  private:
   CMeshBlock& m_mesh;
@@ -53,6 +62,9 @@ class CMeshBlock : public CNamedItem {
   // for BuildCellList once the nodes are filled. A dimension below 0 counts as 0; dimensions
   // too large for a node count give an empty block.
   void SetUp(const std::string& name, int id, int ni, int nj, int nk);
+  // Rebuilds the cells from the nodes, sizes and codes. Nothing to do (and the revision stays)
+  // when none of them changed since the last build, so a caller that still calls it after an
+  // edit costs nothing.
   void BuildCellList();
   // 0-based inclusive node indices. Normal and dead fill the rectangle; special marks its
   // border and kills its interior; other codes change nothing. 0 when the rectangle does not
@@ -70,14 +82,26 @@ class CMeshBlock : public CNamedItem {
   // Whether a mesh of these dimensions has a node count that an int holds.
   static bool IsNodeCountInRange(long long ni, long long nj, long long nk = 1);
 
+  // --- reading and writing the nodes --------------------------------------------------------
   int NodeIndex(int i, int j) const { return j * ni + i; }
-  const LargeVector<CMeshNode>& Nodes() const { return nodes; }
-  CMeshNodeEdit EditNodes() { return CMeshNodeEdit(*this); }
-  std::uint64_t Revision() const { return m_revision; }
-  CMeshNode& Node(int i, int j) { return nodes[static_cast<std::size_t>(NodeIndex(i, j))]; }
+  const LargeVector<CMeshNode>& Nodes() const { return m_nodes; }
   const CMeshNode& Node(int i, int j) const {
-    return nodes[static_cast<std::size_t>(NodeIndex(i, j))];
+    return m_nodes[static_cast<std::size_t>(NodeIndex(i, j))];
   }
+  CMeshNodeEdit EditNodes() { return CMeshNodeEdit(*this); }
+  std::uint64_t Revision() const { return m_revision.Value(); }
+  // The nodes of the first layer that the array really holds: NI x NJ, or 0 when the array is
+  // shorter (a caller between SetNodes and setting the dimensions).
+  int LayerNodeCount() const;
+  // Replaces the nodes and the sizes in one step, as one layer of NI x NJ nodes: nodeCount
+  // becomes NI x NJ, the cells are rebuilt, the revision rises. The shown range is the
+  // caller's.
+  void ReplaceNodes(LargeVector<CMeshNode> newNodes, int newNi, int newNj);
+  // Shows the index range 1..NI, 1..NJ.
+  void ShowWholeMesh();
+  // Gives node `index` of the first layer a new plane position and keeps the cell list, as a
+  // node drag does; the search indexes follow the node. 0 for an index outside the layer.
+  int MoveNode(int index, double x, double y);
 
   // --- point location and grid-line editing -------------------------------------------------
   // 1 when (x, y) lies inside a cell. Always names the nearest node (the first of equally near
@@ -99,7 +123,8 @@ class CMeshBlock : public CNamedItem {
   // (x, y) lies in no cell the deleted line is put back and the result is 0.
   int MoveILineToPoint(double fromX, double fromY, double x, double y);
   int MoveJLineToPoint(double fromX, double fromY, double x, double y);
-  // Replaces the node array by copies (undo and redo); NI, NJ and nodeCount are the caller's.
+  // Replaces the node array by copies (undo and redo) and rebuilds the cells with the sizes
+  // as they stand; NI, NJ and nodeCount are the caller's (ReplaceNodes sets all in one step).
   void SetNodes(std::span<const CMeshNode> newNodes);
 
   // -1 when P lies left of A->B, 0 on the line, 1 right of it (tolerance 1e-8 on the cross
@@ -133,7 +158,6 @@ class CMeshBlock : public CNamedItem {
   int ni = 0;
   int nj = 0;
   int nk = 0;
-  LargeVector<CMeshNode> nodes;
   LargeVector<CIntArray> cells;
   LargeVector<CMeshNode> savedNodes;  // the nodes before the last line edit or extension
 
@@ -176,29 +200,35 @@ class CMeshBlock : public CNamedItem {
   double longestJLine = 0.0;  // longest line of constant J, summed along I
 
  private:
-  // The nodes of the first layer that the array really holds: NI x NJ, or 0 when the array is
-  // shorter (a caller between SetNodes and setting the dimensions).
-  int LayerNodeCount() const;
-  bool IsCellCorner(int index) const { return index >= 0 && index < LayerNodeCount(); }
-  void CountLineLengths();
-  int FindNearestNode(double x, double y) const;
-  int FindContainingCell(int nearest, double x, double y) const;
-  bool CellHolds(const CIntArray& cell, int nearest, double x, double y) const;
-  void SetLocalCoordinates(const CIntArray& cell, double x, double y);
-  int NewNodeCode(int a, int b, int neighbourStep) const;
-  int InsertLine(bool iLine);
-  int DeleteLine(bool iLine);
-  int MoveLine(bool iLine, double x, double y);
-  // Ends a change of NI or NJ: node count, whole shown range, cell list.
-  void FinishResize();
-  struct CLineEditState;
-  CLineEditState SaveLineEditState() const;
-  void RestoreLineEditState(CLineEditState state);
-  int ExtendRows(int rows, double bedSlope, bool upstream);
-  void DropSearchIndex();
+  friend class CMeshNodeEdit;
 
-  // Built by the first LocatePoint after a change, dropped by every change.
-  mutable std::unique_ptr<CMeshNodeSearch> m_nodeSearch;
-  mutable std::unique_ptr<CMeshCellBlocks> m_cellBlocks;
-  std::uint64_t m_revision = 0;
+  // What the cell list was built from. The sizes and codes are public fields that a caller
+  // may set before calling BuildCellList, so they are compared beside the revision.
+  struct CCellListSource {
+    std::uint64_t revision = 0;
+    int ni = 0, nj = 0, normalCode = 0, deadCode = 0;
+    bool operator==(const CCellListSource&) const = default;
+  };
+  CCellListSource CurrentCellListSource() const {
+    return {m_revision.Value(), ni, nj, normalCode, deadCode};
+  }
+  void CountLineLengths();
+  // Every change of the nodes, codes or sizes passes here: the revision rises and the search
+  // indexes go.
+  void Changed();
+
+  LargeVector<CMeshNode> m_nodes;
+  CRevision m_revision;
+  bool m_cellListBuilt = false;
+  CCellListSource m_cellListSource;
+  // Point location with the search indexes it keeps between calls.
+  std::unique_ptr<CMeshPointLocator> m_locator;
 };
+
+inline CMeshNode& CMeshNodeEdit::operator[](std::size_t n) { return m_mesh.m_nodes[n]; }
+inline CMeshNode& CMeshNodeEdit::Node(int i, int j) {
+  return m_mesh.m_nodes[static_cast<std::size_t>(m_mesh.NodeIndex(i, j))];
+}
+inline std::size_t CMeshNodeEdit::size() const { return m_mesh.m_nodes.size(); }
+inline CMeshNode* CMeshNodeEdit::begin() { return m_mesh.m_nodes.data(); }
+inline CMeshNode* CMeshNodeEdit::end() { return m_mesh.m_nodes.data() + m_mesh.m_nodes.size(); }

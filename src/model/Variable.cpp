@@ -6,7 +6,7 @@
 #include <cstddef>
 
 void CVariable::SetUp(const std::string& name, int id, int ni, int nj, int nk) {
-  ++m_revision;
+  m_revision.Raise();
   m_ni = ni;
   m_nj = nj;
   m_nk = nk;
@@ -18,7 +18,7 @@ void CVariable::SetUp(const std::string& name, int id, int ni, int nj, int nk) {
 }
 
 void CVariable::SetUpSeries(const std::string& name, int id, int n) {
-  ++m_revision;
+  m_revision.Raise();
   m_count = std::max(n, 0);
   SetName(name);
   m_values.assign(static_cast<std::size_t>(m_count), 0.0);
@@ -27,7 +27,6 @@ void CVariable::SetUpSeries(const std::string& name, int id, int n) {
 }
 
 void CVariable::SetValueWhere(std::span<const std::uint8_t> where, double value) {
-  ++m_revision;
   const std::size_t n = std::min(where.size(), m_values.size());
   double* values = m_values.data();
   std::uint8_t any = 0;
@@ -36,31 +35,33 @@ void CVariable::SetValueWhere(std::span<const std::uint8_t> where, double value)
     values[index] = where[index] ? value : values[index];
     any |= where[index];
   }
-  if (any) WidenRanges(value, value);
+  if (!any) return;
+  WidenRanges(value, value);
+  m_revision.Raise();
 }
 
 void CVariable::SetValues(const double* values, int n) {
-  ++m_revision;
   if (!values || n < 1) return;
+  m_revision.Raise();
   m_count = n;
   m_values.assign(values, values + n);
   RecomputeRanges();
 }
 
 void CVariable::SetRange(double min, double max) {
-  ++m_revision;
+  m_revision.Raise();
   m_rangeMin = min;
   m_rangeMax = max;
 }
 
 void CVariable::ResetRanges() {
-  ++m_revision;
+  m_revision.Raise();
   m_valueMin = m_rangeMin = kEmptyMin;
   m_valueMax = m_rangeMax = kEmptyMax;
 }
 
 void CVariable::KeepInitialRange() {
-  ++m_revision;
+  m_revision.Raise();
   m_initialMin = m_valueMin;
   m_initialMax = m_valueMax;
 }
@@ -77,8 +78,8 @@ void CVariable::RecomputeRanges() {
 }
 
 void CVariable::CopyFrom(const CVariable& other) {
-  ++m_revision;
   if (&other == this) return;
+  m_revision.Raise();
   m_ni = other.m_ni;
   m_nj = other.m_nj;
   m_nk = other.m_nk;
@@ -96,7 +97,7 @@ double CVariable::Old(int column, int row, int layer) const {
 
 template <typename NewValue>
 void CVariable::Regrid(int ni, int nj, NewValue value) {
-  ++m_revision;
+  m_revision.Raise();
   m_previousValues = m_values;
   if (m_nk < 1) {
     // A series (or an empty variable) has no node layout: only its dimensions follow the mesh.

@@ -10,6 +10,7 @@
 
 #include "model/LargeArrays.h"
 #include "model/NamedList.h"
+#include "model/Revision.h"
 
 class CVariable : public CNamedItem {
  public:
@@ -31,7 +32,7 @@ class CVariable : public CNamedItem {
     if (index < 0 || static_cast<std::size_t>(index) >= m_values.size()) return;
     m_values[static_cast<std::size_t>(index)] = value;
     WidenRanges(value, value);
-    ++m_revision;
+    m_revision.Raise();
   }
   // Stores value at every index whose flag is set (an index past the values is ignored) and
   // widens both ranges by it when it was stored anywhere.
@@ -41,7 +42,7 @@ class CVariable : public CNamedItem {
   void SetRange(double min, double max);
   void SetRangeMax(double max) {
     m_rangeMax = max;
-    ++m_revision;
+    m_revision.Raise();
   }
   void ResetRanges();
   void SetTime(double time) { m_time = time; }
@@ -78,7 +79,7 @@ class CVariable : public CNamedItem {
   double GetTime() const { return m_time; }
   const std::string& GetSourceName() const { return m_sourceName; }
   // Raised by every change of the dimensions, values or ranges: what a drawing cache compares.
-  std::uint64_t Revision() const { return m_revision; }
+  std::uint64_t Revision() const { return m_revision.Value(); }
 
  private:
   // Rebuilds the values on new dimensions; `value(column, row, layer)` gives each new value.
@@ -102,5 +103,5 @@ class CVariable : public CNamedItem {
   Values m_values;
   Values m_previousValues;
   double m_initialMin = kEmptyMin, m_initialMax = kEmptyMax;
-  std::uint64_t m_revision = 0;
+  CRevision m_revision;
 };

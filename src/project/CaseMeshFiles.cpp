@@ -520,7 +520,7 @@ int CCaseMeshFiles::WriteVerticalLayers(const std::string& path, int exponent, d
     std::filesystem::copy_file(path, folder + "/" + inputs.baseName + ".fuz0",
                                std::filesystem::copy_options::overwrite_existing, error);
   }
-  const CNamedList<CVariable>& variables = data->Variables();
+  const auto& variables = data->Variables();
   const bool results =
       variables.PeekByName("Flw Bed Elevation") && variables.PeekByName("Water Surface");
   const CVariable* bed =

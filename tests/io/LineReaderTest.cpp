@@ -98,6 +98,25 @@ TEST(LineReader, ExtractsNumbersLikeAStream) {
   EXPECT_FALSE(reader.ReadInt(next)) << "and stays failed";
 }
 
+// A number of twenty decimals without an integer digit is taken whole, and the next read
+// starts right after it, in the same line or the next.
+TEST(LineReader, ReadsTwentyDecimalsWithoutAnIntegerDigit) {
+  CTempFolder folder;
+  const std::string path =
+      folder.Write("f.txt", ".12345678901234567890 -.5\r\n-.12345678901234567890x\n");
+  CLineReader reader(path);
+  double a = 0, b = 0, c = 0;
+  ASSERT_TRUE(reader.ReadDouble(a));
+  ASSERT_TRUE(reader.ReadDouble(b));
+  ASSERT_TRUE(reader.ReadDouble(c));
+  EXPECT_EQ(a, 0.12345678901234568);
+  EXPECT_EQ(b, -0.5);
+  EXPECT_EQ(c, -0.12345678901234568);
+  std::string rest;
+  ASSERT_TRUE(reader.ReadLine(rest, 100));
+  EXPECT_EQ(rest, "x");
+}
+
 TEST(LineReader, RestOfLineAfterANumber) {
   CTempFolder folder;
   const std::string path = folder.Write("f.txt", "3 45.0 C:\\data\\inlet.dhg\r\nnext\n");

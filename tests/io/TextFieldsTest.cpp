@@ -109,6 +109,33 @@ TEST(ParsePrefix, GivesFromCharsValuesBitForBit) {
   for (const char* text : cases) ExpectSameAsFromChars(text);
 }
 
+// Twenty decimals are more digits than the short form takes, and no integer digit leaves
+// nothing before the point: the value is still from_chars's, the length the number's own.
+TEST(ParsePrefix, ReadsTwentyDecimalsWithoutAnIntegerDigit) {
+  struct Case {
+    const char* text;
+    std::size_t used;
+  };
+  const Case cases[] = {
+      {".12345678901234567890", 21},  {"-.12345678901234567890", 22},
+      {".12345678901234567890x", 21}, {"+.12345678901234567890\t1", 22},
+      {"-.5", 3},                     {"-.5.5", 3},
+      {".00000000000000000001", 21},  {"-.00000000000000000009e", 22},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string text = c.text;
+    const std::size_t sign = text[0] == '+' ? 1 : 0;  // from_chars takes no '+'
+    double expected = 0.0, got = -1.0;
+    std::from_chars(text.data() + sign, text.data() + text.size(), expected);
+    EXPECT_EQ(ParseDoublePrefix(text, got), c.used);
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(ParseDouble(text), expected);
+  }
+  EXPECT_EQ(ParseDouble("-.5"), -0.5);
+  EXPECT_EQ(ParseDouble(".12345678901234567890"), 0.12345678901234568);
+}
+
 TEST(ParsePrefix, GivesFromCharsValuesForRandomFixedPointNumbers) {
   std::mt19937_64 random(3);
   char buffer[64];

@@ -109,9 +109,9 @@ TEST(UndoRecord, NodeSnapshotsAreCopies) {
   CUndoRecord record;
   const double values[] = {5.0, 6.0, 7.0};
   record.SetValuesAfter(values, 3, "v", "");
-  record.SetNodesBefore(mesh.nodes.data(), mesh.nodeCount);
-  mesh.nodes[1].Set(10.0, 20.0, 1.5, -20000);
-  record.SetNodesAfter(mesh.nodes.data(), mesh.nodeCount);
+  record.SetNodesBefore(mesh.Nodes().data(), mesh.nodeCount);
+  mesh.EditNodes()[1].Set(10.0, 20.0, 1.5, -20000);
+  record.SetNodesAfter(mesh.Nodes().data(), mesh.nodeCount);
   EXPECT_EQ(record.countNodesBefore, 4);
   EXPECT_EQ(record.countAfter, 4) << "the node snapshot counts last";
   EXPECT_EQ(record.nodesBefore[1].x, 0.0);

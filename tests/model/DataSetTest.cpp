@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -77,25 +81,32 @@ TEST(DataSet, IndexFollowsAddsAndRemovesButNotFinds) {
   EXPECT_EQ(set.GetVariableCount(), 2);
 }
 
-TEST(DataSet, FieldAddRules) {
+TEST(DataSet, AFieldWithoutComponentsChangesNothing) {
   CDataSet set("s", 0, 4, 4, 1);
   EXPECT_EQ(set.AddField("Layer Thickness", 0, 0, 9, 9, 9), 0);
   EXPECT_EQ(set.GetFieldCount(), 0);
   EXPECT_EQ(set.GetNI(), 4);  // not even the dimensions change
+}
 
+TEST(DataSet, AnAddedFieldNumbersItsComponents) {
+  CDataSet set("s", 0, 4, 4, 1);
   ASSERT_EQ(set.AddField("Layer Thickness", 0, 3, 2, 2, 1), 1);
   CField* field = set.GetField("Layer Thickness");
   ASSERT_EQ(field->GetComponentCount(), 3);
   EXPECT_EQ(field->GetComponent(2)->GetId(), 2);
   EXPECT_EQ(field->GetComponent(2)->GetCount(), 4);
+}
 
+TEST(DataSet, ARefusedFieldLeavesTheFieldThere) {
+  CDataSet set("s", 0, 4, 4, 1);
+  ASSERT_EQ(set.AddField("Layer Thickness", 0, 3, 2, 2, 1), 1);
   EXPECT_EQ(set.AddField("Layer Thickness", 0, 5, 2, 2, 1), 0);
   EXPECT_EQ(set.GetFieldCount(), 1);
   EXPECT_EQ(set.GetField("Layer Thickness")->GetComponentCount(), 3);
   EXPECT_EQ(set.FieldIndex().size(), 1u);
 }
 
-TEST(DataSet, GetComponentByName) {
+TEST(DataSet, GetComponentByNameTakesTheLastMatchOrTheFirstComponent) {
   CField field;
   EXPECT_EQ(field.GetName(), "Field");
   EXPECT_EQ(field.GetComponent("x"), nullptr);
@@ -106,7 +117,7 @@ TEST(DataSet, GetComponentByName) {
   EXPECT_EQ(field.GetComponent("Layer 9"), field.GetComponent(0));
 }
 
-TEST(DataSet, SetValueAndSetValues) {
+TEST(DataSet, SetValueWidensBothRangesAndIgnoresIndicesOutside) {
   CVariable variable;
   variable.SetUpSeries("WQTEMP", 0, 3);
   variable.SetValue(1, 5.0);
@@ -118,7 +129,11 @@ TEST(DataSet, SetValueAndSetValues) {
   variable.SetValue(3, 99.0);  // past the end: ignored
   variable.SetValue(-1, 99.0);
   EXPECT_EQ(variable.GetValues(), (Values{0.0, 5.0, 0.0}));
+}
 
+TEST(DataSet, SetValuesCopiesAndRecomputesTheRangesOrChangesNothing) {
+  CVariable variable;
+  variable.SetUpSeries("WQTEMP", 0, 3);
   const double values[] = {2.0, -1.0, 4.0, 3.0};
   variable.SetValues(nullptr, 4);
   variable.SetValues(values, 0);
@@ -188,7 +203,7 @@ struct GridCase {
   Values after;
 };
 
-TEST(DataSet, GridLineOperations) {
+TEST(DataSet, GridLineOperationsRegridTheValues) {
   const std::vector<GridCase> cases = {
       {"insert I at 0", 3, 1, {0, 4, 8}, [](CVariable& v) { v.InsertILine(0, 0.25); }, 4, 1,
        {0, 1, 4, 8}},
@@ -246,6 +261,179 @@ TEST(DataSet, SeriesKeepItsValuesThroughGridEdits) {
   EXPECT_EQ(layers->GetNI(), 2);
   EXPECT_EQ(layers->GetNJ(), 3);
   EXPECT_EQ(layers->GetComponent(1)->GetValues(), (Values{0, 0, 0, 3, 0, 6}));
+}
+
+// A finds-reorder-the-list case the index must not follow, then an add after it: the index
+// takes the list's order at the add, reordered as it was by the find.
+TEST(DataSet, AnAddAfterAFindIndexesTheReorderedList) {
+  CDataSet set;
+  for (const char* name : {"A", "B", "C"}) set.AddSeriesVariable(name, set.GetVariableCount(), 1);
+  ASSERT_NE(set.GetVariable("A"), nullptr);  // the list: A, C, B; the index: C, B, A
+  set.AddSeriesVariable("D", 3, 1);
+  using Names_t = std::vector<std::string>;
+  EXPECT_EQ(Names(set.VariableIndex()), (Names_t{"D", "A", "C", "B"}));
+  ASSERT_NE(set.GetVariableById(1), nullptr);  // B to the front
+  EXPECT_EQ(set.RemoveVariableByName("C"), 1);
+  EXPECT_EQ(Names(set.VariableIndex()), (Names_t{"B", "D", "A"}));
+  EXPECT_EQ(WalkNames(set), (Names_t{"B", "D", "A"}));
+}
+
+// The list as its rules say, walked in full at every step: the reference for the data set.
+class CPlainList {
+ public:
+  using Key = std::pair<std::string, int>;  // no two items share both
+
+  int Add(const std::string& name, int id) {
+    if (!m_items.empty() && Taken(name, -1) && Taken("", id)) return 0;
+    m_items.insert(m_items.begin(), {name, id});
+    m_index = m_items;
+    return 1;
+  }
+  template <typename Match>
+  int Find(Match match) {
+    for (auto it = m_items.begin(); it != m_items.end(); ++it) {
+      if (!match(*it)) continue;
+      std::rotate(m_items.begin(), it, it + 1);
+      return 1;
+    }
+    return 0;
+  }
+  template <typename Match>
+  int Remove(Match match) {
+    if (!Find(match)) return 0;
+    m_items.erase(m_items.begin());
+    m_index = m_items;
+    return 1;
+  }
+  bool Taken(const std::string& name, int id) const {
+    for (const Key& item : m_items)
+      if (item.first == name || item.second == id) return true;
+    return false;
+  }
+  const std::vector<Key>& Items() const { return m_items; }
+  const std::vector<Key>& Index() const { return m_index; }
+
+ private:
+  std::vector<Key> m_items;  // head first
+  std::vector<Key> m_index;
+};
+
+std::vector<CPlainList::Key> Keys(const std::vector<CVariable*>& variables) {
+  std::vector<CPlainList::Key> keys;
+  for (const CVariable* v : variables) keys.emplace_back(v->GetName(), v->GetId());
+  return keys;
+}
+
+std::vector<CPlainList::Key> WalkKeys(const CDataSet& set) {
+  std::vector<CPlainList::Key> keys;
+  for (const auto& v : set.Variables()) keys.emplace_back(v->GetName(), v->GetId());
+  return keys;
+}
+
+// Random adds, finds, peeks and removes over few names and ids, so that names and ids are
+// shared, refused and freed again: every answer, the walking order and the index stay those
+// of the plain list.
+TEST(DataSet, MixedAddsFindsAndRemovesAnswerAsThePlainList) {
+  std::mt19937 random(7);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  CDataSet set;
+  CPlainList plain;
+  for (int step = 0; step < 20000; ++step) {
+    const std::string name = "V" + std::to_string(pick(8));
+    const int id = pick(8);
+    auto byName = [&](const CPlainList::Key& k) { return k.first == name; };
+    auto byId = [&](const CPlainList::Key& k) { return k.second == id; };
+    const int operation = pick(8);
+    SCOPED_TRACE("step " + std::to_string(step) + ", operation " + std::to_string(operation));
+    switch (operation) {
+      case 0:
+      case 1:
+        ASSERT_EQ(set.AddSeriesVariable(name, id, 1), plain.Add(name, id));
+        break;
+      case 2:
+        ASSERT_EQ(set.FindVariableByName(name), plain.Find(byName));
+        break;
+      case 3: {
+        CVariable* found = set.GetVariableById(id);
+        ASSERT_EQ(found != nullptr, plain.Find(byId) == 1);
+        if (found) {
+          ASSERT_EQ(found->GetName(), plain.Items().front().first);
+        }
+        break;
+      }
+      case 4: {
+        const CVariable* peeked = set.PeekVariable(name);
+        auto it = std::find_if(plain.Items().begin(), plain.Items().end(), byName);
+        ASSERT_EQ(peeked != nullptr, it != plain.Items().end());
+        if (peeked) {
+          ASSERT_EQ(peeked->GetId(), it->second);
+        }
+        break;
+      }
+      case 5:
+        ASSERT_EQ(set.RemoveVariableByName(name), plain.Remove(byName));
+        break;
+      case 6:
+        ASSERT_EQ(set.RemoveVariableById(id), plain.Remove(byId));
+        break;
+      default:
+        ASSERT_EQ(set.IsVariableNameUnused(name), plain.Taken(name, -1) ? 0 : 1);
+        ASSERT_EQ(set.IsVariableIdUnused(id), plain.Taken("", id) ? 0 : 1);
+        if (const CVariable* peeked = set.PeekVariableById(id)) {
+          auto it = std::find_if(plain.Items().begin(), plain.Items().end(), byId);
+          ASSERT_TRUE(it != plain.Items().end());
+          ASSERT_EQ(peeked->GetName(), it->first);
+        }
+        break;
+    }
+    ASSERT_EQ(WalkKeys(set), plain.Items());
+    ASSERT_EQ(Keys(set.VariableIndex()), plain.Index());
+    ASSERT_EQ(set.GetVariableCount(), static_cast<int>(plain.Items().size()));
+  }
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Loaders add tens of thousands of series to one set and look each up once; reading the file
+// again removes and adds them one by one. None of it may grow with the square of the count
+// (which took seconds for these 20,000).
+TEST(DataSet, TwentyThousandSeriesAddLookUpAndGoInLinearTime) {
+  constexpr int kSeries = 20000;
+  auto name = [](int j) { return "WQPROFILE" + std::to_string(j); };
+  CDataSet set;
+  auto start = std::chrono::steady_clock::now();
+  for (int j = 0; j < kSeries; ++j) ASSERT_EQ(set.AddSeriesVariable(name(j), j, 2), 1);
+  for (int j = 0; j < kSeries; ++j) ASSERT_NE(set.GetVariable(name(j)), nullptr);
+  EXPECT_LT(SecondsSince(start), 1.0) << "adding and looking up";
+
+  start = std::chrono::steady_clock::now();
+  for (int j = 0; j < kSeries; ++j) {
+    ASSERT_EQ(set.RemoveVariableByName(name(j)), 1);
+    ASSERT_EQ(set.AddSeriesVariable(name(j), set.GetVariableCount(), 2), 1);
+  }
+  EXPECT_LT(SecondsSince(start), 1.0) << "replacing one by one";
+  EXPECT_EQ(set.GetVariableCount(), kSeries);
+  EXPECT_EQ(set.GetVariableHead()->GetName(), name(kSeries - 1));
+}
+
+// The same for fields and for a copy of a long set.
+TEST(DataSet, FieldsAndCopiesOfLongSetsTakeLinearTime) {
+  constexpr int kSeries = 20000;
+  auto name = [](int j) { return "CURVE" + std::to_string(j); };
+  CDataSet set;
+  auto start = std::chrono::steady_clock::now();
+  for (int j = 0; j < kSeries; ++j) ASSERT_EQ(set.AddSeriesField(name(j), j, 1, 2), 1);
+  for (int j = 0; j < kSeries; ++j) ASSERT_EQ(set.RemoveFieldById(j), 1);
+  EXPECT_LT(SecondsSince(start), 1.0) << "adding and removing fields";
+
+  for (int j = 0; j < kSeries; ++j) ASSERT_EQ(set.AddSeriesVariable(name(j), j, 2), 1);
+  CDataSet copy;
+  start = std::chrono::steady_clock::now();
+  copy.CopyFrom(set);
+  EXPECT_LT(SecondsSince(start), 1.0) << "copying";
+  EXPECT_EQ(copy.VariableIndex().front()->GetName(), name(0)) << "the copy runs the other way";
 }
 
 }  // namespace

@@ -215,33 +215,32 @@ TEST(GlobalSettings, AllocateVerticalLevelsRefusesCountsBelowOne) {
   EXPECT_EQ(s.levelCount, 0) << "the caller sets the count";
 }
 
-struct InsertCase {
-  std::vector<double> before;
-  int index;
-  double fraction;
-  std::vector<double> after;
-};
-
-class InsertVerticalLevel : public ::testing::TestWithParam<InsertCase> {};
-
-TEST_P(InsertVerticalLevel, PutsTheNewLevelAfterTheIndex) {
-  const InsertCase& c = GetParam();
-  S s;
-  s.levels = c.before;
-  s.levelCount = static_cast<int>(c.before.size());
-  s.InsertVerticalLevel(c.index, c.fraction);
-  EXPECT_EQ(s.levels, c.after);
+TEST(GlobalSettings, InsertVerticalLevelPutsTheNewLevelAfterTheIndex) {
+  struct Case {
+    const char* what;
+    std::vector<double> before;
+    int index;
+    double fraction;
+    std::vector<double> after;
+  };
+  const Case cases[] = {
+      {"halfway between two levels", {0.0, 1.0}, 0, 0.5, {0.0, 0.5, 1.0}},
+      {"a quarter above the middle level", {0.0, 2.0, 4.0}, 1, 0.25, {0.0, 2.0, 2.5, 4.0}},
+      {"on the lower level", {0.0, 2.0, 4.0}, 0, 0.0, {0.0, 0.0, 2.0, 4.0}},
+      // The last level has nothing above it: refused, never read past the table.
+      {"above the last level", {0.0, 2.0, 4.0}, 2, 0.5, {0.0, 2.0, 4.0}},
+      {"before the first level", {0.0, 2.0, 4.0}, -1, 0.5, {0.0, 2.0, 4.0}},
+      {"a table of one level", {0.0}, 0, 0.5, {0.0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    S s;
+    s.levels = c.before;
+    s.levelCount = static_cast<int>(c.before.size());
+    s.InsertVerticalLevel(c.index, c.fraction);
+    EXPECT_EQ(s.levels, c.after);
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    GlobalSettings, InsertVerticalLevel,
-    ::testing::Values(InsertCase{{0.0, 1.0}, 0, 0.5, {0.0, 0.5, 1.0}},
-                      InsertCase{{0.0, 2.0, 4.0}, 1, 0.25, {0.0, 2.0, 2.5, 4.0}},
-                      InsertCase{{0.0, 2.0, 4.0}, 0, 0.0, {0.0, 0.0, 2.0, 4.0}},
-                      // the last level has nothing above it: refused, never read past the table
-                      InsertCase{{0.0, 2.0, 4.0}, 2, 0.5, {0.0, 2.0, 4.0}},
-                      InsertCase{{0.0, 2.0, 4.0}, -1, 0.5, {0.0, 2.0, 4.0}},
-                      InsertCase{{0.0}, 0, 0.5, {0.0}}));
 
 TEST(GlobalSettings, InsertVerticalLevelWithoutTableDoesNothing) {
   S s;

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <iterator>
 #include <vector>
 
 #include "MeshFixtures.h"
+#include "TestPlatform.h"
 
 namespace {
 
@@ -22,7 +27,7 @@ TEST(MeshBlock, StartsWithThePresets) {
   EXPECT_EQ(block.specialCode, kSpecial);
   EXPECT_EQ(block.cosA, 1.0);
   EXPECT_EQ(block.sinA, 0.0);
-  EXPECT_TRUE(block.nodes.empty());
+  EXPECT_TRUE(block.Nodes().empty());
 }
 
 TEST(MeshBlock, SetUpAllocatesZeroNodesAndShowsEverything) {
@@ -31,8 +36,8 @@ TEST(MeshBlock, SetUpAllocatesZeroNodesAndShowsEverything) {
   EXPECT_EQ(block.GetName(), "Mesh_IJ_2");
   EXPECT_EQ(block.GetId(), 7);
   EXPECT_EQ(block.nodeCount, 24);
-  ASSERT_EQ(block.nodes.size(), 24u);
-  for (const CMeshNode& node : block.nodes) {
+  ASSERT_EQ(block.Nodes().size(), 24u);
+  for (const CMeshNode& node : block.Nodes()) {
     EXPECT_EQ(node.x, 0.0);
     EXPECT_EQ(node.z, 0.0);
     EXPECT_EQ(node.code, 0);
@@ -49,7 +54,7 @@ TEST(MeshBlock, SetUpRefusesANodeCountBeyondAnInt) {
   block.SetUp("mesh", 0, 70000, 70000, 1);
   EXPECT_EQ(block.ni, 0);
   EXPECT_EQ(block.nodeCount, 0);
-  EXPECT_TRUE(block.nodes.empty());
+  EXPECT_TRUE(block.Nodes().empty());
   block.SetUp("mesh", 0, 3, -2, 1);
   EXPECT_EQ(block.ni, 3);
   EXPECT_EQ(block.nj, 0);
@@ -60,11 +65,11 @@ TEST(MeshBlock, NodeIndexRunsIFastest) {
   CMeshBlock block;
   MakeRectangle(block, 4, 3);
   EXPECT_EQ(block.NodeIndex(1, 2), 9);
-  EXPECT_EQ(block.nodes[9].x, 1.0);
-  EXPECT_EQ(block.nodes[9].y, 2.0);
+  EXPECT_EQ(block.Nodes()[9].x, 1.0);
+  EXPECT_EQ(block.Nodes()[9].y, 2.0);
 }
 
-TEST(MeshBlockCells, CornersRunRoundTheCellInRowOrder) {
+TEST(MeshBlock, CornersRunRoundTheCellInRowOrder) {
   CMeshBlock block;
   MakeRectangle(block, 4, 3);
   ASSERT_EQ(block.cellCount, 6);
@@ -74,7 +79,7 @@ TEST(MeshBlockCells, CornersRunRoundTheCellInRowOrder) {
   EXPECT_EQ(block.rowCellStart, (std::vector<int>{1, 3, 6}));
 }
 
-TEST(MeshBlockCells, RowStartsCountFullRows) {
+TEST(MeshBlock, RowStartsCountFullRows) {
   for (int ni : {3, 5}) {
     for (int nj : {2, 4}) {
       CMeshBlock block;
@@ -86,7 +91,7 @@ TEST(MeshBlockCells, RowStartsCountFullRows) {
 }
 
 // Which codes leave a cell in the list.
-TEST(MeshBlockCells, CodesDecideWhichCellsAreDrawn) {
+TEST(MeshBlock, CodesDecideWhichCellsAreDrawn) {
   struct Case {
     std::vector<int> codes;  // the six nodes of a 3 x 2 mesh
     int cells;
@@ -103,34 +108,34 @@ TEST(MeshBlockCells, CodesDecideWhichCellsAreDrawn) {
   for (const Case& c : cases) {
     CMeshBlock block;
     MakeRectangle(block, 3, 2);
-    for (int n = 0; n < 6; ++n) block.nodes[n].code = c.codes[n];
-    block.BuildCellList();
+    {
+      auto nodes = block.EditNodes();
+      for (int n = 0; n < 6; ++n) nodes[n].code = c.codes[n];
+    }
     EXPECT_EQ(block.cellCount, c.cells) << testing::PrintToString(c.codes);
     EXPECT_EQ(static_cast<int>(block.cells.size()), c.cells);
   }
 }
 
-TEST(MeshBlockCells, ATwoByTwoBlockIsAlwaysOneCell) {
+TEST(MeshBlock, ATwoByTwoBlockIsAlwaysOneCell) {
   CMeshBlock block;
   MakeRectangle(block, 2, 2);
-  for (CMeshNode& node : block.nodes) node.code = kSpecial;
-  block.BuildCellList();
+  for (CMeshNode& node : block.EditNodes()) node.code = kSpecial;
   ASSERT_EQ(block.cellCount, 1);
   EXPECT_EQ(Corners(block, 0), (std::vector<int>{0, 1, 3, 2}));
   EXPECT_EQ(block.rowCellStart, (std::vector<int>{1, 1}));
 }
 
-TEST(MeshBlockCells, ADeadCentreLeavesNoCellInThreeByThree) {
+TEST(MeshBlock, ADeadCentreLeavesNoCellInThreeByThree) {
   CMeshBlock block;
   MakeRectangle(block, 3, 3);
   EXPECT_EQ(block.cellCount, 4);
-  block.Node(1, 1).code = kDead;
-  block.BuildCellList();
+  block.EditNodes().Node(1, 1).code = kDead;
   EXPECT_EQ(block.cellCount, 0);
   EXPECT_EQ(block.rowCellStart, (std::vector<int>{1, 0, 0}));
 }
 
-TEST(MeshBlockCells, SingleLinesHaveNoCells) {
+TEST(MeshBlock, SingleLinesHaveNoCells) {
   CMeshBlock block;
   MakeRectangle(block, 1, 4);
   EXPECT_EQ(block.cellCount, 0);
@@ -138,19 +143,20 @@ TEST(MeshBlockCells, SingleLinesHaveNoCells) {
   EXPECT_EQ(block.longestJLine, 0.0);
 }
 
-TEST(MeshBlockCells, LongestLinesAreSummedOverAllNodes) {
+TEST(MeshBlock, LongestLinesAreSummedOverAllNodes) {
   CMeshBlock block;
   MakeRectangle(block, 3, 4, 2.0, 1.0);
-  // A dead node does not shorten a line.
-  block.Node(1, 1).code = kDead;
-  block.Node(2, 3).x = 7.0;  // stretches the last J line and the last I line's top edge
-  block.BuildCellList();
+  {
+    auto nodes = block.EditNodes();
+    nodes.Node(1, 1).code = kDead;  // a dead node does not shorten a line
+    nodes.Node(2, 3).x = 7.0;  // stretches the last J line and the last I line's top edge
+  }
   EXPECT_DOUBLE_EQ(block.longestJLine, 7.0);           // along I on row 3: 2 + 5
   EXPECT_DOUBLE_EQ(block.longestILine, 2.0 + std::sqrt(10.0));  // column 2: 1 + 1 + sqrt(9 + 1)
 }
 
 // Codes over index rectangles of a 4 x 4 mesh (S special, D dead, N normal).
-TEST(MeshBlockCodes, SetNodeCodeInRange) {
+TEST(MeshBlock, SetNodeCodeInRangeFillsOrBordersTheRectangle) {
   struct Case {
     int i1, j1, i2, j2, code;
     int special, dead;
@@ -176,18 +182,19 @@ TEST(MeshBlockCodes, SetNodeCodeInRange) {
   }
 }
 
-TEST(MeshBlockCodes, SetNodeCodeInRangeRebuildsTheCells) {
+TEST(MeshBlock, SetNodeCodeInRangeRebuildsTheCells) {
   CMeshBlock block;
   MakeRectangle(block, 4, 4);
-  block.nodes[0].code = kDead;  // not yet in the cell list
+  block.EditNodes()[0].code = 7;
+  block.deadCode = 7;  // node 0 is dead now, but not yet in the cell list
   EXPECT_EQ(block.cellCount, 9);
   block.SetNodeCodeInRange(0, 0, 3, 3, 5);
   EXPECT_EQ(block.cellCount, 8);
-  block.SetNodeCodeInRange(1, 1, 2, 2, kDead);
+  block.SetNodeCodeInRange(1, 1, 2, 2, block.deadCode);
   EXPECT_EQ(block.cellCount, 0);
 }
 
-TEST(MeshBlockCodes, RectanglesOutsideTheMeshAreRefused) {
+TEST(MeshBlock, RectanglesOutsideTheMeshAreRefused) {
   const int outside[][4] = {{-1, 0, 2, 2}, {0, -1, 2, 2}, {0, 0, 4, 2}, {0, 0, 2, 4}, {4, 4, 5, 5}};
   for (const auto& r : outside) {
     CMeshBlock block;
@@ -198,7 +205,7 @@ TEST(MeshBlockCodes, RectanglesOutsideTheMeshAreRefused) {
   }
 }
 
-TEST(MeshBlockFrame, LocalToGlobal) {
+TEST(MeshBlock, LocalToGlobalTurnsScalesAndShifts) {
   CMeshBlock block;
   block.x0 = 100.0;
   block.y0 = 50.0;
@@ -208,7 +215,7 @@ TEST(MeshBlockFrame, LocalToGlobal) {
   EXPECT_DOUBLE_EQ(block.LocalToGlobalY(1.0, 3.0), 2.0 + 50.0);
 }
 
-TEST(MeshBlockFrame, ChangeLocalFrameKeepsGlobalPositions) {
+TEST(MeshBlock, ChangeLocalFrameKeepsGlobalPositions) {
   CMeshBlock block;
   MakeRectangle(block, 3, 3, 2.0, 3.0);
   block.x0 = 10.0;
@@ -216,37 +223,37 @@ TEST(MeshBlockFrame, ChangeLocalFrameKeepsGlobalPositions) {
   block.cosA = 0.8;
   block.sinA = 0.6;
   std::vector<std::pair<double, double>> before;
-  for (const CMeshNode& node : block.nodes)
+  for (const CMeshNode& node : block.Nodes())
     before.emplace_back(block.LocalToGlobalX(node.x, node.y), block.LocalToGlobalY(node.x, node.y));
-  const auto local = block.nodes;
+  const auto local = block.Nodes();
 
   ASSERT_EQ(block.ChangeLocalFrame(10.0, -4.0, 0.8, 0.6), 1);  // the same frame
   for (std::size_t n = 0; n < local.size(); ++n) {
-    EXPECT_NEAR(block.nodes[n].x, local[n].x, 1e-12);
-    EXPECT_NEAR(block.nodes[n].y, local[n].y, 1e-12);
+    EXPECT_NEAR(block.Nodes()[n].x, local[n].x, 1e-12);
+    EXPECT_NEAR(block.Nodes()[n].y, local[n].y, 1e-12);
   }
   ASSERT_EQ(block.ChangeLocalFrame(-3.0, 7.0, 0.0, 1.5), 1);
   EXPECT_EQ(block.x0, -3.0);
   EXPECT_EQ(block.sinA, 1.5);
   for (std::size_t n = 0; n < local.size(); ++n) {
-    const CMeshNode& node = block.nodes[n];
+    const CMeshNode& node = block.Nodes()[n];
     EXPECT_NEAR(block.LocalToGlobalX(node.x, node.y), before[n].first, 1e-12);
     EXPECT_NEAR(block.LocalToGlobalY(node.x, node.y), before[n].second, 1e-12);
   }
 }
 
-TEST(MeshBlockFrame, AFrameWithoutScaleIsRefused) {
+TEST(MeshBlock, AFrameWithoutScaleIsRefused) {
   CMeshBlock block;
   MakeRectangle(block, 2, 2);
   EXPECT_EQ(block.ChangeLocalFrame(1.0, 1.0, 0.0, 0.0), 0);
-  EXPECT_EQ(block.nodes[3].x, 1.0);
+  EXPECT_EQ(block.Nodes()[3].x, 1.0);
   EXPECT_EQ(block.cosA, 1.0);
 }
 
 TEST(MeshBlock, CopyFromTakesTheMeshButKeepsNameIdAndFrame) {
   CMeshBlock frame;
   MakeRectangle(frame, 3, 2, 1.0, 1.0, 4.5);
-  frame.Node(2, 1).code = kSpecial;
+  frame.EditNodes().Node(2, 1).code = kSpecial;
   frame.dispI1 = 2;
   frame.deadCode = -9;
 
@@ -263,38 +270,228 @@ TEST(MeshBlock, CopyFromTakesTheMeshButKeepsNameIdAndFrame) {
   EXPECT_EQ(main.nodeCount, 6);
   EXPECT_EQ(main.dispI1, 2);
   EXPECT_EQ(main.deadCode, -9);
-  ASSERT_EQ(main.nodes.size(), 6u);
+  ASSERT_EQ(main.Nodes().size(), 6u);
   EXPECT_EQ(main.Node(2, 1).code, kSpecial);
   EXPECT_EQ(main.Node(2, 1).z, 4.5);
   EXPECT_EQ(main.cellCount, 2);
 }
 
-TEST(MeshNode, SetAndCopy) {
-  CMeshNode a;
-  a.Set(1.0, 2.0, 3.0, -20000);
-  CMeshNode b;
-  b.CopyFrom(a);
-  EXPECT_EQ(b.x, 1.0);
-  EXPECT_EQ(b.y, 2.0);
-  EXPECT_EQ(b.z, 3.0);
-  EXPECT_EQ(b.code, -20000);
-  b.SetX(9.0);
-  b.SetY(8.0);
-  EXPECT_EQ(b.x, 9.0);
-  EXPECT_EQ(b.y, 8.0);
-  EXPECT_EQ(b.z, 3.0);
+// Every operation that changes nodes, codes or sizes gives the block a new revision.
+TEST(MeshBlock, EveryChangeRaisesTheRevision) {
+  const double cornerX[] = {0, 4, 4, 0}, cornerY[] = {0, 0, 3, 3};
+  const CMeshNode copy[] = {{0, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}};
+  struct Case {
+    const char* what;
+    std::function<void(CMeshBlock&)> change;
+  };
+  const Case cases[] = {
+      {"SetUp", [](CMeshBlock& b) { b.SetUp("mesh", 0, 4, 3, 1); }},
+      {"an edit of one node", [](CMeshBlock& b) { b.EditNodes()[5].z = 2.0; }},
+      {"SetNodeCodeInRange", [](CMeshBlock& b) { b.SetNodeCodeInRange(1, 1, 2, 2, kDead); }},
+      {"ChangeLocalFrame", [](CMeshBlock& b) { b.ChangeLocalFrame(3.0, 1.0, 0.6, 0.8); }},
+      {"CopyFrom",
+       [](CMeshBlock& b) {
+         CMeshBlock other;
+         MakeRectangle(other, 5, 3);
+         b.CopyFrom(other);
+       }},
+      {"SetNodes", [&copy](CMeshBlock& b) { b.SetNodes(copy); }},
+      {"ReplaceNodes",
+       [&copy](CMeshBlock& b) { b.ReplaceNodes({std::begin(copy), std::end(copy)}, 2, 2); }},
+      {"MoveNode", [](CMeshBlock& b) { b.MoveNode(5, 1.2, 1.3); }},
+      {"MoveNodeNearPoint", [](CMeshBlock& b) { b.MoveNodeNearPoint(1.1, 0.9, 1.2, 1.3); }},
+      {"InsertILineAtPoint",
+       [](CMeshBlock& b) {
+         b.LocatePoint(1.5, 1.5);
+         b.InsertILineAtPoint(1.5, 1.5);
+       }},
+      {"InsertJLineAtPoint",
+       [](CMeshBlock& b) {
+         b.LocatePoint(1.5, 1.5);
+         b.InsertJLineAtPoint(1.5, 1.5);
+       }},
+      {"DeleteLocatedILine",
+       [](CMeshBlock& b) {
+         b.LocatePoint(1.1, 1.1);
+         b.DeleteLocatedILine(1.1, 1.1);
+       }},
+      {"DeleteLocatedJLine",
+       [](CMeshBlock& b) {
+         b.LocatePoint(1.1, 1.1);
+         b.DeleteLocatedJLine(1.1, 1.1);
+       }},
+      {"MoveILineToPoint",
+       [](CMeshBlock& b) {
+         b.LocatePoint(1.1, 1.1);
+         b.MoveILineToPoint(1.1, 1.1, 2.5, 1.5);
+       }},
+      {"MoveJLineToPoint",
+       [](CMeshBlock& b) {
+         b.LocatePoint(1.1, 1.1);
+         b.MoveJLineToPoint(1.1, 1.1, 2.5, 1.5);
+       }},
+      {"ExtendUpstream", [](CMeshBlock& b) { b.ExtendUpstream(2, 0.001); }},
+      {"ExtendDownstream", [](CMeshBlock& b) { b.ExtendDownstream(1, 0.0); }},
+      {"GenerateFromQuadrilateral",
+       [&](CMeshBlock& b) { b.GenerateFromQuadrilateral(cornerX, cornerY, 4, 3); }},
+      {"a code value of the block, then BuildCellList",
+       [](CMeshBlock& b) {
+         b.normalCode = 5;
+         b.BuildCellList();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CMeshBlock block;
+    MakeRectangle(block, 4, 3);
+    const std::uint64_t before = block.Revision();
+    c.change(block);
+    EXPECT_NE(block.Revision(), before);
+  }
 }
 
-TEST(IntArray, ResizeZeroesAndSetAtStaysInside) {
-  CIntArray array;
-  array.Resize(3);
-  array.SetAt(1, 7);
-  array.SetAt(3, 9);  // past the end: ignored
-  array.SetAt(-1, 9);
-  EXPECT_EQ(array.count, 3);
-  EXPECT_EQ(array.ToVector(), (std::vector<int>{0, 7, 0}));
-  array.Resize(2);
-  EXPECT_EQ(array.ToVector(), (std::vector<int>{0, 0}));
+TEST(MeshBlock, InterpolatingElevationsRaisesTheTargetsRevisionOnly) {
+  CTestPlatform platform;
+  CMeshBlock source;
+  MakeRectangle(source, 3, 3, 2.0, 2.0, 5.0);
+  CMeshBlock target;
+  MakeRectangle(target, 2, 2);
+  const std::uint64_t sourceBefore = source.Revision();
+  const std::uint64_t targetBefore = target.Revision();
+  ASSERT_EQ(source.InterpolateElevationsTo(&target), 1);
+  EXPECT_EQ(target.Nodes()[3].z, 5.0);
+  EXPECT_NE(target.Revision(), targetBefore);
+  EXPECT_EQ(source.Revision(), sourceBefore);
+}
+
+// Looking at a block, and edits refused before they change anything, leave the revision.
+TEST(MeshBlock, LookingAndRefusedEditsKeepTheRevision) {
+  struct Case {
+    const char* what;
+    std::function<void(CMeshBlock&)> look;
+  };
+  const Case cases[] = {
+      {"LocatePoint inside a cell", [](CMeshBlock& b) { EXPECT_EQ(b.LocatePoint(1.5, 0.5), 1); }},
+      {"LocatePoint outside the mesh", [](CMeshBlock& b) { EXPECT_EQ(b.LocatePoint(-9, 0), 0); }},
+      {"SetLocateResult", [](CMeshBlock& b) { b.SetLocateResult(1, 1, 5, 4, 1, 1, 0.5, 0.5); }},
+      {"EvaluateQuality", [](CMeshBlock& b) { b.EvaluateQuality(); }},
+      {"BuildCellList with nothing changed", [](CMeshBlock& b) { b.BuildCellList(); }},
+      {"SetNodeCodeInRange with a foreign code",
+       [](CMeshBlock& b) { b.SetNodeCodeInRange(0, 0, 3, 2, 5); }},
+      {"SetNodeCodeInRange outside the mesh",
+       [](CMeshBlock& b) { b.SetNodeCodeInRange(0, 0, 4, 2, kDead); }},
+      {"an insertion without a located cell",
+       [](CMeshBlock& b) {
+         b.LocatePoint(-9, 0);
+         b.InsertILineAtPoint(-9, 0);
+       }},
+      {"MoveNode outside the layer", [](CMeshBlock& b) { b.MoveNode(12, 1.0, 1.0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CMeshBlock block;
+    MakeRectangle(block, 4, 3);
+    const std::uint64_t before = block.Revision();
+    c.look(block);
+    EXPECT_EQ(block.Revision(), before);
+  }
+}
+
+// A revision names one state of one block: a block made after another was freed never
+// repeats one of its numbers, so a cache keyed by address and revision cannot be fooled.
+TEST(MeshBlock, RevisionsAreNeverSharedBetweenBlocks) {
+  auto history = [] {
+    std::vector<std::uint64_t> revisions;
+    CMeshBlock block;
+    revisions.push_back(block.Revision());
+    MakeRectangle(block, 3, 3);
+    revisions.push_back(block.Revision());
+    block.EditNodes()[0].z = 1.0;
+    revisions.push_back(block.Revision());
+    return revisions;
+  };
+  const std::vector<std::uint64_t> first = history();
+  const std::vector<std::uint64_t> second = history();
+  for (std::uint64_t revision : second)
+    EXPECT_EQ(std::count(first.begin(), first.end(), revision), 0) << revision;
+}
+
+TEST(MeshBlock, AnEditRebuildsTheCellsWhenItEnds) {
+  CMeshBlock block;
+  MakeRectangle(block, 3, 3);
+  {
+    auto nodes = block.EditNodes();
+    nodes.Node(1, 1).code = kDead;
+    EXPECT_EQ(block.cellCount, 4) << "the cells wait for the edit to end";
+  }
+  EXPECT_EQ(block.cellCount, 0);
+}
+
+// The search indexes that LocatePoint keeps follow every way of writing nodes.
+TEST(MeshBlock, LocatePointSeesNodesWrittenInEveryWay) {
+  struct Case {
+    const char* what;
+    std::function<void(CMeshBlock&)> write;
+  };
+  // Each write moves the nodes of column 0 to x = 10, beyond column 2.
+  const Case cases[] = {
+      {"an edit",
+       [](CMeshBlock& b) {
+         auto nodes = b.EditNodes();
+         for (int j = 0; j < 3; ++j) nodes.Node(0, j).x = 10.0;
+       }},
+      {"SetNodes",
+       [](CMeshBlock& b) {
+         LargeVector<CMeshNode> nodes = b.Nodes();
+         for (int j = 0; j < 3; ++j) nodes[static_cast<std::size_t>(b.NodeIndex(0, j))].x = 10.0;
+         b.SetNodes(nodes);
+       }},
+      {"MoveNode",
+       [](CMeshBlock& b) {
+         for (int j = 0; j < 3; ++j) b.MoveNode(b.NodeIndex(0, j), 10.0, j);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CMeshBlock block;
+    MakeRectangle(block, 3, 3);
+    ASSERT_EQ(block.LocatePoint(0.4, 0.5), 1);  // builds the indexes
+    EXPECT_EQ(block.nearestIndex, 0);
+    c.write(block);
+    block.LocatePoint(9.0, 1.1);
+    EXPECT_EQ(block.nearestIndex, block.NodeIndex(0, 1));
+  }
+}
+
+TEST(MeshBlock, ReplaceNodesSetsTheSizesAndRebuildsTheCells) {
+  CMeshBlock block;
+  MakeRectangle(block, 4, 4);
+  LargeVector<CMeshNode> nodes(6);
+  for (int n = 0; n < 6; ++n) nodes[static_cast<std::size_t>(n)].Set(n % 3, n / 3, 0.5, 0);
+  block.ReplaceNodes(nodes, 3, 2);
+  EXPECT_EQ(block.ni, 3);
+  EXPECT_EQ(block.nj, 2);
+  EXPECT_EQ(block.nodeCount, 6);
+  EXPECT_EQ(block.cellCount, 2);
+  EXPECT_EQ(block.longestJLine, 2.0);
+  EXPECT_EQ(block.dispI2, 4) << "the shown range is the caller's";
+  EXPECT_EQ(block.LocatePoint(1.5, 0.5), 1);
+  EXPECT_EQ(block.locatedCell, 1);
+}
+
+// A dragged node keeps the cell list (and the line lengths) as they were, as the node tools
+// expect; the next rebuild measures the moved node.
+TEST(MeshBlock, MoveNodeKeepsTheCellListUntilTheNextRebuild) {
+  CMeshBlock block;
+  MakeRectangle(block, 3, 3);
+  ASSERT_EQ(block.MoveNode(block.NodeIndex(2, 2), 5.0, 2.0), 1);
+  EXPECT_EQ(block.Node(2, 2).x, 5.0);
+  EXPECT_EQ(block.Node(2, 2).z, 0.0);
+  EXPECT_EQ(block.longestJLine, 2.0);
+  block.BuildCellList();
+  EXPECT_EQ(block.longestJLine, 5.0);  // row 2: 1 + 4
+  EXPECT_EQ(block.MoveNode(-1, 0.0, 0.0), 0);
+  EXPECT_EQ(block.MoveNode(9, 0.0, 0.0), 0);
 }
 
 }  // namespace

@@ -97,11 +97,11 @@ TEST_F(CaseMeshFiles, LoadedMeshHoldsTheNodesOfTheFileUnderTheMeshName) {
   EXPECT_EQ(mesh->GetId(), 0);
   EXPECT_EQ(mesh->ni, 3);
   EXPECT_EQ(mesh->nj, 2);
-  EXPECT_EQ(mesh->nodes[3].code, -10000);
-  EXPECT_EQ(mesh->nodes[2].code, -20000);
-  EXPECT_DOUBLE_EQ(mesh->nodes[4].z, 4.125);
-  EXPECT_DOUBLE_EQ(mesh->nodes[3].x, -50.0);
-  EXPECT_DOUBLE_EQ(mesh->nodes[3].y, 90.0);
+  EXPECT_EQ(mesh->Nodes()[3].code, -10000);
+  EXPECT_EQ(mesh->Nodes()[2].code, -20000);
+  EXPECT_DOUBLE_EQ(mesh->Nodes()[4].z, 4.125);
+  EXPECT_DOUBLE_EQ(mesh->Nodes()[3].x, -50.0);
+  EXPECT_DOUBLE_EQ(mesh->Nodes()[3].y, 90.0);
   EXPECT_GT(mesh->cellCount, 0) << "the cell list is built";
   EXPECT_EQ(project.CaseMesh().m_nI, 3);
   EXPECT_EQ(project.CaseMesh().m_nJ, 2);
@@ -270,9 +270,9 @@ TEST_F(CaseMeshFiles, TurnedMeshIsSavedInMapCoordinatesAndLoadedAsTheyStand) {
   }
 
   ASSERT_EQ(project.LoadMesh(copy, settings.projectBasePath), 1);
-  EXPECT_DOUBLE_EQ(Mesh()->nodes[5].x, 100.4);
-  EXPECT_DOUBLE_EQ(Mesh()->nodes[5].y, 202.2);
-  EXPECT_DOUBLE_EQ(Mesh()->nodes[4].x, 99.8);
+  EXPECT_DOUBLE_EQ(Mesh()->Nodes()[5].x, 100.4);
+  EXPECT_DOUBLE_EQ(Mesh()->Nodes()[5].y, 202.2);
+  EXPECT_DOUBLE_EQ(Mesh()->Nodes()[4].x, 99.8);
   EXPECT_DOUBLE_EQ(settings.originY, 200.0);
   EXPECT_EQ(settings.meshRotated, 1);
 }
@@ -425,34 +425,34 @@ TEST_F(CaseMeshFiles, LevelsGiveTheThreePlaneFamilies) {
     ASSERT_NE(plane, nullptr) << k;
     EXPECT_EQ(plane->GetId(), k);
     EXPECT_EQ(plane->ni, 3);
-    EXPECT_EQ(plane->nodes[4].code, -10000);
-    EXPECT_DOUBLE_EQ(plane->nodes[1].z, Value("Initial Bed Elevation_IJ_" + std::to_string(k), 1));
+    EXPECT_EQ(plane->Nodes()[4].code, -10000);
+    EXPECT_DOUBLE_EQ(plane->Nodes()[1].z, Value("Initial Bed Elevation_IJ_" + std::to_string(k), 1));
   }
   // Node 2's bed is at level 1: below it dead, at it special.
-  EXPECT_EQ(Plane("Mesh_IJ_0")->nodes[2].code, -10000);
-  EXPECT_EQ(Plane("Mesh_IJ_1")->nodes[2].code, -20000);
-  EXPECT_EQ(Plane("Mesh_IJ_2")->nodes[2].code, 0);
+  EXPECT_EQ(Plane("Mesh_IJ_0")->Nodes()[2].code, -10000);
+  EXPECT_EQ(Plane("Mesh_IJ_1")->Nodes()[2].code, -20000);
+  EXPECT_EQ(Plane("Mesh_IJ_2")->Nodes()[2].code, 0);
   // Level 0 lowers the live main nodes just beneath the bottom.
   const double range = 5.0 - 1.0;
-  EXPECT_DOUBLE_EQ(Mesh()->nodes[1].z, 1.1 - 0.001 * range);
+  EXPECT_DOUBLE_EQ(Mesh()->Nodes()[1].z, 1.1 - 0.001 * range);
 
   // K-I plane of row 1: levels fastest; the dead centre and the interior rule.
   CMeshBlock* row = Plane("Mesh_KI_1");
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->ni, 3);
   EXPECT_EQ(row->nj, 3);
-  EXPECT_EQ(row->nodes[1 * 3 + 1].code, -10000);  // node (k 1, i 1) over the dead centre
-  EXPECT_EQ(row->nodes[0 * 3 + 1].code, -20000);  // i = 0 is the border
-  EXPECT_DOUBLE_EQ(row->nodes[2 * 3 + 1].z, Value("Initial Bed Elevation_IJ_1", 5));
-  EXPECT_DOUBLE_EQ(Value("Initial Bed Elevation_KI_1", 2 * 3 + 1), row->nodes[2 * 3 + 1].z);
+  EXPECT_EQ(row->Nodes()[1 * 3 + 1].code, -10000);  // node (k 1, i 1) over the dead centre
+  EXPECT_EQ(row->Nodes()[0 * 3 + 1].code, -20000);  // i = 0 is the border
+  EXPECT_DOUBLE_EQ(row->Nodes()[2 * 3 + 1].z, Value("Initial Bed Elevation_IJ_1", 5));
+  EXPECT_DOUBLE_EQ(Value("Initial Bed Elevation_KI_1", 2 * 3 + 1), row->Nodes()[2 * 3 + 1].z);
   EXPECT_EQ(Data()->GetVariable("Initial Bed Elevation_KI_1")->GetId(), -2);
 
   // J-K plane of column 2 through node 2 (j = 0), raised bed at level 1.
   CMeshBlock* column = Plane("Mesh_JK_2");
   ASSERT_NE(column, nullptr);
-  EXPECT_EQ(column->nodes[0 * 3 + 0].code, -10000);
-  EXPECT_EQ(column->nodes[0 * 3 + 1].code, -20000);
-  EXPECT_EQ(column->nodes[1 * 3 + 1].code, 0);  // inside the plane
+  EXPECT_EQ(column->Nodes()[0 * 3 + 0].code, -10000);
+  EXPECT_EQ(column->Nodes()[0 * 3 + 1].code, -20000);
+  EXPECT_EQ(column->Nodes()[1 * 3 + 1].code, 0);  // inside the plane
   EXPECT_DOUBLE_EQ(Value("Initial Bed Elevation_JK_2", 1 * 3 + 2), 5.0);
 }
 

@@ -20,7 +20,7 @@ CScanResult ScanLocate(const CMeshBlock& block, double x, double y) {
   CScanResult result;
   double best = 1e20;
   for (int n = 0; n < block.ni * block.nj; ++n) {
-    const CMeshNode& node = block.nodes[n];
+    const CMeshNode& node = block.Nodes()[n];
     const double d = (x - node.x) * (x - node.x) + (y - node.y) * (y - node.y);
     if (d < best) {
       best = d;
@@ -34,8 +34,8 @@ CScanResult ScanLocate(const CMeshBlock& block, double x, double y) {
     if (!near) continue;
     int side[4];
     for (int s = 0; s < 4; ++s) {
-      const CMeshNode& a = block.nodes[corner[s]];
-      const CMeshNode& b = block.nodes[corner[(s + 1) % 4]];
+      const CMeshNode& a = block.Nodes()[corner[s]];
+      const CMeshNode& b = block.Nodes()[corner[(s + 1) % 4]];
       side[s] = CMeshBlock::SideOfLine(x, y, a.x, a.y, b.x, b.y);
     }
     if (side[1] == side[0] && side[2] == side[0] && side[3] == side[0]) {
@@ -56,7 +56,7 @@ void ExpectSameAsScan(CMeshBlock& block, double x, double y) {
   EXPECT_EQ(block.nearestJ, expected.nearest / block.ni);
 }
 
-TEST(MeshBlockGeometry, SideOfLine) {
+TEST(MeshPointLocator, SideOfLineToleratesACrossProductUpTo1e8) {
   struct Case {
     double px, py;
     int side;
@@ -70,7 +70,31 @@ TEST(MeshBlockGeometry, SideOfLine) {
   EXPECT_EQ(CMeshBlock::SideOfLine(0.5, 0.9e-8, 0, 0, 100, 0), -1);
 }
 
-TEST(MeshBlockGeometry, IntersectTwoLines) {
+// Cross products of exactly +-1e-8 are on the line; the next double beyond is off it. Bases
+// along x and along y, so that each term of the cross product carries the offset once.
+TEST(MeshPointLocator, SideOfLineCountsACrossProductOfExactly1e8AsOnTheLine) {
+  const double beyond = std::nextafter(1e-8, 1.0);
+  struct Case {
+    const char* what;
+    double px, py, ax, ay, bx, by;
+    int side;
+  };
+  const Case cases[] = {
+      {"+1e-8 above a base along x", 0.5, 1e-8, 0, 0, 1, 0, 0},
+      {"-1e-8 below it", 0.5, -1e-8, 0, 0, 1, 0, 0},
+      {"just beyond above", 0.5, beyond, 0, 0, 1, 0, -1},
+      {"just beyond below", 0.5, -beyond, 0, 0, 1, 0, 1},
+      {"a base of length 2: half the offset", 3.0, 0.5e-8, 1, 0, 3, 0, 0},
+      {"+1e-8 left of a base along y", -1e-8, 0.5, 0, 0, 0, 1, 0},
+      {"-1e-8 right of it", 1e-8, 0.5, 0, 0, 0, 1, 0},
+      {"just beyond on the left", -beyond, 0.5, 0, 0, 0, 1, -1},
+      {"just beyond on the right", beyond, 0.5, 0, 0, 0, 1, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CMeshBlock::SideOfLine(c.px, c.py, c.ax, c.ay, c.bx, c.by), c.side) << c.what;
+}
+
+TEST(MeshPointLocator, IntersectTwoLinesTakesTheFirstCaseThatApplies) {
   struct Case {
     double l[8];
     double x, y;
@@ -91,7 +115,7 @@ TEST(MeshBlockGeometry, IntersectTwoLines) {
   }
 }
 
-TEST(MeshBlockGeometry, IntersectWithSlopeLine) {
+TEST(MeshPointLocator, IntersectWithSlopeLineHandlesUprightAndLevelSegments) {
   struct Case {
     double x1, y1, x2, y2, slope, intercept, x, y;
   };
@@ -108,7 +132,7 @@ TEST(MeshBlockGeometry, IntersectWithSlopeLine) {
   }
 }
 
-TEST(MeshBlockLocate, InsideARectangularCell) {
+TEST(MeshPointLocator, InsideARectangularCell) {
   CMeshBlock block;
   MakeRectangle(block, 4, 3, 2.0, 1.0);
   ASSERT_EQ(block.LocatePoint(2.5, 1.25), 1);
@@ -120,20 +144,22 @@ TEST(MeshBlockLocate, InsideARectangularCell) {
   EXPECT_EQ(block.nearestIndex, block.NodeIndex(1, 1));
 }
 
-TEST(MeshBlockLocate, LocalCoordinatesInASkewedCell) {
+TEST(MeshPointLocator, LocalCoordinatesInASkewedCell) {
   CMeshBlock block;
   block.SetUp("mesh", 0, 2, 2, 1);
-  block.nodes[0].Set(0, 0, 0, 0);
-  block.nodes[1].Set(4, 1, 0, 0);
-  block.nodes[2].Set(1, 3, 0, 0);
-  block.nodes[3].Set(5, 4, 0, 0);  // a parallelogram: xi and eta are its affine coordinates
-  block.BuildCellList();
+  {
+    auto nodes = block.EditNodes();
+    nodes[0].Set(0, 0, 0, 0);
+    nodes[1].Set(4, 1, 0, 0);
+    nodes[2].Set(1, 3, 0, 0);
+    nodes[3].Set(5, 4, 0, 0);  // a parallelogram: xi and eta are its affine coordinates
+  }
   ASSERT_EQ(block.LocatePoint(0.25 * 4 + 0.5 * 1, 0.25 * 1 + 0.5 * 3), 1);
   EXPECT_NEAR(block.xi, 0.25, 1e-12);
   EXPECT_NEAR(block.eta, 0.5, 1e-12);
 }
 
-TEST(MeshBlockLocate, PointsOnSidesAndCornersAreInNoCell) {
+TEST(MeshPointLocator, PointsOnSidesAndCornersAreInNoCell) {
   CMeshBlock block;
   MakeRectangle(block, 3, 3);
   const double points[][2] = {{1.0, 0.5}, {0.5, 1.0}, {1.0, 1.0}, {0.0, 0.5}};
@@ -149,7 +175,7 @@ TEST(MeshBlockLocate, PointsOnSidesAndCornersAreInNoCell) {
   EXPECT_EQ(block.nearestJ, 0);
 }
 
-TEST(MeshBlockLocate, OutsideTheMeshNamesTheNearestNode) {
+TEST(MeshPointLocator, OutsideTheMeshNamesTheNearestNode) {
   CMeshBlock block;
   MakeRectangle(block, 3, 3);
   EXPECT_EQ(block.LocatePoint(10.0, 1.2), 0);
@@ -158,49 +184,49 @@ TEST(MeshBlockLocate, OutsideTheMeshNamesTheNearestNode) {
   EXPECT_EQ(block.nearestIndex, 0) << "nothing is nearer than the scan's start distance";
 }
 
-TEST(MeshBlockLocate, ASpecialTwoByTwoBlockLocates) {
+TEST(MeshPointLocator, ASpecialTwoByTwoBlockLocates) {
   CMeshBlock block;
   MakeRectangle(block, 2, 2);
-  for (CMeshNode& node : block.nodes) node.code = block.specialCode;
-  block.BuildCellList();
+  for (CMeshNode& node : block.EditNodes()) node.code = block.specialCode;
   EXPECT_EQ(block.LocatePoint(0.3, 0.6), 1);
   EXPECT_EQ(block.locatedCell, 0);
 }
 
-TEST(MeshBlockLocate, ClockwiseCellsLocateToo) {
+TEST(MeshPointLocator, ClockwiseCellsLocateToo) {
   CMeshBlock block;
   MakeRectangle(block, 3, 3);
-  for (CMeshNode& node : block.nodes) node.x = -node.x;  // mirrored: every cell clockwise
-  block.BuildCellList();
+  for (CMeshNode& node : block.EditNodes()) node.x = -node.x;  // mirrored: every cell clockwise
   EXPECT_EQ(block.LocatePoint(-1.5, 0.5), 1);
   EXPECT_EQ(block.cellI, 1);
   EXPECT_NEAR(block.xi, 0.5, 1e-12);
 }
 
-TEST(MeshBlockLocate, AnEmptyBlockLocatesNothing) {
+TEST(MeshPointLocator, AnEmptyBlockLocatesNothing) {
   CMeshBlock block;
   EXPECT_EQ(block.LocatePoint(0.0, 0.0), 0);
   EXPECT_EQ(block.locatedCell, -1);
 }
 
-TEST(MeshBlockLocate, DeadCellsAreSkipped) {
+TEST(MeshPointLocator, DeadCellsAreSkipped) {
   CMeshBlock block;
   MakeRectangle(block, 3, 3);
-  block.Node(0, 0).code = block.deadCode;
-  block.BuildCellList();
+  block.EditNodes().Node(0, 0).code = block.deadCode;
   EXPECT_EQ(block.LocatePoint(0.5, 0.5), 0);
   EXPECT_EQ(block.LocatePoint(1.5, 0.5), 1);
   EXPECT_EQ(block.locatedCell, 0);
 }
 
 // A curved, uneven mesh with a dead patch; points on a fine lattice hit nodes, sides and ties.
-TEST(MeshBlockLocate, SameResultAsAFullScan) {
+TEST(MeshPointLocator, SameResultAsAFullScan) {
   CMeshBlock block;
   const int ni = 23, nj = 17;
   block.SetUp("mesh", 0, ni, nj, 1);
-  for (int j = 0; j < nj; ++j)
-    for (int i = 0; i < ni; ++i)
-      block.Node(i, j).Set(i + 0.25 * std::sin(j * 0.7), j * 0.8 + 0.125 * (i % 3), 0.0, 0);
+  {
+    auto nodes = block.EditNodes();
+    for (int j = 0; j < nj; ++j)
+      for (int i = 0; i < ni; ++i)
+        nodes.Node(i, j).Set(i + 0.25 * std::sin(j * 0.7), j * 0.8 + 0.125 * (i % 3), 0.0, 0);
+  }
   block.SetNodeCodeInRange(5, 4, 9, 8, block.specialCode);
   for (double y = -1.0; y <= nj; y += 0.2)
     for (double x = -1.5; x <= ni + 1.0; x += 0.25) ExpectSameAsScan(block, x, y);
@@ -213,7 +239,7 @@ TEST(MeshBlockLocate, SameResultAsAFullScan) {
 // Meshes where passing over runs of cells could go wrong: a fold that lays later cells over
 // earlier ones, cells too small for the side tests' tolerance, map coordinates far from the
 // origin, and nodes dragged across other cells.
-TEST(MeshBlockLocate, SameResultAsAFullScanOnAwkwardMeshes) {
+TEST(MeshPointLocator, SameResultAsAFullScanOnAwkwardMeshes) {
   struct Case {
     const char* what;
     double scale, originX, originY;
@@ -230,15 +256,17 @@ TEST(MeshBlockLocate, SameResultAsAFullScanOnAwkwardMeshes) {
     CMeshBlock block;
     const int ni = 40, nj = 30;
     block.SetUp("mesh", 0, ni, nj, 1);
-    for (int j = 0; j < nj; ++j) {
-      for (int i = 0; i < ni; ++i) {
-        // The fold turns the rows from j = 15 on back over the first half.
-        const double along = (c.fold && j >= 15) ? 30.0 - j : j;
-        block.Node(i, j).Set(c.originX + c.scale * (i + 0.3 * std::sin(j * 0.5)),
-                             c.originY + c.scale * (along + 0.2 * std::cos(i * 0.4)), 0.0, 0);
+    {
+      auto nodes = block.EditNodes();
+      for (int j = 0; j < nj; ++j) {
+        for (int i = 0; i < ni; ++i) {
+          // The fold turns the rows from j = 15 on back over the first half.
+          const double along = (c.fold && j >= 15) ? 30.0 - j : j;
+          nodes.Node(i, j).Set(c.originX + c.scale * (i + 0.3 * std::sin(j * 0.5)),
+                               c.originY + c.scale * (along + 0.2 * std::cos(i * 0.4)), 0.0, 0);
+        }
       }
     }
-    block.BuildCellList();
     std::mt19937 random(17);
     std::uniform_real_distribution<double> u(-2.0, 42.0);
     auto randomX = [&] { return c.originX + c.scale * u(random); };
@@ -252,7 +280,7 @@ TEST(MeshBlockLocate, SameResultAsAFullScanOnAwkwardMeshes) {
   }
 }
 
-TEST(MeshBlockLocate, MovedNodesAreFoundWhereTheyWent) {
+TEST(MeshPointLocator, MovedNodesAreFoundWhereTheyWent) {
   CMeshBlock block;
   MakeRectangle(block, 12, 12);
   ASSERT_EQ(block.LocatePoint(3.2, 3.3), 1);
@@ -268,7 +296,7 @@ TEST(MeshBlockLocate, MovedNodesAreFoundWhereTheyWent) {
   EXPECT_EQ(block.nearestIndex, 0);
 }
 
-TEST(MeshBlockLocate, MoveNodeNearPointKeepsElevationAndCode) {
+TEST(MeshPointLocator, MoveNodeNearPointKeepsElevationAndCode) {
   CMeshBlock block;
   MakeRingedRectangle(block, 3, 3, 1.0, 1.0, 2.5);
   const int cells = block.cellCount;
@@ -281,7 +309,36 @@ TEST(MeshBlockLocate, MoveNodeNearPointKeepsElevationAndCode) {
   EXPECT_EQ(block.cellCount, cells);
 }
 
-TEST(MeshBlockLocate, SetLocateResultStoresTheRecord) {
+// A cell whose corners coincide finds every point on its sides (four zeros count as inside),
+// but a local coordinate across it measures 0 / 0: that comes out 0, never NaN.
+TEST(MeshPointLocator, ACellWithCoincidentCornersGivesNoNaNLocalCoordinate) {
+  struct Case {
+    const char* what;
+    CMeshNode nodes[4];  // of a 2 x 2 block
+    double x, y;
+    double xi, eta;
+  };
+  const Case cases[] = {
+      {"four corners in one point", {{2, 3, 0, 0}, {2, 3, 0, 0}, {2, 3, 0, 0}, {2, 3, 0, 0}}, 2, 3,
+       0.0, 0.0},
+      // Both J sides shrink to a point, so the I sides are one segment and xi is 0 / 0; eta
+      // still measures along it.
+      {"a cell folded onto one segment", {{2, 3, 0, 0}, {2, 3, 0, 0}, {4, 5, 0, 0}, {4, 5, 0, 0}},
+       3, 4, 0.0, 0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CMeshBlock block;
+    block.SetUp("mesh", 0, 2, 2, 1);
+    block.SetNodes(c.nodes);
+    ASSERT_EQ(block.LocatePoint(c.x, c.y), 1);
+    EXPECT_EQ(block.locatedCell, 0);
+    EXPECT_EQ(block.xi, c.xi);
+    EXPECT_NEAR(block.eta, c.eta, 1e-12);
+  }
+}
+
+TEST(MeshPointLocator, SetLocateResultStoresTheRecord) {
   CMeshBlock block;
   block.SetLocateResult(1, 2, 3, 4, 5, 6, 0.25, 0.75);
   EXPECT_EQ(block.nearestI, 1);
@@ -294,16 +351,16 @@ TEST(MeshBlockLocate, SetLocateResultStoresTheRecord) {
   EXPECT_EQ(block.eta, 0.75);
 }
 
-TEST(MeshBlockLocate, SetNodesReplacesTheArray) {
+TEST(MeshPointLocator, SetNodesReplacesTheArray) {
   CMeshBlock block;
   MakeRectangle(block, 3, 3);
   std::vector<CMeshNode> copy(4);
   copy[3].Set(7, 7, 1, block.specialCode);
   block.SetNodes({});
-  EXPECT_EQ(block.nodes.size(), 9u) << "an empty copy changes nothing";
+  EXPECT_EQ(block.Nodes().size(), 9u) << "an empty copy changes nothing";
   block.SetNodes(copy);
-  ASSERT_EQ(block.nodes.size(), 4u);
-  EXPECT_EQ(block.nodes[3].x, 7.0);
+  ASSERT_EQ(block.Nodes().size(), 4u);
+  EXPECT_EQ(block.Nodes()[3].x, 7.0);
   // Until the caller sets the dimensions, nothing reads past the shorter array.
   EXPECT_EQ(block.LocatePoint(0.5, 0.5), 0);
   block.BuildCellList();

@@ -60,17 +60,17 @@ double ScanValue(const CMeshBlock& source, const CMeshNode& p) {
 // A DEM-like source: a regular grid of spacing 2 whose elevations vary from node to node.
 void MakeRaster(CMeshBlock& source, int ni, int nj, bool rowsDown) {
   source.SetUp("DEM", 1000, ni, nj, 1);
+  auto nodes = source.EditNodes();
   for (int j = 0; j < nj; ++j)
     for (int i = 0; i < ni; ++i)
-      source.Node(i, j).Set(10.0 + 2.0 * i, rowsDown ? 40.0 - 2.0 * j : 2.0 * j,
-                            std::sin(i * 0.9) + std::cos(j * 1.3) + 0.1 * i * j, 0);
-  source.BuildCellList();
+      nodes.Node(i, j).Set(10.0 + 2.0 * i, rowsDown ? 40.0 - 2.0 * j : 2.0 * j,
+                           std::sin(i * 0.9) + std::cos(j * 1.3) + 0.1 * i * j, 0);
 }
 
 void ExpectSameAsScan(const CMeshBlock& source, CMeshBlock& target) {
   CTestPlatform platform;
   ASSERT_EQ(source.InterpolateElevationsTo(&target), 1);
-  for (const CMeshNode& node : target.nodes)
+  for (const CMeshNode& node : target.Nodes())
     ASSERT_EQ(node.z, ScanValue(source, node)) << node.x << ", " << node.y;
 }
 
@@ -78,13 +78,13 @@ void ExpectSameAsScan(const CMeshBlock& source, CMeshBlock& target) {
 // nodes, on source sides and outside in every direction.
 void MakeTarget(CMeshBlock& target) {
   MakeRectangle(target, 41, 31, 1.0, 1.0);
-  for (CMeshNode& node : target.nodes) {
+  for (CMeshNode& node : target.EditNodes()) {
     node.x += 5.0;
     node.y -= 3.0;
   }
 }
 
-TEST(MeshBlockInterpolate, SameResultAsAFullScan) {
+TEST(ElevationInterpolation, SameResultAsAFullScan) {
   for (bool rowsDown : {false, true}) {
     CMeshBlock source;
     MakeRaster(source, 12, 9, rowsDown);
@@ -94,32 +94,38 @@ TEST(MeshBlockInterpolate, SameResultAsAFullScan) {
   }
 }
 
-TEST(MeshBlockInterpolate, SameResultOnASourceThatIsNoRaster) {
+TEST(ElevationInterpolation, SameResultOnASourceThatIsNoRaster) {
   CMeshBlock source;
   MakeRaster(source, 12, 9, false);
   std::mt19937 random(5);
   std::uniform_real_distribution<double> shake(-1.5, 1.5);
-  for (CMeshNode& node : source.nodes) {
-    node.x += shake(random);
-    node.y += shake(random);
+  {
+    auto nodes = source.EditNodes();
+    for (CMeshNode& node : nodes) {
+      node.x += shake(random);
+      node.y += shake(random);
+    }
+    // Rows of equal y in the first column, a row running backwards.
+    nodes.Node(0, 4).y = nodes.Node(0, 3).y;
+    for (int i = 0; i < 12; ++i) nodes.Node(i, 6).x = 40.0 - 2.0 * i;
   }
-  // Rows of equal y in the first column, a row running backwards.
-  source.Node(0, 4).y = source.Node(0, 3).y;
-  for (int i = 0; i < 12; ++i) source.Node(i, 6).x = 40.0 - 2.0 * i;
   CMeshBlock target;
   MakeTarget(target);
   ExpectSameAsScan(source, target);
 }
 
-TEST(MeshBlockInterpolate, CoincidentNodesCopyTheElevation) {
+TEST(ElevationInterpolation, CoincidentNodesCopyTheElevation) {
   CMeshBlock source;
   MakeRaster(source, 4, 4, false);
   CMeshBlock target;
   MakeRectangle(target, 2, 2);
-  target.Node(0, 0).Set(12.0, 2.0, 0.0, 0);
-  target.Node(1, 0).Set(12.0 + 5e-9, 4.0, 0.0, 0);
-  target.Node(0, 1).Set(11.0, 3.0, 0.0, 0);  // the centre of cell (0, 1)
-  target.Node(1, 1).Set(100.0, 2.0, 0.0, 0);  // far outside
+  {
+    auto nodes = target.EditNodes();
+    nodes.Node(0, 0).Set(12.0, 2.0, 0.0, 0);
+    nodes.Node(1, 0).Set(12.0 + 5e-9, 4.0, 0.0, 0);
+    nodes.Node(0, 1).Set(11.0, 3.0, 0.0, 0);  // the centre of cell (0, 1)
+    nodes.Node(1, 1).Set(100.0, 2.0, 0.0, 0);  // far outside
+  }
   CTestPlatform platform;
   ASSERT_EQ(source.InterpolateElevationsTo(&target), 1);
   EXPECT_EQ(target.Node(0, 0).z, source.Node(1, 1).z);
@@ -140,7 +146,46 @@ TEST(MeshBlockInterpolate, CoincidentNodesCopyTheElevation) {
   EXPECT_EQ(target.Node(1, 1).x, 100.0) << "only z changes";
 }
 
-TEST(MeshBlockInterpolate, StepsTheProgressBarOncePerTargetRow) {
+// Target nodes at and beyond the last source row and column take their value from the last
+// cell, whose corners are all inside the source: never from a node of the next row (index
+// i + 1 past the row's end) or past the node array. A 3 x 3 source whose elevations all differ.
+TEST(ElevationInterpolation, TheLastRowAndColumnUseTheLastCell) {
+  CMeshBlock source;
+  MakeRaster(source, 3, 3, false);  // x = 10, 12, 14; y = 0, 2, 4
+  auto lastCellValue = [&](double x, double y) {
+    const CMeshNode* corners[4] = {&source.Node(1, 1), &source.Node(2, 1), &source.Node(2, 2),
+                                   &source.Node(1, 2)};
+    double sum = 0, weights = 0;
+    for (const CMeshNode* corner : corners) {
+      const double d = std::hypot(x - corner->x, y - corner->y);
+      sum += corner->z / d;
+      weights += 1 / d;
+    }
+    return sum / weights;
+  };
+  struct Case {
+    const char* what;
+    double x, y;
+    double z;
+  };
+  const Case cases[] = {
+      {"on the last node", 14.0, 4.0, source.Node(2, 2).z},
+      {"on the last column, inside the last row", 14.0, 3.0, lastCellValue(14.0, 3.0)},
+      {"on the last row, inside the last column", 13.0, 4.0, lastCellValue(13.0, 4.0)},
+      {"beyond both", 20.0, 9.0, lastCellValue(20.0, 9.0)},
+  };
+  CTestPlatform platform;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CMeshBlock target;
+    MakeRectangle(target, 2, 2);
+    target.EditNodes()[0].Set(c.x, c.y, 0.0, 0);
+    ASSERT_EQ(source.InterpolateElevationsTo(&target), 1);
+    EXPECT_NEAR(target.Nodes()[0].z, c.z, 1e-12);
+  }
+}
+
+TEST(ElevationInterpolation, StepsTheProgressBarOncePerTargetRow) {
   CMeshBlock source;
   MakeRaster(source, 4, 4, false);
   CMeshBlock target;
@@ -156,7 +201,7 @@ TEST(MeshBlockInterpolate, StepsTheProgressBarOncePerTargetRow) {
   EXPECT_TRUE(bar.ended);
 }
 
-TEST(MeshBlockInterpolate, NothingWithoutATargetOrASource) {
+TEST(ElevationInterpolation, NothingWithoutATargetOrASource) {
   CTestPlatform platform;
   CMeshBlock source;
   MakeRaster(source, 4, 4, false);
@@ -166,7 +211,7 @@ TEST(MeshBlockInterpolate, NothingWithoutATargetOrASource) {
   CMeshBlock target;
   MakeRectangle(target, 2, 2, 1.0, 1.0, 7.0);
   EXPECT_EQ(line.InterpolateElevationsTo(&target), 0);
-  EXPECT_EQ(target.nodes[0].z, 7.0);
+  EXPECT_EQ(target.Nodes()[0].z, 7.0);
   EXPECT_TRUE(platform.ProgressBars().empty());
 }
 

@@ -1,22 +1,27 @@
-// Point location on a mesh block: the nearest node, the containing cell and the local
-// coordinates in it.
+#include "model/MeshPointLocator.h"
 
-#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <span>
 
 #include "model/MeshBlock.h"
 #include "model/MeshCellBlocks.h"
 #include "model/MeshNodeSearch.h"
 
-int CMeshBlock::SideOfLine(double px, double py, double ax, double ay, double bx, double by) {
+CMeshPointLocator::CMeshPointLocator(CMeshBlock& mesh) : m_mesh(mesh) {}
+
+CMeshPointLocator::~CMeshPointLocator() = default;
+
+int CMeshPointLocator::SideOfLine(double px, double py, double ax, double ay, double bx,
+                                  double by) {
   const double c = (bx - ax) * (py - ay) - (by - ay) * (px - ax);
   if (c > 1e-8) return -1;
   if (c < -1e-8) return 1;
   return 0;
 }
 
-void CMeshBlock::IntersectTwoLines(double x1, double y1, double x2, double y2, double x3,
-                                   double y3, double x4, double y4, double& x, double& y) {
+void CMeshPointLocator::IntersectTwoLines(double x1, double y1, double x2, double y2, double x3,
+                                          double y3, double x4, double y4, double& x, double& y) {
   const double a1 = y2 - y1;
   const double b1 = x1 - x2;
   const double c1 = y1 * x2 - x1 * y2;
@@ -41,8 +46,9 @@ void CMeshBlock::IntersectTwoLines(double x1, double y1, double x2, double y2, d
   }
 }
 
-void CMeshBlock::IntersectWithSlopeLine(double x1, double y1, double x2, double y2, double slope,
-                                        double intercept, double& x, double& y) {
+void CMeshPointLocator::IntersectWithSlopeLine(double x1, double y1, double x2, double y2,
+                                               double slope, double intercept, double& x,
+                                               double& y) {
   if (std::fabs(x1 - x2) <= 1e-6) {
     x = x1;
     y = slope * x1 + intercept;
@@ -76,18 +82,20 @@ double Distance(CPoint a, CPoint b) {
 CPoint IntersectAlong(CPoint p, CPoint direction, const CMeshNode& a, const CMeshNode& b) {
   CPoint q{};
   if (std::fabs(direction.x) < 1e-8) {
-    CMeshBlock::IntersectTwoLines(p.x, p.y, p.x, p.y + 1.0, a.x, a.y, b.x, b.y, q.x, q.y);
+    CMeshPointLocator::IntersectTwoLines(p.x, p.y, p.x, p.y + 1.0, a.x, a.y, b.x, b.y, q.x, q.y);
   } else if (std::fabs(direction.y) < 1e-8) {
-    CMeshBlock::IntersectTwoLines(p.x, p.y, p.x + 1.0, p.y, a.x, a.y, b.x, b.y, q.x, q.y);
+    CMeshPointLocator::IntersectTwoLines(p.x, p.y, p.x + 1.0, p.y, a.x, a.y, b.x, b.y, q.x, q.y);
   } else {
     const double slope = direction.y / direction.x;
-    CMeshBlock::IntersectWithSlopeLine(a.x, a.y, b.x, b.y, slope, p.y - slope * p.x, q.x, q.y);
+    CMeshPointLocator::IntersectWithSlopeLine(a.x, a.y, b.x, b.y, slope, p.y - slope * p.x, q.x,
+                                              q.y);
   }
   return q;
 }
 
 // Where p lies between the line a0-a1 (0) and the line b0-b1 (1), measured along the
-// direction from the middle of the second side to the middle of the first.
+// direction from the middle of the second side to the middle of the first. A cell too
+// degenerate to say gives 0.
 double LocalCoordinate(CPoint p, const CMeshNode& a0, const CMeshNode& a1, const CMeshNode& b0,
                        const CMeshNode& b1) {
   const CPoint from = Midpoint(a0, a1);
@@ -102,22 +110,26 @@ double LocalCoordinate(CPoint p, const CMeshNode& a0, const CMeshNode& a1, const
 
 }  // namespace
 
-int CMeshBlock::FindNearestNode(double x, double y) const {
-  const std::span<const CMeshNode> layer(nodes.data(), static_cast<std::size_t>(LayerNodeCount()));
+int CMeshPointLocator::FindNearestNode(double x, double y) {
+  const std::span<const CMeshNode> layer(m_mesh.Nodes().data(),
+                                         static_cast<std::size_t>(m_mesh.LayerNodeCount()));
   if (!m_nodeSearch) m_nodeSearch = std::make_unique<CMeshNodeSearch>(layer);
   const int nearest = m_nodeSearch->FindNearest(layer, x, y);
   return nearest >= 0 ? nearest : 0;
 }
 
-bool CMeshBlock::CellHolds(const CIntArray& cell, int nearest, double x, double y) const {
+bool CMeshPointLocator::CellHolds(const CIntArray& cell, int nearest, double x, double y) const {
   if (cell.count != 4) return false;
+  const int layerNodes = m_mesh.LayerNodeCount();
   bool near = false;
   for (int c = 0; c < 4; ++c) {
-    if (!IsCellCorner(cell.GetAt(c))) return false;
-    near = near || std::abs(cell.GetAt(c) - nearest) <= ni;
+    const int corner = cell.GetAt(c);
+    if (corner < 0 || corner >= layerNodes) return false;
+    near = near || std::abs(corner - nearest) <= m_mesh.ni;
   }
   if (!near) return false;
   // Every side must find the point on the same side as the first.
+  const auto& nodes = m_mesh.Nodes();
   int first = 0;
   for (int c = 0; c < 4; ++c) {
     const CMeshNode& a = nodes[static_cast<std::size_t>(cell.GetAt(c))];
@@ -129,12 +141,14 @@ bool CMeshBlock::CellHolds(const CIntArray& cell, int nearest, double x, double 
   return true;
 }
 
-int CMeshBlock::FindContainingCell(int nearest, double x, double y) const {
+int CMeshPointLocator::FindContainingCell(int nearest, double x, double y) {
   // Only cells with a corner within NI of the nearest node's index are tested. The cells are
   // ordered by their first corner n, and such a cell has n in k - 2 NI - 1 .. k + NI, so the
   // cells to test form one stretch of the list, tested in list order; runs of cells that
   // cannot hold the point are passed over.
-  if (!m_cellBlocks) m_cellBlocks = std::make_unique<CMeshCellBlocks>(cells, nodes);
+  const int ni = m_mesh.ni;
+  const auto& cells = m_mesh.cells;
+  if (!m_cellBlocks) m_cellBlocks = std::make_unique<CMeshCellBlocks>(cells, m_mesh.Nodes());
   const int first = m_cellBlocks->FirstCellFrom(nearest - 2 * ni - 1);
   const int end = m_cellBlocks->FirstCellFrom(nearest + ni + 1);
   for (int index = first; index < end;) {
@@ -149,63 +163,65 @@ int CMeshBlock::FindContainingCell(int nearest, double x, double y) const {
   return -1;
 }
 
-void CMeshBlock::SetLocalCoordinates(const CIntArray& cell, double x, double y) {
+void CMeshPointLocator::SetLocalCoordinates(const CIntArray& cell, double x, double y) {
+  const auto& nodes = m_mesh.Nodes();
   auto corner = [&](int c) -> const CMeshNode& {
     return nodes[static_cast<std::size_t>(cell.GetAt(c))];
   };
   const CPoint p{x, y};
-  eta = LocalCoordinate(p, corner(0), corner(1), corner(3), corner(2));
-  xi = LocalCoordinate(p, corner(0), corner(3), corner(1), corner(2));
+  m_mesh.eta = LocalCoordinate(p, corner(0), corner(1), corner(3), corner(2));
+  m_mesh.xi = LocalCoordinate(p, corner(0), corner(3), corner(1), corner(2));
 }
 
-int CMeshBlock::LocatePoint(double x, double y) {
-  locatedCell = -1;
-  if (LayerNodeCount() == 0) return 0;
-  nearestIndex = FindNearestNode(x, y);
-  nearestI = nearestIndex % ni;
-  nearestJ = nearestIndex / ni;
-  const int found = FindContainingCell(nearestIndex, x, y);
+int CMeshPointLocator::LocatePoint(double x, double y) {
+  m_mesh.locatedCell = -1;
+  if (m_mesh.LayerNodeCount() == 0) return 0;
+  const int ni = m_mesh.ni;
+  const int nearest = FindNearestNode(x, y);
+  m_mesh.nearestIndex = nearest;
+  m_mesh.nearestI = nearest % ni;
+  m_mesh.nearestJ = nearest / ni;
+  const int found = FindContainingCell(nearest, x, y);
   if (found < 0) return 0;
-  const CIntArray& cell = cells[static_cast<std::size_t>(found)];
-  locatedCell = found;
-  cellI = cell.GetAt(0) % ni;
-  cellJ = cell.GetAt(0) / ni;
+  const CIntArray& cell = m_mesh.cells[static_cast<std::size_t>(found)];
+  m_mesh.locatedCell = found;
+  m_mesh.cellI = cell.GetAt(0) % ni;
+  m_mesh.cellJ = cell.GetAt(0) / ni;
   SetLocalCoordinates(cell, x, y);
   return 1;
 }
 
-void CMeshBlock::SetLocateResult(int newNearestI, int newNearestJ, int newNearestIndex,
-                                 int newLocatedCell, int newCellI, int newCellJ, double newXi,
-                                 double newEta) {
-  nearestI = newNearestI;
-  nearestJ = newNearestJ;
-  nearestIndex = newNearestIndex;
-  locatedCell = newLocatedCell;
-  cellI = newCellI;
-  cellJ = newCellJ;
-  xi = newXi;
-  eta = newEta;
+void CMeshPointLocator::SetLocateResult(int nearestI, int nearestJ, int nearestIndex,
+                                        int locatedCell, int cellI, int cellJ, double xi,
+                                        double eta) {
+  m_mesh.nearestI = nearestI;
+  m_mesh.nearestJ = nearestJ;
+  m_mesh.nearestIndex = nearestIndex;
+  m_mesh.locatedCell = locatedCell;
+  m_mesh.cellI = cellI;
+  m_mesh.cellJ = cellJ;
+  m_mesh.xi = xi;
+  m_mesh.eta = eta;
 }
 
-int CMeshBlock::MoveNodeNearPoint(double x, double y, double newX, double newY) {
-  if (LayerNodeCount() == 0) return 0;
+int CMeshPointLocator::MoveNodeNearPoint(double x, double y, double newX, double newY) {
+  if (m_mesh.LayerNodeCount() == 0) return 0;
   LocatePoint(x, y);
-  CMeshNode& node = nodes[static_cast<std::size_t>(nearestIndex)];
-  node.x = newX;
-  node.y = newY;
-  if (m_nodeSearch && !m_nodeSearch->NodeMoved(nearestIndex)) {
-    DropSearchIndex();
+  return m_mesh.MoveNode(m_mesh.nearestIndex, newX, newY);
+}
+
+void CMeshPointLocator::Forget() {
+  m_nodeSearch.reset();
+  m_cellBlocks.reset();
+}
+
+void CMeshPointLocator::NodeMoved(int index) {
+  if (m_nodeSearch && !m_nodeSearch->NodeMoved(index)) {
+    Forget();
   } else if (m_cellBlocks) {
     // The cells with the node as a corner have their first corner in n - NI - 1 .. n.
-    const int end = m_cellBlocks->FirstCellFrom(nearestIndex + 1);
-    for (int cell = m_cellBlocks->FirstCellFrom(nearestIndex - ni - 1); cell < end; ++cell)
+    const int end = m_cellBlocks->FirstCellFrom(index + 1);
+    for (int cell = m_cellBlocks->FirstCellFrom(index - m_mesh.ni - 1); cell < end; ++cell)
       m_cellBlocks->Forget(cell);
   }
-  return 1;
-}
-
-void CMeshBlock::SetNodes(std::span<const CMeshNode> newNodes) {
-  if (newNodes.empty()) return;
-  nodes.assign(newNodes.begin(), newNodes.end());
-  DropSearchIndex();
 }

@@ -1,0 +1,102 @@
+#include "model/Variable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "model/Field.h"
+
+namespace {
+
+// A 3 x 2 node variable with values that differ.
+CVariable MakeVariable() {
+  CVariable variable("Bed Elevation", 1);
+  variable.SetUp("Bed Elevation", 1, 3, 2, 1);
+  for (int n = 0; n < 6; ++n) variable.SetValue(n, n * 1.5);
+  return variable;
+}
+
+// Every change of the dimensions, the values or the ranges gives a new revision.
+TEST(Variable, EveryChangeRaisesTheRevision) {
+  const double values[] = {1.0, 2.0};
+  const std::uint8_t where[] = {0, 1};
+  struct Case {
+    const char* what;
+    std::function<void(CVariable&)> change;
+  };
+  const Case cases[] = {
+      {"SetUp", [](CVariable& v) { v.SetUp("Bed Elevation", 1, 3, 2, 1); }},
+      {"SetUpSeries", [](CVariable& v) { v.SetUpSeries("WQTEMP", 1, 4); }},
+      {"SetValue", [](CVariable& v) { v.SetValue(2, 9.0); }},
+      {"SetValueWhere", [&](CVariable& v) { v.SetValueWhere(where, 9.0); }},
+      {"SetValues", [&](CVariable& v) { v.SetValues(values, 2); }},
+      {"SetRange", [](CVariable& v) { v.SetRange(-1.0, 1.0); }},
+      {"SetRangeMax", [](CVariable& v) { v.SetRangeMax(100.0); }},
+      {"ResetRanges", [](CVariable& v) { v.ResetRanges(); }},
+      {"KeepInitialRange", [](CVariable& v) { v.KeepInitialRange(); }},
+      {"CopyFrom", [](CVariable& v) { v.CopyFrom(MakeVariable()); }},
+      {"InsertILine", [](CVariable& v) { v.InsertILine(0, 0.5); }},
+      {"DeleteILine", [](CVariable& v) { v.DeleteILine(1); }},
+      {"InsertJLine", [](CVariable& v) { v.InsertJLine(0, 0.5); }},
+      {"DeleteJLine", [](CVariable& v) { v.DeleteJLine(0); }},
+      {"PrependRows", [](CVariable& v) { v.PrependRows(2); }},
+      {"AppendRows", [](CVariable& v) { v.AppendRows(1); }},
+      {"an assignment", [](CVariable& v) { v = MakeVariable(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CVariable variable = MakeVariable();
+    const std::uint64_t before = variable.Revision();
+    c.change(variable);
+    EXPECT_NE(variable.Revision(), before);
+  }
+}
+
+// Reading, and calls that change nothing, keep the revision.
+TEST(Variable, ReadingAndEmptyChangesKeepTheRevision) {
+  const std::uint8_t nowhere[] = {0, 0, 0};
+  struct Case {
+    const char* what;
+    std::function<void(CVariable&)> call;
+  };
+  const Case cases[] = {
+      {"reading", [](CVariable& v) { EXPECT_EQ(v.GetValue(1), 1.5); }},
+      {"SetValue past the end", [](CVariable& v) { v.SetValue(6, 9.0); }},
+      {"SetValueWhere nowhere", [&](CVariable& v) { v.SetValueWhere(nowhere, 9.0); }},
+      {"SetValues of nothing", [](CVariable& v) { v.SetValues(nullptr, 3); }},
+      {"CopyFrom itself", [](CVariable& v) { v.CopyFrom(v); }},
+      {"InsertILine at the last column", [](CVariable& v) { v.InsertILine(2, 0.5); }},
+      {"DeleteJLine beyond the rows", [](CVariable& v) { v.DeleteJLine(2); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CVariable variable = MakeVariable();
+    const std::uint64_t before = variable.Revision();
+    c.call(variable);
+    EXPECT_EQ(variable.Revision(), before);
+  }
+}
+
+// A copy is other data: it never carries the revision of the variable it came from, so a
+// field copied over its components gives each of them a new revision.
+TEST(Variable, CopiesAndReplacedComponentsGetRevisionsOfTheirOwn) {
+  const CVariable original = MakeVariable();
+  const CVariable copy = original;
+  EXPECT_NE(copy.Revision(), original.Revision());
+
+  CField field;
+  field.SetUp("Layer Thickness", 0, 2, 2, 1, 1);
+  std::vector<std::uint64_t> before;
+  for (int c = 0; c < 2; ++c) before.push_back(field.GetComponent(c)->Revision());
+  CField other;
+  other.SetUp("Layer Thickness", 0, 2, 2, 1, 1);
+  field.CopyFrom(other);
+  for (int c = 0; c < 2; ++c) {
+    EXPECT_NE(field.GetComponent(c)->Revision(), before[c]) << c;
+    EXPECT_NE(field.GetComponent(c)->Revision(), other.GetComponent(c)->Revision()) << c;
+  }
+}
+
+}  // namespace
