@@ -158,14 +158,16 @@ TEST(FuzzFindings, PointDischargeOfTheSmallestTypeIsRefused) {
   ExpectMessage(river.Platform(), 0, "Invalid point discharge file (.pdis) !", kFileError);
 }
 
-// F6
-TEST(FuzzFindings, TwentyThousandEmptyWaterQualityProfilesAreReadAndWrittenQuickly) {
+// F6: every profile belongs to a constituent, and there are eight of them.
+TEST(FuzzFindings, TwentyThousandWaterQualityProfilesAreRefusedAtOnce) {
   CFuzzCase river;
-  int written = 0;
-  const Cost cost = Measure([&] { written = river.RunParameterFile(".wq_profile", "20000\t0"); });
-  EXPECT_EQ(written, 1);
-  EXPECT_EQ(CFuzzCase::ReadFile(river.CaseFile(".wq_profile")), "20000\r\n0\r\n");
-  EXPECT_TRUE(river.Platform().Messages().empty());
+  const Cost cost = Measure([&] { river.RunParameterFile(".wq_profile", "20000\t0"); });
+  ASSERT_EQ(river.Platform().Messages().size(), 1u);
+  const MessageRecord& message = river.Platform().Messages()[0];
+  EXPECT_NE(message.text.find("It declares 20000 profiles; the model knows 8 constituents."),
+            std::string::npos)
+      << message.text;
+  EXPECT_EQ(message.caption, "QOVA_GUI-File Error");
   ExpectQuick(cost);
 }
 
