@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(SplitPath, SplitsAtTheLastSeparator) {
+TEST(Paths, SplitPathSplitsAtTheLastSeparator) {
   struct Case {
     std::string path;
     int mode;
@@ -32,7 +32,7 @@ TEST(SplitPath, SplitsAtTheLastSeparator) {
   }
 }
 
-TEST(FileExists, TakesTheNameLiterally) {
+TEST(Paths, FileExistsTakesTheNameLiterally) {
   CTempFolder folder;
   folder.Write("reach[1].geo", "x");
   EXPECT_EQ(FileExists(folder.File("reach[1].geo")), 1);
@@ -42,12 +42,12 @@ TEST(FileExists, TakesTheNameLiterally) {
   EXPECT_EQ(FileExists(""), 0);
 }
 
-TEST(ToNativePath, TurnsBackslashesIntoSlashes) {
+TEST(Paths, ToNativePathTurnsBackslashesIntoSlashes) {
   EXPECT_EQ(ToNativePath("reach_Case-1\\reach.geo"), "reach_Case-1/reach.geo");
   EXPECT_EQ(ToNativePath("/a/b"), "/a/b");
 }
 
-TEST(FileSize, CountsTheBytesOfAFileAndNothingElse) {
+TEST(Paths, FileSizeCountsTheBytesOfAFileAndNothingElse) {
   CTempFolder folder;
   EXPECT_EQ(FileSize(folder.Write("reach.geo", "2\t2\n")), 4u);
   EXPECT_EQ(FileSize(folder.Write("empty.geo", "")), 0u);

@@ -21,7 +21,7 @@ Fields Split(const std::string& line) {
   return out;
 }
 
-TEST(SplitFields, SplitsAtBlanksAndTabs) {
+TEST(TextFields, SplitFieldsSplitsAtBlanksAndTabs) {
   struct Case {
     std::string line;
     Fields fields;
@@ -40,7 +40,7 @@ TEST(SplitFields, SplitsAtBlanksAndTabs) {
   }
 }
 
-TEST(ParseDouble, FollowsTheAtofPrefixRule) {
+TEST(TextFields, ParseDoubleFollowsTheAtofPrefixRule) {
   struct Case {
     const char* text;
     double value;
@@ -54,14 +54,14 @@ TEST(ParseDouble, FollowsTheAtofPrefixRule) {
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(ParseDouble(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(ParseDouble, OutOfRangeGivesInfinityOrTiny) {
+TEST(TextFields, ParseDoubleOutOfRangeGivesInfinityOrTiny) {
   EXPECT_EQ(ParseDouble("1e999"), std::numeric_limits<double>::infinity());
   EXPECT_EQ(ParseDouble("-1e999"), -std::numeric_limits<double>::infinity());
   EXPECT_GE(ParseDouble("1e-999"), 0.0);
   EXPECT_LT(ParseDouble("1e-999"), 1e-300);
 }
 
-TEST(ParseInt, FollowsTheAtoiPrefixRule) {
+TEST(TextFields, ParseIntFollowsTheAtoiPrefixRule) {
   struct Case {
     const char* text;
     int value;
@@ -73,7 +73,7 @@ TEST(ParseInt, FollowsTheAtoiPrefixRule) {
   for (const Case& c : cases) EXPECT_EQ(ParseInt(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(ParsePrefix, ReportsHowMuchWasUsed) {
+TEST(TextFields, ParsePrefixReportsHowMuchWasUsed) {
   double d = -1;
   EXPECT_EQ(ParseDoublePrefix("3.25abc", d), 4u);
   EXPECT_EQ(d, 3.25);
@@ -98,7 +98,7 @@ void ExpectSameAsFromChars(const std::string& text) {
   EXPECT_EQ(gotBits, expectedBits) << '"' << text << "\" gives " << got << ", not " << expected;
 }
 
-TEST(ParsePrefix, GivesFromCharsValuesBitForBit) {
+TEST(TextFields, ParsePrefixGivesFromCharsValuesBitForBit) {
   const char* const cases[] = {
       "0",  "-0", "0.0", "-0.00000000", ".5", "-.5", "5.", "-5.", "007.25", "1234.56789012",
       "-20000", "0.1", "0.3", "2.675", "1.005", "9007199254740992", "9007199254740993",
@@ -111,7 +111,7 @@ TEST(ParsePrefix, GivesFromCharsValuesBitForBit) {
 
 // Twenty decimals are more digits than the short form takes, and no integer digit leaves
 // nothing before the point: the value is still from_chars's, the length the number's own.
-TEST(ParsePrefix, ReadsTwentyDecimalsWithoutAnIntegerDigit) {
+TEST(TextFields, ParsePrefixReadsTwentyDecimalsWithoutAnIntegerDigit) {
   struct Case {
     const char* text;
     std::size_t used;
@@ -136,7 +136,7 @@ TEST(ParsePrefix, ReadsTwentyDecimalsWithoutAnIntegerDigit) {
   EXPECT_EQ(ParseDouble(".12345678901234567890"), 0.12345678901234568);
 }
 
-TEST(ParsePrefix, GivesFromCharsValuesForRandomFixedPointNumbers) {
+TEST(TextFields, ParsePrefixGivesFromCharsValuesForRandomFixedPointNumbers) {
   std::mt19937_64 random(3);
   char buffer[64];
   for (int n = 0; n < 200000; ++n) {
@@ -150,7 +150,7 @@ TEST(ParsePrefix, GivesFromCharsValuesForRandomFixedPointNumbers) {
   }
 }
 
-TEST(TryParse, AcceptsOnlyAWholeNumber) {
+TEST(TextFields, TryParseAcceptsOnlyAWholeNumber) {
   double d = 0;
   int i = 0;
   EXPECT_TRUE(TryParseDouble("-2.5e1", d));
@@ -162,7 +162,7 @@ TEST(TryParse, AcceptsOnlyAWholeNumber) {
   EXPECT_EQ(i, 42);
 }
 
-TEST(ReplaceBlanksWithUnderscores, JoinsThePiecesBetweenBlanks) {
+TEST(TextFields, ReplaceBlanksWithUnderscoresJoinsThePiecesBetweenBlanks) {
   struct Case {
     std::string input;
     std::string output;  // what an output that held "old" holds afterwards
@@ -184,7 +184,7 @@ TEST(ReplaceBlanksWithUnderscores, JoinsThePiecesBetweenBlanks) {
   }
 }
 
-TEST(ReplaceBlanksWithUnderscores, MayWriteOverItsInput) {
+TEST(TextFields, ReplaceBlanksWithUnderscoresMayWriteOverItsInput) {
   std::string name = " Upper  reach ";
   ReplaceBlanksWithUnderscores(name, name);
   EXPECT_EQ(name, "Upper_reach");

@@ -63,7 +63,7 @@ TEST(CrossSectionLine, ClearKeepsTheExtents) {
   EXPECT_EQ(line.yMax, 5.0);
 }
 
-TEST(CrossSectionPoint, SlotsAndCopy) {
+TEST(CrossSectionLine, CrossSectionPointSlotsAndCopy) {
   CCrossSectionPoint point;
   point.AllocateSlots(3);
   point.SetSlot(2, 17);

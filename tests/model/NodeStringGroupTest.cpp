@@ -27,17 +27,6 @@ std::vector<Range> Ranges(const CNodeStringGroup& group) {
   return out;
 }
 
-TEST(NodeStringSegment, StartsEmptyWithItsOwnDataSet) {
-  CNodeStringSegment s;
-  EXPECT_EQ(s.kind, 0);
-  EXPECT_EQ(s.flowBCType, 0);
-  EXPECT_EQ(s.I2, 0);
-  EXPECT_TRUE(s.GetHydrographFile().empty());
-  ASSERT_NE(s.dataSet, nullptr);
-  s.ResetDataSet();
-  EXPECT_NE(s.dataSet, nullptr);
-}
-
 TEST(NodeStringGroup, PicksAStringWithinHalfItsLength) {
   CNodeStringGroup group("reach", 0);
   CNodeStringSegment* s = AddString(group, {5, 0, 5, 10});

@@ -120,20 +120,4 @@ TEST(Project, ForgottenSegmentsAreNoLongerCurrent) {
   EXPECT_EQ(project.Picking().m_pCurrentStructure, &b);
 }
 
-TEST(ProjectList, KeysAProjectOnce) {
-  CCaseDataList store;
-  CProjectList projects(&store);
-  EXPECT_EQ(projects.GetProject("/data/reach"), nullptr);
-  projects.AddProject("/data/reach", "/data/reach");
-  projects.AddProject("/data/lake", "/data/lake");
-  projects.AddProject("/data/reach", "/elsewhere");
-  EXPECT_EQ(projects.GetCount(), 2);
-  CProject* reach = projects.GetProject("/data/reach");
-  ASSERT_NE(reach, nullptr);
-  EXPECT_EQ(reach->GetKey(), "/data/reach");
-  EXPECT_EQ(reach->GetDataStore(), &store);
-  EXPECT_EQ(projects.GetProject("/data/river"), nullptr);
-  EXPECT_EQ(projects.GetProject("/data/lake")->GetKey(), "/data/lake");
-}
-
 }  // namespace

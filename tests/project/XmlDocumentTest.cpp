@@ -237,7 +237,7 @@ TEST(XmlDocument, FailedSaveIsReportedAsAFailure) {
   EXPECT_FALSE(std::filesystem::exists(folder.File("reach.qova")));
 }
 
-TEST(PrintComError, PrintsCodeMeaningSourceAndDescription) {
+TEST(XmlDocument, PrintComErrorPrintsCodeMeaningSourceAndDescription) {
   struct Case {
     CXmlError error;
     std::string printed;
