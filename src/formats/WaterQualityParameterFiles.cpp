@@ -218,6 +218,28 @@ FileOutcome ReadWqInitialConcentrationFile(const std::string& path, SWaterQualit
   return FileOutcome::Done();
 }
 
+namespace {
+
+// A curve file: its ordinate count, what the file holds before the rows (readHead, false when
+// it stops the reading), then the rows of the curve pair.
+template <typename ReadHead>
+FileOutcome ReadCurveFile(const std::string& path, int& ordinatesRead, CDataSet& curves,
+                          const char* timeName, const char* name, const char* what,
+                          ReadHead readHead) {
+  CParameterReader file(path);
+  if (!file.IsOpen()) return FileOutcome::Missing();
+  int ordinates = 0;
+  if (!file.Read(ordinates)) return FileOutcome::Done();
+  if (IsImplausibleOrdinates(ordinates, file)) return RefusedOrdinates(path, ordinates, what);
+  ordinatesRead = ordinates;
+  if (readHead(file)) ReadCurvePair(file, curves, timeName, name, ordinates);
+  return FileOutcome::Done();
+}
+
+bool NothingBeforeTheRows(CParameterReader&) { return true; }
+
+}  // namespace
+
 FileOutcome WriteWqTemperatureFile(const std::string& path, const SWaterQualityParameters& wq,
                                    const CDataSet& curves) {
   return WriteCurveFile(path, wq.wqTemperatureOrdinates, curves, "WQTEMPTIME", "WQTEMP", true,
@@ -226,15 +248,8 @@ FileOutcome WriteWqTemperatureFile(const std::string& path, const SWaterQualityP
 
 FileOutcome ReadWqTemperatureFile(const std::string& path, SWaterQualityParameters& wq,
                                   CDataSet& curves) {
-  CParameterReader file(path);
-  if (!file.IsOpen()) return FileOutcome::Missing();
-  int ordinates = 0;
-  if (!file.Read(ordinates)) return FileOutcome::Done();
-  if (IsImplausibleOrdinates(ordinates, file))
-    return RefusedOrdinates(path, ordinates, "temperature ordinates");
-  wq.wqTemperatureOrdinates = ordinates;
-  ReadCurvePair(file, curves, "WQTEMPTIME", "WQTEMP", ordinates);
-  return FileOutcome::Done();
+  return ReadCurveFile(path, wq.wqTemperatureOrdinates, curves, "WQTEMPTIME", "WQTEMP",
+                       "temperature ordinates", NothingBeforeTheRows);
 }
 
 FileOutcome WriteWqClimateFile(const std::string& path, const SWaterQualityParameters& wq,
@@ -251,17 +266,12 @@ FileOutcome WriteWqClimateFile(const std::string& path, const SWaterQualityParam
 
 FileOutcome ReadWqClimateFile(const std::string& path, SWaterQualityParameters& wq,
                               CDataSet& curves) {
-  CParameterReader file(path);
-  if (!file.IsOpen()) return FileOutcome::Missing();
-  int ordinates = 0;
-  if (!file.Read(ordinates)) return FileOutcome::Done();
-  if (IsImplausibleOrdinates(ordinates, file))
-    return RefusedOrdinates(path, ordinates, "climate ordinates");
-  wq.wqClimateOrdinates = ordinates;
-  if (file.Read(wq.wqSaturatedLight, wq.wqDaylightFraction, wq.wqLightAttenuation, wq.wqWindDrag,
-                wq.wqWindSpeed, wq.wqRoughness, wq.wqClimateSpare))
-    ReadCurvePair(file, curves, "WQCLITIME", "WQCLI", ordinates);
-  return FileOutcome::Done();
+  return ReadCurveFile(path, wq.wqClimateOrdinates, curves, "WQCLITIME", "WQCLI",
+                       "climate ordinates", [&wq](CParameterReader& file) {
+                         return file.Read(wq.wqSaturatedLight, wq.wqDaylightFraction,
+                                          wq.wqLightAttenuation, wq.wqWindDrag, wq.wqWindSpeed,
+                                          wq.wqRoughness, wq.wqClimateSpare);
+                       });
 }
 
 FileOutcome WriteWqSuspendedSedimentFile(const std::string& path, const SWaterQualityParameters& wq,
@@ -274,15 +284,8 @@ FileOutcome WriteWqSuspendedSedimentFile(const std::string& path, const SWaterQu
 
 FileOutcome ReadWqSuspendedSedimentFile(const std::string& path, SWaterQualityParameters& wq,
                                         CDataSet& curves) {
-  CParameterReader file(path);
-  if (!file.IsOpen()) return FileOutcome::Missing();
-  int ordinates = 0;
-  if (!file.Read(ordinates)) return FileOutcome::Done();
-  if (IsImplausibleOrdinates(ordinates, file))
-    return RefusedOrdinates(path, ordinates, "suspended sediment ordinates");
-  wq.wqSuspendedSedimentOrdinates = ordinates;
-  ReadCurvePair(file, curves, "WQSSTIME", "WQSS", ordinates);
-  return FileOutcome::Done();
+  return ReadCurveFile(path, wq.wqSuspendedSedimentOrdinates, curves, "WQSSTIME", "WQSS",
+                       "suspended sediment ordinates", NothingBeforeTheRows);
 }
 
 FileOutcome WriteWqProfileFile(const std::string& path, const SWaterQualityParameters& wq,

@@ -105,3 +105,12 @@ class CVariable : public CNamedItem {
   double m_initialMin = kEmptyMin, m_initialMax = kEmptyMax;
   CRevision m_revision;
 };
+
+// The number of values of a series, 0 for none.
+inline int SeriesLength(const CVariable* series) {
+  return series ? static_cast<int>(series->GetValues().size()) : 0;
+}
+// Value k of a series, 0 when the series is missing or shorter.
+inline double SeriesValue(const CVariable* series, int k) {
+  return k >= 0 && k < SeriesLength(series) ? series->GetValue(k) : 0.0;
+}

@@ -111,14 +111,6 @@ const CVariable* PeekSeries(const CDataSet* data, const std::string& name) {
   return data ? data->Variables().PeekByName(name) : nullptr;
 }
 
-int SeriesLength(const CVariable* series) {
-  return series ? static_cast<int>(series->GetValues().size()) : 0;
-}
-
-double SeriesValue(const CVariable* series, int k) {
-  return k >= 0 && k < SeriesLength(series) ? series->GetValue(k) : 0.0;
-}
-
 // The blocks to write: every string with both series; for water quality every string with a
 // data set, one lacking a series with its points as zeros.
 std::vector<BoundarySeriesBlock> BlocksOf(BoundarySeriesFileKind kind,

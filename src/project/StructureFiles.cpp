@@ -165,7 +165,7 @@ bool CStructureFiles::SaveLeveeBreaching(const std::string& path) const {
       if (s->kind != kLevee) continue;
       LeveeRecord levee{s->flowBCType, RangeOf(*s), s->sedimentBCType, {}};
       // Without the parameters there is no value line, whatever the model.
-      if (const CVariable* parameters = FindSeriesById(s->dataSet.get(), 0))
+      if (const CVariable* parameters = (s->dataSet ? s->dataSet->PeekVariableById(0) : nullptr))
         levee.breachValues = SeriesValues(parameters, BreachValueCount(s->sedimentBCType));
       content.levees.push_back(std::move(levee));
     }
@@ -206,10 +206,10 @@ bool CStructureFiles::SavePointDischarges(const std::string& path) const {
       // In 64 bits: a kind of INT_MIN has no int type.
       discharge.type = -static_cast<long long>(s->kind);
       discharge.block = RangeOf(*s);
-      discharge.ordinates = SeriesLength(FindSeries(data, kDischargeSeries[kDischargeTime]));
+      discharge.ordinates = SeriesLength((data ? data->PeekVariable(kDischargeSeries[kDischargeTime]) : nullptr));
       for (int column = kDischargeTime; column <= kDischargeLoad; ++column)
         discharge.series[static_cast<std::size_t>(column)] =
-            SeriesValues(FindSeries(data, kDischargeSeries[column]), discharge.ordinates);
+            SeriesValues((data ? data->PeekVariable(kDischargeSeries[column]) : nullptr), discharge.ordinates);
       content.discharges.push_back(std::move(discharge));
     }
   }

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "project/StructureSupport.h"
+#include "project/StructurePlacement.h"
 
 class CBoundaryState;
 class CCaseData;

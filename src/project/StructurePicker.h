@@ -4,7 +4,7 @@
 // "POINTDISCHARGE". Picked points are located in the current mesh block; a refusal shows its
 // message and changes nothing.
 
-#include "project/StructureSupport.h"
+#include "project/StructurePlacement.h"
 
 class CBoundaryState;
 class CCaseDataList;

@@ -1,29 +1,14 @@
-#include "project/StructureSupport.h"
+#include "project/StructurePlacement.h"
 
 #include <algorithm>
 
-#include "model/CaseData.h"
+#include "model/MeshBlock.h"
+#include "model/NodeStringSegment.h"
 #include "model/GlobalSettings.h"
-#include "project/Project.h"
-
-CCaseData* LoadedCase(CProject& project) {
-  CCaseDataList* store = project.GetDataStore();
-  return store ? store->GetCaseData(0) : nullptr;
-}
-
-CNodeStringGroup* LoadedGroup(CProject& project, const std::string& name) {
-  CCaseData* caseData = LoadedCase(project);
-  return caseData ? caseData->GetNodeStringGroup(name) : nullptr;
-}
-
-CNodeStringGroup* LoadedMainGroup(CProject& project) {
-  CCaseData* caseData = LoadedCase(project);
-  return caseData ? caseData->GetNodeStringGroupById(0) : nullptr;
-}
 
 StructurePointMapping PickedStructureMapping(const CGlobalSettings* settings) {
   if (!settings) return {};
-  return {true, settings->geoX0, settings->geoY0, settings->geoCos, settings->geoSin};
+  return {true, MapTransform::Of(settings)};
 }
 
 StructurePointMapping ReadStructureMapping(const CGlobalSettings* settings) {
@@ -38,8 +23,9 @@ struct MapPoint {
 };
 
 MapPoint Mapped(double x, double y, const StructurePointMapping& m) {
-  if (!m.mapped) return {x, y};
-  return {x * m.cosine - y * m.sine + m.x0, y * m.cosine + x * m.sine + m.y0};
+  MapPoint point{x, y};
+  if (m.mapped) m.transform.ToMap(x, y, point.x, point.y);
+  return point;
 }
 
 }  // namespace
@@ -72,24 +58,3 @@ void SetBlockCorners(CNodeStringSegment& segment, const CMeshBlock& mesh,
   segment.SetEndPoint(high.x, high.y);
 }
 
-const CVariable* FindSeries(const CDataSet* dataSet, const std::string& name) {
-  if (!dataSet) return nullptr;
-  for (const auto& variable : dataSet->Variables())
-    if (variable->GetName() == name) return variable.get();
-  return nullptr;
-}
-
-const CVariable* FindSeriesById(const CDataSet* dataSet, int id) {
-  if (!dataSet) return nullptr;
-  for (const auto& variable : dataSet->Variables())
-    if (variable->GetId() == id) return variable.get();
-  return nullptr;
-}
-
-int SeriesLength(const CVariable* series) {
-  return series ? static_cast<int>(series->GetValues().size()) : 0;
-}
-
-double SeriesValue(const CVariable* series, int k) {
-  return k >= 0 && k < SeriesLength(series) ? series->GetValue(k) : 0.0;
-}
