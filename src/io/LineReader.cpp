@@ -1,18 +1,29 @@
 #include "io/LineReader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <type_traits>
 
 #include "io/TextFields.h"
 
 namespace {
 constexpr std::size_t kBlockSize = 1 << 20;
+constexpr std::size_t kSmallestBlock = 1 << 12;
 constexpr std::size_t kNumberWindow = 512;  // longest number text looked at in one go
 }  // namespace
 
 CLineReader::CLineReader(const std::string& path) : m_file(std::fopen(path.c_str(), "rb")) {
-  if (m_file) m_buffer.resize(kBlockSize);
+  if (!m_file) return;
+  // Most model files are small: a block of the full size would cost more to clear than the
+  // file costs to read.
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  m_buffer.resize(error ? kBlockSize
+                        : static_cast<std::size_t>(std::clamp<std::uintmax_t>(
+                              size + 1, kSmallestBlock, kBlockSize)));
 }
 
 CLineReader::~CLineReader() {

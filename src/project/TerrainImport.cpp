@@ -6,17 +6,20 @@
 
 #include "formats/AsciiGridFile.h"
 #include "formats/CrossSectionFile.h"
+#include "formats/GeometryFile.h"
 #include "formats/ReadProgress.h"
 #include "formats/ScatterPointFile.h"
 #include "formats/TerrainFileSupport.h"
 #include "io/Paths.h"
-#include "io/ReplacementFile.h"
 #include "model/CaseData.h"
 #include "platform/Platform.h"
 #include "platform/ProgressBar.h"
 #include "project/ProjectFileSupport.h"
 
 namespace {
+
+// The node code of a boundary node of a mesh.
+constexpr int kSpecialCode = -20000;
 
 constexpr int kScatterSetId = 0;
 const char* const kScatterSetName = "Scatter Points";
@@ -168,17 +171,15 @@ int CTerrainImport::WriteDemBoundingMesh(const std::string& geometryPath,
       !AskYesNo("The file " + geometryPath + " already exists.\nDo you want to replace it?",
                 "QOVA_GUI-Question"))
     return 0;
-  CReplacementFile file(geometryPath);
-  if (!file.IsOpen()) return 0;
-  CTextWriter& out = file.Writer();
-  out.Int(2).Tab().Int(2).EndLine();
-  const auto corner = [&out](double x, double y, double z) {
-    out.Fixed8(x).Tab().Fixed8(y).Tab().Fixed8(1.0).Tab().Fixed8(z).Tab();
-    out.Int(-20000).Tab().Fixed8(0.025).EndLine();
+  // Four special corner nodes, each at one extreme of the grid's elevations.
+  GeometryFileContent mesh;
+  mesh.header = {2, 2, 2, 0};
+  const auto corner = [&mesh](double x, double y, double z) {
+    mesh.nodes.push_back({x, y, 1.0, z, kSpecialCode, 0.025});
   };
   corner(xMin, yMax, zMin);
   corner(xMin, yMin, zMax);
   corner(xMax, yMax, zMin);
   corner(xMax, yMin, zMax);
-  return file.Commit() ? 1 : 0;
+  return WriteGeometryFile(geometryPath, mesh).Ok() ? 1 : 0;
 }
