@@ -20,6 +20,7 @@
 // (nodes, cells, variables and field components).
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -30,7 +31,6 @@
 #include <random>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 #include "BareNumbers.h"
@@ -119,8 +119,8 @@ const std::string& ScatterFile() {
     text.reserve(30u * kScatterPoints);
     char buffer[32];
     const auto append = [&](double value) {
-      const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                     std::chars_format::fixed, 2).ptr;
+      const auto end =
+          std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2).ptr;
       text.append(buffer, end);
     };
     for (int n = 0; n < kScatterPoints; ++n) {
@@ -183,7 +183,8 @@ double ArrayBytes(CCaseData& caseData, const std::string& name) {
   double values = 0;
   for (const auto& variable : data->Variables()) values += variable->GetCount();
   for (const auto& field : data->Fields())
-    for (int c = 0; c < field->GetComponentCount(); ++c) values += field->GetComponent(c)->GetCount();
+    for (int c = 0; c < field->GetComponentCount(); ++c)
+      values += field->GetComponent(c)->GetCount();
   return mesh->Nodes().size() * sizeof(CMeshNode) + mesh->cells.size() * sizeof(CIntArray) +
          values * sizeof(double);
 }
@@ -329,7 +330,8 @@ void GeometryBareToChars(benchmark::State& state) {
       for (int v = 0; v < 6; ++v) {
         const double value = v == 4 ? 0.0 : 1000.0 + n * 1e-3 + v;
         const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                       std::chars_format::fixed, v == 4 ? 0 : 8).ptr;
+                                       std::chars_format::fixed, v == 4 ? 0 : 8)
+                             .ptr;
         text.append(buffer, end);
         text += v == 5 ? '\n' : '\t';
       }

@@ -20,7 +20,8 @@ namespace {
 // About 40 MB of TAB-separated fixed-point values, five to a line.
 const std::string& SampleFile() {
   static const std::string path = [] {
-    const std::string file = (std::filesystem::temp_directory_path() / "qova-bench-numbers.txt").string();
+    const std::string file =
+        (std::filesystem::temp_directory_path() / "qova-bench-numbers.txt").string();
     std::mt19937 random(7);
     std::uniform_real_distribution<double> value(-1000.0, 1000.0);
     std::string text;

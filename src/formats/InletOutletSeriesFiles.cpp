@@ -128,4 +128,3 @@ FileOutcome WriteSedimentSeries(const std::string& path, const SedimentSeries& s
   }
   return Committed(file);
 }
-

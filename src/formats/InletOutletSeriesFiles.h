@@ -62,4 +62,3 @@ FileOutcome WriteFlowSeries(const std::string& path, const FlowSeries& series);
 // As the sediment boundary page writes them: the class count TAB the row count, then one line
 // per row with every value followed by a TAB; CR LF line ends.
 FileOutcome WriteSedimentSeries(const std::string& path, const SedimentSeries& series);
-

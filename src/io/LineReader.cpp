@@ -22,8 +22,8 @@ CLineReader::CLineReader(const std::string& path) : m_file(std::fopen(path.c_str
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   m_buffer.resize(error ? kBlockSize
-                        : static_cast<std::size_t>(std::clamp<std::uintmax_t>(
-                              size + 1, kSmallestBlock, kBlockSize)));
+                        : static_cast<std::size_t>(
+                              std::clamp<std::uintmax_t>(size + 1, kSmallestBlock, kBlockSize)));
 }
 
 CLineReader::~CLineReader() {

@@ -98,9 +98,9 @@ constexpr std::uint32_t EightDigitsValue(std::uint64_t word) {
 // "nan", no digit at all) is left to from_chars: 0 is returned.
 std::size_t ParseShortDecimal(std::string_view text, double& value) {
   constexpr int kMostDigits = 19;
-  static constexpr double kPowersOfTen[kMostDigits + 1] = {
-      1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
-      1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+  static constexpr double kPowersOfTen[kMostDigits + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
+                                                           1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13,
+                                                           1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
   constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << 53;
   const char* p = text.data();
   const char* const end = p + text.size();

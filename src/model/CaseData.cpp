@@ -36,8 +36,7 @@ int CCaseData::AddMeshBlock(const std::string& name, const int& id, const int& n
 
 int CCaseData::AddDataSet(const std::string& name, const int& id, const int& ni, const int& nj,
                           const int& nk) {
-  return AddAndSetUp(m_dataSets, name, id,
-                     [&](CDataSet& set) { set.SetUp(name, id, ni, nj, nk); });
+  return AddAndSetUp(m_dataSets, name, id, [&](CDataSet& set) { set.SetUp(name, id, ni, nj, nk); });
 }
 
 int CCaseData::AddNodeStringGroup(const std::string& name, const int& id) {

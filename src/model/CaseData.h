@@ -20,7 +20,9 @@ class CCaseData : public CNamedItem {
   // Mesh blocks: a new block allocates NI x NJ x NK nodes.
   int AddMeshBlock(const std::string& name, const int& id, const int& ni, const int& nj,
                    const int& nk);
-  int IsMeshBlockNameUnused(const std::string& name) const { return m_meshBlocks.IsNameUnused(name); }
+  int IsMeshBlockNameUnused(const std::string& name) const {
+    return m_meshBlocks.IsNameUnused(name);
+  }
   int IsMeshBlockIdUnused(const int& id) const { return m_meshBlocks.IsIdUnused(id); }
   int FindMeshBlockByName(const std::string& name) { return m_meshBlocks.FindByName(name); }
   int FindMeshBlockById(const int& id) { return m_meshBlocks.FindById(id); }
@@ -44,9 +46,7 @@ class CCaseData : public CNamedItem {
   CDataSet* GetDataSet(const std::string& name) { return m_dataSets.GetByName(name); }
   CDataSet* GetDataSetById(const int& id) { return m_dataSets.GetById(id); }
   CDataSet* PeekDataSet(const std::string& name) { return m_dataSets.PeekByName(name); }
-  const CDataSet* PeekDataSet(const std::string& name) const {
-    return m_dataSets.PeekByName(name);
-  }
+  const CDataSet* PeekDataSet(const std::string& name) const { return m_dataSets.PeekByName(name); }
   CDataSet* PeekDataSetById(int id) { return m_dataSets.PeekById(id); }
   int RemoveDataSetById(const int& id) { return m_dataSets.RemoveById(id); }
 
@@ -83,7 +83,9 @@ class CCaseData : public CNamedItem {
   int RemoveScatterPointSetById(const int& id) { return m_scatterSets.RemoveById(id); }
 
   int AddUndoRecord(const std::string& name, const int& id, const int& kind);
-  int IsUndoRecordNameUnused(const std::string& name) const { return m_undoRecords.IsNameUnused(name); }
+  int IsUndoRecordNameUnused(const std::string& name) const {
+    return m_undoRecords.IsNameUnused(name);
+  }
   int IsUndoRecordIdUnused(const int& id) const { return m_undoRecords.IsIdUnused(id); }
   int FindUndoRecordByName(const std::string& name) { return m_undoRecords.FindByName(name); }
   int FindUndoRecordById(const int& id) { return m_undoRecords.FindById(id); }

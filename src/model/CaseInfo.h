@@ -30,8 +30,8 @@ class CRunInfo : public CNamedItem {
   int fromFlowRun = 0;
   int fromSedimentRun = 0;
   int runOption = 0;
-  int runStatus = 0;    // 1 running, 2 succeeded, 3 failed
-  std::string notes;    // edited in the Case Properties dialog; not kept in the .cif file
+  int runStatus = 0;  // 1 running, 2 succeeded, 3 failed
+  std::string notes;  // edited in the Case Properties dialog; not kept in the .cif file
 };
 
 // Run options and statuses as the Case Properties dialog shows them.
@@ -74,8 +74,8 @@ class CCaseInfo : public CNamedItem {
   // The case information file (.cif) is read and written by ReadCaseInfoFile and
   // WriteCaseInfoFile of formats/CaseInfoFile.h.
 
-  int imax = 0;     // mesh nodes along I
-  int jmax = 0;     // mesh nodes along J
+  int imax = 0;  // mesh nodes along I
+  int jmax = 0;  // mesh nodes along J
   std::string notes;
   int changes = 0;  // kept as read; shown as "Changes ="
   int from = 0;     // kept as read; shown as "From ="

@@ -82,8 +82,8 @@ CDataSet& CDataSet::CopyFrom(const CDataSet& other) {
       GetVariableHead()->CopyFrom(*source);
   }
   for (const auto& source : other.m_fields) {
-    if (AddField(source->GetName(), source->GetId(), source->GetComponentCount(),
-                 source->GetNI(), source->GetNJ(), source->GetNK()))
+    if (AddField(source->GetName(), source->GetId(), source->GetComponentCount(), source->GetNI(),
+                 source->GetNJ(), source->GetNK()))
       GetFieldHead()->CopyFrom(*source);
   }
   return *this;

@@ -77,7 +77,8 @@ int NearestOf(int count, SequenceRun run, Middle middle, double v) {
   if (run != SequenceRun::Mixed && std::isfinite(v)) {
     // Negating both sides keeps every distance to the bit.
     const double sign = run == SequenceRun::Up ? 1.0 : -1.0;
-    return FirstNearest(count, [&](int t) { return sign * middle(t); }, sign * v);
+    return FirstNearest(
+        count, [&](int t) { return sign * middle(t); }, sign * v);
   }
   int best = 0;
   double bestDistance = 1e20;
@@ -99,13 +100,17 @@ void CElevationInterpolation::SurveySource() {
   // The first column is read for every target node: keep it together.
   m_firstColumnY.clear();
   for (int j = 0; j < nj; ++j) m_firstColumnY.push_back(m_source.Node(0, j).y);
-  m_rowRun = RunOf(nj, [&](int j) { return FirstColumnY(j); }, true);
-  m_rowMiddleRun = RunOf(nj - 1, [&](int j) { return RowMiddle(j); }, false);
+  m_rowRun = RunOf(
+      nj, [&](int j) { return FirstColumnY(j); }, true);
+  m_rowMiddleRun = RunOf(
+      nj - 1, [&](int j) { return RowMiddle(j); }, false);
   m_columnRun.clear();
   m_columnMiddleRun.clear();
   for (int j = 0; j < nj; ++j) {
-    m_columnRun.push_back(RunOf(ni, [&](int i) { return X(i, j); }, true));
-    m_columnMiddleRun.push_back(RunOf(ni - 1, [&](int i) { return CellMiddle(i, j); }, false));
+    m_columnRun.push_back(RunOf(
+        ni, [&](int i) { return X(i, j); }, true));
+    m_columnMiddleRun.push_back(RunOf(
+        ni - 1, [&](int i) { return CellMiddle(i, j); }, false));
   }
 }
 
@@ -142,8 +147,8 @@ int CElevationInterpolation::LastSpanningCell(int j, double x) const {
   int last = CellsInRow() - 1;
   if (run != SequenceRun::Mixed && std::isfinite(x)) {
     const double sign = run == SequenceRun::Up ? 1.0 : -1.0;
-    SegmentsContaining(CellsInRow() + 1, [&](int i) { return sign * X(i, j); }, sign * x, first,
-                       last);
+    SegmentsContaining(
+        CellsInRow() + 1, [&](int i) { return sign * X(i, j); }, sign * x, first, last);
   }
   for (int i = last; i >= first; --i)
     if (CellSpans(i, j, x)) return i;
@@ -156,8 +161,8 @@ void CElevationInterpolation::FindLastSpanningCell(const CMeshNode& p, int& cell
   int last = Rows() - 1;
   if (m_rowRun != SequenceRun::Mixed && std::isfinite(p.y)) {
     const double sign = m_rowRun == SequenceRun::Up ? 1.0 : -1.0;
-    SegmentsContaining(Rows() + 1, [&](int j) { return sign * FirstColumnY(j); }, sign * p.y,
-                       first, last);
+    SegmentsContaining(
+        Rows() + 1, [&](int j) { return sign * FirstColumnY(j); }, sign * p.y, first, last);
   }
   for (int j = last; j >= first; --j) {
     if (!RowSpans(j, p.y)) continue;
@@ -170,12 +175,14 @@ void CElevationInterpolation::FindLastSpanningCell(const CMeshNode& p, int& cell
 }
 
 int CElevationInterpolation::NearestRow(double y) const {
-  return NearestOf(Rows(), m_rowMiddleRun, [&](int j) { return RowMiddle(j); }, y);
+  return NearestOf(
+      Rows(), m_rowMiddleRun, [&](int j) { return RowMiddle(j); }, y);
 }
 
 int CElevationInterpolation::NearestCell(int j, double x) const {
-  return NearestOf(CellsInRow(), m_columnMiddleRun[static_cast<std::size_t>(j)],
-                   [&](int i) { return CellMiddle(i, j); }, x);
+  return NearestOf(
+      CellsInRow(), m_columnMiddleRun[static_cast<std::size_t>(j)],
+      [&](int i) { return CellMiddle(i, j); }, x);
 }
 
 double CElevationInterpolation::Weighted(const CMeshNode& p, int i, int j) const {

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-void CField::SetUp(const std::string& name, int id, int componentCount, int ni, int nj,
-                   int nk) {
+void CField::SetUp(const std::string& name, int id, int componentCount, int ni, int nj, int nk) {
   m_ni = ni;
   m_nj = nj;
   m_nk = nk;

@@ -17,8 +17,8 @@ class CIntArray {
   void Resize(int n) {
     count = n > 0 ? n : 0;
     m_inline.fill(0);
-    m_heap = count > kInlineCount ? std::make_unique<int[]>(static_cast<std::size_t>(count))
-                                  : nullptr;
+    m_heap =
+        count > kInlineCount ? std::make_unique<int[]>(static_cast<std::size_t>(count)) : nullptr;
   }
   // An index outside the array is ignored.
   void SetAt(int i, int value) {

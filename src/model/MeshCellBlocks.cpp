@@ -38,19 +38,21 @@ CMeshCellBlocks::CRun CMeshCellBlocks::SumUp(std::size_t first, std::size_t coun
     run = Join(run, {minX, maxX, minY, maxY, (maxX - minX) + (maxY - minY), true});
   }
   // Twice the area stays above 1e-7 even with the rounding of its own sum.
-  run.noFlatCell = smallestArea > 1e-7 &&
-                   32.0 * kEpsilon * run.largestCell * run.largestCell < 1e-8;
+  run.noFlatCell =
+      smallestArea > 1e-7 && 32.0 * kEpsilon * run.largestCell * run.largestCell < 1e-8;
   return run;
 }
 
 CMeshCellBlocks::CRun CMeshCellBlocks::Join(const CRun& a, const CRun& b) {
-  return {std::min(a.minX, b.minX),         std::max(a.maxX, b.maxX),
-          std::min(a.minY, b.minY),         std::max(a.maxY, b.maxY),
-          std::max(a.largestCell, b.largestCell), a.noFlatCell && b.noFlatCell};
+  return {std::min(a.minX, b.minX),
+          std::max(a.maxX, b.maxX),
+          std::min(a.minY, b.minY),
+          std::max(a.maxY, b.maxY),
+          std::max(a.largestCell, b.largestCell),
+          a.noFlatCell && b.noFlatCell};
 }
 
-CMeshCellBlocks::CMeshCellBlocks(std::span<const CIntArray> cells,
-                                 std::span<const CMeshNode> nodes)
+CMeshCellBlocks::CMeshCellBlocks(std::span<const CIntArray> cells, std::span<const CMeshNode> nodes)
     : m_cells(cells), m_nodes(nodes) {
   m_firstCorners.reserve(cells.size());
   for (const CIntArray& cell : cells) m_firstCorners.push_back(cell.count > 0 ? cell.GetAt(0) : -1);
@@ -66,9 +68,8 @@ const CMeshCellBlocks::CRun& CMeshCellBlocks::LongRun(int cell) const {
     constexpr std::size_t kShortPerLong = kLongRun / kShortRun;
     for (std::size_t k = 0; k < kShortPerLong; ++k) {
       const std::size_t first = (longRun * kShortPerLong + k) * kShortRun;
-      const std::size_t count = first < m_cells.size()
-                                    ? std::min<std::size_t>(kShortRun, m_cells.size() - first)
-                                    : 0;
+      const std::size_t count =
+          first < m_cells.size() ? std::min<std::size_t>(kShortRun, m_cells.size() - first) : 0;
       CRun& run = m_shortRuns[longRun * kShortPerLong + k];
       run = SumUp(first < m_cells.size() ? first : m_cells.size(), count);
       m_longRuns[longRun] = k == 0 ? run : Join(m_longRuns[longRun], run);

@@ -48,5 +48,5 @@ class CMeshCellBlocks {
   mutable std::vector<CRun> m_shortRuns;
   mutable std::vector<CRun> m_longRuns;
   mutable std::vector<char> m_summedUp;  // per long run
-  std::vector<int> m_firstCorners;  // of every cell, in list order
+  std::vector<int> m_firstCorners;       // of every cell, in list order
 };

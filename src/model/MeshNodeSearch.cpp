@@ -105,8 +105,8 @@ bool CMeshNodeSearch::NodeMoved(int index) {
   return m_movedNodes.size() <= kMostMovedNodes;
 }
 
-void CMeshNodeSearch::SearchBucket(std::span<const CMeshNode> nodes, int column, int row,
-                                   double x, double y, CBest& best) const {
+void CMeshNodeSearch::SearchBucket(std::span<const CMeshNode> nodes, int column, int row, double x,
+                                   double y, CBest& best) const {
   const std::size_t bucket = static_cast<std::size_t>(row) * m_columns + column;
   for (int b = m_bucketStart[bucket]; b < m_bucketStart[bucket + 1]; ++b) {
     const int n = m_bucketNodes[static_cast<std::size_t>(b)];

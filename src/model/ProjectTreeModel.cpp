@@ -45,7 +45,9 @@ CProjectTreeNode* CProjectTreeNode::GetChild(const std::string& name) {
 
 void CProjectTreeModel::AddNode(const std::string& name) { AddIfNameIsFree(m_nodes, name); }
 
-int CProjectTreeModel::HasNode(const std::string& name) const { return !m_nodes.IsNameUnused(name); }
+int CProjectTreeModel::HasNode(const std::string& name) const {
+  return !m_nodes.IsNameUnused(name);
+}
 
 int CProjectTreeModel::FindNode(const std::string& name) { return m_nodes.FindByName(name); }
 

@@ -26,8 +26,7 @@ double CScatterPointSet::LocalToGlobalY(double localX, double localY) const {
   return sinA * localX + cosA * localY + y0;
 }
 
-int CScatterPointSet::ChangeLocalFrame(double newX0, double newY0, double newCosA,
-                                       double newSinA) {
+int CScatterPointSet::ChangeLocalFrame(double newX0, double newY0, double newCosA, double newSinA) {
   const double d = newCosA * newCosA + newSinA * newSinA;
   if (!(d > 0.0) || !std::isfinite(d)) return 0;
   for (CMeshNode& point : points) {

@@ -51,6 +51,8 @@ void CUndoRecord::SetNodesAfter(const CMeshNode* nodes, const int& count) {
   nodesAfter = CopyNodes(nodes, count);
 }
 
-void CUndoRecord::SetDataSetBefore(const CDataSet& dataSet) { dataSetBefore = CopyDataSet(dataSet); }
+void CUndoRecord::SetDataSetBefore(const CDataSet& dataSet) {
+  dataSetBefore = CopyDataSet(dataSet);
+}
 
 void CUndoRecord::SetDataSetAfter(const CDataSet& dataSet) { dataSetAfter = CopyDataSet(dataSet); }

@@ -1,9 +1,9 @@
 #include "model/Variable.h"
 
-#include "model/LargeArrays.h"
-
 #include <algorithm>
 #include <cstddef>
+
+#include "model/LargeArrays.h"
 
 void CVariable::SetUp(const std::string& name, int id, int ni, int nj, int nk) {
   m_revision.Raise();

@@ -6,10 +6,13 @@ namespace {
 
 MessageAnswer CautiousAnswer(MessageButtons buttons) {
   switch (buttons) {
-    case MessageButtons::Ok: return MessageAnswer::Ok;
+    case MessageButtons::Ok:
+      return MessageAnswer::Ok;
     case MessageButtons::OkCancel:
-    case MessageButtons::YesNoCancel: return MessageAnswer::Cancel;
-    case MessageButtons::YesNo: return MessageAnswer::No;
+    case MessageButtons::YesNoCancel:
+      return MessageAnswer::Cancel;
+    case MessageButtons::YesNo:
+      return MessageAnswer::No;
   }
   return MessageAnswer::Cancel;
 }
@@ -18,7 +21,8 @@ MessageAnswer CautiousAnswer(MessageButtons buttons) {
 
 MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
                           MessageButtons buttons, MessageIcon icon) {
-  if (g_pPlatform == nullptr || g_pPlatform->messageBoxes == nullptr) return CautiousAnswer(buttons);
+  if (g_pPlatform == nullptr || g_pPlatform->messageBoxes == nullptr)
+    return CautiousAnswer(buttons);
   return g_pPlatform->messageBoxes->Show(text, caption, buttons, icon);
 }
 

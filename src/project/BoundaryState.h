@@ -17,8 +17,7 @@ class CBoundaryState {
   CNodeStringGroup* m_pWaterQualityGroup = nullptr;
   CNodeStringGroup* m_pChemicalGroup = nullptr;
   CNodeStringGroup* m_pCohesiveGroup = nullptr;
-  int m_nPointDischargeFlag = 0, m_nWaterQualityFlag = 0, m_nChemicalFlag = 0,
-      m_nCohesiveFlag = 0;
+  int m_nPointDischargeFlag = 0, m_nWaterQualityFlag = 0, m_nChemicalFlag = 0, m_nCohesiveFlag = 0;
 
   // Water-quality series files, one entry per constituent.
   std::array<int, kWaterQualityConstituents> m_nWaterQualityInlets{};

@@ -17,8 +17,8 @@ namespace {
 
 // The model files of a project without case folders that its first case takes over.
 constexpr const char* kMigratedExtensions[] = {
-    ".geo", ".bed", ".mon", ".nsg", ".ldk", ".bank", ".sgp", ".flw_pmt", ".sed_pmt",
-    ".his", ".sed", ".mdw", ".mds", ".geo_his", ".fuz", ".pmt3d", ".flw3d", ".mdw3d"};
+    ".geo", ".bed", ".mon", ".nsg", ".ldk",     ".bank", ".sgp",   ".flw_pmt", ".sed_pmt",
+    ".his", ".sed", ".mdw", ".mds", ".geo_his", ".fuz",  ".pmt3d", ".flw3d",   ".mdw3d"};
 // The input files each run result takes along, as copies named after the result file.
 constexpr const char* kRunInputExtensions[] = {".nsg", ".flw_pmt", ".sed_pmt", ".ldk", ".bank"};
 constexpr const char* kFlowResultExtension = ".flw";
@@ -113,8 +113,7 @@ int CCaseFolders::FindHighestCaseNumber() const {
     const int number = CaseNumberOfFolderName(name, m_projectName);
     if (number <= highest) continue;
     const std::string folder = CaseFolder(number);
-    if (IsDirectory(folder) && FolderHoldsNameStartingWith(folder, m_projectName))
-      highest = number;
+    if (IsDirectory(folder) && FolderHoldsNameStartingWith(folder, m_projectName)) highest = number;
   }
   return highest;
 }

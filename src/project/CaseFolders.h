@@ -26,9 +26,9 @@ bool RunNumberFromFileName(std::string_view fileName, int& number);
 
 // Rereads the parameter files of the project folder (under the project name) and writes them
 // into the new case folder; supplied by the owner of the model parameter set.
-using ParameterRewrite = std::function<void(const std::string& projectFolder,
-                                            const std::string& projectName,
-                                            const std::string& caseFolder)>;
+using ParameterRewrite =
+    std::function<void(const std::string& projectFolder, const std::string& projectName,
+                       const std::string& caseFolder)>;
 
 class CCaseFolders {
  public:

@@ -74,8 +74,10 @@ void BuildVerticalPlane(CMeshBlock& plane, CVariable* values, const CMeshBlock& 
       const bool border = m == 0 || m == count - 1 || k == 0 || k == levelCount - 1;
       int code = border ? plane.specialCode : plane.normalCode;
       code = CodeAboveBed(code, k, BedLevelAt(variables, n), plane);
-      if (mainNode.code == main.deadCode) code = plane.deadCode;
-      else if (mainNode.code == main.specialCode && interior) code = plane.specialCode;
+      if (mainNode.code == main.deadCode)
+        code = plane.deadCode;
+      else if (mainNode.code == main.specialCode && interior)
+        code = plane.specialCode;
       planeNodes[index].Set(mainNode.x, mainNode.y, z, code);
       if (values) values->SetValue(index, z);
     }

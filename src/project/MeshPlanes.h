@@ -12,10 +12,10 @@ class CMeshNodeEdit;
 class CVariable;
 
 struct SLevelVariables {
-  CVariable* bedLevel = nullptr;     // "3D_ID": the lowest level of the node, from 0
-  std::vector<CVariable*> levels;    // "Initial Bed Elevation_IJ_" + k, NI x NJ each
-  std::vector<CVariable*> columns;   // "Initial Bed Elevation_JK_" + i, levelCount x NJ
-  std::vector<CVariable*> rows;      // "Initial Bed Elevation_KI_" + j, levelCount x NI
+  CVariable* bedLevel = nullptr;    // "3D_ID": the lowest level of the node, from 0
+  std::vector<CVariable*> levels;   // "Initial Bed Elevation_IJ_" + k, NI x NJ each
+  std::vector<CVariable*> columns;  // "Initial Bed Elevation_JK_" + i, levelCount x NJ
+  std::vector<CVariable*> rows;     // "Initial Bed Elevation_KI_" + j, levelCount x NI
 };
 
 // Adds the level variables of an ni x nj mesh with levelCount levels; the pointers stay valid

@@ -320,8 +320,8 @@ int CProject::ActivateMesh(const std::string& geometryPath) {
   if (!g_pGlobalSettings || !m_pDataStore) return 0;
   CGlobalSettings& settings = *g_pGlobalSettings;
   MapTransform().ApplyTo(settings);
-  const MeshLoadResult result = MeshFiles().ActivateMesh(
-      geometryPath, settings.projectBasePath, MeshLoadInputs::Of(settings));
+  const MeshLoadResult result = MeshFiles().ActivateMesh(geometryPath, settings.projectBasePath,
+                                                         MeshLoadInputs::Of(settings));
   result.ApplyTo(settings);
   return result.loaded;
 }

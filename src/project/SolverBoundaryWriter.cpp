@@ -94,7 +94,7 @@ bool ReadSizeClasses(const std::string& path, const CModelParameterSet& paramete
 
 int CSolverBoundaryWriter::WriteSolverBoundaryFiles(const std::string& path) {
   std::string folder = std::filesystem::path(ToNativePath(path)).parent_path().string();
-  if (folder.empty()) folder = ".";
+  if (folder.empty()) folder.assign(1, '.');  // not = ".": gcc 12 warns falsely there
   const std::string base = folder + "/" + m_projectName;
   CCaseData* caseData = MainCaseData(m_store);
   CNodeStringGroup* group = caseData ? caseData->PeekNodeStringGroupById(0) : nullptr;

@@ -206,10 +206,11 @@ bool CStructureFiles::SavePointDischarges(const std::string& path) const {
       // In 64 bits: a kind of INT_MIN has no int type.
       discharge.type = -static_cast<long long>(s->kind);
       discharge.block = RangeOf(*s);
-      discharge.ordinates = SeriesLength((data ? data->PeekVariable(kDischargeSeries[kDischargeTime]) : nullptr));
+      discharge.ordinates =
+          SeriesLength((data ? data->PeekVariable(kDischargeSeries[kDischargeTime]) : nullptr));
       for (int column = kDischargeTime; column <= kDischargeLoad; ++column)
-        discharge.series[static_cast<std::size_t>(column)] =
-            SeriesValues((data ? data->PeekVariable(kDischargeSeries[column]) : nullptr), discharge.ordinates);
+        discharge.series[static_cast<std::size_t>(column)] = SeriesValues(
+            (data ? data->PeekVariable(kDischargeSeries[column]) : nullptr), discharge.ordinates);
       content.discharges.push_back(std::move(discharge));
     }
   }

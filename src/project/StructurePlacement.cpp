@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "model/GlobalSettings.h"
 #include "model/MeshBlock.h"
 #include "model/NodeStringSegment.h"
-#include "model/GlobalSettings.h"
 
 StructurePointMapping PickedStructureMapping(const CGlobalSettings* settings) {
   if (!settings) return {};
@@ -57,4 +57,3 @@ void SetBlockCorners(CNodeStringSegment& segment, const CMeshBlock& mesh,
   segment.SetStartPoint(low.x, low.y);
   segment.SetEndPoint(high.x, high.y);
 }
-

@@ -25,4 +25,3 @@ void SetLineEnds(CNodeStringSegment& segment, const CMeshBlock& mesh,
 // Start and end points of a block structure: the corners of the bounding box of its nodes.
 void SetBlockCorners(CNodeStringSegment& segment, const CMeshBlock& mesh,
                      const StructurePointMapping& mapping);
-

@@ -28,7 +28,8 @@ void DrawVertices(GLenum mode, const std::vector<GLdouble>& xyz) {
 std::vector<GLdouble> Positions(const CNodeList& list) {
   std::vector<GLdouble> xyz;
   xyz.reserve(3 * static_cast<std::size_t>(list.GetCount()));
-  for (const CNodePoint& point : list) xyz.insert(xyz.end(), {point.GetX(), point.GetY(), point.GetZ()});
+  for (const CNodePoint& point : list)
+    xyz.insert(xyz.end(), {point.GetX(), point.GetY(), point.GetZ()});
   return xyz;
 }
 

@@ -1,6 +1,8 @@
 // The program's window under Xvfb: it opens, the view gets an OpenGL context with display
 // lists reserved, and the cleared picture is read back.
 
+#include "app/MainFrame.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -8,12 +10,11 @@
 #include <QStatusBar>
 #include <QtTest>
 
+#include "QtTestMain.h"
 #include "app/Application.h"
-#include "app/MainFrame.h"
 #include "model/GlobalSettings.h"
 #include "platform/ProgressBar.h"
 #include "platform/qt/QtPlatform.h"
-#include "QtTestMain.h"
 #include "view/ui/QOVA_GUIView.h"
 
 class MainFrameTest : public QObject {

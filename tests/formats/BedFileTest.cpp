@@ -1,3 +1,5 @@
+#include "formats/BedFile.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "formats/BedFile.h"
 
 namespace {
 

@@ -131,8 +131,8 @@ TEST(BoundarySeriesFile, WrittenFilesReadBackAsTheyWere) {
     EXPECT_EQ(read.record.blocks[1].J2, 4);
   }
   std::filesystem::create_directory(folder.File("taken.cs_hyd"));
-  EXPECT_EQ(WriteBoundarySeriesFile(folder.File("taken.cs_hyd"),
-                                    BoundarySeriesFileKind::Cohesive(), content)
+  EXPECT_EQ(WriteBoundarySeriesFile(folder.File("taken.cs_hyd"), BoundarySeriesFileKind::Cohesive(),
+                                    content)
                 .status,
             FileStatus::Missing);
 }

@@ -14,8 +14,9 @@ TEST_F(ChemicalParameterFiles, FreshChemicalFiles) {
   EXPECT_TRUE(set.WriteChemicalFiles());
   EXPECT_EQ(Read(".ch_opt"), "1\r\n1\r\n0\r\n");
   EXPECT_EQ(Read(".ch_dif"), "1\r\n1\r\n0.1\r\n0\r\n");
-  EXPECT_EQ(Read(".ch_pmt"), "1e-05\r\n1e-05\r\n1e-07\r\n10\r\n0.4\r\n1e-07\r\n1e-05\r\n100\r\n"
-                             "1e-05\r\n10\r\n");
+  EXPECT_EQ(Read(".ch_pmt"),
+            "1e-05\r\n1e-05\r\n1e-07\r\n10\r\n0.4\r\n1e-07\r\n1e-05\r\n100\r\n"
+            "1e-05\r\n10\r\n");
   EXPECT_EQ(Read(".ch_ini"), "1\r\n0\r\n");
   EXPECT_EQ(Read(".ch_bed"), "1\t1\r\n0.01\r\n0\r\n");
 }
@@ -57,7 +58,8 @@ TEST_F(ChemicalParameterFiles, ChemicalFilesReadBack) {
 }
 
 TEST_F(ChemicalParameterFiles, ImportChemicalProperties) {
-  const std::string table = folder.Write("table.txt", "name a b c d e\nPCB\t8.64 86.4 2 150.5 0.003 9\n");
+  const std::string table =
+      folder.Write("table.txt", "name a b c d e\nPCB\t8.64 86.4 2 150.5 0.003 9\n");
   set.ImportChemicalProperties(table);
   EXPECT_DOUBLE_EQ(set.chemDecayRateWater, 0.0001);
   EXPECT_DOUBLE_EQ(set.chemDecayRateSediment, 0.001);
@@ -78,8 +80,9 @@ TEST_F(ChemicalParameterFiles, ImportChemicalProperties) {
   Point(missing);
   missing.ImportChemicalProperties(folder.File("no-such-table.txt"));
   EXPECT_EQ(missing.chemDecayRateWater, 0.00001);
-  EXPECT_EQ(Read(".ch_pmt"), "1e-05\r\n1e-05\r\n1e-07\r\n10\r\n0.4\r\n1e-07\r\n1e-05\r\n100\r\n"
-                             "1e-05\r\n10\r\n");
+  EXPECT_EQ(Read(".ch_pmt"),
+            "1e-05\r\n1e-05\r\n1e-07\r\n10\r\n0.4\r\n1e-07\r\n1e-05\r\n100\r\n"
+            "1e-05\r\n10\r\n");
 }
 
 TEST_F(ChemicalParameterFiles, ChemicalWritersCarryOnPastAFailure) {

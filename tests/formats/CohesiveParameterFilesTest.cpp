@@ -23,7 +23,8 @@ TEST_F(CohesiveParameterFiles, FreshCohesiveFiles) {
 }
 
 // Two classes, one layer, one sample.
-const char kSample[] = "1\r\n1\r\n1\r\n0.2\r\n50\t0.25\t0.75\t\r\n1200\t0.5\t0.4\t0.6\t\r\n3\t0.1\r\n";
+const char kSample[] =
+    "1\r\n1\r\n1\r\n0.2\r\n50\t0.25\t0.75\t\r\n1200\t0.5\t0.4\t0.6\t\r\n3\t0.1\r\n";
 
 TEST_F(CohesiveParameterFiles, CohesiveSamplesReadAndWriteBack) {
   Write(".cs_sgp", "2\r\n0.00001\r\n0.00002\r\n");

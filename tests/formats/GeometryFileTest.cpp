@@ -1,3 +1,5 @@
+#include "formats/GeometryFile.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "formats/GeometryFile.h"
 
 namespace {
 

@@ -34,8 +34,9 @@ TEST(InletOutletSeriesFiles, HydrographColumnsAreCountedOnTheSecondLine) {
     EXPECT_EQ(read.record.columns, c.columns);
     EXPECT_EQ(read.record.values, c.values);
   }
-  const FileRead<FlowSeries> stage = ReadTwoColumnSeries(folder.Write("out.shg", "2\n0 1.5 7\n"
-                                                                                 "3600 2.5\n"));
+  const FileRead<FlowSeries> stage = ReadTwoColumnSeries(folder.Write("out.shg",
+                                                                      "2\n0 1.5 7\n"
+                                                                      "3600 2.5\n"));
   ASSERT_TRUE(stage.Ok()) << "a rating curve or stage always has two columns";
   EXPECT_EQ(stage.record.values, (std::vector<double>{0, 1.5, 7, 3600}));
 }
@@ -64,8 +65,7 @@ TEST(InletOutletSeriesFiles, MissingAndShortFilesAreRefusedWithTheirClause) {
       {"a folder", folder.Path().string(), FileStatus::Missing, kNotFound},
       {"fewer rows than announced", folder.Write("short.dhg", "5\n0 1\n60 2\n"),
        FileStatus::Refused, kShort},
-      {"a negative count", folder.Write("negative.dhg", "-5\n0 1\n"), FileStatus::Refused,
-       kShort},
+      {"a negative count", folder.Write("negative.dhg", "-5\n0 1\n"), FileStatus::Refused, kShort},
       {"the largest count", folder.Write("huge.dhg", "2147483647\n0 1\n"), FileStatus::Refused,
        kShort},
   };
@@ -102,8 +102,7 @@ TEST(InletOutletSeriesFiles, WrittenSeriesReadBackAsTheyWere) {
   const std::string sbc = folder.File("out.sbc");
   const SedimentSeries sediment{2, 2, {0, 0.25, 0.5, 0.5, 3600, 1.5e-05, 0.1, 0.9}};
   ASSERT_TRUE(WriteSedimentSeries(sbc, sediment).Ok());
-  EXPECT_EQ(CTempFolder::Read(sbc),
-            "2\t2\r\n0\t0.25\t0.5\t0.5\t\r\n3600\t1.5e-05\t0.1\t0.9\t\r\n");
+  EXPECT_EQ(CTempFolder::Read(sbc), "2\t2\r\n0\t0.25\t0.5\t0.5\t\r\n3600\t1.5e-05\t0.1\t0.9\t\r\n");
   const FileRead<SedimentSeries> sedimentRead = ReadSedimentSeries(sbc);
   ASSERT_TRUE(sedimentRead.Ok());
   EXPECT_EQ(sedimentRead.record.values, sediment.values);

@@ -306,7 +306,8 @@ void FillOtherModels(CModelParameterSet& set) {
   set.wqProfileCount = 2;
   set.wqProfileOrdinates = 2;
   CDataSet& wq = *set.wqCurves;
-  for (const char* name : {"WQPHYTOTIME", "WQTEMPTIME", "WQPROFILETIME"}) AddCurve(wq, name, {0, 60});
+  for (const char* name : {"WQPHYTOTIME", "WQTEMPTIME", "WQPROFILETIME"})
+    AddCurve(wq, name, {0, 60});
   AddCurve(wq, "WQPHYTO", {1.5, 2});
   AddCurve(wq, "WQTEMP", {12, 14});
   AddCurve(wq, "WQPROFILE_0", {0.5, 0.25});
@@ -333,9 +334,9 @@ void FillOtherModels(CModelParameterSet& set) {
   AddCurve(cohesive, "NSUR", {1});
   AddCurve(cohesive, "CRITIC_DEP", {0.15});
   AddCurve(cohesive, "SUS_CON", {40});
-  const std::pair<const char*, int> fields[] = {{"SUS_FRACTION", 1}, {"DRY_DENSITY", 2},
+  const std::pair<const char*, int> fields[] = {{"SUS_FRACTION", 1},   {"DRY_DENSITY", 2},
                                                 {"SHEAR_STRENGTH", 2}, {"LAY_AGE", 2},
-                                                {"LAY_THICKNESS", 2}, {"BED_FRACTION", 2}};
+                                                {"LAY_THICKNESS", 2},  {"BED_FRACTION", 2}};
   double value = 1;
   for (auto [name, components] : fields) {
     cohesive.AddSeriesField(name, cohesive.GetFieldCount(), components, 1);
@@ -377,8 +378,7 @@ TEST_F(ModelParameterSet, EveryFileReadsBackToTheSameSetInEachTransportMode) {
     EXPECT_EQ(back->bedSamples[0].GetValues(), (std::vector<double>{0.25, 0.75, 0.35}));
     EXPECT_EQ(back->bedSamples[2].GetValues(), (std::vector<double>{1, 1, 0.4}));
     EXPECT_FALSE(back->bedSamples[2].IsFractionSumOne());
-    EXPECT_EQ(back->windCurves->GetVariable("WIND_U")->GetValues(),
-              (CVariable::Values{1, 2.5, 3}));
+    EXPECT_EQ(back->windCurves->GetVariable("WIND_U")->GetValues(), (CVariable::Values{1, 2.5, 3}));
     EXPECT_EQ(back->extraSedimentValue, 0.125);
     EXPECT_EQ(settings.criticalDepth, 0.02);
     EXPECT_EQ(settings.bedSampleCount, 3);

@@ -1,3 +1,5 @@
+#include "formats/OneLineDikeFile.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "NodeRangePrint.h"
 #include "TempFolder.h"
-#include "formats/OneLineDikeFile.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "TempFolder.h"
 #include "TestPlatform.h"
-#include "model/GlobalSettings.h"
 #include "formats/ModelParameterSet.h"
+#include "model/GlobalSettings.h"
 
 class ParameterSetTest : public ::testing::Test {
  protected:

@@ -87,8 +87,8 @@ TEST_F(SedimentParameterFiles, PorosityOutsideMinusOneToOneIsReadAs04) {
   std::string samples = "5\r\n";
   for (int s = 0; s < 5; ++s) samples += "1\t\r\n";
   for (double porosity : read) samples += std::to_string(porosity) + "\r\n";
-  Write(".sed_pmt", SedimentFile("1\r\nSizeGroup\r\n0.002\r\nK\r\n3\t0.05\r\n" + samples +
-                                 "0.6\t1\t2000\r\n"));
+  Write(".sed_pmt",
+        SedimentFile("1\r\nSizeGroup\r\n0.002\r\nK\r\n3\t0.05\r\n" + samples + "0.6\t1\t2000\r\n"));
   set.ReadSedimentParameters();
   ASSERT_EQ(set.sampleCount, 5);
   for (int s = 0; s < 5; ++s) EXPECT_EQ(set.bedSamples[s].GetPorosity(), kept[s]) << read[s];
@@ -187,7 +187,8 @@ TEST_F(SedimentParameterFiles, SizeClassFileLimit) {
 }
 
 TEST_F(SedimentParameterFiles, BankFileLayouts) {
-  const std::string rest = "2\t1.5\t30\r\n8\t2\t45\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n";
+  const std::string rest =
+      "2\t1.5\t30\r\n8\t2\t45\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n";
   set.bankOption = 5;
   Write(".bank", "2\r\n" + rest);  // the older layout: the count alone
   set.ReadBankErosionParameters();
@@ -225,8 +226,9 @@ TEST_F(SedimentParameterFiles, SamplesThatDisagreeWithTheClassesAreNotWritten) {
 }
 
 TEST_F(SedimentParameterFiles, GeneralAndTransportFilesRead) {
-  Write(".sd_pmt", "0\t0\t1\t0\r\n2.70000000\t0.00000000\t1.50000000\t40\t0.02000000\t1\r\n"
-                   "1\t500.00000000\r\n0.60000000\r\n1\r\n300.00000000\r\n0.12500000\r\n");
+  Write(".sd_pmt",
+        "0\t0\t1\t0\r\n2.70000000\t0.00000000\t1.50000000\t40\t0.02000000\t1\r\n"
+        "1\t500.00000000\r\n0.60000000\r\n1\r\n300.00000000\r\n0.12500000\r\n");
   Write(".ns_pmt", "6\r\n5\r\n4\r\n1\r\n1\t1\r\n1\t2\t3\t4\t5\t6\t7\r\n");
   set.ReadSedimentGeneralParameters();
   set.ReadSedimentTransportOptions();

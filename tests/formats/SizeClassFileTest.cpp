@@ -1,3 +1,5 @@
+#include "formats/SizeClassFile.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "formats/SizeClassFile.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
+#include "formats/VerticalLayerFile.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "TempFolder.h"
-#include "formats/VerticalLayerFile.h"
 
 namespace {
 

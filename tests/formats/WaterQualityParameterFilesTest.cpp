@@ -187,8 +187,8 @@ TEST_F(WaterQualityParameterFiles, ProfilesBeyondTheEightConstituentsAreRefusedA
     EXPECT_EQ(set.wqCurves->GetVariableCount(), 1);
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].text,
-              "The parameter file " + set.FilePath(".wq_profile") + " cannot be read:\nIt declares " +
-                  std::to_string(profiles) +
+              "The parameter file " + set.FilePath(".wq_profile") +
+                  " cannot be read:\nIt declares " + std::to_string(profiles) +
                   " profiles; the model knows 8 constituents.\n\nThe parameters in this file "
                   "won't be loaded!");
     EXPECT_EQ(messages.Messages()[0].caption, "QOVA_GUI-File Error");

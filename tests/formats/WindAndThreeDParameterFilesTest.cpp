@@ -32,8 +32,8 @@ TEST_F(WindAndThreeDParameterFiles, WindTypeThatContradictsTheTurbulenceOptionIs
     int windType, turbulenceOption;
     const std::string& message;
   };
-  for (const Case& c : {Case{0, 3, kNoWindMessage}, Case{1, 2, kWindMessage},
-                        Case{2, 5, kWindMessage}}) {
+  for (const Case& c :
+       {Case{0, 3, kNoWindMessage}, Case{1, 2, kWindMessage}, Case{2, 5, kWindMessage}}) {
     SCOPED_TRACE(c.windType);
     CTestPlatform messages;
     messages.ExpectNotice();

@@ -18,8 +18,8 @@ std::string Bytes(std::initializer_list<unsigned> values) {
 TEST(BinaryReader, DecodesLittleEndianFields) {
   CTempFolder folder;
   // int32 -2, float 1.5, double -0.25
-  const std::string path = folder.Write(
-      "f.bin", Bytes({0xFE, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0xC0, 0x3F, 0, 0, 0, 0, 0, 0, 0xD0, 0xBF}));
+  const std::string path = folder.Write("f.bin", Bytes({0xFE, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0xC0,
+                                                        0x3F, 0, 0, 0, 0, 0, 0, 0xD0, 0xBF}));
   CBinaryReader reader(path);
   ASSERT_TRUE(reader.IsOpen());
   EXPECT_EQ(reader.Size(), 16u);

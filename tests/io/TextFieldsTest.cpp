@@ -45,13 +45,26 @@ TEST(TextFields, ParseDoubleFollowsTheAtofPrefixRule) {
     const char* text;
     double value;
   } cases[] = {
-      {"12", 12.0},       {"12x", 12.0},          {"  -3.5", -3.5},   {"+4", 4.0},
-      {".5", 0.5},        {"1.", 1.0},            {"1e3", 1000.0},    {"1E-2", 0.01},
-      {"2.5e", 2.5},      {"9.81672", 9.81672},   {"x", 0.0},         {"", 0.0},
-      {"-", 0.0},         {"+-1", 0.0},           {"1,5", 1.0},       {"\t7\r", 7.0},
+      {"12", 12.0},
+      {"12x", 12.0},
+      {"  -3.5", -3.5},
+      {"+4", 4.0},
+      {".5", 0.5},
+      {"1.", 1.0},
+      {"1e3", 1000.0},
+      {"1E-2", 0.01},
+      {"2.5e", 2.5},
+      {"9.81672", 9.81672},
+      {"x", 0.0},
+      {"", 0.0},
+      {"-", 0.0},
+      {"+-1", 0.0},
+      {"1,5", 1.0},
+      {"\t7\r", 7.0},
       {"1.07645e-05", 1.07645e-05},
   };
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(ParseDouble(c.text), c.value) << '"' << c.text << '"';
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(ParseDouble(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(TextFields, ParseDoubleOutOfRangeGivesInfinityOrTiny) {
@@ -66,8 +79,15 @@ TEST(TextFields, ParseIntFollowsTheAtoiPrefixRule) {
     const char* text;
     int value;
   } cases[] = {
-      {"10", 10},   {"-10000", -10000}, {"12.7", 12}, {"  5 6", 5},  {"+3", 3},
-      {"x1", 0},    {"", 0},            {"1e3", 1},   {"99999999999", 2147483647},
+      {"10", 10},
+      {"-10000", -10000},
+      {"12.7", 12},
+      {"  5 6", 5},
+      {"+3", 3},
+      {"x1", 0},
+      {"", 0},
+      {"1e3", 1},
+      {"99999999999", 2147483647},
       {"-99999999999", -2147483647 - 1},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseInt(c.text), c.value) << '"' << c.text << '"';
@@ -100,11 +120,40 @@ void ExpectSameAsFromChars(const std::string& text) {
 
 TEST(TextFields, ParsePrefixGivesFromCharsValuesBitForBit) {
   const char* const cases[] = {
-      "0",  "-0", "0.0", "-0.00000000", ".5", "-.5", "5.", "-5.", "007.25", "1234.56789012",
-      "-20000", "0.1", "0.3", "2.675", "1.005", "9007199254740992", "9007199254740993",
-      "9007199254740992.5", "1234567890123456789", "12345678901234567890", "0.1234567890123456789",
-      "0.00000000000000000001", "1.5e3", "2E-2", "1.2.3", "3.25abc", "12,5", "1.7976931348623157",
-      "4.9406564584124654", "99999999999999999.9", "0.000000000000000001", "1x", "-7-", "8\t9",
+      "0",
+      "-0",
+      "0.0",
+      "-0.00000000",
+      ".5",
+      "-.5",
+      "5.",
+      "-5.",
+      "007.25",
+      "1234.56789012",
+      "-20000",
+      "0.1",
+      "0.3",
+      "2.675",
+      "1.005",
+      "9007199254740992",
+      "9007199254740993",
+      "9007199254740992.5",
+      "1234567890123456789",
+      "12345678901234567890",
+      "0.1234567890123456789",
+      "0.00000000000000000001",
+      "1.5e3",
+      "2E-2",
+      "1.2.3",
+      "3.25abc",
+      "12,5",
+      "1.7976931348623157",
+      "4.9406564584124654",
+      "99999999999999999.9",
+      "0.000000000000000001",
+      "1x",
+      "-7-",
+      "8\t9",
   };
   for (const char* text : cases) ExpectSameAsFromChars(text);
 }
@@ -117,10 +166,14 @@ TEST(TextFields, ParsePrefixReadsTwentyDecimalsWithoutAnIntegerDigit) {
     std::size_t used;
   };
   const Case cases[] = {
-      {".12345678901234567890", 21},  {"-.12345678901234567890", 22},
-      {".12345678901234567890x", 21}, {"+.12345678901234567890\t1", 22},
-      {"-.5", 3},                     {"-.5.5", 3},
-      {".00000000000000000001", 21},  {"-.00000000000000000009e", 22},
+      {".12345678901234567890", 21},
+      {"-.12345678901234567890", 22},
+      {".12345678901234567890x", 21},
+      {"+.12345678901234567890\t1", 22},
+      {"-.5", 3},
+      {"-.5.5", 3},
+      {".00000000000000000001", 21},
+      {"-.00000000000000000009e", 22},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -143,8 +196,9 @@ TEST(TextFields, ParsePrefixGivesFromCharsValuesForRandomFixedPointNumbers) {
     const int decimals = static_cast<int>(random() % 13);
     const double scale = std::pow(10.0, static_cast<int>(random() % 12) - 3);
     const double value = (static_cast<double>(random()) / 1.8446744073709552e19 - 0.5) * scale;
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::fixed, decimals).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals)
+            .ptr;
     ExpectSameAsFromChars(std::string(buffer, end));
     if (HasFailure()) return;
   }
@@ -173,7 +227,7 @@ TEST(TextFields, ReplaceBlanksWithUnderscoresJoinsThePiecesBetweenBlanks) {
       {"   ", ""},                                    // blanks only: empty
       {" ", ""},
       {"a b\tc", "a_b\tc"},  // a tab is no blank
-      {"Inlet", "old"},        // no blank: the output is left alone
+      {"Inlet", "old"},      // no blank: the output is left alone
       {"Inlet\t2", "old"},
       {"", "old"},
   };

@@ -1,8 +1,8 @@
+#include "model/BedSample.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "model/BedSample.h"
 
 namespace {
 

@@ -12,10 +12,10 @@ TEST(CrossSectionLine, RepeatedPointsAreDropped) {
     int count;
   };
   const Case cases[] = {
-      {{{1, 2, 3}, {1, 2, 9}}, 1},                   // same place, other elevation
-      {{{1, 2, 3}, {1 + 5e-11, 2, 3}}, 1},           // within 1e-10
+      {{{1, 2, 3}, {1, 2, 9}}, 1},          // same place, other elevation
+      {{{1, 2, 3}, {1 + 5e-11, 2, 3}}, 1},  // within 1e-10
       {{{1, 2, 3}, {1 + 2e-10, 2, 3}}, 2},
-      {{{1, 2, 3}, {4, 5, 6}, {1, 2, 3}}, 3},        // only the last point counts
+      {{{1, 2, 3}, {4, 5, 6}, {1, 2, 3}}, 3},  // only the last point counts
   };
   for (const Case& c : cases) {
     CCrossSectionLine line;

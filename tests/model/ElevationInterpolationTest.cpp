@@ -13,8 +13,8 @@ namespace {
 // The interpolation as a scan over every source row and cell, to hold the indexed search to.
 double ScanValue(const CMeshBlock& source, const CMeshNode& p) {
   auto weighted = [&](int i, int j) {
-    const CMeshNode* c[4] = {&source.Node(i, j), &source.Node(i + 1, j),
-                             &source.Node(i + 1, j + 1), &source.Node(i, j + 1)};
+    const CMeshNode* c[4] = {&source.Node(i, j), &source.Node(i + 1, j), &source.Node(i + 1, j + 1),
+                             &source.Node(i, j + 1)};
     double d[4];
     for (int k = 0; k < 4; ++k) {
       const double dx = p.x - c[k]->x, dy = p.y - c[k]->y;
@@ -123,15 +123,15 @@ TEST(ElevationInterpolation, CoincidentNodesCopyTheElevation) {
     auto nodes = target.EditNodes();
     nodes.Node(0, 0).Set(12.0, 2.0, 0.0, 0);
     nodes.Node(1, 0).Set(12.0 + 5e-9, 4.0, 0.0, 0);
-    nodes.Node(0, 1).Set(11.0, 3.0, 0.0, 0);  // the centre of cell (0, 1)
+    nodes.Node(0, 1).Set(11.0, 3.0, 0.0, 0);   // the centre of cell (0, 1)
     nodes.Node(1, 1).Set(100.0, 2.0, 0.0, 0);  // far outside
   }
   CTestPlatform platform;
   ASSERT_EQ(source.InterpolateElevationsTo(&target), 1);
   EXPECT_EQ(target.Node(0, 0).z, source.Node(1, 1).z);
   EXPECT_EQ(target.Node(1, 0).z, source.Node(1, 2).z);
-  const double centre = (source.Node(0, 1).z + source.Node(1, 1).z + source.Node(1, 2).z +
-                         source.Node(0, 2).z) / 4;
+  const double centre =
+      (source.Node(0, 1).z + source.Node(1, 1).z + source.Node(1, 2).z + source.Node(0, 2).z) / 4;
   EXPECT_NEAR(target.Node(0, 1).z, centre, 1e-12);
   // Outside: the last cell of the row with the nearest middle, weighted by large distances.
   const CMeshNode* c[4] = {&source.Node(2, 0), &source.Node(3, 0), &source.Node(3, 1),

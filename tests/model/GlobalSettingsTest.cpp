@@ -105,9 +105,9 @@ void ExpectPresets(const S& settings) {
   for (const auto& f : kStringFields) EXPECT_EQ(settings.*f.member, f.preset) << f.name;
   EXPECT_TRUE(settings.shapeFileNames.empty());
   EXPECT_TRUE(settings.levels.empty());
-  const int palette[14][3] = {{0, 0, 0},     {0, 0, 255},   {0, 255, 0},     {0, 255, 255},
-                              {255, 0, 0},   {255, 0, 255}, {255, 255, 0},   {192, 192, 192},
-                              {0, 0, 192},   {0, 192, 0},   {0, 192, 192},   {192, 0, 0},
+  const int palette[14][3] = {{0, 0, 0},     {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
+                              {255, 0, 0},   {255, 0, 255}, {255, 255, 0}, {192, 192, 192},
+                              {0, 0, 192},   {0, 192, 0},   {0, 192, 192}, {192, 0, 0},
                               {192, 0, 192}, {0, 0, 0}};
   for (int i = 0; i < 14; ++i) {
     EXPECT_EQ(settings.planeColorRed[i], palette[i][0]) << "palette " << i;
@@ -125,7 +125,8 @@ void Scramble(S& s) {
   for (const auto& f : kIntFields) s.*f.member = 777;
   for (const auto& f : kDoubleFields) s.*f.member = -7.5;
   for (const auto& f : kStringFields) s.*f.member = "changed";
-  for (int i = 0; i < S::kPaletteSize; ++i) s.planeColorRed[i] = s.planeColorGreen[i] = s.planeColorBlue[i] = 1;
+  for (int i = 0; i < S::kPaletteSize; ++i)
+    s.planeColorRed[i] = s.planeColorGreen[i] = s.planeColorBlue[i] = 1;
   for (int i = 0; i < S::kValue3DCount; ++i) s.value3DMin[i] = s.value3DMax[i] = 3.0;
   s.shapeFileNames = {"roads", "rivers"};
   s.levels = {1.0, 2.0};

@@ -1,7 +1,6 @@
 #include "model/LargeArrays.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/mman.h>
 #include <unistd.h>
 

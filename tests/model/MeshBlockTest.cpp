@@ -102,7 +102,7 @@ TEST(MeshBlock, CodesDecideWhichCellsAreDrawn) {
       {{kDead, kNormal, kNormal, kNormal, kNormal, kNormal}, 1},  // three normal, one dead
       {{kSpecial, kSpecial, kSpecial, kSpecial, kSpecial, kSpecial}, 0},
       {{kSpecial, kNormal, kSpecial, kSpecial, kSpecial, kSpecial}, 2},  // one normal corner
-      {{kSpecial, kSpecial, kDead, kSpecial, kSpecial, kDead}, 0},  // special and dead only
+      {{kSpecial, kSpecial, kDead, kSpecial, kSpecial, kDead}, 0},       // special and dead only
       {{5, 5, 5, 5, 5, 5}, 0},  // foreign codes count as neither
   };
   for (const Case& c : cases) {
@@ -149,9 +149,9 @@ TEST(MeshBlock, LongestLinesAreSummedOverAllNodes) {
   {
     auto nodes = block.EditNodes();
     nodes.Node(1, 1).code = kDead;  // a dead node does not shorten a line
-    nodes.Node(2, 3).x = 7.0;  // stretches the last J line and the last I line's top edge
+    nodes.Node(2, 3).x = 7.0;       // stretches the last J line and the last I line's top edge
   }
-  EXPECT_DOUBLE_EQ(block.longestJLine, 7.0);           // along I on row 3: 2 + 5
+  EXPECT_DOUBLE_EQ(block.longestJLine, 7.0);                    // along I on row 3: 2 + 5
   EXPECT_DOUBLE_EQ(block.longestILine, 2.0 + std::sqrt(10.0));  // column 2: 1 + 1 + sqrt(9 + 1)
 }
 
@@ -164,8 +164,7 @@ TEST(MeshBlock, SetNodeCodeInRangeFillsOrBordersTheRectangle) {
   const Case cases[] = {
       {0, 0, 3, 3, kSpecial, 12, 4},  // border special, interior dead
       {1, 1, 2, 2, kSpecial, 4, 0},   // a 2 x 2 rectangle has no interior
-      {0, 0, 1, 3, kDead, 0, 8},
-      {0, 0, 3, 3, kNormal, 0, 0},
+      {0, 0, 1, 3, kDead, 0, 8},     {0, 0, 3, 3, kNormal, 0, 0},
       {0, 0, 3, 3, 5, 0, 0},  // a foreign code changes nothing
   };
   for (const Case& c : cases) {
@@ -297,7 +296,9 @@ TEST(MeshBlock, EveryChangeRaisesTheRevision) {
        }},
       {"SetNodes", [&copy](CMeshBlock& b) { b.SetNodes(copy); }},
       {"ReplaceNodes",
-       [&copy](CMeshBlock& b) { b.ReplaceNodes({std::begin(copy), std::end(copy)}, 2, 2); }},
+       [&copy](CMeshBlock& b) {
+         b.ReplaceNodes({std::begin(copy), std::end(copy)}, 2, 2);
+       }},
       {"MoveNode", [](CMeshBlock& b) { b.MoveNode(5, 1.2, 1.3); }},
       {"MoveNodeNearPoint", [](CMeshBlock& b) { b.MoveNodeNearPoint(1.1, 0.9, 1.2, 1.3); }},
       {"InsertILineAtPoint",

@@ -40,7 +40,7 @@ TEST(MeshExtension, UpstreamAddsRowsBeforeTheFirstRow) {
     }
   }
   // The new outermost row and the side columns stay special; the rest becomes normal.
-  const std::vector<int> codes = {S, S, S, S,  S, N, N, S,  S, N, N, S,  S, N, N, S,  S, S, S, S};
+  const std::vector<int> codes = {S, S, S, S, S, N, N, S, S, N, N, S, S, N, N, S, S, S, S, S};
   EXPECT_EQ(Codes(block), codes);
   EXPECT_EQ(block.cellCount, 12);
 }
@@ -54,7 +54,7 @@ TEST(MeshExtension, DownstreamAddsRowsAfterTheLastRow) {
   for (int j = 0; j < 5; ++j) EXPECT_NEAR(block.Node(1, j).y, y[j], 1e-12);
   EXPECT_NEAR(block.Node(2, 3).z, 4.98 - 0.01, 1e-12);
   EXPECT_NEAR(block.Node(2, 4).z, 4.98 - 0.02, 1e-12);
-  const std::vector<int> codes = {S, S, S, S,  S, N, N, S,  S, N, N, S,  S, N, N, S,  S, S, S, S};
+  const std::vector<int> codes = {S, S, S, S, S, N, N, S, S, N, N, S, S, N, N, S, S, S, S, S};
   EXPECT_EQ(Codes(block), codes);
 }
 
@@ -105,8 +105,8 @@ TEST(MeshExtension, RefusedExtensionsChangeNothing) {
         for (int i = 0; i < 4; ++i) nodes.Node(i, upstream ? 0 : c.meshRows - 1).code = D;
       }
       const auto before = block.Nodes();
-      const int result = upstream ? block.ExtendUpstream(c.rows, 0.001)
-                                  : block.ExtendDownstream(c.rows, 0.001);
+      const int result =
+          upstream ? block.ExtendUpstream(c.rows, 0.001) : block.ExtendDownstream(c.rows, 0.001);
       EXPECT_EQ(result, 0) << c.what;
       EXPECT_EQ(block.nj, c.meshRows) << c.what;
       ASSERT_EQ(block.Nodes().size(), before.size()) << c.what;

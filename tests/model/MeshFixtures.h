@@ -16,8 +16,8 @@ inline void MakeRectangle(CMeshBlock& block, int ni, int nj, double dx = 1.0, do
 }
 
 // The same with the outer ring special.
-inline void MakeRingedRectangle(CMeshBlock& block, int ni, int nj, double dx = 1.0,
-                                double dy = 1.0, double z = 0.0) {
+inline void MakeRingedRectangle(CMeshBlock& block, int ni, int nj, double dx = 1.0, double dy = 1.0,
+                                double z = 0.0) {
   MakeRectangle(block, ni, nj, dx, dy, z);
   auto nodes = block.EditNodes();
   for (int j = 0; j < nj; ++j)

@@ -1,3 +1,5 @@
+#include "model/MeshLineEditor.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 
 #include "MeshFixtures.h"
 #include "model/MeshBlock.h"
-#include "model/MeshLineEditor.h"
 
 namespace {
 
@@ -75,8 +76,8 @@ TEST(MeshLineEditor, InsertedINodesTakeTheirCodeFromBothNeighbours) {
     int expected;  // the new node of row 0
   };
   const Case cases[] = {
-      {N, S, N, N}, {D, N, N, N}, {D, S, N, D}, {S, D, N, D}, {S, S, N, S}, {S, S, D, D},
-      {S, S, S, D},
+      {N, S, N, N}, {D, N, N, N}, {D, S, N, D}, {S, D, N, D},
+      {S, S, N, S}, {S, S, D, D}, {S, S, S, D},
   };
   for (const Case& c : cases) {
     CMeshBlock block;

@@ -62,7 +62,7 @@ TEST(MeshPointLocator, SideOfLineToleratesACrossProductUpTo1e8) {
     int side;
   };
   // Against (0, 0) -> (1, 0); the tolerance is on the cross product, not on a distance.
-  const Case cases[] = {{0.5, 1.0, -1}, {0.5, -1.0, 1}, {7.0, 0.0, 0},
+  const Case cases[] = {{0.5, 1.0, -1},   {0.5, -1.0, 1},    {7.0, 0.0, 0},
                         {0.5, 0.9e-8, 0}, {0.5, 1.1e-8, -1}, {0.5, -1.1e-8, 1}};
   for (const Case& c : cases)
     EXPECT_EQ(CMeshBlock::SideOfLine(c.px, c.py, 0, 0, 1, 0), c.side) << c.px << ", " << c.py;
@@ -100,16 +100,16 @@ TEST(MeshPointLocator, IntersectTwoLinesTakesTheFirstCaseThatApplies) {
     double x, y;
   };
   const Case cases[] = {
-      {{0, 2, 5, 2, 1, 0, 3, 4}, 2.0, 2.0},    // line 1 horizontal
-      {{3, 0, 3, 5, 0, 0, 1, 1}, 3.0, 3.0},    // line 1 vertical
-      {{0, 0, 1, 1, 0, 4, 9, 4}, 4.0, 4.0},    // line 2 horizontal
+      {{0, 2, 5, 2, 1, 0, 3, 4}, 2.0, 2.0},      // line 1 horizontal
+      {{3, 0, 3, 5, 0, 0, 1, 1}, 3.0, 3.0},      // line 1 vertical
+      {{0, 0, 1, 1, 0, 4, 9, 4}, 4.0, 4.0},      // line 2 horizontal
       {{0, 0, 1, 2, -1, 0, -1, 7}, -1.0, -2.0},  // line 2 vertical
-      {{0, 0, 1, 1, 0, 2, 2, 0}, 1.0, 1.0},    // general
+      {{0, 0, 1, 1, 0, 2, 2, 0}, 1.0, 1.0},      // general
   };
   for (const Case& c : cases) {
     double x = 0, y = 0;
-    CMeshBlock::IntersectTwoLines(c.l[0], c.l[1], c.l[2], c.l[3], c.l[4], c.l[5], c.l[6], c.l[7],
-                                  x, y);
+    CMeshBlock::IntersectTwoLines(c.l[0], c.l[1], c.l[2], c.l[3], c.l[4], c.l[5], c.l[6], c.l[7], x,
+                                  y);
     EXPECT_NEAR(x, c.x, 1e-12);
     EXPECT_NEAR(y, c.y, 1e-12);
   }
@@ -120,9 +120,9 @@ TEST(MeshPointLocator, IntersectWithSlopeLineHandlesUprightAndLevelSegments) {
     double x1, y1, x2, y2, slope, intercept, x, y;
   };
   const Case cases[] = {
-      {2, 0, 2, 5, 1.0, 1.0, 2.0, 3.0},    // vertical segment line
-      {0, 3, 5, 3, 2.0, -1.0, 2.0, 3.0},   // horizontal segment line
-      {0, 0, 1, 1, -1.0, 4.0, 2.0, 2.0},   // general
+      {2, 0, 2, 5, 1.0, 1.0, 2.0, 3.0},   // vertical segment line
+      {0, 3, 5, 3, 2.0, -1.0, 2.0, 3.0},  // horizontal segment line
+      {0, 0, 1, 1, -1.0, 4.0, 2.0, 2.0},  // general
   };
   for (const Case& c : cases) {
     double x = 0, y = 0;
@@ -319,12 +319,20 @@ TEST(MeshPointLocator, ACellWithCoincidentCornersGivesNoNaNLocalCoordinate) {
     double xi, eta;
   };
   const Case cases[] = {
-      {"four corners in one point", {{2, 3, 0, 0}, {2, 3, 0, 0}, {2, 3, 0, 0}, {2, 3, 0, 0}}, 2, 3,
-       0.0, 0.0},
+      {"four corners in one point",
+       {{2, 3, 0, 0}, {2, 3, 0, 0}, {2, 3, 0, 0}, {2, 3, 0, 0}},
+       2,
+       3,
+       0.0,
+       0.0},
       // Both J sides shrink to a point, so the I sides are one segment and xi is 0 / 0; eta
       // still measures along it.
-      {"a cell folded onto one segment", {{2, 3, 0, 0}, {2, 3, 0, 0}, {4, 5, 0, 0}, {4, 5, 0, 0}},
-       3, 4, 0.0, 0.5},
+      {"a cell folded onto one segment",
+       {{2, 3, 0, 0}, {2, 3, 0, 0}, {4, 5, 0, 0}, {4, 5, 0, 0}},
+       3,
+       4,
+       0.0,
+       0.5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -9,9 +9,9 @@
 namespace {
 
 bool AllFinite(const CMeshBlock& b) {
-  const double values[] = {b.maxAngleDeviation, b.meanAngleDeviation, b.maxAspectRatio,
-                           b.meanAspectRatio,   b.maxJEdge,           b.minJEdge,
-                           b.maxIEdge,          b.minIEdge};
+  const double values[] = {
+      b.maxAngleDeviation, b.meanAngleDeviation, b.maxAspectRatio, b.meanAspectRatio,
+      b.maxJEdge,          b.minJEdge,           b.maxIEdge,       b.minIEdge};
   for (double v : values)
     if (!std::isfinite(v)) return false;
   return true;
@@ -117,10 +117,10 @@ TEST(MeshQuality, NodesOnTheLastColumnAndRowUseTheNeighbourInside) {
     double aIx, aIy, aJx, aJy;  // the grid directions expected there
   };
   const Case cases[] = {
-      {"last column", 2, 1, 3.0, 0.0, 0.0, 1.0},     // (5, 1) - (2, 1); ((4, 2) - (4, 0)) / 2
-      {"last row", 1, 2, 2.0, 0.0, 0.0, 1.5},        // ((4, 2) - (0, 2)) / 2; (2, 2.5) - (2, 1)
-      {"last corner", 2, 2, 2.0, -0.5, -1.0, 1.0},   // (4, 2) - (2, 2.5); (4, 2) - (5, 1)
-      {"first column", 0, 1, 2.0, 0.0, 0.0, 1.0},    // (2, 1) - (0, 1); ((0, 2) - (0, 0)) / 2
+      {"last column", 2, 1, 3.0, 0.0, 0.0, 1.0},    // (5, 1) - (2, 1); ((4, 2) - (4, 0)) / 2
+      {"last row", 1, 2, 2.0, 0.0, 0.0, 1.5},       // ((4, 2) - (0, 2)) / 2; (2, 2.5) - (2, 1)
+      {"last corner", 2, 2, 2.0, -0.5, -1.0, 1.0},  // (4, 2) - (2, 2.5); (4, 2) - (5, 1)
+      {"first column", 0, 1, 2.0, 0.0, 0.0, 1.0},   // (2, 1) - (0, 1); ((0, 2) - (0, 0)) / 2
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

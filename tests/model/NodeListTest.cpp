@@ -68,7 +68,9 @@ TEST(NodeList, NamedNodesReuseAHeadWithTheSameNameOrNumber) {
   const std::vector<NamedCase> cases = {
       {"same number: the head is renamed", {{"Poly_1", 1}, {"Poly_2", 1}}, {{"Poly_2", 1}}},
       {"same name: the head is renumbered", {{"Poly_1", 1}, {"Poly_1", 2}}, {{"Poly_1", 2}}},
-      {"new name and number: pushed", {{"Poly_1", 1}, {"Poly_2", 2}}, {{"Poly_2", 2}, {"Poly_1", 1}}},
+      {"new name and number: pushed",
+       {{"Poly_1", 1}, {"Poly_2", 2}},
+       {{"Poly_2", 2}, {"Poly_1", 1}}},
       {"a key further down is moved up, not doubled",
        {{"Poly_1", 1}, {"Poly_2", 2}, {"Poly_1", 1}},
        {{"Poly_1", 1}, {"Poly_2", 2}}},

@@ -192,19 +192,52 @@ using G = CNodeStringGroup;
 INSTANTIATE_TEST_SUITE_P(
     NodeStringGroup, NodeStringShift,
     ::testing::Values(
-        ShiftCase{"delete I 5 leaves two nodes", &G::ShiftForDeletedILine, 5, {3, 0, 5, 0}, false, {}},
-        ShiftCase{"delete I 5 on 3..6", &G::ShiftForDeletedILine, 5, {3, 0, 6, 0}, true, {3, 0, 5, 0}},
-        ShiftCase{"delete I 3 on 3..6", &G::ShiftForDeletedILine, 3, {3, 0, 6, 0}, true, {2, 0, 5, 0}},
-        ShiftCase{"insert after I 4 on 3..6", &G::ShiftForInsertedILine, 4, {3, 0, 6, 0}, true, {3, 0, 7, 0}},
-        ShiftCase{"insert after I 4 on 1..4", &G::ShiftForInsertedILine, 4, {1, 0, 4, 0}, true, {1, 0, 4, 0}},
-        ShiftCase{"delete J 2 leaves two nodes", &G::ShiftForDeletedJLine, 2, {4, 1, 4, 3}, false, {}},
-        ShiftCase{"delete J 1 on 1..5", &G::ShiftForDeletedJLine, 1, {4, 1, 4, 5}, true, {4, 0, 4, 4}},
-        ShiftCase{"insert after J 2", &G::ShiftForInsertedJLine, 2, {4, 1, 4, 5}, true, {4, 1, 4, 6}},
-        ShiftCase{"prepend 2 rows: row 0 stays", &G::ShiftForPrependedRows, 2, {1, 0, 6, 0}, true, {1, 0, 6, 0}},
-        ShiftCase{"prepend 2 rows: J 0..5", &G::ShiftForPrependedRows, 2, {1, 0, 1, 5}, true, {1, 2, 1, 7}},
-        ShiftCase{"append 2 rows: row 9", &G::ShiftForAppendedRows, 2, {1, 9, 6, 9}, true, {1, 11, 6, 11}},
-        ShiftCase{"append 2 rows: J 0..5", &G::ShiftForAppendedRows, 2, {1, 0, 1, 5}, true, {1, 0, 1, 5}},
-        ShiftCase{"append 2 rows: row 0", &G::ShiftForAppendedRows, 2, {1, 0, 6, 0}, true, {1, 0, 6, 0}}),
+        ShiftCase{
+            "delete I 5 leaves two nodes", &G::ShiftForDeletedILine, 5, {3, 0, 5, 0}, false, {}},
+        ShiftCase{
+            "delete I 5 on 3..6", &G::ShiftForDeletedILine, 5, {3, 0, 6, 0}, true, {3, 0, 5, 0}},
+        ShiftCase{
+            "delete I 3 on 3..6", &G::ShiftForDeletedILine, 3, {3, 0, 6, 0}, true, {2, 0, 5, 0}},
+        ShiftCase{"insert after I 4 on 3..6",
+                  &G::ShiftForInsertedILine,
+                  4,
+                  {3, 0, 6, 0},
+                  true,
+                  {3, 0, 7, 0}},
+        ShiftCase{"insert after I 4 on 1..4",
+                  &G::ShiftForInsertedILine,
+                  4,
+                  {1, 0, 4, 0},
+                  true,
+                  {1, 0, 4, 0}},
+        ShiftCase{
+            "delete J 2 leaves two nodes", &G::ShiftForDeletedJLine, 2, {4, 1, 4, 3}, false, {}},
+        ShiftCase{
+            "delete J 1 on 1..5", &G::ShiftForDeletedJLine, 1, {4, 1, 4, 5}, true, {4, 0, 4, 4}},
+        ShiftCase{
+            "insert after J 2", &G::ShiftForInsertedJLine, 2, {4, 1, 4, 5}, true, {4, 1, 4, 6}},
+        ShiftCase{"prepend 2 rows: row 0 stays",
+                  &G::ShiftForPrependedRows,
+                  2,
+                  {1, 0, 6, 0},
+                  true,
+                  {1, 0, 6, 0}},
+        ShiftCase{"prepend 2 rows: J 0..5",
+                  &G::ShiftForPrependedRows,
+                  2,
+                  {1, 0, 1, 5},
+                  true,
+                  {1, 2, 1, 7}},
+        ShiftCase{"append 2 rows: row 9",
+                  &G::ShiftForAppendedRows,
+                  2,
+                  {1, 9, 6, 9},
+                  true,
+                  {1, 11, 6, 11}},
+        ShiftCase{
+            "append 2 rows: J 0..5", &G::ShiftForAppendedRows, 2, {1, 0, 1, 5}, true, {1, 0, 1, 5}},
+        ShiftCase{
+            "append 2 rows: row 0", &G::ShiftForAppendedRows, 2, {1, 0, 6, 0}, true, {1, 0, 6, 0}}),
     ShiftName);
 
 TEST(NodeStringGroup, CollapsedStringsAreReportedBeforeTheyGo) {

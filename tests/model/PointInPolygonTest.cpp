@@ -14,10 +14,10 @@ TEST(PointInPolygon, ConcaveOutlineByEvenOddCrossing) {
   const double xs[] = {0, 4, 4, 2, 2, 0};
   const double ys[] = {0, 0, 2, 2, 4, 4};
   const Case cases[] = {
-      {1, 1, 1}, {3, 1, 1}, {1, 3, 1},  // the three arms
-      {3, 3, 0},                        // the notch
-      {-1, 1, 0}, {5, 1, 0}, {1, 5, 0}, {1, -1, 0},
-      {1, 2, 1},  // level with a corner: the corner is counted once
+      {1, 1, 1},   {3, 1, 1}, {1, 3, 1},  // the three arms
+      {3, 3, 0},                          // the notch
+      {-1, 1, 0},  {5, 1, 0}, {1, 5, 0},
+      {1, -1, 0},  {1, 2, 1},  // level with a corner: the corner is counted once
       {3, 2.5, 0},
   };
   for (const Case& c : cases)

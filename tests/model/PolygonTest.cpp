@@ -13,7 +13,8 @@ CPolygon MakePolygon(const std::vector<std::pair<double, double>>& vertices) {
   return polygon;
 }
 
-void ExpectVertices(const CPolygon& polygon, const std::vector<std::pair<double, double>>& expected) {
+void ExpectVertices(const CPolygon& polygon,
+                    const std::vector<std::pair<double, double>>& expected) {
   ASSERT_EQ(polygon.GetVertexCount(), static_cast<int>(expected.size()));
   for (std::size_t k = 0; k < expected.size(); ++k) {
     EXPECT_NEAR(polygon.GetXs()[k], expected[k].first, 1e-9) << "vertex " << k;
@@ -67,8 +68,9 @@ TEST(Polygon, RectangleAlongEachKindOfAxis) {
   const double s = 0.8, c = 0.6;  // sin and cos of the axis angle
   ExpectVertices(slanted, {{s, -c}, {3 + s, 4 - c}, {3 - s, 4 + c}, {-s, c}});
   // It is a rectangle: opposite sides equal and parallel, the axis across is 2h.
-  EXPECT_NEAR(std::hypot(slanted.GetXs()[3] - slanted.GetXs()[0], slanted.GetYs()[3] - slanted.GetYs()[0]),
-              2.0, 1e-9);
+  EXPECT_NEAR(
+      std::hypot(slanted.GetXs()[3] - slanted.GetXs()[0], slanted.GetYs()[3] - slanted.GetYs()[0]),
+      2.0, 1e-9);
 }
 
 TEST(Polygon, VolumesAndAnEmptyArea) {

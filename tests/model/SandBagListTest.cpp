@@ -89,9 +89,9 @@ TEST(SandBagList, HitTestPicksTheLowestIndexAndEitherOutline) {
 
 TEST(SandBagList, DeletingABlockClosesTheGap) {
   CSandBagList list;
-  AppendBlock(list, 2, 2, 1, 0.0, 0.0);    // records 0 to 3
-  AppendBlock(list, 2, 3, 1, 0.0, 10.0);   // records 4 to 9
-  AppendBlock(list, 2, 5, 1, 0.0, 20.0);   // records 10 to 19
+  AppendBlock(list, 2, 2, 1, 0.0, 0.0);   // records 0 to 3
+  AppendBlock(list, 2, 3, 1, 0.0, 10.0);  // records 4 to 9
+  AppendBlock(list, 2, 5, 1, 0.0, 20.0);  // records 10 to 19
   ASSERT_EQ(list.GetCount(), 20);
 
   EXPECT_EQ(list.DeleteBlockAt(100.0, 100.0), 0);
@@ -110,7 +110,7 @@ TEST(SandBagList, BlocksThatDoNotFitTheListStayInsideIt) {
   CSandBagList list;
   AppendBlock(list, 1, 1, 1, 0.0, 0.0);
   AppendBlock(list, 2, 2, 1, 0.0, 10.0);  // records 1 to 4
-  list.GetAt(3)->layers = 50;              // says the block runs far past the end
+  list.GetAt(3)->layers = 50;             // says the block runs far past the end
   EXPECT_EQ(list.DeleteBlockAt(4.5, 10.5), 1);
   EXPECT_EQ(list.GetCount(), 1);
 

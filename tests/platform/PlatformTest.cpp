@@ -1,7 +1,7 @@
 #include "platform/Platform.h"
 
-#include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 #include "TestPlatform.h"
 #include "platform/ProgressBar.h"

@@ -149,10 +149,10 @@ TEST_F(CaseBedFiles, BadBedFilesAreRefusedAndChangeNothing) {
   const std::string good = CTempFolder::Read(BedPath());
   Erodibility()->SetValue(1, 7.0);
   const std::string cases[] = {
-      good.substr(0, good.size() - 20),       // the last layer line cut
-      "2\t2\r\n0.1\r\n501\r\n",               // more samples than the table holds
-      "-1\t2\r\n0.1\r\n0\r\n",                // a negative class count
-      "2\tx\r\n",                             // no number
+      good.substr(0, good.size() - 20),  // the last layer line cut
+      "2\t2\r\n0.1\r\n501\r\n",          // more samples than the table holds
+      "-1\t2\r\n0.1\r\n0\r\n",           // a negative class count
+      "2\tx\r\n",                        // no number
   };
   for (const std::string& text : cases) {
     folder.Write("river_Case1/bad.bed", text);
@@ -174,7 +174,8 @@ TEST_F(CaseBedFiles, RefusedBedFileOnMeshLoadLeavesTheDefaultBed) {
   LoadGeometry(kThreeByTwo);
   EXPECT_EQ(platform.Messages().back().text, "Fail to load .bed file !");
   EXPECT_DOUBLE_EQ(Value("Bed Erodibility", 0), 1.0);
-  EXPECT_EQ(project.CaseMesh().m_pBedComponents[0], Data()->GetField("Layer Thickness")->GetComponent(0));
+  EXPECT_EQ(project.CaseMesh().m_pBedComponents[0],
+            Data()->GetField("Layer Thickness")->GetComponent(0));
 }
 
 // The table's full size: every one of 500 samples goes out and comes back into the set.

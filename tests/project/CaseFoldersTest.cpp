@@ -87,14 +87,10 @@ TEST(CaseFolders, RunNumberIsReadBetweenRunAndTheParenthesis) {
     bool isRun;
     int number;
   } cases[] = {
-      {"reach_Run-1(0).flw", true, 1},
-      {"reach_Run-12(3).flw", true, 12},
-      {"reach_Run-12.flw", false, 0},
-      {"reach_Run- 7(0).sdm", true, 7},
-      {"reach_Run-+5(0).flw", true, 5},
-      {"reach_Run-x(0).flw", true, 0},
-      {"reach_Run-3a(2).flw", true, 3},
-      {"reach_Run12(0).flw", false, 0},
+      {"reach_Run-1(0).flw", true, 1},  {"reach_Run-12(3).flw", true, 12},
+      {"reach_Run-12.flw", false, 0},   {"reach_Run- 7(0).sdm", true, 7},
+      {"reach_Run-+5(0).flw", true, 5}, {"reach_Run-x(0).flw", true, 0},
+      {"reach_Run-3a(2).flw", true, 3}, {"reach_Run12(0).flw", false, 0},
       {"reach.flw", false, 0},
   };
   for (const Case& c : cases) {
@@ -150,12 +146,13 @@ TEST(CaseFolders, RunFilesGiveSucceededRuns) {
   project.Put("reach_Case-1/reach_Run-1(0).flw");
   project.Put("reach_Case-1/reach_Run-2(0).flw");
   project.Put("reach_Case-1/reach_Run-10(1).flw");
-  project.Put("reach_Case-1/reach_Run-12.flw");         // no parenthesis: no run
-  project.Put("reach_Case-1/reach_Run-2(1).sdm");       // run 2 again: stays one run
+  project.Put("reach_Case-1/reach_Run-12.flw");    // no parenthesis: no run
+  project.Put("reach_Case-1/reach_Run-2(1).sdm");  // run 2 again: stays one run
   project.Put("reach_Case-1/reach_Run-5(0).sdm");
-  project.Put("reach_Case-1/reach_Run-7(0).flw.nsg");   // a run's input copy
-  project.Put("reach_Case-1/other_Run-8(0).flw");       // another project's result
-  project.Put("reach_Case-2/reach.cif", "0\t0\n0\t0\n3\n0\t0\n1\t3\n1\t0\n3\t0\n2\t0\n3\t1\nnote\n");
+  project.Put("reach_Case-1/reach_Run-7(0).flw.nsg");  // a run's input copy
+  project.Put("reach_Case-1/other_Run-8(0).flw");      // another project's result
+  project.Put("reach_Case-2/reach.cif",
+              "0\t0\n0\t0\n3\n0\t0\n1\t3\n1\t0\n3\t0\n2\t0\n3\t1\nnote\n");
   project.Put("reach_Case-2/reach_Run-2(0).sdm");
 
   CScan scan;
@@ -177,10 +174,14 @@ TEST(CaseFolders, RunFilesGiveSucceededRuns) {
 TEST(CaseFolders, ProjectWithoutCaseFoldersIsCopiedIntoCaseOne) {
   CProjectFolder project;
   const std::vector<std::pair<std::string, std::string>> originals = {
-      {"reach.geo", "4 5\nmesh\n"},        {"reach.nsg", "strings\n"},
-      {"reach_Run-1(0).flw", "results\n"}, {"reach.flw_pmt", "parameters\n"},
-      {"reach.wq_opt", "wq\n"},            {"reach.ch_opt", "ch\n"},
-      {"reach.qova", "<QOVA/>"},           {"other.wq_opt", "not ours\n"}};
+      {"reach.geo", "4 5\nmesh\n"},
+      {"reach.nsg", "strings\n"},
+      {"reach_Run-1(0).flw", "results\n"},
+      {"reach.flw_pmt", "parameters\n"},
+      {"reach.wq_opt", "wq\n"},
+      {"reach.ch_opt", "ch\n"},
+      {"reach.qova", "<QOVA/>"},
+      {"other.wq_opt", "not ours\n"}};
   for (const auto& [name, bytes] : originals) project.Put(name, bytes);
   project.Put("reach_Case-1/notes.txt");  // an existing folder without project files
 

@@ -48,8 +48,8 @@ SThreeDFiles ThreeByThreeWithLevels(int layers) {
 
 // ni x nj wet nodes one metre apart under a header of `layers`.
 std::string WetGeometry(int ni, int nj, int layers) {
-  std::string text = std::to_string(ni) + "\t" + std::to_string(nj) + "\t" +
-                     std::to_string(layers) + "\n";
+  std::string text =
+      std::to_string(ni) + "\t" + std::to_string(nj) + "\t" + std::to_string(layers) + "\n";
   for (int n = 0; n < ni * nj; ++n)
     text += Fixed(n % ni) + "\t" + Fixed(n / ni) + "\t5\t1\t0\t0.03\n";
   return text;
@@ -176,8 +176,11 @@ TEST_F(CaseMeshFiles, LoadStartsTheNamedNodeStringGroupsAfresh) {
   struct Group {
     const char* name;
     int id;
-  } groups[] = {{"WQBNDSTRING", 1}, {"CHBNDSTRING", 2}, {"OneLineDike", 4},
-                {"CSBNDSTRING", 5}, {"POINTDISCHARGE", 6}};
+  } groups[] = {{"WQBNDSTRING", 1},
+                {"CHBNDSTRING", 2},
+                {"OneLineDike", 4},
+                {"CSBNDSTRING", 5},
+                {"POINTDISCHARGE", 6}};
   for (const Group& group : groups) {
     SCOPED_TRACE(group.name);
     ASSERT_NE(Case().GetNodeStringGroup(group.name), nullptr);
@@ -426,7 +429,8 @@ TEST_F(CaseMeshFiles, LevelsGiveTheThreePlaneFamilies) {
     EXPECT_EQ(plane->GetId(), k);
     EXPECT_EQ(plane->ni, 3);
     EXPECT_EQ(plane->Nodes()[4].code, -10000);
-    EXPECT_DOUBLE_EQ(plane->Nodes()[1].z, Value("Initial Bed Elevation_IJ_" + std::to_string(k), 1));
+    EXPECT_DOUBLE_EQ(plane->Nodes()[1].z,
+                     Value("Initial Bed Elevation_IJ_" + std::to_string(k), 1));
   }
   // Node 2's bed is at level 1: below it dead, at it special.
   EXPECT_EQ(Plane("Mesh_IJ_0")->Nodes()[2].code, -10000);

@@ -21,7 +21,8 @@ namespace {
 constexpr int kUntouched = -7;  // a header count no check ever sets
 const char* const kOpenCaption = "QOVA_GUI-Geometry File Open Error";
 const char* const kReadingCaption = "QOVA_GUI-Geometry File Reading Error";
-const char* const kLineCountText = "The number of lines in file do not match the Imax and Jmax given.";
+const char* const kLineCountText =
+    "The number of lines in file do not match the Imax and Jmax given.";
 const char* const kQuestionText = "The geometry file is ill formatted.\nPress OK to format it.";
 
 // Records the node-string imports a passed check asks for.
@@ -144,12 +145,10 @@ TEST_F(GeometryCheck, RefusesBadFilesWithTheirMessage) {
       {"51 node lines for 10 x 5", "10 5\n" + NodeLines(51), kLineCountText, 2},
       {"header only", "10 5\n", kLineCountText, 2},
       {"zero columns and no node lines", "0 5\n", kLineCountText, 2},
-      {"negative dimensions whose product matches", "-3 -2\n" + NodeLines(6), kLineCountText,
-       2},
+      {"negative dimensions whose product matches", "-3 -2\n" + NodeLines(6), kLineCountText, 2},
       {"huge dimensions", "100000 100000\n" + NodeLines(4), kLineCountText, 2},
       {"dimensions whose product overflows", "65536 65536\n", kLineCountText, 2},
-      {"over-long line ends the file", "2 2\n" + NodeLines(3) + longNodeLine,
-       kLineCountText, 2},
+      {"over-long line ends the file", "2 2\n" + NodeLines(3) + longNodeLine, kLineCountText, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -231,7 +230,8 @@ TEST_F(GeometryCheck, ReadsCrLfFilesLikeLfFiles) {
   folder.Write("river.geo", WithCrLf(std::string("3 2 4\n") + kMisorientedNodes));
   platform.QueueAnswer(MessageAnswer::Ok);
   EXPECT_EQ(loader.CheckGeometryFile(Base()), 1);
-  EXPECT_EQ(CTempFolder::Read(folder.File("river.geo")), std::string("3\t2\t4\n") + kReorientedNodes)
+  EXPECT_EQ(CTempFolder::Read(folder.File("river.geo")),
+            std::string("3\t2\t4\n") + kReorientedNodes)
       << "the rewrite has the values of the CR LF file, written with LF";
 }
 
@@ -241,7 +241,8 @@ TEST_F(GeometryCheck, RewritesAMisorientedFileAfterOk) {
   EXPECT_EQ(loader.CheckGeometryFile(Base()), 1);
   ASSERT_EQ(platform.Messages().size(), 1u);
   ExpectMessage(0, kQuestionText, kReadingCaption, MessageButtons::OkCancel);
-  EXPECT_EQ(CTempFolder::Read(folder.File("river.geo")), std::string("3\t2\t4\n") + kReorientedNodes);
+  EXPECT_EQ(CTempFolder::Read(folder.File("river.geo")),
+            std::string("3\t2\t4\n") + kReorientedNodes);
   EXPECT_EQ(FolderContents(), std::vector<std::string>{"river.geo"});
   EXPECT_EQ(settings.geoHeaderCount, 3);
   EXPECT_EQ(loader.imported, std::vector<std::string>{Base()});
@@ -280,7 +281,8 @@ TEST_F(GeometryCheck, ReadsTheSecondNameWhenThereIsNoGeoFile) {
   folder.Write("river.ge_", misoriented);
   platform.QueueAnswer(MessageAnswer::Ok);
   EXPECT_EQ(loader.CheckGeometryFile(Base()), 1);
-  EXPECT_EQ(CTempFolder::Read(folder.File("river.geo")), std::string("3\t2\t4\n") + kReorientedNodes);
+  EXPECT_EQ(CTempFolder::Read(folder.File("river.geo")),
+            std::string("3\t2\t4\n") + kReorientedNodes);
   EXPECT_EQ(CTempFolder::Read(folder.File("river.ge_")), misoriented);
 }
 

@@ -29,8 +29,11 @@ class LoaderFixture : public ::testing::Test {
   std::string InCase(const std::string& name) const { return CaseFolder() + "/" + name; }
   std::string Nsg() const { return Base() + ".nsg"; }
 
-  void WriteGeometry() { folder.Write("river.geo", "2\t2\n0 0 1 1 0 0.03\n1 0 1 1 0 0.03\n"
-                                                   "0 1 1 1 0 0.03\n1 1 1 1 0 0.03\n"); }
+  void WriteGeometry() {
+    folder.Write("river.geo",
+                 "2\t2\n0 0 1 1 0 0.03\n1 0 1 1 0 0.03\n"
+                 "0 1 1 1 0 0.03\n1 1 1 1 0 0.03\n");
+  }
 
   void ExpectMessage(std::size_t index, const std::string& text, const std::string& caption,
                      MessageButtons buttons = MessageButtons::Ok,

@@ -1,3 +1,5 @@
+#include "project/ModelFileLoader.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "TempFolder.h"
 #include "TestPlatform.h"
 #include "model/GlobalSettings.h"
-#include "project/ModelFileLoader.h"
 
 namespace {
 

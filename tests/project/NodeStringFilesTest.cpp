@@ -58,16 +58,32 @@ class NodeStringFiles : public NodeStringFixture {
 
   std::string EveryTypeFile() const {
     return "9\n"
-           "0\t0\t2\t0\t1\t1\t0" + std::string(kZeros) + "5.00000000\t2.50000000\n"
-           "0\t0\t0\t3\t1\t2\t1" + kZeros + "0.00000000\t150.00000000\n" + bedload + "\n"
-           "0\t4\t0\t7\t1\t3\t2" + kZeros + "2.00000000\t" + hydrograph + "\n" + suspended + "\n"
-           "0\t8\t0\t10\t1\t0\t3" + kZeros + bedload + "\n" + suspended + "\n"
-           "2\t0\t4\t0\t2\t1\t4" + kZeros + "0.00000000\t12.75000000\n" + bedload + "\n"
-           "4\t4\t4\t6\t2\t2\t5" + kZeros + "45.00000000\n" + suspended + "\n"
-           "0\t10\t4\t10\t2\t3\t6" + kZeros + "0.00000000\t" + ratingCurve + "\n" + suspended +
+           "0\t0\t2\t0\t1\t1\t0" +
+           std::string(kZeros) +
+           "5.00000000\t2.50000000\n"
+           "0\t0\t0\t3\t1\t2\t1" +
+           kZeros + "0.00000000\t150.00000000\n" + bedload +
            "\n"
-           "4\t7\t4\t10\t2\t4\t0" + kZeros + "10.00000000\t" + stage + "\n1\n"
-           "4\t0\t4\t3\t0\t0\t1" + kZeros;
+           "0\t4\t0\t7\t1\t3\t2" +
+           kZeros + "2.00000000\t" + hydrograph + "\n" + suspended +
+           "\n"
+           "0\t8\t0\t10\t1\t0\t3" +
+           kZeros + bedload + "\n" + suspended +
+           "\n"
+           "2\t0\t4\t0\t2\t1\t4" +
+           kZeros + "0.00000000\t12.75000000\n" + bedload +
+           "\n"
+           "4\t4\t4\t6\t2\t2\t5" +
+           kZeros + "45.00000000\n" + suspended +
+           "\n"
+           "0\t10\t4\t10\t2\t3\t6" +
+           kZeros + "0.00000000\t" + ratingCurve + "\n" + suspended +
+           "\n"
+           "4\t7\t4\t10\t2\t4\t0" +
+           kZeros + "10.00000000\t" + stage +
+           "\n1\n"
+           "4\t0\t4\t3\t0\t0\t1" +
+           kZeros;
   }
 
   std::string hydrograph, ratingCurve, stage, bedload, suspended;
@@ -100,9 +116,15 @@ TEST_F(NodeStringFiles, LoadRebuildsTheGroupInReverseOrder) {
     CNodeStringSegment* copy = saved.AddSegment();
     copy->SetIndexRange(s->I1, s->J1, s->I2, s->J2);
   }
-  EXPECT_EQ(Ranges(saved), (std::vector<Range>{{0, 0, 2, 0}, {0, 0, 0, 3}, {0, 4, 0, 7},
-                                               {0, 8, 0, 10}, {2, 0, 4, 0}, {4, 4, 4, 6},
-                                               {0, 10, 4, 10}, {4, 7, 4, 10}, {4, 0, 4, 3}}));
+  EXPECT_EQ(Ranges(saved), (std::vector<Range>{{0, 0, 2, 0},
+                                               {0, 0, 0, 3},
+                                               {0, 4, 0, 7},
+                                               {0, 8, 0, 10},
+                                               {2, 0, 4, 0},
+                                               {4, 4, 4, 6},
+                                               {0, 10, 4, 10},
+                                               {4, 7, 4, 10},
+                                               {4, 0, 4, 3}}));
   // Every value survives: loading the rewritten file and saving in file order gives the
   // original bytes.
   ASSERT_EQ(project.LoadNodeStringFile(Nsg()), 1);
@@ -122,11 +144,14 @@ TEST_F(NodeStringFiles, MissingSeriesFilesDropTheirConditions) {
   const std::string missing = folder.File("gone.dhg");
   folder.Write("river_Case-1/river.nsg",
                "3\n"
-               "0\t0\t0\t3\t1\t3\t1" + std::string(kZeros) + "7.5\t" + missing + "\n" + bedload +
+               "0\t0\t0\t3\t1\t3\t1" +
+                   std::string(kZeros) + "7.5\t" + missing + "\n" + bedload +
                    "\n"
-                   "4\t4\t4\t6\t2\t4\t3" + kZeros + "9.0\t" + missing + "\n1\n" + bedload +
-                   "\n" + folder.File("gone.sbc") + "\n"
-                   "0\t8\t0\t10\t1\t0\t5" + kZeros + folder.File("gone.sbc") + "\n");
+                   "4\t4\t4\t6\t2\t4\t3" +
+                   kZeros + "9.0\t" + missing + "\n1\n" + bedload + "\n" + folder.File("gone.sbc") +
+                   "\n"
+                   "0\t8\t0\t10\t1\t0\t5" +
+                   kZeros + folder.File("gone.sbc") + "\n");
   ASSERT_EQ(project.LoadNodeStringFile(Nsg()), 1);
   const CNodeStringSegment& inlet = *Main().GetSegment(0, 0, 0, 3);
   EXPECT_EQ(inlet.kind, 0);
@@ -148,8 +173,8 @@ TEST_F(NodeStringFiles, MissingSeriesFilesDropTheirConditions) {
 
 TEST_F(NodeStringFiles, BlanksInAPathBecomeSingleSpaces) {
   const std::string spaced = Series("my in.dhg", "1\n0\t5\n");
-  folder.Write("river_Case-1/river.nsg", "1\n0 0 0 3 1 3 0 0 0 0\n1.5 \t " +
-                                             folder.File("my  in.dhg") + "  \n");
+  folder.Write("river_Case-1/river.nsg",
+               "1\n0 0 0 3 1 3 0 0 0 0\n1.5 \t " + folder.File("my  in.dhg") + "  \n");
   ASSERT_EQ(project.LoadNodeStringFile(Nsg()), 1);
   EXPECT_EQ(Main().GetHead()->hydrographFile, spaced);
   EXPECT_EQ(Main().GetHead()->flowAngle, 1.5);
@@ -187,14 +212,16 @@ TEST_F(NodeStringFiles, EndPointsGoThroughARotatedTransform) {
 TEST_F(NodeStringFiles, StringsOffTheBoundaryMoveTowardTheNearerEdge) {
   folder.Write("river_Case-1/river.nsg",
                "3\n"
-               "1\t2\t1\t5\t0\t0\t0" + std::string(kZeros) +
-                   "3\t2\t3\t5\t0\t0\t0" + kZeros + "1\t2\t3\t2\t0\t0\t0" + kZeros);
+               "1\t2\t1\t5\t0\t0\t0" +
+                   std::string(kZeros) + "3\t2\t3\t5\t0\t0\t0" + kZeros + "1\t2\t3\t2\t0\t0\t0" +
+                   kZeros);
   ASSERT_EQ(project.LoadNodeStringFile(Nsg()), 1);
   EXPECT_EQ(Ranges(Main()), (std::vector<Range>{{1, 0, 3, 0}, {4, 2, 4, 5}, {0, 2, 0, 5}}));
-  EXPECT_EQ(CTempFolder::Read(Nsg()), "3\n"
-                                      "1\t0\t3\t0\t0\t0\t0" + std::string(kZeros) +
-                                          "4\t2\t4\t5\t0\t0\t0" + kZeros + "0\t2\t0\t5\t0\t0\t0" +
-                                          kZeros)
+  EXPECT_EQ(CTempFolder::Read(Nsg()),
+            "3\n"
+            "1\t0\t3\t0\t0\t0\t0" +
+                std::string(kZeros) + "4\t2\t4\t5\t0\t0\t0" + kZeros + "0\t2\t0\t5\t0\t0\t0" +
+                kZeros)
       << "the file is written again with the moved strings";
   EXPECT_TRUE(std::filesystem::exists(CaseFile(".bnd")));
 }
@@ -217,10 +244,11 @@ TEST_F(NodeStringFiles, StringsOffTheBoundaryMoveUpFromHalfwayAndWithOneEndOn) {
   project.CaseMesh().m_nJ = kEvenNj;
   folder.Write("river_Case-1/river.nsg",
                "4\n"
-               "3\t1\t3\t2\t0\t0\t0" + std::string(kZeros) +  // column 3 of 6: halfway
-                   "1\t2\t3\t2\t0\t0\t0" + kZeros +           // row 2 of 4: halfway
-                   "2\t0\t2\t2\t0\t0\t0" + kZeros +           // starts on row 0
-                   "4\t1\t4\t3\t0\t0\t0" + kZeros);           // ends on row 3
+               "3\t1\t3\t2\t0\t0\t0" +
+                   std::string(kZeros) +             // column 3 of 6: halfway
+                   "1\t2\t3\t2\t0\t0\t0" + kZeros +  // row 2 of 4: halfway
+                   "2\t0\t2\t2\t0\t0\t0" + kZeros +  // starts on row 0
+                   "4\t1\t4\t3\t0\t0\t0" + kZeros);  // ends on row 3
   ASSERT_EQ(project.LoadNodeStringFile(Nsg()), 1);
   EXPECT_EQ(Ranges(Main()),
             (std::vector<Range>{{5, 1, 5, 3}, {0, 0, 0, 2}, {1, 3, 3, 3}, {5, 1, 5, 2}}));

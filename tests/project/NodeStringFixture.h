@@ -27,7 +27,6 @@ class NodeStringFixture : public ::testing::Test {
   };
 
  protected:
-
   NodeStringFixture() : m_previous(g_pGlobalSettings) {
     g_pGlobalSettings = &settings;
     settings.projectBasePath = Base();
@@ -46,9 +45,9 @@ class NodeStringFixture : public ::testing::Test {
         }
     }
     caseData->AddNodeStringGroup(Base(), 0);
-    for (const auto& [name, id] : {std::pair{"WQBNDSTRING", 1}, std::pair{"CHBNDSTRING", 2},
-                                   std::pair{"OneLineDike", 4}, std::pair{"CSBNDSTRING", 5},
-                                   std::pair{"POINTDISCHARGE", 6}})
+    for (const auto& [name, id] :
+         {std::pair{"WQBNDSTRING", 1}, std::pair{"CHBNDSTRING", 2}, std::pair{"OneLineDike", 4},
+          std::pair{"CSBNDSTRING", 5}, std::pair{"POINTDISCHARGE", 6}})
       caseData->AddNodeStringGroup(name, id);
     project.SetDataStore(&store);
     project.CaseMesh().m_pMesh = mesh;

@@ -28,8 +28,8 @@ TEST_F(NodeStringImport, FilesFoundWhereTheySayOrBesideAreCopiedIntoTheCase) {
   folder.Write("in.bbc", "1 1\n0 1 1\n");
   std::string windowsStyle = folder.File("old/in.dhg");
   std::replace(windowsStyle.begin(), windowsStyle.end(), '/', '\\');
-  folder.Write("river.nsg", "1\n0\t0\t0\t10\t1\t3\t1\t0.5\t0\t2\n12.5\t" + windowsStyle +
-                                "\n" + folder.File("gone/in.bbc") + "\n");
+  folder.Write("river.nsg", "1\n0\t0\t0\t10\t1\t3\t1\t0.5\t0\t2\n12.5\t" + windowsStyle + "\n" +
+                                folder.File("gone/in.bbc") + "\n");
   loader.ImportNodeStringFile(Base());
   EXPECT_EQ(CTempFolder::Read(InCase("in.dhg")), "1\n0 5\n");
   EXPECT_EQ(CTempFolder::Read(InCase("in.bbc")), "1 1\n0 1 1\n");
@@ -41,14 +41,14 @@ TEST_F(NodeStringImport, FilesFoundWhereTheySayOrBesideAreCopiedIntoTheCase) {
 
 TEST_F(NodeStringImport, AMissingFileIsAskedForAndNoKeepsItsPath) {
   const std::string written = "D:\\old\\out.rcv";
-  folder.Write("river.nsg", "1\n0\t0\t0\t10\t2\t3\t0" + std::string(kZeros) + "0\t" +
-                                written + "\n");
+  folder.Write("river.nsg",
+               "1\n0\t0\t0\t10\t2\t3\t0" + std::string(kZeros) + "0\t" + written + "\n");
   platform.QueueAnswer(MessageAnswer::No);
   loader.ImportNodeStringFile(Base());
   ExpectMessage(0, Question("From (I,J) = 1, 1;  To (I,J) = 1, 11", written), kQuestionCaption,
                 MessageButtons::YesNo, MessageIcon::Question);
-  EXPECT_EQ(CTempFolder::Read(Nsg()), "1\n0\t0\t0\t10\t2\t3\t0" + std::string(kZeros) +
-                                          "0.00000000\t" + written + "\n");
+  EXPECT_EQ(CTempFolder::Read(Nsg()),
+            "1\n0\t0\t0\t10\t2\t3\t0" + std::string(kZeros) + "0.00000000\t" + written + "\n");
 }
 
 TEST_F(NodeStringImport, TheQuestionNamesTheLargestIndexOneBased) {
@@ -58,14 +58,14 @@ TEST_F(NodeStringImport, TheQuestionNamesTheLargestIndexOneBased) {
   loader.ImportNodeStringFile(Base());
   ExpectMessage(0, Question("From (I,J) = 2147483648, 1;  To (I,J) = 1, 1", "nofile.dhg"),
                 kQuestionCaption, MessageButtons::YesNo, MessageIcon::Question);
-  EXPECT_EQ(CTempFolder::Read(Nsg()), "1\n2147483647\t0\t0\t0\t1\t3\t0" + std::string(kZeros) +
-                                          "0.00000000\tnofile.dhg\n");
+  EXPECT_EQ(CTempFolder::Read(Nsg()),
+            "1\n2147483647\t0\t0\t0\t1\t3\t0" + std::string(kZeros) + "0.00000000\tnofile.dhg\n");
 }
 
 TEST_F(NodeStringImport, BothSedimentFilesAreAskedForBedloadFirst) {
   const std::string picked = folder.Write("old/picked.bbc", "1 1\n0 1 1\n");
-  folder.Write("river.nsg", "1\n2\t0\t4\t0\t1\t0\t3" + std::string(kZeros) + "x/a.bbc\n" +
-                                "x/b.sbc\n");
+  folder.Write("river.nsg",
+               "1\n2\t0\t4\t0\t1\t0\t3" + std::string(kZeros) + "x/a.bbc\n" + "x/b.sbc\n");
   platform.QueueAnswer(MessageAnswer::Yes);
   platform.QueueFileName(picked);
   platform.QueueAnswer(MessageAnswer::Yes);
@@ -83,8 +83,8 @@ TEST_F(NodeStringImport, BothSedimentFilesAreAskedForBedloadFirst) {
             "Bed Load Boundary Condition Files (*.bbc)|*.bbc||");
   EXPECT_EQ(platform.FileDialogs()[1].request.title,
             "Search a Suspended Load Boundary Condition File");
-  EXPECT_EQ(CTempFolder::Read(Nsg()), "1\n2\t0\t4\t0\t1\t0\t3" + std::string(kZeros) +
-                                          InCase("picked.bbc") + "\nx/b.sbc\n");
+  EXPECT_EQ(CTempFolder::Read(Nsg()),
+            "1\n2\t0\t4\t0\t1\t0\t3" + std::string(kZeros) + InCase("picked.bbc") + "\nx/b.sbc\n");
 }
 
 TEST_F(NodeStringImport, OnlySeriesFilesAreCopiedAndNeverOntoThemselves) {
@@ -92,36 +92,39 @@ TEST_F(NodeStringImport, OnlySeriesFilesAreCopiedAndNeverOntoThemselves) {
   folder.Write("old/river.geo", "not a hydrograph");
   const std::string inCase = folder.Write("river_Case-1/out.shg", "1\n0 1\n");
   const std::string foreign = folder.File("old/river.geo");
-  folder.Write("river.nsg", "2\n"
-                            "0\t0\t0\t10\t1\t3\t0" + std::string(kZeros) + "0\t" + foreign +
-                                "\n" + "4\t0\t4\t10\t2\t4\t0" + kZeros + "0\t" + inCase +
-                                "\n1\n");
+  folder.Write("river.nsg",
+               "2\n"
+               "0\t0\t0\t10\t1\t3\t0" +
+                   std::string(kZeros) + "0\t" + foreign + "\n" + "4\t0\t4\t10\t2\t4\t0" + kZeros +
+                   "0\t" + inCase + "\n1\n");
   loader.ImportNodeStringFile(Base());
   EXPECT_EQ(CTempFolder::Read(InCase("river.geo")), "the case's own mesh");
   EXPECT_EQ(CTempFolder::Read(inCase), "1\n0 1\n");
-  EXPECT_EQ(CTempFolder::Read(Nsg()), "2\n"
-                                      "0\t0\t0\t10\t1\t3\t0" + std::string(kZeros) +
-                                          "0.00000000\t" + foreign + "\n" + "4\t0\t4\t10\t2\t4\t0" +
-                                          kZeros + "0.00000000\t" + inCase + "\n1\n");
+  EXPECT_EQ(CTempFolder::Read(Nsg()),
+            "2\n"
+            "0\t0\t0\t10\t1\t3\t0" +
+                std::string(kZeros) + "0.00000000\t" + foreign + "\n" + "4\t0\t4\t10\t2\t4\t0" +
+                kZeros + "0.00000000\t" + inCase + "\n1\n");
 }
 
 TEST_F(NodeStringImport, TwoFilesOfOneNameKeepTheirOwnCopies) {
   std::filesystem::create_directory(folder.File("upper"));
   const std::string upper = folder.Write("upper/in.dhg", "1\n0 5\n");
   const std::string lower = folder.Write("old/in.dhg", "1\n0 9\n");
-  folder.Write("river.nsg", "3\n"
-                            "0\t0\t0\t10\t1\t3\t0" + std::string(kZeros) + "0\t" + upper +
-                                "\n" + "4\t0\t4\t10\t1\t3\t0" + kZeros + "0\t" + lower +
-                                "\n" + "0\t0\t4\t0\t1\t3\t0" + kZeros + "0\t" + upper + "\n");
+  folder.Write("river.nsg",
+               "3\n"
+               "0\t0\t0\t10\t1\t3\t0" +
+                   std::string(kZeros) + "0\t" + upper + "\n" + "4\t0\t4\t10\t1\t3\t0" + kZeros +
+                   "0\t" + lower + "\n" + "0\t0\t4\t0\t1\t3\t0" + kZeros + "0\t" + upper + "\n");
   loader.ImportNodeStringFile(Base());
   EXPECT_EQ(CTempFolder::Read(InCase("in.dhg")), "1\n0 5\n");
   EXPECT_EQ(CTempFolder::Read(InCase("in_2.dhg")), "1\n0 9\n");
-  EXPECT_EQ(CTempFolder::Read(Nsg()), "3\n"
-                                      "0\t0\t0\t10\t1\t3\t0" + std::string(kZeros) +
-                                          "0.00000000\t" + InCase("in.dhg") + "\n" +
-                                          "4\t0\t4\t10\t1\t3\t0" + kZeros + "0.00000000\t" +
-                                          InCase("in_2.dhg") + "\n" + "0\t0\t4\t0\t1\t3\t0" +
-                                          kZeros + "0.00000000\t" + InCase("in.dhg") + "\n");
+  EXPECT_EQ(CTempFolder::Read(Nsg()),
+            "3\n"
+            "0\t0\t0\t10\t1\t3\t0" +
+                std::string(kZeros) + "0.00000000\t" + InCase("in.dhg") + "\n" +
+                "4\t0\t4\t10\t1\t3\t0" + kZeros + "0.00000000\t" + InCase("in_2.dhg") + "\n" +
+                "0\t0\t4\t0\t1\t3\t0" + kZeros + "0.00000000\t" + InCase("in.dhg") + "\n");
 }
 
 TEST_F(NodeStringImport, AFileOfTheCaseIsNeverReplacedByAnotherOfItsName) {
@@ -129,20 +132,21 @@ TEST_F(NodeStringImport, AFileOfTheCaseIsNeverReplacedByAnotherOfItsName) {
   const std::string inCase = folder.Write("river_Case-1/in.dhg", "1\n0 5\n");
   const std::string other = folder.Write("old/in.dhg", "1\n0 9\n");
   const std::string same = folder.Write("same/in.dhg", "1\n0 5\n");
-  folder.Write("river.nsg", "3\n"
-                            "0\t0\t0\t10\t1\t3\t0" + std::string(kZeros) + "0\t" + other +
-                                "\n" + "4\t0\t4\t10\t1\t3\t0" + kZeros + "0\t" + inCase +
-                                "\n" + "0\t0\t4\t0\t1\t3\t0" + kZeros + "0\t" + same + "\n");
+  folder.Write("river.nsg",
+               "3\n"
+               "0\t0\t0\t10\t1\t3\t0" +
+                   std::string(kZeros) + "0\t" + other + "\n" + "4\t0\t4\t10\t1\t3\t0" + kZeros +
+                   "0\t" + inCase + "\n" + "0\t0\t4\t0\t1\t3\t0" + kZeros + "0\t" + same + "\n");
   loader.ImportNodeStringFile(Base());
   EXPECT_EQ(CTempFolder::Read(inCase), "1\n0 5\n") << "the string that uses it still finds it";
   EXPECT_EQ(CTempFolder::Read(InCase("in_2.dhg")), "1\n0 9\n");
   EXPECT_FALSE(std::filesystem::exists(InCase("in_3.dhg"))) << "a file of the same bytes is reused";
-  EXPECT_EQ(CTempFolder::Read(Nsg()), "3\n"
-                                      "0\t0\t0\t10\t1\t3\t0" + std::string(kZeros) +
-                                          "0.00000000\t" + InCase("in_2.dhg") + "\n" +
-                                          "4\t0\t4\t10\t1\t3\t0" + kZeros + "0.00000000\t" +
-                                          inCase + "\n" + "0\t0\t4\t0\t1\t3\t0" + kZeros +
-                                          "0.00000000\t" + InCase("in.dhg") + "\n");
+  EXPECT_EQ(CTempFolder::Read(Nsg()),
+            "3\n"
+            "0\t0\t0\t10\t1\t3\t0" +
+                std::string(kZeros) + "0.00000000\t" + InCase("in_2.dhg") + "\n" +
+                "4\t0\t4\t10\t1\t3\t0" + kZeros + "0.00000000\t" + inCase + "\n" +
+                "0\t0\t4\t0\t1\t3\t0" + kZeros + "0.00000000\t" + InCase("in.dhg") + "\n");
 }
 
 TEST_F(NodeStringImport, AnEmptyOrShortFileIsLeftAlone) {

@@ -37,10 +37,20 @@ const Pick kPicks[] = {
     {"diagonal", {0, 0}, {4, 10}, kNotStraight, kHyphen, kNotStraight, kHyphen},
     {"two nodes of row 0", {4, 0}, {3, 0}, kTooShort, kHyphen, kTooShort, kHyphen},
     {"three nodes of row 0", {2, 0}, {4, 0}, nullptr, nullptr, nullptr, nullptr},
-    {"across the interior", {0, 5}, {4, 5}, kNotOnBoundary, kUnderscore, kNotOnBoundary,
+    {"across the interior",
+     {0, 5},
+     {4, 5},
+     kNotOnBoundary,
+     kUnderscore,
+     kNotOnBoundary,
      kUnderscore},
     {"over a dead node", {4, 3}, {4, 7}, kNotOnBoundary, kUnderscore, kNotOnBoundary, kUnderscore},
-    {"sharing the end node of a string", {0, 0}, {0, 4}, kOverlapping, kUnderscore, nullptr,
+    {"sharing the end node of a string",
+     {0, 0},
+     {0, 4},
+     kOverlapping,
+     kUnderscore,
+     nullptr,
      nullptr},
     {"sharing the other end node", {0, 10}, {0, 8}, kOverlapping, kUnderscore, nullptr, nullptr},
     {"next to a string", {0, 0}, {0, 3}, nullptr, nullptr, nullptr, nullptr},
@@ -176,8 +186,8 @@ TEST_F(NodeStringPicker, DeleteOnNoDeletesNothing) {
   AddInletAndOutletWithCompanions();
   platform.QueueAnswer(MessageAnswer::No);
   project.DeleteNodeStringAt(0.0, 60.0, 1);
-  ExpectMessage(0, "Are you sure you want to delete the selected node string?",
-                "QOVA-GUI-Question", MessageButtons::YesNo, MessageIcon::Question);
+  ExpectMessage(0, "Are you sure you want to delete the selected node string?", "QOVA-GUI-Question",
+                MessageButtons::YesNo, MessageIcon::Question);
   EXPECT_EQ(Main().GetSegmentCount(), 2);
   for (const char* name : {"WQBNDSTRING", "CHBNDSTRING", "CSBNDSTRING"})
     EXPECT_EQ(Group(name).GetSegmentCount(), 2) << name;
@@ -192,7 +202,8 @@ TEST_F(NodeStringPicker, DeleteOnYesTakesTheWaterQualityAndChemicalStringsAlong)
   EXPECT_EQ(Ranges(Group("WQBNDSTRING")), (std::vector<Range>{{0, 10, 4, 10}}));
   EXPECT_EQ(Ranges(Group("CHBNDSTRING")), (std::vector<Range>{{0, 10, 4, 10}}));
   EXPECT_EQ(Group("CSBNDSTRING").GetSegmentCount(), 2);
-  EXPECT_EQ(project.Picking().m_pCurrentNodeString, nullptr) << "the deleted string is current no more";
+  EXPECT_EQ(project.Picking().m_pCurrentNodeString, nullptr)
+      << "the deleted string is current no more";
 }
 
 TEST_F(NodeStringPicker, DeleteWithoutConfirmationTakesOnlyTheMainString) {

@@ -8,9 +8,9 @@
 
 #include "TempFolder.h"
 #include "TestPlatform.h"
+#include "formats/ModelParameterSet.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
-#include "formats/ModelParameterSet.h"
 #include "project/ProjectList.h"
 
 namespace {
@@ -20,9 +20,9 @@ TEST(Project, RampColourRunsBlueToRed) {
     double value;
     float red, green, blue;
   } cases[] = {
-      {-1.0, 0, 0, 1}, {0.0, 0, 0, 1},   {0.5, 0, 0.5, 1}, {1.0, 0, 1, 1}, {1.5, 0, 1, 0.5},
-      {2.0, 0, 1, 0},  {2.5, 0.5, 1, 0}, {3.0, 1, 1, 0},   {3.5, 1, 0.5, 0}, {4.0, 1, 0, 0},
-      {9.0, 1, 0, 0},
+      {-1.0, 0, 0, 1},  {0.0, 0, 0, 1}, {0.5, 0, 0.5, 1}, {1.0, 0, 1, 1},
+      {1.5, 0, 1, 0.5}, {2.0, 0, 1, 0}, {2.5, 0.5, 1, 0}, {3.0, 1, 1, 0},
+      {3.5, 1, 0.5, 0}, {4.0, 1, 0, 0}, {9.0, 1, 0, 0},
   };
   for (const Case& c : cases) {
     float r = -1, g = -1, b = -1;

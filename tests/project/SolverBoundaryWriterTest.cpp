@@ -45,8 +45,8 @@ TEST_F(SolverBoundaryWriter, EmptyCase) {
   WriteSizeClassFile();
   ASSERT_EQ(Write(), 1);
   const std::string classes = "0.00100000\n0.00200000\n";
-  ExpectFiles({"0\t0\n0\n", "1\n", "1\n", "2\t1\n" + classes, "2\t1\n" + classes,
-               "0\n2\t1\n" + classes});
+  ExpectFiles(
+      {"0\t0\n0\n", "1\n", "1\n", "2\t1\n" + classes, "2\t1\n" + classes, "0\n2\t1\n" + classes});
   EXPECT_EQ(project.Boundary().m_nBoundarySizeClasses, 2);
 }
 
@@ -148,8 +148,8 @@ TEST_F(SolverBoundaryWriter, AMissingOrShortSeriesFileLeavesThePreviousFiles) {
     EXPECT_EQ(Write(), 0);
     ExpectMessage(shown++,
                   "The boundary condition defined at\nFrom (I,J) = 1, 1;  To (I,J) = 1, 11\n"
-                  " requires the file\n" + c.path + c.ending +
-                      "\nThe boundary files of the solver were not written.",
+                  " requires the file\n" +
+                      c.path + c.ending + "\nThe boundary files of the solver were not written.",
                   "QOVA_GUI-Boundary Condition Error");
     ExpectOldFiles();
   }
@@ -176,7 +176,8 @@ TEST_F(SolverBoundaryWriter, ASedimentFileAnnouncingMoreThanItHoldsLeavesThePrev
   EXPECT_EQ(Write(), 0);
   ExpectMessage(0,
                 "The boundary condition defined at\nFrom (I,J) = 1, 1;  To (I,J) = 1, 4\n"
-                " requires the file\n" + bedload +
+                " requires the file\n" +
+                    bedload +
                     "\n, which holds fewer values than its head announces.\n"
                     "\nThe boundary files of the solver were not written.",
                 "QOVA_GUI-Boundary Condition Error");

@@ -135,15 +135,12 @@ TEST_F(StructureFiles, ReadersPutLineEndsAndBlockCornersThroughTheMapTransform) 
   EXPECT_DOUBLE_EQ(dike.endX, 20.0 * 0.8 - 15.0 * 0.6 + 100.0);
   EXPECT_DOUBLE_EQ(dike.endY, 15.0 * 0.8 + 20.0 * 0.6 + 200.0);
   // A levee band over nodes (1, 2) to (3, 4), given with I2 before I1.
-  ASSERT_EQ(project.LoadLeveeBreaching(folder.Write("in.levee", "1\n1\t4\t2\t3\t5\n3\n")),
-            1);
+  ASSERT_EQ(project.LoadLeveeBreaching(folder.Write("in.levee", "1\n1\t4\t2\t3\t5\n3\n")), 1);
   const CNodeStringSegment& levee = *Group("OneLineDike")->GetHead();
   EXPECT_DOUBLE_EQ(levee.startX, 30.0 * 0.8 - 10.0 * 0.6 + 100.0) << "node (I1, J1) = (3, 2)";
   EXPECT_DOUBLE_EQ(levee.endY, 20.0 * 0.8 + 10.0 * 0.6 + 200.0) << "node (I2, J2) = (1, 4)";
   // The corners of the block's bounding box in node coordinates, each mapped.
-  ASSERT_EQ(project.LoadPointDischarges(
-                folder.Write("in.pdis", "4\n0\n1\n0\n3\t3\t2\t2\t0\n")),
-            1);
+  ASSERT_EQ(project.LoadPointDischarges(folder.Write("in.pdis", "4\n0\n1\n0\n3\t3\t2\t2\t0\n")), 1);
   const CNodeStringSegment& discharge = *Group("POINTDISCHARGE")->GetHead();
   EXPECT_DOUBLE_EQ(discharge.startX, 10.0 * 0.8 - 5.0 * 0.6 + 100.0);
   EXPECT_DOUBLE_EQ(discharge.startY, 5.0 * 0.8 + 10.0 * 0.6 + 200.0);

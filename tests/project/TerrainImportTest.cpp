@@ -90,7 +90,8 @@ std::string TwoSections(bool withDirection, const std::string& firstId = "1",
   const std::string dir0 = withDirection ? " 0" : "", dir1 = withDirection ? " 1" : "";
   return "2\n" + firstId + " " + firstCount + dir0 +
          "\n0 0 1\n1 0 2\n2 0 3\n"
-         "2 4" + dir1 + "\n0 5 4\n1 5 5\n2 5 6\n3 5 7\n";
+         "2 4" +
+         dir1 + "\n0 5 4\n1 5 5\n2 5 6\n3 5 7\n";
 }
 
 TEST_F(TerrainImport, MeasuredSectionsFillTheSetAndTheirLines) {
@@ -146,8 +147,8 @@ TEST_F(TerrainImport, BadSectionFilesAreRefusedAndLeaveTheEarlierSet) {
   const std::string bad[] = {
       TwoSections(false, "1", "-1"),
       TwoSections(false, "1000001"),
-      TwoSections(true, "1", "5"),        // more points than the file holds
-      "2\n1 3 0 7\n0 0 1\n",              // a first header of four fields
+      TwoSections(true, "1", "5"),  // more points than the file holds
+      "2\n1 3 0 7\n0 0 1\n",        // a first header of four fields
       "-3\n1 3\n",
       "",
   };

@@ -62,9 +62,8 @@ const std::vector<Entry> kProjectEntries = {
     {kClose, "", ""},
 };
 
-std::string Lookup(const CXmlDocument& document, const std::string& section,
-                   const std::string& key, const std::string& keyValue, const std::string& wanted,
-                   int mode) {
+std::string Lookup(const CXmlDocument& document, const std::string& section, const std::string& key,
+                   const std::string& keyValue, const std::string& wanted, int mode) {
   return document.GetAttributeValue("QOVA", "reach", section, key, keyValue, wanted, mode);
 }
 
@@ -100,17 +99,17 @@ TEST(XmlDocument, LookupsThatFindNothingGiveEmptyText) {
     std::string root, project, section, key, keyValue, wanted;
     int mode;
   } cases[] = {
-      {"QOVA", "reach", "Shapefiles", "Name", "a", "Path", 1},   // section missing
-      {"QOVA", "other", "View", "XMin", "XMin", "XMin", 0},      // project missing
-      {"Other", "reach", "View", "XMin", "XMin", "XMin", 0},     // root missing
-      {"QOVA", "reach", "Display", "Property", "contour", "Value", 1},  // case differs
+      {"QOVA", "reach", "Shapefiles", "Name", "a", "Path", 1},           // section missing
+      {"QOVA", "other", "View", "XMin", "XMin", "XMin", 0},              // project missing
+      {"Other", "reach", "View", "XMin", "XMin", "XMin", 0},             // root missing
+      {"QOVA", "reach", "Display", "Property", "contour", "Value", 1},   // case differs
       {"QOVA", "reach", "Display", "Property", "Contour", "Colour", 1},  // match lacks it
       {"QOVA", "reach", "View", "XMin", "XMin", "YMin", 0},
       {"", "", "", "", "", "", 1},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(document.GetAttributeValue(c.root, c.project, c.section, c.key, c.keyValue,
-                                         c.wanted, c.mode),
+    EXPECT_EQ(document.GetAttributeValue(c.root, c.project, c.section, c.key, c.keyValue, c.wanted,
+                                         c.mode),
               "")
         << c.root << "/" << c.project << "/" << c.section << " " << c.keyValue;
 }

@@ -1,6 +1,8 @@
 // Node lists and polygons drawn into a real OpenGL context and read back as pixels: a
 // 100 x 100 picture with one model unit per pixel, white background.
 
+#include "render/ListDrawing.h"
+
 #include <GL/gl.h>
 
 #include <QImage>
@@ -11,7 +13,6 @@
 #include "QtTestMain.h"
 #include "model/NodeList.h"
 #include "model/Polygon.h"
-#include "render/ListDrawing.h"
 
 namespace {
 
@@ -100,10 +101,11 @@ class ListDrawingTest : public QObject {
     QVERIFY(HasColourNear(picture, 50.5, 20.5, orange));  // the sides
     QVERIFY(HasColourNear(picture, 80.5, 50.5, orange));
     QVERIFY(HasColourNear(picture, 50.5, 80.5, orange));
-    QVERIFY(HasColourNear(picture, 20.5, 50.5, orange));  // the closing side
+    QVERIFY(HasColourNear(picture, 20.5, 50.5, orange));         // the closing side
     QVERIFY(IsNear(ColourAt(picture, 20.5, 20.5), orange, 12));  // a corner dot
     QVERIFY(IsNear(ColourAt(picture, 50.5, 50.5), kWhite, 0));   // an outline, not filled
-    QVERIFY(IsNear(ColourAt(picture, 60.5, 90.5), kWhite, 0));   // not where the offset takes it from
+    QVERIFY(
+        IsNear(ColourAt(picture, 60.5, 90.5), kWhite, 0));  // not where the offset takes it from
     QVERIFY(IsNear(ColourAt(picture, 90.5, 60.5), kWhite, 0));
   }
 

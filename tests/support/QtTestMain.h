@@ -23,16 +23,16 @@ inline void PinLoadedLibraries() {
       nullptr);
 }
 
-#define QOVA_QTEST_MAIN(TestClass)                      \
-  int main(int argc, char* argv[]) {                    \
-    ConfigureOpenGLFormat();                            \
-    QApplication application(argc, argv);               \
-    UseCNumericLocale();                                \
-    int result;                                         \
-    {                                                   \
-      TestClass test;                                   \
-      result = QTest::qExec(&test, argc, argv);         \
-    }                                                   \
-    PinLoadedLibraries();                               \
-    return result;                                      \
+#define QOVA_QTEST_MAIN(TestClass)              \
+  int main(int argc, char* argv[]) {            \
+    ConfigureOpenGLFormat();                    \
+    QApplication application(argc, argv);       \
+    UseCNumericLocale();                        \
+    int result;                                 \
+    {                                           \
+      TestClass test;                           \
+      result = QTest::qExec(&test, argc, argv); \
+    }                                           \
+    PinLoadedLibraries();                       \
+    return result;                              \
   }

@@ -1,13 +1,13 @@
 #pragma once
 // A fresh folder for one test, removed with everything in it afterwards.
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include <unistd.h>
 
 class CTempFolder {
  public:
@@ -45,8 +45,8 @@ class CTempFolder {
     if (!keep || m_path.empty()) return;
     static int counter = 0;
     std::error_code ignored;
-    const std::filesystem::path target = std::filesystem::path(keep) /
-        (std::to_string(getpid()) + "-" + std::to_string(++counter));
+    const std::filesystem::path target =
+        std::filesystem::path(keep) / (std::to_string(getpid()) + "-" + std::to_string(++counter));
     std::filesystem::create_directories(target, ignored);
     std::filesystem::copy(m_path, target, std::filesystem::copy_options::recursive, ignored);
   }

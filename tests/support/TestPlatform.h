@@ -8,8 +8,7 @@
 
 class CTestPlatform : public CScriptedPlatform {
  public:
-  CTestPlatform()
-      : CScriptedPlatform([](const std::string& what) { ADD_FAILURE() << what; }) {}
+  CTestPlatform() : CScriptedPlatform([](const std::string& what) { ADD_FAILURE() << what; }) {}
   ~CTestPlatform() override {
     EXPECT_EQ(UnusedAnswers(), 0u) << "answers queued for questions that were never asked";
   }

@@ -1,3 +1,5 @@
+#include "view/CommandCatalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,8 +9,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "view/CommandCatalogue.h"
 
 namespace {
 
