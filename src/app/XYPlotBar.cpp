@@ -1,0 +1,10 @@
+#include "app/XYPlotBar.h"
+
+#include "app/Graph2DZYX.h"
+
+CXYPlotBar::CXYPlotBar(const QString& title, int barId, QWidget* parent)
+    : QDockWidget(title, parent), m_barId(barId) {
+  setObjectName(QString::number(barId));
+  m_wndGraph = new CGraph2DZYX(this);
+  setWidget(m_wndGraph);
+}
