@@ -51,6 +51,7 @@ class CGlobalSettings {
          viewZMax = 0.0;
   int imageLoaded;
   double viewSpan = 0.0;
+  int extentChanged = 0;  // set by the zoom steps of the View menu
   std::string fontName;
   int showAxes;
   int bcKindChoice;

@@ -1,44 +1,219 @@
 #include "view/ui/QOVA_GUIView.h"
 
 #include <QOpenGLContext>
+#include <QTimer>
+#include <QWindow>
+#include <cmath>
 
 #include "model/GlobalSettings.h"
+#include "platform/Platform.h"
 #include "render/DrawingResources.h"
+#include "render/ProjectionMatrices.h"
+#include "view/CommandUpdates.h"
+#include "view/ToolCursor.h"
+#include "view/WindowProjection.h"
+#include "view/ui/CursorPictures.h"
+
+namespace {
+
+constexpr int kMeshTimerPeriod = 1000;
+constexpr int kAnimationTimerPeriod = 300;
+
+}  // namespace
+
+struct CQOVA_GUIView::CWindowParts {
+  QTimer* meshTimer = nullptr;
+  QTimer* animationTimer = nullptr;
+  CCursorPictures cursors;
+  int shownCursor = 0;
+  // The matrices the last picture was drawn with.
+  CProjectionMatrices lastProjection;
+  bool resourcesReserved = false;
+  bool missingContextReported = false;
+  bool closed = false;
+};
 
 CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
-    : QOpenGLWidget(parent), m_settings(std::make_unique<CGlobalSettings>()) {
-  g_pGlobalSettings = m_settings.get();
-  g_pGlobalSettings->viewWindow = this;
+    : QOpenGLWidget(parent),
+      m_context{&m_data.Settings(), &m_data.DataStore(), &m_data.Projects(), m_pScene, this},
+      m_treeActions(m_data.Settings()),
+      m_zoom(m_context, m_state),
+      m_project(m_context, m_state),
+      m_window(std::make_unique<CWindowParts>()) {
+  // The owner of every message box; kept as the widget it is.
+  m_data.Settings().viewWindow = static_cast<QWidget*>(this);
+
+  m_zoom.Register(m_router);
+  RegisterNeedsDataUpdates(m_router, m_data.Settings());
+
+  auto makeTimer = [this](int id, int period, const char* name) {
+    auto* timer = new QTimer(this);
+    timer->setObjectName(name);
+    timer->setInterval(period);
+    connect(timer, &QTimer::timeout, this, [this, id] { OnTimer(id); });
+    return timer;
+  };
+  m_window->meshTimer = makeTimer(kMeshTimer, kMeshTimerPeriod, "MeshTimer");
+  m_window->animationTimer = makeTimer(kAnimationTimer, kAnimationTimerPeriod, "AnimationTimer");
+
+  // The cursor follows the mouse tool wherever the mouse goes over the window.
+  setMouseTracking(true);
+  OnSetCursor();
 }
 
 CQOVA_GUIView::~CQOVA_GUIView() {
+  m_window->meshTimer->stop();
+  m_window->animationTimer->stop();
   ReleaseContextResources();
   // The base class destroys the context after this object is gone: no call back into it.
   if (context()) disconnect(context(), nullptr, this, nullptr);
-  if (g_pGlobalSettings == m_settings.get()) g_pGlobalSettings = nullptr;
+}
+
+void CQOVA_GUIView::SetMainFrame(IMainFrame* frame) { m_state.m_pMainFrame = frame; }
+
+void CQOVA_GUIView::OnInitialUpdate() { m_project.OnInitialUpdate(); }
+
+void CQOVA_GUIView::OnUpdate(int hint) { m_treeActions.OnUpdate(hint); }
+
+void CQOVA_GUIView::OnDraw() { repaint(); }
+
+void CQOVA_GUIView::OnTimer(int id) { m_timerRoutes.Dispatch(id); }
+
+void CQOVA_GUIView::OnSetCursor() {
+  const CursorShape& shape =
+      CursorForToolMode(m_state.m_nToolMode, m_state.m_nToolStage, m_state.m_nRectangleStage);
+  if (shape.resource == m_window->shownCursor) return;
+  setCursor(m_window->cursors.Cursor(shape));
+  m_window->shownCursor = shape.resource;
+}
+
+void CQOVA_GUIView::OnFileSaveProjectFile() { m_project.OnFileSaveProjectFile(); }
+
+void CQOVA_GUIView::WriteOpenProjectFile() { m_project.WriteOpenProjectFile(); }
+
+void CQOVA_GUIView::DestroyWindow() {
+  if (m_window->closed) return;
+  m_window->closed = true;
+  OnFileSaveProjectFile();
+  m_window->meshTimer->stop();
+  m_window->animationTimer->stop();
+  ReleaseContextResources();
+}
+
+void CQOVA_GUIView::OnViewIncreasinglyZoomIn() { m_zoom.OnViewIncreasinglyZoomIn(); }
+
+void CQOVA_GUIView::OnViewIncreasinglyZoomOut() { m_zoom.OnViewIncreasinglyZoomOut(); }
+
+void CQOVA_GUIView::ScreenToWorld(const double& x, const double& y, double* worldX, double* worldY,
+                                  double* worldZ) {
+  // Once the scene exists and data is loaded, it applies the projection of the view extent
+  // again first; until then the matrices of the last picture are those on the screen.
+  WindowToWorld(m_window->lastProjection, m_data.Settings().clientHeight, x, y, worldX, worldY,
+                worldZ);
+}
+
+void CQOVA_GUIView::WorldToScreen(const double& x, const double& y, double* screenX,
+                                  double* screenY, double* screenZ) {
+  WorldToWindow(m_window->lastProjection, x, y, screenX, screenY, screenZ);
+}
+
+void CQOVA_GUIView::Redraw() { OnDraw(); }
+
+void CQOVA_GUIView::ScreenToWorld(int x, int y, double& worldX, double& worldY) {
+  double worldZ = 0.0;
+  ScreenToWorld(static_cast<double>(x), static_cast<double>(y), &worldX, &worldY, &worldZ);
+}
+
+void CQOVA_GUIView::WorldToScreen(double worldX, double worldY, int& x, int& y) {
+  double screenX = 0.0, screenY = 0.0, screenZ = 0.0;
+  if (!WorldToWindow(m_window->lastProjection, worldX, worldY, &screenX, &screenY, &screenZ))
+    return;
+  x = static_cast<int>(std::lround(screenX));
+  y = m_data.Settings().clientHeight - static_cast<int>(std::lround(screenY));
+}
+
+int CQOVA_GUIView::ClientWidth() const { return m_data.Settings().clientWidth; }
+
+int CQOVA_GUIView::ClientHeight() const { return m_data.Settings().clientHeight; }
+
+void CQOVA_GUIView::MakeCurrent() { makeCurrent(); }
+
+bool CQOVA_GUIView::RestartTimer(int id) {
+  QTimer* timer = id == kMeshTimer        ? m_window->meshTimer
+                  : id == kAnimationTimer ? m_window->animationTimer
+                                          : nullptr;
+  if (!timer) return false;
+  timer->start();  // a running timer starts its period again
+  return true;
 }
 
 void CQOVA_GUIView::initializeGL() {
-  m_resourcesReserved = ReserveDrawingResources(*m_settings);
+  m_window->resourcesReserved = ReserveDrawingResources(m_data.Settings());
   // The context can go before the widget does (a window moved to another screen).
   connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
-          &CQOVA_GUIView::ReleaseContextResources);
+          &CQOVA_GUIView::ReleaseContextResources, Qt::UniqueConnection);
+  if (!m_window->closed) m_window->animationTimer->start();
+  // The scene loads its default textures here once it exists.
 }
 
 void CQOVA_GUIView::resizeGL(int width, int height) {
-  m_settings->clientWidth = width;
-  m_settings->clientHeight = height;
+  // Only the size is kept (and, once the scene has an axes frame, its layout redone); the next
+  // picture sets its viewport from it.
+  const qreal ratio = devicePixelRatioF();
+  m_data.Settings().clientWidth = static_cast<int>(std::lround(width * ratio));
+  m_data.Settings().clientHeight = static_cast<int>(std::lround(height * ratio));
 }
 
-void CQOVA_GUIView::paintGL() {
-  // Nothing is loaded yet: the view only clears its window.
+void CQOVA_GUIView::paintGL() { Render(); }
+
+void CQOVA_GUIView::Render() {
+  // Every picture starts white, so nothing of an earlier one survives.
   ClearView(1.0f, 1.0f, 1.0f);
+  if (m_data.Settings().dataLoaded != 0 && m_pScene) {
+    // The scene draws here: the background image first in plan view, then the viewport from
+    // the client size and the margins, the projection of the view extent, the scene.
+  }
+  m_window->lastProjection = ReadCurrentProjection();
+}
+
+void CQOVA_GUIView::showEvent(QShowEvent* event) {
+  QOpenGLWidget::showEvent(event);
+  ReportMissingContext();
+}
+
+void CQOVA_GUIView::resizeEvent(QResizeEvent* event) {
+  QOpenGLWidget::resizeEvent(event);
+  ReportMissingContext();
+}
+
+void CQOVA_GUIView::enterEvent(QEnterEvent* event) {
+  QOpenGLWidget::enterEvent(event);
+  OnSetCursor();
+}
+
+void CQOVA_GUIView::mouseMoveEvent(QMouseEvent* event) {
+  QOpenGLWidget::mouseMoveEvent(event);
+  OnSetCursor();
 }
 
 void CQOVA_GUIView::ReleaseContextResources() {
-  if (!m_resourcesReserved || !context()) return;
+  if (!m_window->resourcesReserved || !context()) return;
   makeCurrent();
-  ReleaseDrawingResources(*m_settings);
+  ReleaseDrawingResources(m_data.Settings());
   doneCurrent();
-  m_resourcesReserved = false;
+  m_window->resourcesReserved = false;
+}
+
+void CQOVA_GUIView::ReportMissingContext() {
+  // The widget makes its context once it has a size inside a shown window.
+  if (m_window->missingContextReported || isValid() || size().isEmpty() ||
+      !window()->windowHandle())
+    return;
+  m_window->missingContextReported = true;
+  // Told once the window is up rather than from inside its showing; the program goes on
+  // without drawing.
+  QTimer::singleShot(0, this, [] {
+    ShowMessage("Error: unable to create the OpenGL rendering context.\nNothing will be drawn.",
+                "Error", MessageButtons::Ok, MessageIcon::Stop);
+  });
 }

@@ -1,27 +1,107 @@
 #pragma once
-// The main view: the one OpenGL window of the program. It creates the global settings object
-// before anything else and deletes it last.
+// The main view: the program's one OpenGL window and the centre its commands go through. It
+// creates the global settings object before anything else and deletes it last, owns the data
+// store, the open projects and the command families, and routes the menus' commands, the tree
+// panels' clicks and its timers to them. The families work over a CViewContext and see the view
+// only as its IViewSurface.
 
 #include <QOpenGLWidget>
 #include <memory>
 
-class CGlobalSettings;
+#include "view/CommandRouter.h"
+#include "view/DispatchTable.h"
+#include "view/ProjectCommands.h"
+#include "view/TreeActionRouter.h"
+#include "view/ViewContext.h"
+#include "view/ViewData.h"
+#include "view/ViewState.h"
+#include "view/ZoomCommands.h"
 
-class CQOVA_GUIView : public QOpenGLWidget {
+class CScene;
+class IMainFrame;
+
+class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface {
   Q_OBJECT
 
  public:
+  static constexpr int kMeshTimer = 1;       // the sand-bag and levee exchange, every second
+  static constexpr int kAnimationTimer = 2;  // animated vectors and streamlines
+
   explicit CQOVA_GUIView(QWidget* parent = nullptr);
   ~CQOVA_GUIView() override;
+
+  // Where the frame sends every command and asks whether it is enabled and checked.
+  CCommandRouter& Router() { return m_router; }
+  // What each timer's tick runs, by timer id.
+  CDispatchTable& TimerRoutes() { return m_timerRoutes; }
+  CViewState& State() { return m_state; }
+
+  // The frame introduces itself once it has its bars.
+  void SetMainFrame(IMainFrame* frame);
+
+  // After each new or opened document.
+  void OnInitialUpdate();
+  // The document's update of all views; only the tree panels' hint does anything.
+  void OnUpdate(int hint);
+  // Draws the picture now, before returning.
+  void OnDraw();
+  void OnTimer(int id);
+  // Shows the cursor of the current mouse tool and its stage.
+  void OnSetCursor();
+
+  void OnFileSaveProjectFile();
+  // Before the settings are reset for another document.
+  void WriteOpenProjectFile();
+  // The frame is closing: the project is saved (this once) and the drawing resources are given
+  // back while the context still exists.
+  void DestroyWindow();
+
+  void OnViewIncreasinglyZoomIn();
+  void OnViewIncreasinglyZoomOut();
+
+  // A client point (device pixels from the top-left corner) to world coordinates, and a world
+  // point to the window as OpenGL gives it (y from the bottom), through the last projection.
+  // The outputs stay as they were before anything has been drawn.
+  void ScreenToWorld(const double& x, const double& y, double* worldX, double* worldY,
+                     double* worldZ);
+  void WorldToScreen(const double& x, const double& y, double* screenX, double* screenY,
+                     double* screenZ);
+
+  // IViewSurface
+  void Redraw() override;
+  void ScreenToWorld(int x, int y, double& worldX, double& worldY) override;
+  void WorldToScreen(double worldX, double worldY, int& x, int& y) override;
+  int ClientWidth() const override;
+  int ClientHeight() const override;
+  void MakeCurrent() override;
+  bool RestartTimer(int id) override;
 
  protected:
   void initializeGL() override;
   void resizeGL(int width, int height) override;
   void paintGL() override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  void ReleaseContextResources();
+  struct CWindowParts;
 
-  std::unique_ptr<CGlobalSettings> m_settings;
-  bool m_resourcesReserved = false;
+  void Render();
+  void ReleaseContextResources();
+  void ReportMissingContext();
+
+  // Declared in the order they are made: the settings first, so that they go last.
+  CViewData m_data;
+  // None yet: without a scene the picture stays white. The context's scene follows it.
+  CScene* m_pScene = nullptr;
+  CViewState m_state;
+  CViewContext m_context;
+  CCommandRouter m_router;
+  CDispatchTable m_timerRoutes;
+  CTreeActionRouter m_treeActions;
+  CZoomCommands m_zoom;
+  CProjectCommands m_project;
+  std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
 };

@@ -1,0 +1,137 @@
+#pragma once
+// The main view's working state, shared by its command families: the mouse tool and its
+// stages, the view extent, the background image placement, the files shown, the 3D planes,
+// the edit counters, the XY plot's series colours and the animation switches. Members keep the
+// names the rest of the program knows them by; arrays are value types, pointers that are not
+// owned refer into the data store.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "view/SeriesPalette.h"
+
+class CCrossSectionLine;
+class CDataSet;
+class CIdList;
+class CMeshBlock;
+class CNodeStringGroup;
+class CSandBagList;
+class CVariable;
+class IMainFrame;
+
+// Tool modes the shell itself sets or tests; the editing and analysis tools bring the rest.
+inline constexpr int kToolNone = 0;
+inline constexpr int kToolZoomBox = 1;
+inline constexpr int kToolPan = 2;
+
+struct CPixelPoint {
+  int x = 0;
+  int y = 0;
+};
+
+// The owned lists are complete only in the view's own code: window code includes this header
+// without the model classes behind them.
+struct CViewState {
+  CViewState();
+  ~CViewState();
+  CViewState(const CViewState&) = delete;
+  CViewState& operator=(const CViewState&) = delete;
+
+  // Mouse tool and the drag in progress
+  int m_nToolMode = kToolPan;
+  CPixelPoint m_ptPress;
+  CPixelPoint m_ptLast;
+  int m_bLButtonDown = 0;
+  std::array<double, 3> m_dPressAngles{};
+  std::array<double, 4> m_dPressImageExtent{};
+  std::array<double, 6> m_dPressExtent{};
+  std::array<double, 4> m_dPressImageRect{0.0, 100.0, 0.0, 100.0};
+  int m_nToolStage = 0;
+  int m_nRectangleStage = 0;
+
+  // Project and files shown
+  std::string m_strOpenProject;
+  std::string m_strPointDataFile;
+  std::string m_strImageBase;
+  std::string m_strImageFile;
+  std::string m_strWaterQualityFile;
+  std::string m_strChemicalFile;
+  std::string m_strWaterQualityCase, m_strChemicalCase;
+  std::string m_strFlowResultsFile, m_strSedimentResultsFile, m_strGeometryFile;
+  std::string m_strNodeStringFile;
+  std::string m_strProjectName;
+  std::string m_strCaseFolder;
+  std::string m_strFlowParameterCase, m_strSedimentParameterCase, m_strBoundaryCase;
+  int m_nCaseCount = 0;
+  // The shapefile paths the project file lists (their number is the size).
+  std::vector<std::string> m_shapePaths;
+
+  // The model window the projection shows, in model coordinates less the coordinate origin.
+  double m_dXMin = 0.0, m_dXMax = 100.0;
+  double m_dYMin = 0.0, m_dYMax = 100.0;
+  double m_dZMin = 0.0, m_dZMax = 100.0;
+
+  // Background image: x min, x max, y min, y max each
+  std::array<double, 4> m_dImageExtent{0.0, 100.0, 0.0, 100.0};
+  std::array<double, 4> m_dImageRect{0.0, 100.0, 0.0, 100.0};
+  std::array<double, 4> m_dImageRectLoaded{0.0, 100.0, 0.0, 100.0};
+  double m_dImageX0 = 0.0, m_dImageY0 = 0.0, m_dImageCos = 1.0, m_dImageSin = 0.0;
+  double m_dImageRotateStep = 1.0;
+  double m_dImageZoomStep = 0.1;
+  double m_dImageMoveStep = 10.0;
+
+  // Data shown
+  double m_dShownTime = 0.0;
+  double m_dValueMin = 0.0, m_dValueMax = 0.0;
+  double* m_pValues = nullptr;
+  CVariable* m_pVariable = nullptr;
+  CMeshBlock* m_pMeshBlock = nullptr;
+  CDataSet* m_pMeshDataSet = nullptr;
+  CNodeStringGroup* m_pBoundaryGroup = nullptr;
+  int m_nHydrographCount = 0, m_nRatingCurveCount = 0;
+
+  // History playback
+  int m_nHistoryType = 0;
+  int m_nHistoryRange = 1;
+
+  // XY plot and cross sections
+  int m_bXAxisDistance = 0;
+  int m_nXYDataType = 0;
+  int m_nSection = 0, m_nSectionDirection = 0;
+  int m_nSectionMarker = 0;
+  int m_nColorCount = kSeriesColorCount;
+  std::array<ColorRef, kSeriesColorCount> m_crPalette = DefaultSeriesPalette();
+  int m_nISectionSeries = 0, m_nJSectionSeries = 0;
+
+  // 3D planes
+  std::array<double, 3> m_dPlaneFactors{1.0, 1.0, 1.0};
+  int m_nPlaneIJ = 1, m_nPlaneJK = 1, m_nPlaneKI = 1;
+  int m_nPlaneOrientation = 0;
+  std::unique_ptr<CIdList> m_pPlaneListIJ, m_pPlaneListJK, m_pPlaneListKI;
+  int m_bPlanesShown = 1;
+
+  // Edits since the last mesh activation or save
+  int m_nRedoEdit = 0;
+  int m_nCurrentEdit = 0;
+  int m_nEditCount = 0;
+  int m_bPolygonStarted = 0;
+  int m_bMeshSizeChanged = 0;
+
+  // Sand bags, levees and measured cross sections
+  int m_nInventoryState = 0;
+  std::array<int, 2> m_nSelectedSandBag{-1, -1};
+  std::array<std::unique_ptr<CSandBagList>, 3> m_pSandBags;
+  std::vector<int> m_pNodeSandBag;  // sand bag per mesh node, -1 for none
+  int m_nSandBagSteps = 200;
+  std::vector<CCrossSectionLine> m_pCrossSectionLines;
+  int m_bInterpolateBed = 1;
+
+  // Animation (timer 2)
+  int m_bAnimateVectors = 0, m_nVectorPhase = 0;
+  int m_bAnimateStreamlines = 0, m_nStreamlinePhase = 0;
+
+  // The frame, once it has introduced itself
+  IMainFrame* m_pMainFrame = nullptr;
+};

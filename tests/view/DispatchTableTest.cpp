@@ -1,0 +1,45 @@
+// Routes from a number to its handler.
+
+#include "view/DispatchTable.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TEST(DispatchTable, RunsTheHandlerOfTheNumberAndPassesOverOthers) {
+  CDispatchTable table;
+  std::vector<int> ran;
+  table.Register(2, [&] { ran.push_back(2); });
+  table.RegisterRange(101, 109, [&] { ran.push_back(100); });
+  EXPECT_TRUE(table.Dispatch(2));
+  EXPECT_TRUE(table.Dispatch(101));
+  EXPECT_TRUE(table.Dispatch(109));
+  EXPECT_FALSE(table.Dispatch(110));
+  EXPECT_FALSE(table.Dispatch(1));
+  EXPECT_EQ(ran, (std::vector<int>{2, 100, 100}));
+
+  // A later registration replaces the earlier one; an empty one removes it.
+  table.Register(2, [&] { ran.push_back(-2); });
+  table.Dispatch(2);
+  EXPECT_EQ(ran.back(), -2);
+  table.Register(105, {});
+  EXPECT_FALSE(table.Has(105));
+  EXPECT_TRUE(table.Has(104));
+}
+
+TEST(DispatchTable, AHandlerMayReplaceItselfWhileItRuns) {
+  CDispatchTable table;
+  int first = 0, second = 0;
+  table.Register(1, [&] {
+    ++first;
+    table.Register(1, [&] { ++second; });
+  });
+  EXPECT_TRUE(table.Dispatch(1));
+  EXPECT_TRUE(table.Dispatch(1));
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+}
+
+}  // namespace

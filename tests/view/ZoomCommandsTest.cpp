@@ -1,0 +1,141 @@
+// The View menu's zoom steps over a view extent that is neither square nor at the origin, with a
+// coordinate origin far from zero, so that each side, each axis and the origin show.
+
+#include "view/ZoomCommands.h"
+
+#include <gtest/gtest.h>
+
+#include "FakeViewSurface.h"
+#include "model/GlobalSettings.h"
+#include "view/CommandRouter.h"
+#include "view/ViewContext.h"
+#include "view/ViewState.h"
+
+namespace {
+
+class ZoomCommandsTest : public testing::Test {
+ protected:
+  ZoomCommandsTest() {
+    context.settings = &settings;
+    context.surface = &surface;
+    state.m_dXMin = 10.0;
+    state.m_dXMax = 60.0;
+    state.m_dYMin = -20.0;
+    state.m_dYMax = 180.0;
+    state.m_dImageRect = {-100.0, 300.0, 5.0, 55.0};
+    settings.originX = 351200.5;
+    settings.originY = -4250.25;
+    zoom.Register(router);
+  }
+
+  void ExpectExtent(double xMin, double xMax, double yMin, double yMax) {
+    EXPECT_NEAR(state.m_dXMin, xMin, 1e-9);
+    EXPECT_NEAR(state.m_dXMax, xMax, 1e-9);
+    EXPECT_NEAR(state.m_dYMin, yMin, 1e-9);
+    EXPECT_NEAR(state.m_dYMax, yMax, 1e-9);
+  }
+
+  bool Enabled(int id) {
+    CCmdUI ui(id);
+    router.Update(ui);
+    return ui.IsEnabled();
+  }
+
+  CGlobalSettings settings;
+  CViewState state;
+  CFakeViewSurface surface;
+  CViewContext context;
+  CZoomCommands zoom{context, state};
+  CCommandRouter router;
+};
+
+TEST_F(ZoomCommandsTest, ZoomInLeaves80PercentAndZoomOutThenLeaves96) {
+  router.Execute(CZoomCommands::kIncreasinglyZoomIn);
+  ExpectExtent(15.0, 55.0, 0.0, 160.0);
+  router.Execute(CZoomCommands::kIncreasinglyZoomOut);
+  ExpectExtent(11.0, 59.0, -16.0, 176.0);
+  EXPECT_NEAR(state.m_dXMax - state.m_dXMin, 0.96 * 50.0, 1e-9);
+  EXPECT_NEAR(state.m_dYMax - state.m_dYMin, 0.96 * 200.0, 1e-9);
+  // The centre stays where it was; the z range is not the zoom's.
+  EXPECT_NEAR((state.m_dXMin + state.m_dXMax) / 2, 35.0, 1e-9);
+  EXPECT_NEAR((state.m_dYMin + state.m_dYMax) / 2, 80.0, 1e-9);
+  EXPECT_EQ(state.m_dZMin, 0.0);
+  EXPECT_EQ(state.m_dZMax, 100.0);
+}
+
+TEST_F(ZoomCommandsTest, EachStepRecordsTheDisplayedExtentInWorldCoordinatesAndRedrawsOnce) {
+  router.Execute(CZoomCommands::kIncreasinglyZoomOut);
+  EXPECT_EQ(settings.extentChanged, 1);
+  EXPECT_DOUBLE_EQ(settings.viewXMin, 351200.5 + 5.0);
+  EXPECT_DOUBLE_EQ(settings.viewXMax, 351200.5 + 65.0);
+  EXPECT_DOUBLE_EQ(settings.viewYMin, -4250.25 - 40.0);
+  EXPECT_DOUBLE_EQ(settings.viewYMax, -4250.25 + 200.0);
+  EXPECT_EQ(surface.redraws, 1);
+  router.Execute(CZoomCommands::kIncreasinglyZoomIn);
+  EXPECT_EQ(surface.redraws, 2);
+}
+
+TEST_F(ZoomCommandsTest, TheImageWindowStepsWithTheExtentOnlyWhileAnImageIsLoaded) {
+  router.Execute(CZoomCommands::kIncreasinglyZoomIn);
+  EXPECT_EQ(state.m_dImageRect, (std::array<double, 4>{-100.0, 300.0, 5.0, 55.0}));
+
+  settings.imageLoaded = 1;
+  router.Execute(CZoomCommands::kIncreasinglyZoomIn);
+  // A tenth of the image window's own width and height on each side.
+  EXPECT_NEAR(state.m_dImageRect[0], -60.0, 1e-9);
+  EXPECT_NEAR(state.m_dImageRect[1], 260.0, 1e-9);
+  EXPECT_NEAR(state.m_dImageRect[2], 10.0, 1e-9);
+  EXPECT_NEAR(state.m_dImageRect[3], 50.0, 1e-9);
+  router.Execute(CZoomCommands::kIncreasinglyZoomOut);
+  EXPECT_NEAR(state.m_dImageRect[0], -92.0, 1e-9);
+  EXPECT_NEAR(state.m_dImageRect[3], 54.0, 1e-9);
+}
+
+TEST_F(ZoomCommandsTest, StepsAreEnabledWhileDataOrAnImageIsLoadedButDoNotAskThemselves) {
+  struct Case {
+    int dataLoaded, imageLoaded;
+    bool enabled;
+  } cases[] = {{0, 0, false}, {1, 0, true}, {2, 0, true}, {0, 1, true}, {1, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "loaded " << c.dataLoaded << ", image " << c.imageLoaded);
+    settings.dataLoaded = c.dataLoaded;
+    settings.imageLoaded = c.imageLoaded;
+    EXPECT_EQ(Enabled(CZoomCommands::kIncreasinglyZoomIn), c.enabled);
+    EXPECT_EQ(Enabled(CZoomCommands::kIncreasinglyZoomOut), c.enabled);
+  }
+  settings.dataLoaded = 0;
+  settings.imageLoaded = 0;
+  router.Execute(CZoomCommands::kIncreasinglyZoomIn);
+  ExpectExtent(15.0, 55.0, 0.0, 160.0);
+}
+
+TEST_F(ZoomCommandsTest, ZoomToFullSizeGetsTheSharedRuleButStaysUnbuilt) {
+  settings.dataLoaded = 1;
+  EXPECT_FALSE(router.IsBuilt(CZoomCommands::kZoomToFullSize));
+  EXPECT_FALSE(Enabled(CZoomCommands::kZoomToFullSize));
+  // Its handler, when it comes, finds the rule in place.
+  router.Register(CZoomCommands::kZoomToFullSize, [] {});
+  EXPECT_TRUE(Enabled(CZoomCommands::kZoomToFullSize));
+  settings.dataLoaded = 0;
+  EXPECT_FALSE(Enabled(CZoomCommands::kZoomToFullSize));
+}
+
+TEST(ZoomStep, AnEmptyWindowStaysWhereItIs) {
+  double xMin = 4.0, xMax = 4.0, yMin = -1.0, yMax = -1.0;
+  ZoomStep(xMin, xMax, yMin, yMax, kZoomOut);
+  EXPECT_EQ(xMin, 4.0);
+  EXPECT_EQ(xMax, 4.0);
+  EXPECT_EQ(yMin, -1.0);
+  EXPECT_EQ(yMax, -1.0);
+}
+
+TEST(ExtentSizeInPixels, MeasuresWidthAndHeightUpwardsThroughTheSurface) {
+  CFakeViewSurface surface;
+  surface.scale = 2.5;
+  double width = 0.0, height = 0.0;
+  ExtentSizeInPixels(surface, 10.0, 60.0, -20.0, 180.0, width, height);
+  EXPECT_DOUBLE_EQ(width, 125.0);
+  EXPECT_DOUBLE_EQ(height, 500.0);
+}
+
+}  // namespace

@@ -1,0 +1,270 @@
+// The main view as a real window under Xvfb, with nothing loaded: what it owns, its timers, its
+// size, its picture, its conversions and cursors, and what it leaves behind when it closes.
+
+#include "view/ui/QOVA_GUIView.h"
+
+#include <QDir>
+#include <QImage>
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QStandardPaths>
+#include <QSurfaceFormat>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "QtTestMain.h"
+#include "ScriptedPlatform.h"
+#include "model/GlobalSettings.h"
+#include "view/CommandRouter.h"
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+
+bool IsWhite(const QImage& picture) {
+  for (int y = 0; y < picture.height(); y += 7)
+    for (int x = 0; x < picture.width(); x += 7)
+      if (picture.pixelColor(x, y) != kWhite) return false;
+  return !picture.isNull();
+}
+
+}  // namespace
+
+class QOVA_GUIViewTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // A shown view of a known size; every platform call it makes is recorded.
+  std::unique_ptr<CQOVA_GUIView> ShowView(int width = 400, int height = 300) {
+    auto view = std::make_unique<CQOVA_GUIView>();
+    view->resize(width, height);
+    view->show();
+    if (!QTest::qWaitForWindowExposed(view.get())) return nullptr;
+    return view;
+  }
+
+  std::unique_ptr<CScriptedPlatform> m_platform;
+  QStringList m_unexpected;
+
+ private slots:
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+  void init() {
+    m_unexpected.clear();
+    m_platform = std::make_unique<CScriptedPlatform>(
+        [this](const std::string& what) { m_unexpected << QString::fromStdString(what); });
+  }
+
+  void cleanup() {
+    m_platform.reset();
+    QVERIFY2(m_unexpected.isEmpty(), qPrintable(m_unexpected.join('\n')));
+  }
+
+  void settingsExistExactlyForTheViewsLife() {
+    QVERIFY(g_pGlobalSettings == nullptr);
+    auto view = std::make_unique<CQOVA_GUIView>();
+    QVERIFY(g_pGlobalSettings != nullptr);
+    QCOMPARE(g_pGlobalSettings->viewWindow, static_cast<void*>(view.get()));
+    QCOMPARE(g_pGlobalSettings->dataLoaded, 0);
+    view.reset();
+    QVERIFY(g_pGlobalSettings == nullptr);
+  }
+
+  void openedAndClosedWithNothingLoadedWritesNoFileAndShowsNoMessage() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    {
+      auto view = ShowView();
+      QVERIFY(view);
+      view->OnInitialUpdate();
+      QTest::qWait(50);
+      // A project path without anything loaded is nothing to save.
+      g_pGlobalSettings->projectBasePath = QDir(folder.path()).filePath("river").toStdString();
+      view->State().m_nEditCount = 1;
+      view->DestroyWindow();
+      view->DestroyWindow();
+    }
+    QDir::setCurrent(before);
+    QVERIFY(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    QVERIFY(m_platform->Messages().empty());
+  }
+
+  void timerTwoRunsAndTimerOneWaitsForAMeshActivation() {
+    auto view = ShowView();
+    QVERIFY(view);
+    auto* animation = view->findChild<QTimer*>("AnimationTimer");
+    auto* mesh = view->findChild<QTimer*>("MeshTimer");
+    QVERIFY(animation && mesh);
+    QVERIFY(animation->isActive());
+    QCOMPARE(animation->interval(), 300);
+    QVERIFY(!mesh->isActive());
+
+    int animationTicks = 0, meshTicks = 0;
+    view->TimerRoutes().Register(CQOVA_GUIView::kAnimationTimer, [&] { ++animationTicks; });
+    view->TimerRoutes().Register(CQOVA_GUIView::kMeshTimer, [&] { ++meshTicks; });
+    QTRY_VERIFY_WITH_TIMEOUT(animationTicks >= 2, 3000);
+    QCOMPARE(meshTicks, 0);
+
+    QVERIFY(view->RestartTimer(CQOVA_GUIView::kMeshTimer));
+    QVERIFY(mesh->isActive());
+    QCOMPARE(mesh->interval(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(meshTicks >= 1, 3000);
+    QVERIFY(!view->RestartTimer(3));
+
+    // Closing stops both: no tick meets a view that is going.
+    view->DestroyWindow();
+    QVERIFY(!animation->isActive() && !mesh->isActive());
+  }
+
+  void aResizeOnlyRecordsTheSize() {
+    auto view = ShowView(400, 300);
+    QVERIFY(view);
+    const CViewState& state = view->State();
+    const double extent[] = {state.m_dXMin, state.m_dXMax, state.m_dYMin, state.m_dYMax};
+    const double displayed[] = {g_pGlobalSettings->viewXMin, g_pGlobalSettings->viewXMax,
+                                g_pGlobalSettings->viewYMin, g_pGlobalSettings->viewYMax};
+
+    view->resize(520, 260);
+    QTRY_COMPARE(g_pGlobalSettings->clientWidth, qRound(520 * view->devicePixelRatioF()));
+    QCOMPARE(g_pGlobalSettings->clientHeight, qRound(260 * view->devicePixelRatioF()));
+    QCOMPARE(view->ClientWidth(), g_pGlobalSettings->clientWidth);
+    QCOMPARE(view->ClientHeight(), g_pGlobalSettings->clientHeight);
+
+    const double extentAfter[] = {state.m_dXMin, state.m_dXMax, state.m_dYMin, state.m_dYMax};
+    const double displayedAfter[] = {g_pGlobalSettings->viewXMin, g_pGlobalSettings->viewXMax,
+                                     g_pGlobalSettings->viewYMin, g_pGlobalSettings->viewYMax};
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(extentAfter[i], extent[i]);
+      QCOMPARE(displayedAfter[i], displayed[i]);
+    }
+    QCOMPARE(g_pGlobalSettings->extentChanged, 0);
+    QCOMPARE(g_pGlobalSettings->dataLoaded, 0);
+  }
+
+  void thePictureIsWhiteWithNothingToDraw_data() {
+    QTest::addColumn<int>("loaded");
+    QTest::newRow("nothing loaded") << 0;
+    QTest::newRow("loaded, no scene yet") << 1;
+    QTest::newRow("shapefile layers only") << 2;
+  }
+
+  void thePictureIsWhiteWithNothingToDraw() {
+    QFETCH(int, loaded);
+    auto view = ShowView();
+    QVERIFY(view);
+    QVERIFY(view->isValid());
+    g_pGlobalSettings->dataLoaded = loaded;
+    // Something left in the drawing buffer from before must not show through.
+    view->makeCurrent();
+    QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
+    gl->glClearColor(1.0f, 0.0f, 0.0f, 1.0f);
+    gl->glClear(GL_COLOR_BUFFER_BIT);
+    view->doneCurrent();
+    view->OnDraw();
+    QVERIFY(IsWhite(view->grabFramebuffer()));
+  }
+
+  // The conversions use the viewport of the last picture, in device pixels, with rows counted
+  // from the top of the client area.
+  void screenToWorldFollowsTheLastPicture() {
+    auto view = ShowView(400, 300);
+    QVERIFY(view);
+    view->OnDraw();
+    const int width = view->ClientWidth(), height = view->ClientHeight();
+    double wx = 9.0, wy = 9.0, wz = 9.0;
+    view->ScreenToWorld(width / 2.0, height / 2.0, &wx, &wy, &wz);
+    QVERIFY(qAbs(wx) < 1e-9 && qAbs(wy) < 1e-9);
+    view->ScreenToWorld(0.0, 0.0, &wx, &wy, &wz);
+    QVERIFY(qAbs(wx + 1.0) < 1e-9 && qAbs(wy - 1.0) < 1e-9);  // top left
+
+    double sx = 0, sy = 0, sz = 0;
+    view->WorldToScreen(1.0, 1.0, &sx, &sy, &sz);  // y from the bottom
+    QVERIFY(qAbs(sx - width) < 1e-9 && qAbs(sy - height) < 1e-9);
+    int px = 0, py = 0;
+    view->WorldToScreen(1.0, 1.0, px, py);  // the surface counts rows from the top
+    QCOMPARE(px, width);
+    QCOMPARE(py, 0);
+    double backX = 0, backY = 0;
+    view->ScreenToWorld(width / 4, height / 4, backX, backY);
+    view->WorldToScreen(backX, backY, px, py);
+    QCOMPARE(px, width / 4);
+    QCOMPARE(py, height / 4);
+  }
+
+  void theCursorFollowsTheToolModeAndStage() {
+    auto view = ShowView();
+    QVERIFY(view);
+    struct Step {
+      int mode, stage;
+      QPoint hotSpot;
+    } steps[] = {{2, 0, {16, 14}}, {1, 0, {9, 8}},  {7, 0, {14, 14}}, {7, 1, {14, 14}},
+                 {7, 2, {0, 0}},   {21, 0, {0, 0}}, {13, 0, {0, 0}}};
+    QImage previous;
+    for (const Step& step : steps) {
+      view->State().m_nToolMode = step.mode;
+      view->State().m_nToolStage = step.stage;
+      QMouseEvent move(QEvent::MouseMove, QPointF(30, 40), view->mapToGlobal(QPointF(30, 40)),
+                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(view.get(), &move);
+      const QCursor cursor = view->cursor();
+      QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+      QCOMPARE(cursor.hotSpot(), step.hotSpot);
+      QCOMPARE(cursor.pixmap().size(), QSize(32, 32));
+      const QImage picture = cursor.pixmap().toImage();
+      QVERIFY2(picture != previous,
+               qPrintable(QString("mode %1 stage %2 shows the cursor before it")
+                              .arg(step.mode)
+                              .arg(step.stage)));
+      previous = picture;
+    }
+  }
+
+  void theViewsCommandsAreBuiltAndFollowTheirRules() {
+    CQOVA_GUIView view;
+    CCommandRouter& router = view.Router();
+    QVERIFY(router.IsBuilt(32939) && router.IsBuilt(32940));
+    QVERIFY(!router.IsBuilt(32960));  // its dialog is not here yet
+    CCmdUI zoom(32939);
+    router.Update(zoom);
+    QVERIFY(!zoom.IsEnabled());
+    g_pGlobalSettings->dataLoaded = 1;
+    CCmdUI zoomLoaded(32939);
+    router.Update(zoomLoaded);
+    QVERIFY(zoomLoaded.IsEnabled());
+    QVERIFY(router.Execute(32939));
+    QCOMPARE(view.State().m_dXMax - view.State().m_dXMin, 80.0);
+  }
+
+  void withoutAnOpenGLContextOneMessageAndNoDrawing() {
+    m_platform->ExpectNotice();
+    // A kind of context the desktop cannot make.
+    QSurfaceFormat impossible = QSurfaceFormat::defaultFormat();
+    impossible.setRenderableType(QSurfaceFormat::OpenVG);
+    CQOVA_GUIView view;
+    view.setFormat(impossible);
+    view.resize(300, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    if (view.isValid()) QSKIP("the driver made a context of that version after all");
+    QTRY_COMPARE(m_platform->Messages().size(), std::size_t(1));
+    view.resize(320, 240);
+    view.hide();
+    view.show();
+    view.OnDraw();
+    QTest::qWait(50);
+    QCOMPARE(m_platform->Messages().size(), std::size_t(1));
+    QCOMPARE(m_platform->Messages()[0].caption, std::string("Error"));
+    QCOMPARE(m_platform->Messages()[0].icon, MessageIcon::Stop);
+    QVERIFY(!view.findChild<QTimer*>("AnimationTimer")->isActive());
+    view.DestroyWindow();
+  }
+};
+
+QOVA_QTEST_MAIN(QOVA_GUIViewTest)
+
+#include "QOVA_GUIViewTest.moc"
