@@ -1,8 +1,6 @@
 #include "app/TreeViewBar.h"
 
-CProjectTreeCtrl::CProjectTreeCtrl(QWidget* parent) : QTreeWidget(parent) {
-  setHeaderHidden(true);
-}
+CProjectTreeCtrl::CProjectTreeCtrl(QWidget* parent) : QTreeWidget(parent) { setHeaderHidden(true); }
 
 CTreeViewBar::CTreeViewBar(const QString& title, int barId, QWidget* parent)
     : QDockWidget(title, parent), m_barId(barId) {
