@@ -152,9 +152,8 @@ void CGraphModel::InvokeMethod46(const std::string& name, int series) {
 }
 
 void CGraphModel::InvokeMethod47(const std::string& name) {
-  std::erase_if(m_series, [&](const auto& entry) {
-    return entry.first != 0 && entry.second.name == name;
-  });
+  std::erase_if(m_series,
+                [&](const auto& entry) { return entry.first != 0 && entry.second.name == name; });
   Changed();
 }
 
@@ -266,8 +265,8 @@ SGraphSeries& CGraphModel::MakeSeries(int series, const std::string& name, int m
   SGraphSeries& made = m_series[series];
   made = SGraphSeries();
   made.name = name;
-  const std::uint32_t colour =
-      kDefaultColours[static_cast<std::size_t>(std::abs(series % static_cast<int>(kDefaultColours.size())))];
+  const std::uint32_t colour = kDefaultColours[static_cast<std::size_t>(
+      std::abs(series % static_cast<int>(kDefaultColours.size())))];
   made.lineColour = made.markerColour = colour;
   made.markerStyle = markerStyle;
   return made;

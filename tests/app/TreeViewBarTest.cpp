@@ -25,8 +25,7 @@ void FillTree(CProjectTreeCtrl& tree) {
 int CountDrawn(const QImage& image, const QRect& area, const QColor& background) {
   int count = 0;
   for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x)
-      count += image.pixelColor(x, y) != background;
+    for (int x = area.left(); x <= area.right(); ++x) count += image.pixelColor(x, y) != background;
   return count;
 }
 
@@ -67,7 +66,8 @@ class TreeViewBarTest : public QObject {
                        ownColumn.right() - ownColumn.center().x(), 3);
     QVERIFY2(CountDrawn(picture, parentColumn, background) >= item.height() / 4,
              "the first root's line passes its children on to the next root");
-    QVERIFY2(CountDrawn(picture, across, background) >= step / 8, "a line leads across to the item");
+    QVERIFY2(CountDrawn(picture, across, background) >= step / 8,
+             "a line leads across to the item");
     // "Case-2", the last child, takes its line no further down than its middle.
     const QRect lastBelow = tree.visualRect(caseOne.siblingAtRow(1))
                                 .adjusted(-step, 0, 0, 0)

@@ -91,7 +91,8 @@ TEST(GraphModel, EachSeriesOperationLeavesItsSeries) {
          g.AddSeries("Value", 1, 0, x, y);
          g.AddSeries("Value_0", 3, 5, nullptr, y);
        },
-       kBase + " | 1 Value 0/0 0000ff/0000ff m0 L | " + kKept + " | 3 Value_0 0/0 0080ff/0080ff m0 L"},
+       kBase + " | 1 Value 0/0 0000ff/0000ff m0 L | " + kKept +
+           " | 3 Value_0 0/0 0080ff/0080ff m0 L"},
       {"[24] redefines a series with points not yet set, keeping its colours",
        [](CGraphModel& g) { g.InvokeMethod24("CS I = 3", 2, 4); },
        kBase + " | 2 CS I = 3 0/4 0000ff/008000 m0 L"},
@@ -211,10 +212,10 @@ TEST(GraphModel, QueriesAnswerFromTheSetPoints) {
   const double emptyMin = CGraphModel::kEmptyMin;
   const double emptyMax = CGraphModel::kEmptyMax;
   // Series 0 has a third point not yet set: it counts for nothing.
-  for (const SExtentCase& c : {SExtentCase{0, 0.0, 1.0, 1.0, 4.0},
-                               SExtentCase{2, 2.0, 5.0, -1.0, 3.0},
-                               SExtentCase{4, emptyMin, emptyMax, emptyMin, emptyMax},
-                               SExtentCase{9, emptyMin, emptyMax, emptyMin, emptyMax}}) {
+  for (const SExtentCase& c :
+       {SExtentCase{0, 0.0, 1.0, 1.0, 4.0}, SExtentCase{2, 2.0, 5.0, -1.0, 3.0},
+        SExtentCase{4, emptyMin, emptyMax, emptyMin, emptyMax},
+        SExtentCase{9, emptyMin, emptyMax, emptyMin, emptyMax}}) {
     SCOPED_TRACE(c.series);
     EXPECT_EQ(graph.InvokeMethod65(c.series), c.xMin);
     EXPECT_EQ(graph.InvokeMethod66(c.series), c.xMax);
@@ -376,7 +377,9 @@ TEST(GraphModel, ChangesAndRefreshesReachTheirHandlers) {
 
 TEST(GraphModel, ChangedPointsRaiseTheSeriesRevision) {
   CGraphModel graph = SectionGraph();
-  const auto revision = [&](int series) { return graph.FindSeries(series)->pointsRevision.Value(); };
+  const auto revision = [&](int series) {
+    return graph.FindSeries(series)->pointsRevision.Value();
+  };
   const std::vector<SOperationCase> cases = {
       {"[38]", [](CGraphModel& g) { g.InvokeMethod38(0, 2, 1.0, 1.0); }, ""},
       {"[42]", [](CGraphModel& g) { g.InvokeMethod42(0, 4); }, ""},
