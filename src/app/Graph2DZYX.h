@@ -83,6 +83,9 @@ class CGraph2DZYX : public QWidget {
   // Where the plot area lies in this widget's coordinates, as last drawn.
   QRectF PlotArea() const;
 
+  // Room for a readable plot where a panel first docks it.
+  QSize sizeHint() const override { return QSize(320, 240); }
+
  private:
   struct SDrawnSeries {
     QLineSeries* line = nullptr;
