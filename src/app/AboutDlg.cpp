@@ -16,9 +16,10 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
 
   auto* texts = new QVBoxLayout;
   texts->addWidget(new QLabel("QOVA_GUI Version 1.0"));
-  texts->addWidget(new QLabel("The pre- and post-processor of a two- and three-dimensional\n"
-                              "model of river flow, sediment transport, water quality and\n"
-                              "chemical transport."));
+  texts->addWidget(
+      new QLabel("The pre- and post-processor of a two- and three-dimensional\n"
+                 "model of river flow, sediment transport, water quality and\n"
+                 "chemical transport."));
 
   auto* row = new QHBoxLayout;
   row->addWidget(icon);

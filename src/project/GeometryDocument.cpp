@@ -153,8 +153,7 @@ bool CGeometryDocument::Vet(const std::string& path, std::string& opened) {
       return false;
     }
     if (!MoveFile(path, target)) {
-      ShowError("Cannot remove the blanks from the file name!\n" + path +
-                    " could not be renamed.",
+      ShowError("Cannot remove the blanks from the file name!\n" + path + " could not be renamed.",
                 kOpenErrorCaption);
       return false;
     }

@@ -14,7 +14,9 @@ class CRecentFileList {
 
   int GetSize() const { return static_cast<int>(m_files.size()); }
   // index: 0 for the newest, below GetSize().
-  const std::string& operator[](int index) const { return m_files[static_cast<std::size_t>(index)]; }
+  const std::string& operator[](int index) const {
+    return m_files[static_cast<std::size_t>(index)];
+  }
 
   // The menu text of the entry: its number as the mnemonic, then the file name ("&1 river.geo"),
   // or the whole path when another entry has the same file name. Empty for an index that holds

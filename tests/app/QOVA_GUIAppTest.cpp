@@ -37,9 +37,8 @@ constexpr const char* kRecentSection = "Recent File List";
 class CQtScriptedPlatform : public CScriptedPlatform {
  public:
   CQtScriptedPlatform()
-      : CScriptedPlatform([this](const std::string& what) {
-          failures << QString::fromStdString(what);
-        }) {}
+      : CScriptedPlatform(
+            [this](const std::string& what) { failures << QString::fromStdString(what); }) {}
   QStringList failures;
 };
 
@@ -142,8 +141,8 @@ class QOVA_GUIAppTest : public QObject {
     QTest::addColumn<bool>("exists");
     QTest::addColumn<bool>("declineQuestion");
     QTest::addColumn<QString>("message");
-    QTest::newRow("another extension") << "notes.txt" << true << false
-                                       << "Can only open file with .geo or .lof extension!";
+    QTest::newRow("another extension")
+        << "notes.txt" << true << false << "Can only open file with .geo or .lof extension!";
     QTest::newRow("a missing file") << "absent.geo" << false << false << "Cannot open the file ";
     QTest::newRow("a geometry the check refuses")
         << "bad.geo" << true << false
@@ -161,7 +160,8 @@ class QOVA_GUIAppTest : public QObject {
     QFETCH(QString, message);
     QTemporaryDir folder;
     const std::string path = folder.filePath(file).toStdString();
-    if (exists) Write(folder, file.toStdString(), file == "bad.geo" ? "2 2\n0 0 1 1 0 0.03\n" : kGeometry);
+    if (exists)
+      Write(folder, file.toStdString(), file == "bad.geo" ? "2 2\n0 0 1 1 0 0.03\n" : kGeometry);
     CQtScriptedPlatform platform;
     platform.QueueAnswer(declineQuestion ? MessageAnswer::No : MessageAnswer::Ok);
     CShownWindows windows;

@@ -38,9 +38,9 @@ struct ShownProject {
 };
 
 void PrintTo(const ShownProject& p, std::ostream* out) {
-  *out << "{" << p.base << ", loaded " << p.loaded << ", mode " << p.modelMode << ", "
-       << p.caseName << ", header " << p.headerCount << ", " << p.shapes.size()
-       << " shapes, origin " << p.originX << "}";
+  *out << "{" << p.base << ", loaded " << p.loaded << ", mode " << p.modelMode << ", " << p.caseName
+       << ", header " << p.headerCount << ", " << p.shapes.size() << " shapes, origin " << p.originX
+       << "}";
 }
 
 ShownProject Snapshot(const CGlobalSettings& s) {
@@ -110,7 +110,11 @@ TEST_F(GeometryDocument, AcceptedOpenLeavesTheBasePathOfTheFileThatStandsForTheP
     const char* standsFor;
   };
   const Case cases[] = {
-      {"a geometry beside its project", {{"river.geo", kGeometry}}, "river.geo", {}, "river",
+      {"a geometry beside its project",
+       {{"river.geo", kGeometry}},
+       "river.geo",
+       {},
+       "river",
        "river.geo"},
       {"a .lof file is never read nor checked",
        {{"river.lof", "not a mesh"}},
@@ -195,7 +199,11 @@ TEST_F(GeometryDocument, RefusedOpenLeavesTheShownProjectAndEveryFileAsTheyWere)
     const char* caption;
   };
   const Case cases[] = {
-      {"another extension", {{"notes.txt", "x"}}, "notes.txt", {}, kExtensionMessage,
+      {"another extension",
+       {{"notes.txt", "x"}},
+       "notes.txt",
+       {},
+       kExtensionMessage,
        kOpenErrorCaption},
       {"another extension is never renamed",
        {{"my notes.txt", "x"}},
@@ -203,14 +211,30 @@ TEST_F(GeometryDocument, RefusedOpenLeavesTheShownProjectAndEveryFileAsTheyWere)
        {},
        kExtensionMessage,
        kOpenErrorCaption},
-      {"the letters without the dot", {{"riverxgeo", "x"}}, "riverxgeo", {}, kExtensionMessage,
+      {"the letters without the dot",
+       {{"riverxgeo", "x"}},
+       "riverxgeo",
+       {},
+       kExtensionMessage,
        kOpenErrorCaption},
-      {"a name too short for an extension", {{"geo", "x"}}, "geo", {}, kExtensionMessage,
+      {"a name too short for an extension",
+       {{"geo", "x"}},
+       "geo",
+       {},
+       kExtensionMessage,
        kOpenErrorCaption},
-      {"an extension with no name before it", {{".geo", kGeometry}}, ".geo", {},
-       kExtensionMessage, kOpenErrorCaption},
-      {"an extension after blanks only", {{"  .geo", kGeometry}}, "  .geo", {},
-       kExtensionMessage, kOpenErrorCaption},
+      {"an extension with no name before it",
+       {{".geo", kGeometry}},
+       ".geo",
+       {},
+       kExtensionMessage,
+       kOpenErrorCaption},
+      {"an extension after blanks only",
+       {{"  .geo", kGeometry}},
+       "  .geo",
+       {},
+       kExtensionMessage,
+       kOpenErrorCaption},
       {"a file that is not there", {}, "absent.geo", {}, "", kOpenErrorCaption},
       {"a folder", {{"dir.geo/inside", "x"}}, "dir.geo", {}, "", kOpenErrorCaption},
       {"a geometry the check refuses",

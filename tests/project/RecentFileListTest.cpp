@@ -19,7 +19,8 @@ std::vector<std::string> Entries(const CRecentFileList& list) {
 
 std::vector<std::string> StoredEntries(CTestPlatform& platform) {
   std::vector<std::string> stored;
-  for (int n = 1; n <= 5; ++n) stored.push_back(platform.GetString(kSection, "File" + std::to_string(n), "-"));
+  for (int n = 1; n <= 5; ++n)
+    stored.push_back(platform.GetString(kSection, "File" + std::to_string(n), "-"));
   return stored;
 }
 
@@ -55,7 +56,8 @@ TEST(RecentFileList, AddedFileComesFirstOnceAndTheProfileFollowsAtOnce) {
   CTestPlatform platform;
   CRecentFileList list;
   list.ReadList();
-  for (const char* path : {"/a.geo", "/b.geo", "/c.geo", "/d.geo", "/e.geo", "/c.geo"}) list.Add(path);
+  for (const char* path : {"/a.geo", "/b.geo", "/c.geo", "/d.geo", "/e.geo", "/c.geo"})
+    list.Add(path);
   const std::vector<std::string> expected{"/c.geo", "/e.geo", "/d.geo", "/b.geo"};
   EXPECT_EQ(Entries(list), expected);
   EXPECT_EQ(StoredEntries(platform),
