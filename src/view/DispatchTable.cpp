@@ -9,10 +9,6 @@ void CDispatchTable::Register(int number, Handler handler) {
     m_handlers.erase(number);
 }
 
-void CDispatchTable::RegisterRange(int first, int last, const Handler& handler) {
-  for (int number = first; number <= last; ++number) Register(number, handler);
-}
-
 bool CDispatchTable::Has(int number) const { return m_handlers.contains(number); }
 
 bool CDispatchTable::Dispatch(int number) const {

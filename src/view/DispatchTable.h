@@ -1,7 +1,6 @@
 #pragma once
-// A route from a number to the code that answers it: the view's timers by timer id, the tree
-// clicks by action code. Families register what they answer; a number nobody answers is
-// passed over.
+// A route from a number to the code that answers it: the view's timers by timer id. Families
+// register what they answer; a number nobody answers is passed over.
 
 #include <functional>
 #include <unordered_map>
@@ -12,8 +11,6 @@ class CDispatchTable {
 
   // A later registration for the same number takes the place of the earlier one.
   void Register(int number, Handler handler);
-  // The same handler for first..last (a band of tree action codes).
-  void RegisterRange(int first, int last, const Handler& handler);
   bool Has(int number) const;
   // Runs the handler of the number; false when there is none.
   bool Dispatch(int number) const;

@@ -19,7 +19,6 @@ class CMeshBlock;
 class CNodeStringGroup;
 class CSandBagList;
 class CVariable;
-class IMainFrame;
 
 // Tool modes the shell itself sets or tests; the editing and analysis tools bring the rest.
 inline constexpr int kToolNone = 0;
@@ -131,7 +130,4 @@ struct CViewState {
   // Animation (timer 2)
   int m_bAnimateVectors = 0, m_nVectorPhase = 0;
   int m_bAnimateStreamlines = 0, m_nStreamlinePhase = 0;
-
-  // The frame, once it has introduced itself
-  IMainFrame* m_pMainFrame = nullptr;
 };

@@ -12,21 +12,21 @@ TEST(DispatchTable, RunsTheHandlerOfTheNumberAndPassesOverOthers) {
   CDispatchTable table;
   std::vector<int> ran;
   table.Register(2, [&] { ran.push_back(2); });
-  table.RegisterRange(101, 109, [&] { ran.push_back(100); });
+  table.Register(1, [&] { ran.push_back(1); });
   EXPECT_TRUE(table.Dispatch(2));
-  EXPECT_TRUE(table.Dispatch(101));
-  EXPECT_TRUE(table.Dispatch(109));
-  EXPECT_FALSE(table.Dispatch(110));
-  EXPECT_FALSE(table.Dispatch(1));
-  EXPECT_EQ(ran, (std::vector<int>{2, 100, 100}));
+  EXPECT_TRUE(table.Dispatch(1));
+  EXPECT_FALSE(table.Dispatch(3));
+  EXPECT_FALSE(table.Dispatch(0));
+  EXPECT_EQ(ran, (std::vector<int>{2, 1}));
 
   // A later registration replaces the earlier one; an empty one removes it.
   table.Register(2, [&] { ran.push_back(-2); });
   table.Dispatch(2);
   EXPECT_EQ(ran.back(), -2);
-  table.Register(105, {});
-  EXPECT_FALSE(table.Has(105));
-  EXPECT_TRUE(table.Has(104));
+  table.Register(1, {});
+  EXPECT_FALSE(table.Has(1));
+  EXPECT_FALSE(table.Dispatch(1));
+  EXPECT_TRUE(table.Has(2));
 }
 
 TEST(DispatchTable, AHandlerMayReplaceItselfWhileItRuns) {

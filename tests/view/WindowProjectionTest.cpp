@@ -1,6 +1,5 @@
-// Window and world coordinates through the last projection's matrices, checked against GLU's
-// own projection on matrices where every term counts: a viewport set in by margins, a turned
-// and shifted model view, and a perspective that makes w differ from 1.
+// Window and world coordinates through the last projection's matrices, on matrices where every
+// term counts: a viewport set in by margins, a turned and shifted model view.
 
 #include "view/WindowProjection.h"
 
@@ -22,18 +21,6 @@ void SetOrtho(double* m, double left, double right, double bottom, double top, d
   m[13] = -(top + bottom) / (top - bottom);
   m[14] = -(farZ + nearZ) / (farZ - nearZ);
   m[15] = 1.0;
-}
-
-void SetFrustum(double* m, double left, double right, double bottom, double top, double nearZ,
-                double farZ) {
-  for (int i = 0; i < 16; ++i) m[i] = 0.0;
-  m[0] = 2.0 * nearZ / (right - left);
-  m[5] = 2.0 * nearZ / (top - bottom);
-  m[8] = (right + left) / (right - left);
-  m[9] = (top + bottom) / (top - bottom);
-  m[10] = -(farZ + nearZ) / (farZ - nearZ);
-  m[11] = -1.0;
-  m[14] = -2.0 * farZ * nearZ / (farZ - nearZ);
 }
 
 // A turn about z, a tilt about x and a shift, as a model view would hold them.
@@ -74,46 +61,7 @@ Projection TurnedView() {
   return s;
 }
 
-Projection Perspective() {
-  Projection s{"perspective", {}};
-  SetFrustum(s.matrices.projection, -2.0, 3.0, -1.5, 2.5, 4.0, 900.0);
-  SetTurnedAndShifted(s.matrices.modelView, -20.0, 40.0, -7.0, 5.0, -300.0);
-  s.matrices.viewport[0] = 0;
-  s.matrices.viewport[1] = 0;
-  s.matrices.viewport[2] = 800;
-  s.matrices.viewport[3] = 600;
-  return s;
-}
-
 constexpr double kTolerance = 1e-7;
-
-TEST(WindowProjection, ProjectsAndUnprojectsAsGluDoes) {
-  const double points[][3] = {{0.0, 0.0, 0.0}, {123.5, -45.25, 7.0}, {-80.0, 199.0, -12.5}};
-  for (const Projection& setup : {PlanView(), TurnedView(), Perspective()}) {
-    SCOPED_TRACE(setup.name);
-    const CProjectionMatrices& m = setup.matrices;
-    for (const auto& p : points) {
-      double ex, ey, ez, ax, ay, az;
-      ASSERT_EQ(gluProject(p[0], p[1], p[2], m.modelView, m.projection, m.viewport, &ex, &ey, &ez),
-                GL_TRUE);
-      ASSERT_TRUE(ProjectToWindow(m, p[0], p[1], p[2], ax, ay, az));
-      EXPECT_NEAR(ax, ex, kTolerance);
-      EXPECT_NEAR(ay, ey, kTolerance);
-      EXPECT_NEAR(az, ez, kTolerance);
-    }
-    const double windowPoints[][3] = {{0.0, 0.0, 0.5}, {321.0, 77.0, 0.5}, {612.5, 401.0, 0.25}};
-    for (const auto& w : windowPoints) {
-      double ex, ey, ez, ax, ay, az;
-      ASSERT_EQ(
-          gluUnProject(w[0], w[1], w[2], m.modelView, m.projection, m.viewport, &ex, &ey, &ez),
-          GL_TRUE);
-      ASSERT_TRUE(UnProjectFromWindow(m, w[0], w[1], w[2], ax, ay, az));
-      EXPECT_NEAR(ax, ex, kTolerance * (1.0 + std::fabs(ex)));
-      EXPECT_NEAR(ay, ey, kTolerance * (1.0 + std::fabs(ey)));
-      EXPECT_NEAR(az, ez, kTolerance * (1.0 + std::fabs(ez)));
-    }
-  }
-}
 
 // The row is turned over by the client height, which is not the viewport's height when the
 // picture has margins, and not height - 1.

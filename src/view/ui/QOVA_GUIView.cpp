@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
+#include <utility>
 
 #include "model/GlobalSettings.h"
 #include "platform/Platform.h"
@@ -36,7 +37,6 @@ struct CQOVA_GUIView::CWindowParts {
 CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
     : QOpenGLWidget(parent),
       m_context{&m_data.Settings(), &m_data.DataStore(), &m_data.Projects(), m_pScene, this},
-      m_treeActions(m_data.Settings()),
       m_zoom(m_context, m_state),
       m_project(m_context, m_state),
       m_window(std::make_unique<CWindowParts>()) {
@@ -69,11 +69,17 @@ CQOVA_GUIView::~CQOVA_GUIView() {
   if (context()) disconnect(context(), nullptr, this, nullptr);
 }
 
-void CQOVA_GUIView::SetMainFrame(IMainFrame* frame) { m_state.m_pMainFrame = frame; }
+void CQOVA_GUIView::SetMainFrame(CMainFrame* frame) { m_pMainFrame = frame; }
+
+void CQOVA_GUIView::SetTreeClickHandler(std::function<void()> handler) {
+  m_onTreeClick = std::move(handler);
+}
 
 void CQOVA_GUIView::OnInitialUpdate() { m_project.OnInitialUpdate(); }
 
-void CQOVA_GUIView::OnUpdate(int hint) { m_treeActions.OnUpdate(hint); }
+void CQOVA_GUIView::OnUpdate(int hint) {
+  if (hint == kTreeClickHint && m_onTreeClick) m_onTreeClick();
+}
 
 void CQOVA_GUIView::OnDraw() { repaint(); }
 

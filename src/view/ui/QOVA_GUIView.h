@@ -6,19 +6,19 @@
 // only as its IViewSurface.
 
 #include <QOpenGLWidget>
+#include <functional>
 #include <memory>
 
 #include "view/CommandRouter.h"
 #include "view/DispatchTable.h"
 #include "view/ProjectCommands.h"
-#include "view/TreeActionRouter.h"
 #include "view/ViewContext.h"
 #include "view/ViewData.h"
 #include "view/ViewState.h"
 #include "view/ZoomCommands.h"
 
+class CMainFrame;
 class CScene;
-class IMainFrame;
 
 class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface {
   Q_OBJECT
@@ -26,6 +26,8 @@ class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface {
  public:
   static constexpr int kMeshTimer = 1;       // the sand-bag and levee exchange, every second
   static constexpr int kAnimationTimer = 2;  // animated vectors and streamlines
+  // The update hint of a click in the File View or the Variable View.
+  static constexpr int kTreeClickHint = 90;
 
   explicit CQOVA_GUIView(QWidget* parent = nullptr);
   ~CQOVA_GUIView() override;
@@ -37,11 +39,15 @@ class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface {
   CViewState& State() { return m_state; }
 
   // The frame introduces itself once it has its bars.
-  void SetMainFrame(IMainFrame* frame);
+  void SetMainFrame(CMainFrame* frame);
+  CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+
+  // What a tree click carries out: the action its code in the settings names.
+  void SetTreeClickHandler(std::function<void()> handler);
 
   // After each new or opened document.
   void OnInitialUpdate();
-  // The document's update of all views; only the tree panels' hint does anything.
+  // The document's update of all views; only the tree-click hint does anything.
   void OnUpdate(int hint);
   // Draws the picture now, before returning.
   void OnDraw();
@@ -100,8 +106,9 @@ class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface {
   CViewContext m_context;
   CCommandRouter m_router;
   CDispatchTable m_timerRoutes;
-  CTreeActionRouter m_treeActions;
+  std::function<void()> m_onTreeClick;
   CZoomCommands m_zoom;
   CProjectCommands m_project;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
+  CMainFrame* m_pMainFrame = nullptr;
 };

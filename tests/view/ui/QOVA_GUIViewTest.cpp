@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <vector>
 
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
@@ -238,6 +239,25 @@ class QOVA_GUIViewTest : public QObject {
     QVERIFY(zoomLoaded.IsEnabled());
     QVERIFY(router.Execute(32939));
     QCOMPARE(view.State().m_dXMax - view.State().m_dXMin, 80.0);
+  }
+
+  // The document's updates reach the tree-click handler with the tree-click hint only, once,
+  // while the click's action code waits in the settings.
+  void onlyTheTreeClickHintCarriesOutATreeClick() {
+    CQOVA_GUIView view;
+    view.OnUpdate(CQOVA_GUIView::kTreeClickHint);  // nothing to carry it out yet
+    std::vector<int> codes;
+    view.SetTreeClickHandler([&codes] { codes.push_back(g_pGlobalSettings->treeAction); });
+    g_pGlobalSettings->treeAction = 2;
+    for (const int hint : {0, 1, 89, 91, 101}) view.OnUpdate(hint);
+    QVERIFY(codes.empty());
+    view.OnUpdate(CQOVA_GUIView::kTreeClickHint);
+    g_pGlobalSettings->treeAction = 0;
+    view.OnUpdate(CQOVA_GUIView::kTreeClickHint);
+    QCOMPARE(codes, (std::vector<int>{2, 0}));
+    view.SetTreeClickHandler({});
+    view.OnUpdate(CQOVA_GUIView::kTreeClickHint);
+    QCOMPARE(codes.size(), std::size_t(2));
   }
 
   void withoutAnOpenGLContextOneMessageAndNoDrawing() {
