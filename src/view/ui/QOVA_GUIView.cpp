@@ -110,6 +110,10 @@ void CQOVA_GUIView::OnViewIncreasinglyZoomIn() { m_zoom.OnViewIncreasinglyZoomIn
 
 void CQOVA_GUIView::OnViewIncreasinglyZoomOut() { m_zoom.OnViewIncreasinglyZoomOut(); }
 
+void CQOVA_GUIView::OnUpdateNeedsData(CCmdUI& ui) const {
+  ::OnUpdateNeedsData(m_data.Settings(), ui);
+}
+
 void CQOVA_GUIView::ScreenToWorld(const double& x, const double& y, double* worldX, double* worldY,
                                   double* worldZ) {
   // Once the scene exists and data is loaded, it applies the projection of the view extent

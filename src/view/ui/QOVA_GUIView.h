@@ -64,6 +64,8 @@ class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface {
 
   void OnViewIncreasinglyZoomIn();
   void OnViewIncreasinglyZoomOut();
+  // The update rule of the commands that need something loaded.
+  void OnUpdateNeedsData(CCmdUI& ui) const;
 
   // A client point (device pixels from the top-left corner) to world coordinates, and a world
   // point to the window as OpenGL gives it (y from the bottom), through the last projection.
@@ -100,7 +102,8 @@ class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface {
 
   // Declared in the order they are made: the settings first, so that they go last.
   CViewData m_data;
-  // None yet: without a scene the picture stays white. The context's scene follows it.
+  // None yet: without a scene the picture stays white. Whoever makes the scene gives the
+  // context the same pointer.
   CScene* m_pScene = nullptr;
   CViewState m_state;
   CViewContext m_context;

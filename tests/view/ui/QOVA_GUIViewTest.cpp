@@ -239,6 +239,16 @@ class QOVA_GUIViewTest : public QObject {
     QVERIFY(zoomLoaded.IsEnabled());
     QVERIFY(router.Execute(32939));
     QCOMPARE(view.State().m_dXMax - view.State().m_dXMin, 80.0);
+
+    // Save Project File waits for its handler, disabled, but its rule is the view's own.
+    QVERIFY(!router.IsBuilt(57603));
+    CCmdUI save(57603);
+    view.OnUpdateNeedsData(save);
+    QVERIFY(save.IsEnabled());
+    g_pGlobalSettings->dataLoaded = 0;
+    CCmdUI saveUnloaded(57603);
+    view.OnUpdateNeedsData(saveUnloaded);
+    QVERIFY(!saveUnloaded.IsEnabled());
   }
 
   // The document's updates reach the tree-click handler with the tree-click hint only, once,
