@@ -22,8 +22,9 @@ class IViewSurface {
   // Makes the drawing context current before GL work outside a paint.
   virtual void MakeCurrent() = 0;
   // Stops the view's timer `id` (1 every 1000 ms, 2 every 300 ms) and starts it again; its
-  // ticks reach the view's OnTimer. False for an id the view has no timer for.
-  virtual bool RestartTimer(int id) = 0;
+  // ticks reach the view's OnTimer. False for an id the view has no timer for (and for a
+  // surface without timers).
+  virtual bool RestartTimer(int /*id*/) { return false; }
 };
 
 struct CViewContext {
