@@ -279,7 +279,9 @@ TEST_F(GeometryDocument, RefusedOpenLeavesTheShownProjectAndEveryFileAsTheyWere)
     for (const auto& [name, bytes] : c.files) EXPECT_EQ(files.Read(name), bytes);
     ASSERT_EQ(platform.Messages().size(), before + (answered ? 1 : 0) + (noticeFollows ? 1 : 0));
     const MessageRecord& last = platform.Messages().back();
-    if (!c.text.empty()) EXPECT_EQ(last.text, c.text);
+    if (!c.text.empty()) {
+      EXPECT_EQ(last.text, c.text);
+    }
     EXPECT_EQ(last.caption, c.caption);
     EXPECT_EQ(last.icon, noticeFollows ? MessageIcon::Exclamation : MessageIcon::Question);
   }
