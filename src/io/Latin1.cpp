@@ -34,7 +34,8 @@ std::string Utf8ToLatin1(std::string_view utf8) {
       latin1 += static_cast<char>(lead);
     } else if (length == 2) {
       // Two bytes cover U+0080 to U+07FF; only the leads C2 and C3 stay within Latin-1.
-      const unsigned code = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[k + 1]) & 0x3Fu);
+      const unsigned code =
+          ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[k + 1]) & 0x3Fu);
       latin1 += code <= 0xFF ? static_cast<char>(code) : '?';
     } else {
       latin1 += '?';

@@ -94,8 +94,8 @@ void CAxesFrame::LayoutTickLabels(const int& x, const int& y) {
 
 void CAxesFrame::SetWorldWindow(const double& x1, const double& y1, const double& x2,
                                 const double& y2) {
-  m_world = ComputeWorldWindow(x1, y1, x2, y2, MapTransform::Of(g_pGlobalSettings),
-                               m_pixelWidth, m_pixelHeight, Window());
+  m_world = ComputeWorldWindow(x1, y1, x2, y2, MapTransform::Of(g_pGlobalSettings), m_pixelWidth,
+                               m_pixelHeight, Window());
 }
 
 void CAxesFrame::FormatTickValue() {
@@ -152,9 +152,11 @@ void CAxesFrame::DrawTicks(const AxesWindow& window, float thinnest, float major
   glBegin(GL_LINES);
   for (int n = 0; n + 1 < m_tickCount; ++n)
     for (int k = 1; k <= 4; ++k) {
-      const double x = TickX(window, ox, n) + k / 5.0 * (TickX(window, ox, n + 1) - TickX(window, ox, n));
+      const double x =
+          TickX(window, ox, n) + k / 5.0 * (TickX(window, ox, n + 1) - TickX(window, ox, n));
       if (window.HoldsX(x)) Line(x, window.bottom, 0, x, window.bottom - 7, 0);
-      const double y = TickY(window, oy, n) + k / 5.0 * (TickY(window, oy, n + 1) - TickY(window, oy, n));
+      const double y =
+          TickY(window, oy, n) + k / 5.0 * (TickY(window, oy, n + 1) - TickY(window, oy, n));
       if (window.HoldsY(y)) Line(window.left, y, 0, window.left - 7, y, 0);
     }
   glEnd();

@@ -13,9 +13,8 @@ double TickY(const AxesWindow& window, int offsetY, int n) {
   return window.bottom - offsetY + 0.2 * window.PlotHeight() * (n - kFirstSpanningTick);
 }
 
-WorldWindow ComputeWorldWindow(double x1, double y1, double x2, double y2,
-                               const MapTransform& map, double pixelWidth, double pixelHeight,
-                               const AxesWindow& window) {
+WorldWindow ComputeWorldWindow(double x1, double y1, double x2, double y2, const MapTransform& map,
+                               double pixelWidth, double pixelHeight, const AxesWindow& window) {
   double mapX1, mapY1, mapX2, mapY2;
   map.ToMap(x1, y1, mapX1, mapY1);
   map.ToMap(x2, y2, mapX2, mapY2);

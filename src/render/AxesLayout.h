@@ -40,9 +40,8 @@ struct WorldWindow {
 // The map window of the plot area, from the displayed extent's corners in model coordinates.
 // With the displayed extent's size in pixels known (both truncating to non-zero), the window is
 // centred on the mapped extent and scaled to the plot area; otherwise it is the mapped corners.
-WorldWindow ComputeWorldWindow(double x1, double y1, double x2, double y2,
-                               const MapTransform& map, double pixelWidth, double pixelHeight,
-                               const AxesWindow& window);
+WorldWindow ComputeWorldWindow(double x1, double y1, double x2, double y2, const MapTransform& map,
+                               double pixelWidth, double pixelHeight, const AxesWindow& window);
 
 // Decimals of the tick values for an axis of the given span: 5 up to 0.01, 4 up to 1, 3 up to
 // 10, 2 up to 100, then 1.
@@ -57,9 +56,9 @@ struct AxesBox {
   double depth = 0.0;  // the z span, or a hundredth of the smaller plan span for a flat model
   double height = 0.0;
   double x0 = 0.0, x1 = 0.0, y0 = 0.0, y1 = 0.0, zBottom = 0.0, zTop = 0.0;
-  double floorZ = 0.0;   // the level of the floor grid
-  double leftX = 0.0;    // the left wall
-  double backY = 0.0;    // the back wall
+  double floorZ = 0.0;  // the level of the floor grid
+  double leftX = 0.0;   // the left wall
+  double backY = 0.0;   // the back wall
 };
 AxesBox ComputeAxesBox(double xMin, double xMax, double yMin, double yMax, double zMin,
                        double zMax);

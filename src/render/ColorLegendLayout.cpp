@@ -51,8 +51,7 @@ ColorLegendLayout LayOutColorLegend(const CColorLegend& legend, int clientWidth,
   layout.levels = n;
   for (int i = 0; i < n; ++i) layout.values.push_back(ascending ? lo + i * step : hi - i * step);
   std::vector<std::string> texts;
-  for (const double value : layout.values)
-    texts.push_back(FormatFixed(value, legend.GetDigits()));
+  for (const double value : layout.values) texts.push_back(FormatFixed(value, legend.GetDigits()));
 
   const bool vertical = legend.GetOrientation() == 0;
   if (vertical) {

@@ -29,7 +29,7 @@ struct ColorLegendLayout {
   // The legend's position and width after this draw: pulled inside the window, and for a
   // vertical legend widened or narrowed towards its values' width.
   double x = 0.0, y = 0.0, width = 0.0;
-  int levels = 2;            // the levels drawn: at least the minimum and the maximum
+  int levels = 2;              // the levels drawn: at least the minimum and the maximum
   std::vector<double> values;  // the level values, first label first
   std::vector<double> anchorX, anchorY;
   bool hasBox = false, filledBox = false;

@@ -106,8 +106,8 @@ std::optional<Matrix4> Matrix4::Inverse() const {
 
 std::optional<Point3> ProjectToWindow(const Point3& object, const Matrix4& modelView,
                                       const Matrix4& projection, const Viewport& viewport) {
-  const std::array<double, 4> clip = projection * (modelView * std::array{object.x, object.y,
-                                                                          object.z, 1.0});
+  const std::array<double, 4> clip =
+      projection * (modelView * std::array{object.x, object.y, object.z, 1.0});
   if (clip[3] == 0.0) return std::nullopt;
   const double x = clip[0] / clip[3], y = clip[1] / clip[3], z = clip[2] / clip[3];
   return Point3{viewport[0] + (1.0 + x) * viewport[2] / 2.0,

@@ -10,8 +10,8 @@ void CPointMarkerStyle::ValueToColor(const double& value, const double& min, con
   ValueToRampColor(value, min, max, m_mapType, m_reverse, red, green, blue);
 }
 
-void CPointMarkerStyle::Draw(const double& x, const double& y, const double& z,
-                             const double& value, const double& min, const double& max) const {
+void CPointMarkerStyle::Draw(const double& x, const double& y, const double& z, const double& value,
+                             const double& min, const double& max) const {
   GLfloat range[2] = {1.0f, 1.0f};
   GLfloat granularity = 0.0f;
   glGetFloatv(GL_POINT_SIZE_RANGE, range);

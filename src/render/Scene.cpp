@@ -104,8 +104,8 @@ void CScene::Clear() {
 
 // --- Projection and data extent --------------------------------------------------------------
 
-void CScene::SetViewportSize(const int& width, const int& height, const int& left,
-                             const int& right, const int& bottom, const int& top) {
+void CScene::SetViewportSize(const int& width, const int& height, const int& left, const int& right,
+                             const int& bottom, const int& top) {
   m_projection.SetWindow(WindowMargins{width, height, left, right, bottom, top});
 }
 

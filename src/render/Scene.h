@@ -96,8 +96,8 @@ class CScene {
   // worked out last; 0 when the point cannot be converted.
   int WorldToWindow(const double& x, const double& y, const double& z, double& windowX,
                     double& windowY, double& windowZ) const;
-  int WindowToWorld(const double& windowX, const double& windowY, const double& windowZ,
-                    double& x, double& y, double& z) const;
+  int WindowToWorld(const double& windowX, const double& windowY, const double& windowZ, double& x,
+                    double& y, double& z) const;
   const CSceneProjection& GetProjection() const { return m_projection; }
   // The extent of the grid's nodes that are not dead; binds the grid to the current group's
   // first layer, makes its "I", "J", "K" labels anew and builds a new axes frame.
@@ -126,9 +126,7 @@ class CScene {
   // --- Text-label lists: adding never looks for the name; a lookup moves the list to the head.
   CTextLabelList* AddTextLabelList(const std::string& name);
   int FindTextLabelList(const std::string& name) { return m_labelLists.FindByName(name); }
-  CTextLabelList* GetTextLabelList(const std::string& name) {
-    return m_labelLists.GetByName(name);
-  }
+  CTextLabelList* GetTextLabelList(const std::string& name) { return m_labelLists.GetByName(name); }
   void RemoveTextLabelList(const std::string& name) { m_labelLists.RemoveByName(name); }
   int GetTextLabelListCount() const { return m_labelLists.GetCount(); }
 

@@ -7,8 +7,7 @@
 std::array<float, 4> LightPosition(const CGlobalSettings& s) {
   return {static_cast<float>((s.modelXMax - s.modelXMin) * 0.25 + (s.modelXMax - s.originX)),
           static_cast<float>(((s.modelYMax - s.originY) + (s.modelYMin - s.originY)) * 0.5),
-          static_cast<float>((s.modelZMax - s.modelZMin) * 5.0 + (s.modelZMax - s.originZ)),
-          1.0f};
+          static_cast<float>((s.modelZMax - s.modelZMin) * 5.0 + (s.modelZMax - s.originZ)), 1.0f};
 }
 
 void ApplyLighting(const LightParameters& light, const std::array<float, 4>& position) {

@@ -46,8 +46,8 @@ void CSceneProjection::Compute(const ProjectionRequest& request) {
   FitToAspect(static_cast<double>(w) / h, x0, x1, y0, y1);
   m_fitted = {x0, x1, y0, y1};
 
-  const double depth = std::max({request.modelWidth, request.modelHeight,
-                                 request.dataZMax - request.dataZMin});
+  const double depth =
+      std::max({request.modelWidth, request.modelHeight, request.dataZMax - request.dataZMin});
   const double zCentre = (request.dataZMin + request.dataZMax) / 2;
   const double nearPlane = zCentre - 10 * depth, farPlane = zCentre + 10 * depth;
   if (x0 != x1 && y0 != y1 && nearPlane != farPlane)
@@ -60,8 +60,7 @@ void CSceneProjection::Compute(const ProjectionRequest& request) {
                 Matrix4::Rotation(request.rotationX, 1, 0, 0) *
                 Matrix4::Rotation(request.rotationY, 0, 1, 0) *
                 Matrix4::Rotation(request.rotationZ, 0, 0, 1) *
-                Matrix4::Scaling(1, 1, request.zScale) *
-                Matrix4::Translation(-cx, -cy, -zCentre);
+                Matrix4::Scaling(1, 1, request.zScale) * Matrix4::Translation(-cx, -cy, -zCentre);
 
   m_visibleWorldSize = std::max(x1 - x0, y1 - y0);
 }

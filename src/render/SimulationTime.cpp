@@ -17,8 +17,8 @@ std::int64_t Count(long double value) {
 }
 
 std::string Compose(std::int64_t days, std::int64_t hours, std::int64_t minutes, double seconds) {
-  return "Time = " + std::to_string(days) + "(d): " + std::to_string(hours) + "(h): " +
-         std::to_string(minutes) + "(m): " + FormatGeneral(seconds) + "(s)";
+  return "Time = " + std::to_string(days) + "(d): " + std::to_string(hours) +
+         "(h): " + std::to_string(minutes) + "(m): " + FormatGeneral(seconds) + "(s)";
 }
 
 }  // namespace

@@ -12,8 +12,7 @@ ProjectionRequest Extent(double xMin, double xMax, double yMin, double yMax) {
   return request;
 }
 
-void ExpectExtent(const FittedExtent& fitted, double xMin, double xMax, double yMin,
-                  double yMax) {
+void ExpectExtent(const FittedExtent& fitted, double xMin, double xMax, double yMin, double yMax) {
   EXPECT_DOUBLE_EQ(fitted.xMin, xMin);
   EXPECT_DOUBLE_EQ(fitted.xMax, xMax);
   EXPECT_DOUBLE_EQ(fitted.yMin, yMin);
@@ -30,14 +29,23 @@ TEST(SceneProjection, ExtentIsSquaredAndFittedToTheViewportShape) {
     double visible;
   } cases[] = {
       // twice as wide as high, square viewport (200 x 200): y widened about its centre
-      {"wide extent, square viewport", {230, 270, 10, 20, 30, 40}, Extent(0, 100, 10, 60),
-       {0, 100, -15, 85}, 100},
+      {"wide extent, square viewport",
+       {230, 270, 10, 20, 30, 40},
+       Extent(0, 100, 10, 60),
+       {0, 100, -15, 85},
+       100},
       // square extent, viewport twice as wide as high (400 x 200): x doubles about its centre
-      {"square extent, wide viewport", {430, 270, 10, 20, 30, 40}, Extent(0, 100, 0, 100),
-       {-50, 150, 0, 100}, 200},
+      {"square extent, wide viewport",
+       {430, 270, 10, 20, 30, 40},
+       Extent(0, 100, 0, 100),
+       {-50, 150, 0, 100},
+       200},
       // tall extent, viewport twice as high as wide (100 x 200): squared in x, then y doubles
-      {"tall extent, tall viewport", {130, 270, 10, 20, 30, 40}, Extent(20, 40, 0, 80),
-       {-10, 70, -40, 120}, 160},
+      {"tall extent, tall viewport",
+       {130, 270, 10, 20, 30, 40},
+       Extent(20, 40, 0, 80),
+       {-10, 70, -40, 120},
+       160},
       // one point passes both steps unchanged
       {"one point", {230, 270, 10, 20, 30, 40}, Extent(5, 5, 7, 7), {5, 5, 7, 7}, 0},
   };
@@ -125,7 +133,7 @@ TEST(SceneProjection, PlainProjectionPutsTheFittedCornersOnTheViewportCorners) {
 
 TEST(SceneProjection, TurnsAndExaggerationActAboutTheCentreOfTheFittedExtent) {
   ProjectionRequest request = Extent(0, 100, 20, 80);  // centre (50, 50)
-  request.dataZMin = 2.0, request.dataZMax = 6.0;       // centre height 4
+  request.dataZMin = 2.0, request.dataZMax = 6.0;      // centre height 4
   request.rotationX = -45.0, request.rotationY = 10.0, request.rotationZ = -30.0;
   request.zScale = 3.0;
   CSceneProjection projection;

@@ -18,7 +18,9 @@ class CFixedAdvanceFonts : public IFonts {
   static int InkHeight(int pixelHeight) {
     return std::max(1, static_cast<int>(std::lround(0.7 * pixelHeight)));
   }
-  static bool HasInk(unsigned char code) { return code > 32 && code != 127 && !(code >= 128 && code < 160); }
+  static bool HasInk(unsigned char code) {
+    return code > 32 && code != 127 && !(code >= 128 && code < 160);
+  }
   int Advance() const { return m_advance; }
   // Outlines: x from 0.1 to 0.5 em, y from 0 to 0.7 em, advancing 0.6 em.
   static constexpr double kOutlineLeft = 0.1, kOutlineRight = 0.5, kOutlineTop = 0.7;
