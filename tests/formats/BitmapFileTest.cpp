@@ -22,7 +22,8 @@ BitmapImage SmallImage() {
   for (int r = 0; r < 2; ++r)
     for (int c = 0; c < 3; ++c)
       for (int k = 0; k < 3; ++k)
-        image.pixels[r * image.rowStride + c * 3 + k] = static_cast<std::uint8_t>(r * 100 + c * 10 + k);
+        image.pixels[r * image.rowStride + c * 3 + k] =
+            static_cast<std::uint8_t>(r * 100 + c * 10 + k);
   return image;
 }
 

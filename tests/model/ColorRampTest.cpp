@@ -10,8 +10,7 @@ struct Rgb {
   float r, g, b;
 };
 
-Rgb Ramp(double v, double min, double max, int type, int reverse,
-         double floor = kFullGreyFloor) {
+Rgb Ramp(double v, double min, double max, int type, int reverse, double floor = kFullGreyFloor) {
   Rgb c{-1, -1, -1};
   ValueToRampColor(v, min, max, type, reverse, c.r, c.g, c.b, floor);
   return c;
@@ -28,11 +27,11 @@ TEST(ColorRamp, BlueToRedRunsThroughCyanGreenAndYellowAtTheQuarterPoints) {
     double value;
     Rgb plain, reversed;
   } cases[] = {
-      {-5.0, {0, 0, 1}, {1, 0, 0}},     {0.0, {0, 0, 1}, {1, 0, 0}},
-      {0.5, {0, 0.5, 1}, {1, 0.5, 0}},  {1.0, {0, 1, 1}, {1, 1, 0}},
-      {1.5, {0, 1, 0.5}, {0.5, 1, 0}},  {2.0, {0, 1, 0}, {0, 1, 0}},
-      {3.0, {1, 1, 0}, {0, 1, 1}},      {3.5, {1, 0.5, 0}, {0, 0.5, 1}},
-      {4.0, {1, 0, 0}, {0, 0, 1}},      {9.0, {1, 0, 0}, {0, 0, 1}},
+      {-5.0, {0, 0, 1}, {1, 0, 0}},    {0.0, {0, 0, 1}, {1, 0, 0}},
+      {0.5, {0, 0.5, 1}, {1, 0.5, 0}}, {1.0, {0, 1, 1}, {1, 1, 0}},
+      {1.5, {0, 1, 0.5}, {0.5, 1, 0}}, {2.0, {0, 1, 0}, {0, 1, 0}},
+      {3.0, {1, 1, 0}, {0, 1, 1}},     {3.5, {1, 0.5, 0}, {0, 0.5, 1}},
+      {4.0, {1, 0, 0}, {0, 0, 1}},     {9.0, {1, 0, 0}, {0, 0, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
@@ -62,8 +61,7 @@ TEST(ColorRamp, GreyRunsFromTheFloorToNineTenths) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.value) + " floor " + std::to_string(c.floor));
-    ExpectColour(Ramp(c.value, 0, 10, kGrayColorMap, 0, c.floor),
-                 {c.plain, c.plain, c.plain});
+    ExpectColour(Ramp(c.value, 0, 10, kGrayColorMap, 0, c.floor), {c.plain, c.plain, c.plain});
     ExpectColour(Ramp(c.value, 0, 10, kGrayColorMap, 1, c.floor),
                  {c.reversed, c.reversed, c.reversed});
   }

@@ -34,8 +34,7 @@ TEST(SegmentsIntersect, RayToTheRightCountsEdgesAheadOfThePointOnly) {
       {"horizontal edge on the ray", {0, 0}, {2, 0}, {4, 0}, 0},
       {"point edge", {0, 0}, {3, 0}, {3, 0}, 0},
       {"through the lower end: counted at the upper edge", {0, 0}, {3, 0}, {3, 2}, 0},
-      {"through the upper end: counted where the other end is below", {0, 0}, {3, -2}, {3, 0},
-       1},
+      {"through the upper end: counted where the other end is below", {0, 0}, {3, -2}, {3, 0}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -50,8 +49,8 @@ TEST(SegmentsIntersect, OddCountMeansInsideAClosedOutline) {
     Point p;
     bool inside;
   } cases[] = {
-      {{0, 0}, true},     {{1, 0.5}, true},   {{-1.9, 0}, true},  {{3, 0}, false},
-      {{-3, 0}, false},   {{0, 2.5}, false},  {{-1.5, 1.5}, false}, {{0, -1}, true},
+      {{0, 0}, true},   {{1, 0.5}, true},  {{-1.9, 0}, true},    {{3, 0}, false},
+      {{-3, 0}, false}, {{0, 2.5}, false}, {{-1.5, 1.5}, false}, {{0, -1}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.p.x) + ", " + std::to_string(c.p.y));

@@ -36,7 +36,8 @@ TEST(BedTexture, IsASeamlessTwentyFourBitPictureOfEightHundredSquare) {
   };
   long long acrossEdge = 0, inside = 0;
   for (int r = 0; r < kBedTextureSize; ++r) {
-    acrossEdge += difference(kBedTextureSize - 1, r, 0, r) + difference(r, kBedTextureSize - 1, r, 0);
+    acrossEdge +=
+        difference(kBedTextureSize - 1, r, 0, r) + difference(r, kBedTextureSize - 1, r, 0);
     inside += difference(399, r, 400, r) + difference(r, 399, r, 400);
   }
   EXPECT_LT(acrossEdge, 3 * inside + 1000);

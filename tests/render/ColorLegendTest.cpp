@@ -163,10 +163,10 @@ TEST_F(ColorLegendTest, BoxIsPulledBackInsideTheWindow) {
     double x, y;
     double wantX, wantY;
   } cases[] = {
-      {750, 300, 740, 300},   // right edge past the client width: flush with it
-      {-20, 300, 0, 300},     // negative x
-      {100, -40, 100, 0},     // negative y
-      {300, 300, 300, 300},   // inside: unchanged
+      {750, 300, 740, 300},  // right edge past the client width: flush with it
+      {-20, 300, 0, 300},    // negative x
+      {100, -40, 100, 0},    // negative y
+      {300, 300, 300, 300},  // inside: unchanged
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
@@ -207,9 +207,9 @@ TEST_F(ColorLegendTest, HitTestTakesTheNominalBoxOnly) {
     double x, y;
     int hit;
   } cases[] = {
-      {100, 500, 1}, {160, 350, 1}, {130, 420, 1}, {99.9, 420, 0},
-      {160.1, 420, 0}, {130, 349.9, 0}, {130, 500.1, 0},
-      {97, 420, 0},  // on the 5 % margin of the drawn horizontal frame
+      {100, 500, 1},   {160, 350, 1},   {130, 420, 1}, {99.9, 420, 0}, {160.1, 420, 0},
+      {130, 349.9, 0}, {130, 500.1, 0}, {97, 420, 0},  // on the 5 % margin of the drawn horizontal
+                                                       // frame
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));

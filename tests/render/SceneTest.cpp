@@ -31,8 +31,7 @@ class SceneTest : public ::testing::Test {
   SceneTest() {
     settings->clientWidth = 800;
     settings->clientHeight = 600;
-    settings->margin1 = 50, settings->margin2 = 10, settings->margin3 = 10,
-    settings->margin4 = 10;
+    settings->margin1 = 50, settings->margin2 = 10, settings->margin3 = 10, settings->margin4 = 10;
   }
   CSettingsScope settings;
   CFixedAdvanceFonts fonts;

@@ -12,16 +12,11 @@ TEST(SimulationTime, MinutesCarryIntoHoursOnlyPastSixtyAndHoursIntoDaysOnlyPastT
     double seconds;
     const char* text;
   } cases[] = {
-      {0, "Time = 0(d): 0(h): 0(m): 0(s)"},
-      {59.5, "Time = 0(d): 0(h): 0(m): 59.5(s)"},
-      {60, "Time = 0(d): 0(h): 0(m): 60(s)"},
-      {61, "Time = 0(d): 0(h): 1(m): 1(s)"},
-      {90.25, "Time = 0(d): 0(h): 1(m): 30.25(s)"},
-      {3600, "Time = 0(d): 0(h): 60(m): 0(s)"},
-      {3661, "Time = 0(d): 1(h): 1(m): 1(s)"},
-      {86400, "Time = 0(d): 24(h): 0(m): 0(s)"},
-      {90000, "Time = 1(d): 1(h): 0(m): 0(s)"},
-      {-5, "Time = 0(d): 0(h): 0(m): -5(s)"},
+      {0, "Time = 0(d): 0(h): 0(m): 0(s)"},         {59.5, "Time = 0(d): 0(h): 0(m): 59.5(s)"},
+      {60, "Time = 0(d): 0(h): 0(m): 60(s)"},       {61, "Time = 0(d): 0(h): 1(m): 1(s)"},
+      {90.25, "Time = 0(d): 0(h): 1(m): 30.25(s)"}, {3600, "Time = 0(d): 0(h): 60(m): 0(s)"},
+      {3661, "Time = 0(d): 1(h): 1(m): 1(s)"},      {86400, "Time = 0(d): 24(h): 0(m): 0(s)"},
+      {90000, "Time = 1(d): 1(h): 0(m): 0(s)"},     {-5, "Time = 0(d): 0(h): 0(m): -5(s)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seconds);

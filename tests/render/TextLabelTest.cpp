@@ -34,25 +34,21 @@ TEST_F(TextLabelTest, BoxRunsFromBelowTheBaselineToTheTextHeightWidenedAlongItsD
   EXPECT_DOUBLE_EQ(label.GetTextWidth(), 40.0);
   EXPECT_DOUBLE_EQ(label.GetTextHeight(), 14.0);
   // P0 (100, 195.8), P2 (140, 214): a twentieth of the diagonal beyond each end.
-  ExpectCorners(label.GetWindowCorners(), {98, 98, 142, 142},
-                {194.89, 214.91, 214.91, 194.89});
+  ExpectCorners(label.GetWindowCorners(), {98, 98, 142, 142}, {194.89, 214.91, 214.91, 194.89});
 
   // Turned a quarter: the text runs upwards, its top to the left of the position.
   label.SetAngle(90.0);
-  ExpectCorners(label.GetWindowCorners(), {100.7, 85.3, 85.3, 100.7}, {198, 198, 242, 242},
-                1e-5);
+  ExpectCorners(label.GetWindowCorners(), {100.7, 85.3, 85.3, 100.7}, {198, 198, 242, 242}, 1e-5);
 
   // The scale widens the box of an outline label only.
   label.SetAngle(0.0);
   label.SetHeightOrScale(2.0);
   label.UpdateCorners();
-  ExpectCorners(label.GetWindowCorners(), {98, 98, 142, 142},
-                {194.89, 214.91, 214.91, 194.89});
+  ExpectCorners(label.GetWindowCorners(), {98, 98, 142, 142}, {194.89, 214.91, 214.91, 194.89});
   label.SetColorMapOrFontType(kOutlineFont);
   label.UpdateCorners();
   // h 28, w 80: P0 (100, 191.6), P2 (180, 228)
-  ExpectCorners(label.GetWindowCorners(), {96, 96, 184, 184},
-                {189.78, 229.82, 229.82, 189.78});
+  ExpectCorners(label.GetWindowCorners(), {96, 96, 184, 184}, {189.78, 229.82, 229.82, 189.78});
 }
 
 TEST_F(TextLabelTest, EmptyTextHasABoxWithoutWidth) {
