@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "FixedAdvanceFonts.h"
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
 #include "SettingsScope.h"
@@ -22,6 +23,7 @@
 #include "render/AxesLayout.h"
 #include "render/BedTexture.h"
 #include "render/DrawingResources.h"
+#include "render/GlyphLists.h"
 #include "render/PointMarkerStyle.h"
 #include "render/Scene.h"
 
@@ -387,6 +389,38 @@ class SceneDrawingTest : public QObject {
     QVERIFY(std::abs(doubled.Width() - 2 * worldFull.Width()) <= 4);
     m_widget->makeCurrent();
     scene.Clear();
+    m_widget->doneCurrent();
+  }
+
+  void aBlockCompilesOnlyAFontItDoesNotHold() {
+    CFixedAdvanceFonts fonts(8);
+    auto list = std::make_unique<CTextLabelList>("Text");
+    CTextLabel* label = list->AddLabel(&fonts, "XXXX", 0);
+    label->SetPosition(100.0, 100.0, 0.0);
+    // Drawn twice with the rebuild flag set: the lists are compiled once.
+    QImage picture = Picture([&] {
+      label->Draw();
+      label->Draw();
+    });
+    QCOMPARE(fonts.bitmapsMade, kGlyphListCount);
+    QVERIFY(DarkPixels(picture, 100, 100, 132, 114) > 50);
+    // Another size is another font; back to the first, compiled again.
+    label->SetFontHeight(20);
+    Picture([&] { label->Draw(); });
+    label->SetFontHeight(14);
+    Picture([&] { label->Draw(); });
+    QCOMPARE(fonts.bitmapsMade, 3 * kGlyphListCount);
+    // With the flag cleared the label draws whatever its block holds, and builds nothing.
+    label->SetBoxStyleOrFontDirty(0);
+    label->SetFontHeight(40);
+    picture = Picture([&] { label->Draw(); });
+    QCOMPARE(fonts.bitmapsMade, 3 * kGlyphListCount);
+    const Ink ink = InkOf(picture);
+    QCOMPARE(ink.Height(), CFixedAdvanceFonts::InkHeight(14));
+    QCOMPARE(ink.Width(), 4 * 8 - 2);
+    QVERIFY(list->HasDisplayLists());
+    m_widget->makeCurrent();
+    list.reset();
     m_widget->doneCurrent();
   }
 
