@@ -74,6 +74,59 @@ void PlanViewFrame(benchmark::State& state) {
 }
 BENCHMARK(PlanViewFrame)->ArgName("rebuildFlags")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
+// The same picture both ways: a title in the scene's bitmap font and the 500 outline labels.
+// With the flags set they share one block, as the scene's font and its contour labels share the
+// reserved lists, so every frame compiles both fonts again; with the flags cleared each draws
+// from a block built beforehand.
+void SharedBlockLabels(benchmark::State& state) {
+  const bool rebuild = state.range(0) != 0;
+  CGlyphListBlock shared, bitmaps, outlines;
+  CTextLabel title;
+  title.Setup(g_fonts, "Initial Bed Elevation", 0);
+  title.SetPosition(300.0, 560.0, 0.0);
+  title.SetFontHeight(14);
+  CTextLabelList labels("Contour Labels");
+  for (int n = 0; n < kContourLabels; ++n) {
+    CTextLabel* label = labels.AddLabel(g_fonts, FormatFixed(0.025 * n, 2), n);
+    label->SetColorMapOrFontType(kOutlineFont);
+    label->SetWorldCoordinates(kWorldPosition);
+    label->SetWorldPosition(40.0 * (n % 25), 50.0 * (n / 25), 0.0);
+  }
+  if (rebuild) {
+    title.SetDisplayListBase(shared.Base());
+    for (auto& label : labels.Labels()) label->SetDisplayListBase(shared.Base());
+  } else {
+    title.SetDisplayListBase(bitmaps.Base());
+    title.CreateFontLists();
+    title.SetBoxStyleOrFontDirty(0);
+    for (auto& label : labels.Labels()) {
+      label->SetDisplayListBase(outlines.Base());
+      label->CreateFontLists();
+      label->SetBoxStyleOrFontDirty(0);
+    }
+  }
+  g_pGlobalSettings->viewSpan = 1000.0;
+  const auto draw = [&] {
+    ClearView(1.0f, 1.0f, 1.0f);
+    glViewport(0, 0, kWidth, kHeight);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, 1000.0, 0.0, 1000.0, -10.0, 10.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    for (int n = 0; n < kContourLabels; ++n) labels.GetLabel(n)->Draw();
+    title.Draw();
+    glFinish();
+  };
+  draw();
+  for (auto _ : state) draw();
+}
+BENCHMARK(SharedBlockLabels)
+    ->ArgName("rebuildFlags")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
+
 // What a rebuild costs when it does compile: the 255 lists of one font, alternating between two
 // so that every build compiles.
 void GlyphCompile(benchmark::State& state) {
