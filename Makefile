@@ -47,8 +47,11 @@ test: build-test
 	  ctest --output-on-failure -j $(JOBS)
 
 bench: deps $(RELEASE_DIR)/build.ninja
-	cmake --build $(RELEASE_DIR) -j $(JOBS) --target qova_bench
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target qova_bench qova_ui_bench qova_render_bench
 	$(RELEASE_DIR)/bench/qova_bench
+	$(RELEASE_DIR)/bench/qova_ui_bench
+	LIBGL_ALWAYS_SOFTWARE=1 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+	  $(RELEASE_DIR)/bench/qova_render_bench
 
 desktop-entry: build
 	scripts/desktop-entry $(CURDIR)/$(RELEASE_DIR)/src/qova_gui

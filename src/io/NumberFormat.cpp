@@ -33,6 +33,15 @@ std::string FormatFixed8(double value) {
   return out;
 }
 
+std::string FormatFixed(double value, int decimals) {
+  std::string out;
+  AppendChars(out, value, std::chars_format::fixed,
+              decimals < 0    ? 0
+              : decimals > 30 ? 30
+                              : decimals);
+  return out;
+}
+
 std::string FormatGeneral(double value) {
   std::string out;
   AppendGeneral(out, value);

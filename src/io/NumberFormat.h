@@ -11,5 +11,8 @@ void AppendScientific8(std::string& out, double value);
 void AppendInt(std::string& out, long long value);
 
 std::string FormatFixed8(double value);
+// Fixed with the given number of decimals ("%.*f"), as the legend and tick values show them;
+// the count is held to 0 ... 30.
+std::string FormatFixed(double value, int decimals);
 std::string FormatGeneral(double value);
 std::string FormatScientific8(double value);

@@ -2,6 +2,7 @@
 
 #include "formats/ModelParameterSet.h"
 #include "io/Paths.h"
+#include "model/ColorRamp.h"
 #include "model/GlobalSettings.h"
 #include "platform/ProgressBar.h"
 #include "project/BoundarySeriesFiles.h"
@@ -33,25 +34,7 @@ int CProject::FileExists(const std::string& path) { return ::FileExists(path); }
 
 void CProject::ValueToRampColor(const double& value, const double& min, const double& max,
                                 float& red, float& green, float& blue) {
-  const double mid = (min + max) / 2;
-  const double q1 = (min + mid) / 2;
-  const double q3 = (mid + max) / 2;
-  const auto share = [](double v, double from, double to) {
-    return static_cast<float>((v - from) / (to - from));
-  };
-  if (value <= min) {
-    red = 0, green = 0, blue = 1;
-  } else if (value > max) {
-    red = 1, green = 0, blue = 0;
-  } else if (value <= q1) {
-    red = 0, green = share(value, min, q1), blue = 1;
-  } else if (value <= mid) {
-    red = 0, green = 1, blue = 1 - share(value, q1, mid);
-  } else if (value <= q3) {
-    red = share(value, mid, q3), green = 1, blue = 0;
-  } else {
-    red = 1, green = 1 - share(value, q3, max), blue = 0;
-  }
+  ::ValueToRampColor(value, min, max, kBlueToRedColorMap, 0, red, green, blue);
 }
 
 // --- Case list -----------------------------------------------------------------------------

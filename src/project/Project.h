@@ -66,7 +66,7 @@ class CProject : public CNamedItem {
 
   static void SplitPath(const std::string& path, std::string& output, const int& mode);
   static int FileExists(const std::string& path);
-  // Blue, cyan, green, yellow, red over [min, max], breaking at the quarter points.
+  // The blue-to-red ramp over [min, max], not reversed (the shapefile layers' colours).
   static void ValueToRampColor(const double& value, const double& min, const double& max,
                                float& red, float& green, float& blue);
 

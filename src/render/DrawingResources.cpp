@@ -3,15 +3,16 @@
 #include <GL/gl.h>
 
 #include "model/GlobalSettings.h"
+#include "render/GlyphLists.h"
 
 bool ReserveDrawingResources(CGlobalSettings& settings) {
-  settings.displayListBase = glGenLists(kReservedDisplayLists);
+  settings.displayListBase = ReserveGlyphLists();
   glGenTextures(CGlobalSettings::kTextureCount, settings.textureNames);
   return settings.displayListBase != 0;
 }
 
 void ReleaseDrawingResources(CGlobalSettings& settings) {
-  if (settings.displayListBase != 0) glDeleteLists(settings.displayListBase, kReservedDisplayLists);
+  ReleaseGlyphLists(settings.displayListBase);
   glDeleteTextures(CGlobalSettings::kTextureCount, settings.textureNames);
   settings.displayListBase = 0;
   for (unsigned int& name : settings.textureNames) name = 0;

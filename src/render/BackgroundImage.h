@@ -1,0 +1,49 @@
+#pragma once
+// The geo-referenced picture (a map, an aerial photograph) that can lie behind the mesh in the
+// plan view, as the scene keeps it: whether it is shown, the rectangle it spans in its own plane
+// (image units, pixels for a freshly loaded image), the window of its last projection, the two
+// control points of the georeferencing, and its projection values. The scene makes a new, empty
+// one whenever it is initialised.
+
+#include <array>
+
+class CBackgroundImage {
+ public:
+  CBackgroundImage() = default;
+  virtual ~CBackgroundImage() = default;
+
+  void SetShowFlagOrItemNumber(const int& shown) { m_shown = shown; }
+  void SetShowControlPoints(const int& shown) { m_controlPointsShown = shown; }
+  // Index 0 or 1 (anything larger counts as 1); the count becomes index + 1.
+  void SetControlPoint(const int& index, const double& x, const double& y);
+  void SetExtent(const double& x0, const double& x1, const double& y0, const double& y1) {
+    m_extent = {x0, x1, y0, y1};
+  }
+  void SetZScale(const double& zScale) { m_zScale = zScale; }
+  void SetZRange(const double& zMin, const double& zMax) {
+    m_zMin = zMin;
+    m_zMax = zMax;
+  }
+
+  int GetShown() const { return m_shown; }
+  // x0, x1, y0, y1
+  const std::array<double, 4>& GetExtent() const { return m_extent; }
+  const std::array<double, 4>& GetLastWindow() const { return m_lastWindow; }
+  int GetControlPointsShown() const { return m_controlPointsShown; }
+  int GetControlPointCount() const { return m_controlPointCount; }
+  double GetControlPointX(int index) const { return m_controlX[index > 0 ? 1 : 0]; }
+  double GetControlPointY(int index) const { return m_controlY[index > 0 ? 1 : 0]; }
+  double GetZScale() const { return m_zScale; }
+  double GetZMin() const { return m_zMin; }
+  double GetZMax() const { return m_zMax; }
+
+ private:
+  int m_shown = 0;
+  std::array<double, 4> m_extent{0.0, 100.0, 0.0, 100.0};
+  std::array<double, 4> m_lastWindow{0.0, 100.0, 0.0, 100.0};
+  std::array<double, 2> m_controlX{}, m_controlY{};
+  int m_controlPointsShown = 0;
+  int m_controlPointCount = 0;
+  double m_zScale = 1.0;
+  double m_zMin = -1.0, m_zMax = 1.0;
+};

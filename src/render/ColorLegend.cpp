@@ -1,0 +1,110 @@
+#include "render/ColorLegend.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+
+#include "model/ColorRamp.h"
+#include "model/GlobalSettings.h"
+#include "render/GlColour.h"
+#include "render/GlyphLists.h"
+#include "render/SceneFont.h"
+#include "render/WindowProjection.h"
+
+namespace {
+
+void DrawQuad(const LegendQuad& quad) {
+  glBegin(GL_QUADS);
+  for (int k = 0; k < 4; ++k) {
+    glColor3f(quad.colours[k].red, quad.colours[k].green, quad.colours[k].blue);
+    glVertex3d(quad.x[k], quad.y[k], 0.0);
+  }
+  glEnd();
+  glColor3f(0.0f, 0.0f, 0.0f);
+  glBegin(GL_LINE_LOOP);
+  for (int k = 0; k < 4; ++k) glVertex3d(quad.x[k], quad.y[k], 0.0);
+  glEnd();
+}
+
+void DrawText(const LegendText& text, unsigned int base) {
+  glRasterPos2d(text.x, text.y);
+  CallGlyphLists(base, ToGlyphCodes(text.text));
+}
+
+}  // namespace
+
+void CColorLegend::StartTables(std::size_t entries) {
+  m_anchorX.assign(entries, 0.0);
+  m_anchorY.assign(entries, 0.0);
+}
+
+void CColorLegend::InitTables(IFonts* fonts) {
+  m_fonts = fonts;
+  StartTables(static_cast<std::size_t>(std::max(0, m_levels + 2)));
+}
+
+void CColorLegend::SetLevelCount(const int& levels) {
+  m_levels = levels;
+  StartTables(static_cast<std::size_t>(std::max(0, levels)));
+}
+
+void CColorLegend::ValueToColor(const double& value, const double& min, const double& max,
+                                float& red, float& green, float& blue) const {
+  ValueToRampColor(value, min, max, m_mapType, m_reverse, red, green, blue);
+}
+
+int CColorLegend::HitTest(const double& x, const double& y) {
+  m_selected = m_x <= x && x <= m_x + m_width && m_y - m_height <= y && y <= m_y ? 1 : 0;
+  return m_selected;
+}
+
+ColorLegendLayout CColorLegend::Layout(int clientWidth) {
+  const int modelMode = g_pGlobalSettings ? g_pGlobalSettings->modelMode : 0;
+  TextWidthFunction width;
+  if (m_fonts && g_pGlobalSettings) {
+    const FontSpec font = SceneFont(*g_pGlobalSettings);
+    width = [this, font](const std::string& text) {
+      return m_fonts->MeasureText(font, ToGlyphCodes(text)).width;
+    };
+  }
+  ColorLegendLayout layout = LayOutColorLegend(*this, clientWidth, modelMode, width);
+  m_x = layout.x;
+  m_y = layout.y;
+  m_width = layout.width;
+  m_anchorX = layout.anchorX;
+  m_anchorY = layout.anchorY;
+  return layout;
+}
+
+void CColorLegend::Draw() {
+  if (!m_visible || !g_pGlobalSettings) return;
+  const CGlobalSettings& settings = *g_pGlobalSettings;
+  glDisable(GL_BLEND);
+  glDisable(GL_LINE_SMOOTH);
+  glDisable(GL_POINT_SMOOTH);
+  glDisable(GL_TEXTURE_2D);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glLineWidth(1.0f);
+  LoadWindowProjection(settings.clientWidth, settings.clientHeight);
+
+  const ColorLegendLayout layout = Layout(settings.clientWidth);
+  if (layout.hasBox) {
+    if (layout.filledBox) {
+      SetGlColour(m_boxColour);
+      glBegin(GL_QUADS);
+      for (int k = 0; k < 4; ++k) glVertex3d(layout.boxX[k], layout.boxY[k], 0.0);
+      glEnd();
+    }
+    glColor3f(0.0f, 0.0f, 0.0f);
+    glBegin(GL_LINE_LOOP);
+    for (int k = 0; k < 4; ++k) glVertex3d(layout.boxX[k], layout.boxY[k], 0.0);
+    glEnd();
+  }
+
+  glColor3d(m_textRed, m_textGreen, m_textBlue);
+  if (layout.hasTitle) DrawText(layout.title, settings.displayListBase);
+  for (const LegendText& label : layout.labels) DrawText(label, settings.displayListBase);
+
+  for (const LegendQuad& band : layout.bands) DrawQuad(band);
+  for (const LegendQuad& swatch : layout.swatches) DrawQuad(swatch);
+}

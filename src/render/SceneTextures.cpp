@@ -1,0 +1,43 @@
+#include "render/SceneTextures.h"
+
+#include <GL/gl.h>
+
+#include "formats/BitmapFile.h"
+#include "platform/Platform.h"
+#include "render/BedTexture.h"
+
+namespace {
+
+// The program's own title heads its notices.
+void Notify(const std::string& text) {
+  ShowMessage(text, "QOVA_GUI", MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
+}  // namespace
+
+int LoadPatternTexture(int pattern, unsigned int textureName) {
+  BitmapRead bitmap;
+  if (pattern == 0) bitmap = DecodeBitmap(BedTextureBitmap());
+  if (bitmap.status == BitmapStatus::Unreadable) {
+    Notify("Error: unable to load bitmap file ");
+    return 0;
+  }
+  if (bitmap.status == BitmapStatus::NotTwentyFourBit) {
+    Notify("Error: bitmap must be 24 bit");
+    return 0;
+  }
+  const BitmapImage& image = bitmap.image;
+  glBindTexture(GL_TEXTURE_2D, textureName);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  // Bitmap rows are padded to four bytes, as GL unpacks them by default.
+  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+  glTexImage2D(GL_TEXTURE_2D, 0, 3, image.width, image.height, 0, GL_BGR, GL_UNSIGNED_BYTE,
+               image.pixels.data());
+  glPopClientAttrib();
+  return 1;
+}

@@ -1,0 +1,260 @@
+#include "render/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FixedAdvanceFonts.h"
+#include "SettingsScope.h"
+#include "model/MeshNode.h"
+#include "render/SceneLighting.h"
+
+namespace {
+
+std::vector<std::string> GroupNames(const CScene& scene) {
+  std::vector<std::string> names;
+  for (const auto& group : scene.LayerGroups()) names.push_back(group->GetListName());
+  return names;
+}
+
+std::vector<std::string> LayerNames(const CPlotLayerGroup& group) {
+  std::vector<std::string> names;
+  for (const auto& layer : group.Layers()) names.push_back(layer->GetPlaneName());
+  return names;
+}
+
+using Names = std::vector<std::string>;
+
+class SceneTest : public ::testing::Test {
+ protected:
+  SceneTest() {
+    settings->clientWidth = 800;
+    settings->clientHeight = 600;
+    settings->margin1 = 50, settings->margin2 = 10, settings->margin3 = 10, settings->margin4 = 10;
+  }
+  CSettingsScope settings;
+  CFixedAdvanceFonts fonts;
+  CScene scene;
+};
+
+TEST_F(SceneTest, GroupsAreRefusedOnlyWhenNameAndNumberAreBothTaken) {
+  EXPECT_EQ(scene.GetFirstLayerGroup(), nullptr);
+  ASSERT_NE(scene.AddLayerGroup("mesh", 0), nullptr);
+  // Name taken, number free, and the reverse: both added; the head is the newest.
+  ASSERT_NE(scene.AddLayerGroup("mesh", 1), nullptr);
+  ASSERT_NE(scene.AddLayerGroup("bank", 0), nullptr);
+  EXPECT_EQ(scene.AddLayerGroup("mesh", 1), nullptr);
+  EXPECT_EQ(GroupNames(scene), (Names{"bank", "mesh", "mesh"}));
+  EXPECT_EQ(scene.IsGroupNameFree("mesh"), 0);
+  EXPECT_EQ(scene.IsGroupNameFree("Mesh"), 1);  // names compare byte for byte
+  EXPECT_EQ(scene.IsGroupNumberFree(2), 1);
+
+  // Lookups move the group found to the head, which becomes the current group.
+  EXPECT_EQ(scene.GetLayerGroupByNumber(1)->GetNumber(), 1);
+  EXPECT_EQ(scene.GetFirstLayerGroup()->GetNumber(), 1);
+  EXPECT_EQ(scene.GetLayerGroup("mesh")->GetNumber(), 1);  // the one nearer the head
+  EXPECT_EQ(scene.FindLayerGroup("bank"), 1);
+  EXPECT_EQ(GroupNames(scene), (Names{"bank", "mesh", "mesh"}));
+  EXPECT_EQ(scene.FindLayerGroupByNumber(9), 0);
+  EXPECT_EQ(scene.GetLayerGroup("none"), nullptr);
+  EXPECT_EQ(scene.GetFirstLayerGroup()->GetListName(), "bank");
+
+  // Removal is by number; a number no group has changes nothing.
+  scene.RemoveLayerGroup(9);
+  EXPECT_EQ(scene.GetLayerGroupCount(), 3);
+  scene.RemoveLayerGroup(0);  // the first with 0 from the head: "bank"
+  EXPECT_EQ(GroupNames(scene), (Names{"mesh", "mesh"}));
+  EXPECT_EQ(scene.GetLayerGroupByNumber(0)->GetListName(), "mesh");
+}
+
+TEST_F(SceneTest, LayersFollowTheSameRulesInTheirGroup) {
+  CPlotLayerGroup* group = scene.AddLayerGroup("mesh", 0);
+  EXPECT_EQ(group->GetFirstItem(), nullptr);
+  ASSERT_NE(group->AddLayer("Working Plane_IJ", 55555), nullptr);
+  ASSERT_NE(group->AddLayer("Working Plane_JK", 66666), nullptr);
+  ASSERT_NE(group->AddLayer("Working Plane_IJ", 77777), nullptr);
+  EXPECT_EQ(group->AddLayer("Working Plane_JK", 55555), nullptr);
+  EXPECT_EQ(group->GetCount(), 3);
+  EXPECT_EQ(group->GetLayer("Working Plane_IJ")->GetNumber(), 77777);
+  EXPECT_EQ(group->GetLayerByNumber(55555)->GetPlaneName(), "Working Plane_IJ");
+  EXPECT_EQ(group->GetFirstItem()->GetNumber(), 55555);
+  EXPECT_EQ(group->FindLayerByNumber(1), 0);
+  EXPECT_EQ(group->GetFirstItem()->GetNumber(), 55555);
+  group->RemoveLayer("Working Plane_JK");
+  group->RemoveLayer("none");
+  EXPECT_EQ(LayerNames(*group), (Names{"Working Plane_IJ", "Working Plane_IJ"}));
+  EXPECT_EQ(group->IsLayerNumberFree(66666), 1);
+}
+
+TEST_F(SceneTest, TextLabelListsAreAddedWithoutLookingForTheName) {
+  EXPECT_EQ(scene.GetTextLabelListCount(), 2);
+  ASSERT_NE(scene.GetTextLabelList("Title"), nullptr);
+  ASSERT_NE(scene.GetTextLabelList("Text"), nullptr);
+  CTextLabelList* older = scene.AddTextLabelList("Notes");
+  CTextLabelList* newer = scene.AddTextLabelList("Notes");
+  EXPECT_EQ(scene.GetTextLabelListCount(), 4);
+  EXPECT_EQ(scene.GetTextLabelList("Notes"), newer);
+  scene.RemoveTextLabelList("Notes");
+  EXPECT_EQ(scene.GetTextLabelList("Notes"), older);
+  scene.RemoveTextLabelList("absent");
+  EXPECT_EQ(scene.GetTextLabelListCount(), 3);
+  EXPECT_EQ(scene.FindTextLabelList("Text"), 1);
+}
+
+TEST_F(SceneTest, InitializePlacesTheTitleTimeAndLegendByTheWindow) {
+  scene.Initialize(&fonts);
+  CTextLabelList* titles = scene.GetTextLabelList("Title");
+  ASSERT_EQ(titles->GetCount(), 2);
+  CTextLabel* title = titles->GetLabel(0);
+  CTextLabel* time = titles->GetLabel(1);
+  EXPECT_EQ(title->GetText(), "Initial Bed Elevation");
+  EXPECT_EQ(time->GetText(), "Time");
+  EXPECT_DOUBLE_EQ(title->GetX(), (800 - 10) * 0.5);
+  EXPECT_DOUBLE_EQ(title->GetY(), 600 - 10);
+  EXPECT_DOUBLE_EQ(time->GetX(), 800 * 0.65 + 10);
+  EXPECT_DOUBLE_EQ(time->GetY(), 10 + 20);
+  for (CTextLabel* label : {title, time}) EXPECT_EQ(label->GetBoxStyle(), kFilledBox);
+
+  const CColorLegend* legend = scene.GetColorLegend();
+  ASSERT_NE(legend, nullptr);
+  EXPECT_DOUBLE_EQ(legend->GetBoxWidth(), 80.0);
+  EXPECT_DOUBLE_EQ(legend->GetBoxHeight(), 180.0);
+  EXPECT_DOUBLE_EQ(legend->GetX(), 800 - 10 - 88.0);
+  EXPECT_DOUBLE_EQ(legend->GetY(), 600 - 50 - 90.0);
+  EXPECT_NE(scene.GetBackgroundImage(), nullptr);
+  EXPECT_EQ(scene.GetAxesFrame(), nullptr);
+
+  // A second initialisation replaces labels 0 and 1 instead of adding more.
+  scene.Initialize(&fonts);
+  EXPECT_EQ(scene.GetTextLabelList("Title")->GetCount(), 2);
+}
+
+TEST_F(SceneTest, DataExtentSkipsDeadNodesAndBindsTheCurrentLayer) {
+  settings->originZ = 100.0;
+  scene.Initialize(&fonts);
+  CPlotLayer* layer = scene.AddLayerGroup("mesh", 0)->AddLayer("mesh", 0);
+  layer->Initialize("mesh", 0, 0);
+  // 3 x 2 nodes, one of them dead far away.
+  std::vector<CMeshNode> nodes(6);
+  const double xs[] = {0, 10, 20, 0, 10, 999}, ys[] = {0, 0, 0, 6, 6, 999},
+               zs[] = {101, 102, 103, 104, 105, 999};
+  for (int k = 0; k < 6; ++k) nodes[k].Set(xs[k], ys[k], zs[k], k == 5 ? -10000 : 0);
+  scene.ComputeDataExtent(nodes.data(), 3, 2, 1);
+
+  EXPECT_DOUBLE_EQ(scene.GetDataXMin(), 0);
+  EXPECT_DOUBLE_EQ(scene.GetDataXMax(), 20);
+  EXPECT_DOUBLE_EQ(scene.GetDataYMax(), 6);
+  EXPECT_DOUBLE_EQ(scene.GetDataZMin(), 1);  // less the origin's z
+  EXPECT_DOUBLE_EQ(scene.GetDataZMax(), 5);
+  EXPECT_DOUBLE_EQ(scene.GetMeanGridSpacing(), (6.0 + 20.0) / 5);
+  EXPECT_EQ(layer->GetNodes(), nodes.data());
+  EXPECT_EQ(layer->GetNodeMask().size(), 6u);
+  EXPECT_DOUBLE_EQ(layer->GetMeanGridSpacing(), scene.GetMeanGridSpacing());
+  EXPECT_DOUBLE_EQ(layer->GetSurfaceHeightMax(), 5);
+  CTextLabelList* directions = layer->GetGridDirectionLabels();
+  ASSERT_EQ(directions->GetCount(), 3);
+  EXPECT_EQ(directions->GetLabel(0)->GetText(), "I");
+  EXPECT_EQ(directions->GetLabel(1)->GetText(), "J");
+  EXPECT_EQ(directions->GetLabel(2)->GetText(), "K");
+  ASSERT_NE(scene.GetAxesFrame(), nullptr);
+
+  // Again: the letters are replaced, not added.
+  scene.ComputeDataExtent(nodes.data(), 3, 2, 1);
+  EXPECT_EQ(directions->GetCount(), 3);
+}
+
+TEST_F(SceneTest, GridWithoutALiveNodeKeepsTheStartExtentAndUnitSpacing) {
+  scene.AddLayerGroup("mesh", 0)->AddLayer("mesh", 0)->Initialize("mesh", 0, 0);
+  std::vector<CMeshNode> nodes(4);
+  for (CMeshNode& node : nodes) node.Set(5, 5, 5, -10000);
+  for (int count : {4, 0}) {
+    SCOPED_TRACE(count);
+    scene.ComputeDataExtent(count ? nodes.data() : nullptr, count ? 2 : 0, 2, 1);
+    EXPECT_DOUBLE_EQ(scene.GetDataXMin(), 1e20);
+    EXPECT_DOUBLE_EQ(scene.GetDataXMax(), -1e20);
+    EXPECT_DOUBLE_EQ(scene.GetDataZMin(), 1e20);
+    EXPECT_DOUBLE_EQ(scene.GetMeanGridSpacing(), 1.0);
+  }
+}
+
+TEST_F(SceneTest, ClearKeepsTheViewingStateAndDropsTheData) {
+  scene.Initialize(&fonts);
+  scene.AddLayerGroup("mesh", 0)->AddLayer("mesh", 0)->Initialize("mesh", 0, 0);
+  std::vector<CMeshNode> nodes(4);
+  for (int k = 0; k < 4; ++k) nodes[k].Set(k % 2, k / 2, 1, 0);
+  scene.ComputeDataExtent(nodes.data(), 2, 2, 1);
+  scene.SetPlanView(0);
+  scene.SetRotationX(-45.0);
+  scene.SetRotationZ(-30.0);
+  scene.SetZScale(7.0);
+  scene.SetLighting(0);
+  scene.SetTexturing(0);
+  scene.SetDisplayMin(2.0);
+  scene.GetTextLabelList("Text")->AddLabel(&fonts, "note", 0);
+
+  scene.Clear();
+  EXPECT_EQ(scene.GetPlanView(), 0);
+  EXPECT_DOUBLE_EQ(scene.GetRotationX(), -45.0);
+  EXPECT_DOUBLE_EQ(scene.GetRotationZ(), -30.0);
+  EXPECT_DOUBLE_EQ(scene.GetZScale(), 7.0);
+  EXPECT_EQ(scene.GetLighting(), 0);
+  EXPECT_EQ(scene.GetTexturing(), 0);
+
+  EXPECT_EQ(scene.GetLayerGroupCount(), 0);
+  EXPECT_EQ(scene.GetColorLegend(), nullptr);
+  EXPECT_EQ(scene.GetAxesFrame(), nullptr);
+  EXPECT_EQ(scene.GetBackgroundImage(), nullptr);
+  EXPECT_EQ(scene.GetFonts(), nullptr);
+  EXPECT_DOUBLE_EQ(scene.GetDataXMin(), 1e20);
+  EXPECT_DOUBLE_EQ(scene.GetDataZMax(), -1e20);
+  EXPECT_DOUBLE_EQ(scene.GetDisplayMin(), 0.0);
+  EXPECT_DOUBLE_EQ(scene.GetMeanGridSpacing(), 1.0);
+  EXPECT_EQ(scene.GetTextLabelListCount(), 2);
+  EXPECT_EQ(scene.GetTextLabelList("Text")->GetCount(), 0);
+  EXPECT_EQ(scene.GetTextLabelList("Title")->GetCount(), 0);
+}
+
+TEST_F(SceneTest, ConversionsUseTheStoredProjectionAndWriteTheVisibleWorldSize) {
+  scene.SetViewportSize(420, 320, 10, 10, 10, 110);  // a 400 x 200 viewport
+  scene.ComputeProjection(0.0, 100.0, 0.0, 100.0);
+  EXPECT_DOUBLE_EQ(settings->viewSpan, 200.0);
+  double wx, wy, wz;
+  ASSERT_EQ(scene.WorldToWindow(50.0, 50.0, 0.0, wx, wy, wz), 1);
+  EXPECT_NEAR(wx, 10 + 200, 1e-9);
+  EXPECT_NEAR(wy, 10 + 100, 1e-9);
+  ASSERT_EQ(scene.WorldToWindow(-50.0, 0.0, 0.0, wx, wy, wz), 1);
+  EXPECT_NEAR(wx, 10, 1e-9);
+  EXPECT_NEAR(wy, 10, 1e-9);
+  double x, y, z;
+  ASSERT_EQ(scene.WindowToWorld(310.0, 60.0, 0.5, x, y, z), 1);
+  EXPECT_NEAR(x, 100.0, 1e-9);
+  EXPECT_NEAR(y, 25.0, 1e-9);
+  ASSERT_EQ(scene.WorldToWindow(x, y, z, wx, wy, wz), 1);
+  EXPECT_NEAR(wx, 310.0, 1e-9);
+  EXPECT_NEAR(wy, 60.0, 1e-9);
+  EXPECT_NEAR(wz, 0.5, 1e-9);
+}
+
+TEST(SceneLighting, LightStandsBeyondTheEastEdgeOverTheMiddleFiveHeightsAboveTheTop) {
+  CGlobalSettings settings;
+  settings.modelXMin = 1000, settings.modelXMax = 1400;
+  settings.modelYMin = 2000, settings.modelYMax = 2600;
+  settings.modelZMin = 10, settings.modelZMax = 30;
+  settings.originX = 1000, settings.originY = 2000, settings.originZ = 10;
+  std::array<float, 4> position = LightPosition(settings);
+  EXPECT_FLOAT_EQ(position[0], 100 + 400);
+  EXPECT_FLOAT_EQ(position[1], 300);
+  EXPECT_FLOAT_EQ(position[2], 100 + 20);
+  EXPECT_FLOAT_EQ(position[3], 1.0f);  // positional
+  // A model without height still has its light above the top.
+  settings.modelZMin = settings.modelZMax = 30;
+  position = LightPosition(settings);
+  EXPECT_FLOAT_EQ(position[2], 20);
+  const LightParameters light;
+  EXPECT_FLOAT_EQ(light.ambient[0], 0.5f);
+  EXPECT_FLOAT_EQ(light.specular[2], 0.35f);
+  EXPECT_EQ(light.shininess, 10);
+}
+
+}  // namespace
