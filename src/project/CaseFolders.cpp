@@ -24,18 +24,8 @@ constexpr const char* kRunInputExtensions[] = {".nsg", ".flw_pmt", ".sed_pmt", "
 constexpr const char* kFlowResultExtension = ".flw";
 constexpr const char* kSedimentResultExtension = ".sdm";
 
-// The names in a folder, in byte order; none when it cannot be listed.
-std::vector<std::string> ListFolder(const std::string& folder) {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-    names.push_back(it->path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 bool FolderHoldsNameStartingWith(const std::string& folder, const std::string& prefix) {
-  for (const std::string& name : ListFolder(folder))
+  for (const std::string& name : CCaseFolders::ListFolder(folder))
     if (name.starts_with(prefix)) return true;
   return false;
 }
@@ -78,6 +68,15 @@ bool CopyFileSafely(const std::string& source, const std::string& target) {
 }
 
 }  // namespace
+
+std::vector<std::string> CCaseFolders::ListFolder(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    names.push_back(it->path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 bool RunNumberFromFileName(std::string_view fileName, int& number) {
   const std::size_t run = fileName.find("Run-");

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/CaseInfo.h"
 #include "model/NamedList.h"
@@ -46,6 +47,10 @@ class CCaseFolders {
   }
   static std::string CaseName(int number) { return "Case-" + std::to_string(number); }
   static std::string RunName(int number) { return "Run-" + std::to_string(number); }
+
+  // The names in a folder (files and folders), in byte order; none when it cannot be listed.
+  // Every search for the files of a project or case goes through this one listing.
+  static std::vector<std::string> ListFolder(const std::string& folder);
 
   // Empty for a number outside 1 to 999: such a case has no folder.
   std::string CaseFolder(int number) const;
