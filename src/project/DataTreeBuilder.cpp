@@ -52,15 +52,13 @@ void CDataTreeBuilder::AddNumbered(TreeItemHandle parent, const std::string& pre
   for (int i = 1; i <= count; ++i) Add(parent, prefix + std::to_string(i), image);
 }
 
-void CDataTreeBuilder::SelectDisplayed(const std::vector<Choice>& choices,
-                                       TreeItemHandle fallback,
+void CDataTreeBuilder::SelectDisplayed(const std::vector<Choice>& choices, TreeItemHandle fallback,
                                        std::vector<TreeItemHandle>& table) {
   table.clear();
   TreeItemHandle chosen = fallback;
   for (const Choice& choice : choices) {
     table.push_back(choice.item);
-    if (choice.item != kNoTreeItem && choice.label == m_settings.variableName)
-      chosen = choice.item;
+    if (choice.item != kNoTreeItem && choice.label == m_settings.variableName) chosen = choice.item;
   }
   Tree().Select(chosen);
 }
@@ -91,7 +89,8 @@ void CDataTreeBuilder::BuildDataTree(const std::string& basePath, const int& bed
       Add(root, "Initial Conditions (" + m_settings.meshRunName + ")", kGridTile);
   m_trees.m_hDataHeaderItems[DataTreeInitialConditions] = initial;
 
-  std::vector<Choice> choices = {{kInitialBedElevation, Add(initial, kInitialBedElevation, kGreenDiamond)}};
+  std::vector<Choice> choices = {
+      {kInitialBedElevation, Add(initial, kInitialBedElevation, kGreenDiamond)}};
   if (!IsThreeD()) {
     for (const char* label : {"Initial Water Surface", "Bed Roughness", "Bed Erodibility",
                               "Maximum Deposition Thickness", "Maximum Erosion Thickness"})
@@ -144,11 +143,10 @@ void CDataTreeBuilder::BuildFlowResultsTree() {
 
 void CDataTreeBuilder::BuildTwoDFlowItems(TreeItemHandle header) {
   std::vector<Choice> choices;
-  for (const char* label :
-       {"Water Surface", "Water Depth", "U Velocity (x)", "V Velocity (y)", "Velocity Magnitude",
-        "U Specific Discharge", "V Specific Discharge", "Total Specific Discharge",
-        "X Shear Stress", "Y Shear Stress", "Total Shear Stress", "Eddy Viscosity",
-        "Froude Number"})
+  for (const char* label : {"Water Surface", "Water Depth", "U Velocity (x)", "V Velocity (y)",
+                            "Velocity Magnitude", "U Specific Discharge", "V Specific Discharge",
+                            "Total Specific Discharge", "X Shear Stress", "Y Shear Stress",
+                            "Total Shear Stress", "Eddy Viscosity", "Froude Number"})
     choices.push_back({label, Add(header, label, kBlueDiamond)});
   if (m_settings.sedimentResultStage == 4) Add(header, "Flw Bed Elevation", kBlueDiamond);
   SelectDisplayed(choices, choices.front().item, m_trees.m_pFlowResultItems);
@@ -223,8 +221,8 @@ void CDataTreeBuilder::BuildTwoDSedimentItems(TreeItemHandle header, int sizeCla
   for (const char* label : {"Bed Elevation", "Bed Change", "D50 Distribution"})
     choices.push_back({label, Add(header, label, kYellowDiamond)});
   if (IsSuspendedLoad(mode))
-    choices.push_back(
-        {"Suspended Load Concentration", Add(header, "Suspended Load Concentration", kYellowDiamond)});
+    choices.push_back({"Suspended Load Concentration",
+                       Add(header, "Suspended Load Concentration", kYellowDiamond)});
   if (IsBedLoad(mode))
     choices.push_back(
         {"Bed Load Transport Rate", Add(header, "Bed Load Transport Rate", kYellowDiamond)});
@@ -244,7 +242,8 @@ void CDataTreeBuilder::BuildTwoDSedimentItems(TreeItemHandle header, int sizeCla
   headers[DataTreeFinalBedComposition] = Add(header, "Final Bed Composition", kGroup);
   classGroups.push_back(headers[DataTreeInitialBedComposition]);
   classGroups.push_back(headers[DataTreeFinalBedComposition]);
-  for (TreeItemHandle group : classGroups) AddNumbered(group, "Class ", sizeClasses, kYellowDiamond);
+  for (TreeItemHandle group : classGroups)
+    AddNumbered(group, "Class ", sizeClasses, kYellowDiamond);
 
   SelectDisplayed(choices, choices.front().item, m_trees.m_pSedimentResultItems);
 }

@@ -32,8 +32,7 @@ std::string FolderWithSeparator(const std::string& basePath) {
 }  // namespace
 
 CProjectTreeBuilder::CProjectTreeBuilder(CProjectTrees& trees, CCaseList& cases,
-                                         CModelParameterSet& parameters,
-                                         CGlobalSettings& settings)
+                                         CModelParameterSet& parameters, CGlobalSettings& settings)
     : m_trees(trees),
       m_cases(cases),
       m_parameters(parameters),
@@ -70,7 +69,8 @@ void CProjectTreeBuilder::BuildProjectTree(const std::string& basePath) {
 
   m_trees.m_hSimulationItem =
       tree.InsertItem(m_trees.m_hRootItem, kSimulation, kClosedFolder, kOpenFolder);
-  m_trees.m_hAuxiliaryItem = tree.InsertItem(m_trees.m_hRootItem, kAuxiliaryLayers, kSheets, kSheets);
+  m_trees.m_hAuxiliaryItem =
+      tree.InsertItem(m_trees.m_hRootItem, kAuxiliaryLayers, kSheets, kSheets);
   AddAuxiliaryLayers();
 
   CProjectTreeModel& model = *m_trees.m_pTreeModel;
@@ -227,7 +227,8 @@ void CProjectTreeBuilder::AddRun(int number, const char* folder, const std::stri
   // The project name may itself hold "Run-": the run is recognised after it.
   int run = 0;
   const std::string label =
-      RunNumberFromFileName(std::string_view(fileName).substr(m_folders.GetProjectName().size()), run)
+      RunNumberFromFileName(std::string_view(fileName).substr(m_folders.GetProjectName().size()),
+                            run)
           ? CCaseFolders::RunName(run)
           : std::string();
   runs->AddItem(label, number);

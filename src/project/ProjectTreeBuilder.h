@@ -54,8 +54,7 @@ class CProjectTreeBuilder {
   void AddCaseNode(int number);
   void AddRowItems(int number, const FileRow& row);
   void AddCaseFile(int number, const std::string& label, const std::string& path);
-  void AddRun(int number, const char* folder, const std::string& fileName,
-              const std::string& path);
+  void AddRun(int number, const char* folder, const std::string& fileName, const std::string& path);
 
   CProjectTrees& m_trees;
   CCaseList& m_cases;

@@ -126,11 +126,14 @@ TEST_F(CaseTreeUpdate, DeletedRunLosesOnlyItsOwnItem) {
             "    \"Run-2\" 2/2\n"
             "  \"Mesh\" 2/2\n"
             "  \"Boundary Conditions\" 2/2\n");
-  EXPECT_EQ(ModelFiles(),
-            (Lines{"Simulation/Case-1/Boundary Conditions -> reach_Case-1/reach.nsg (case 1)",
-                   "Simulation/Case-1/Flow Final Results/Run-1 -> reach_Case-1/reach_Run-1(0).flw (case 1)",
-                   "Simulation/Case-1/Mesh -> reach_Case-1/reach.geo (case 1)",
-                   "Simulation/Case-1/Sediment Final Results/Run-2 -> reach_Case-1/reach_Run-2(0).sdm (case 1)"}));
+  EXPECT_EQ(
+      ModelFiles(),
+      (Lines{
+          "Simulation/Case-1/Boundary Conditions -> reach_Case-1/reach.nsg (case 1)",
+          "Simulation/Case-1/Flow Final Results/Run-1 -> reach_Case-1/reach_Run-1(0).flw (case 1)",
+          "Simulation/Case-1/Mesh -> reach_Case-1/reach.geo (case 1)",
+          "Simulation/Case-1/Sediment Final Results/Run-2 -> reach_Case-1/reach_Run-2(0).sdm (case "
+          "1)"}));
 
   // A run the model does not know deletes nothing.
   settings.treeSedimentRunName = "Run-9";

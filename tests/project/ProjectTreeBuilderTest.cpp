@@ -54,26 +54,29 @@ TEST_F(ProjectTreeBuilder, ShowsEveryCaseFolderWithItsFilesAndTheGapNot) {
             "      \"Mesh\" 2/2\n"
             "  \"Auxiliary Layers\" 4/4\n");
   EXPECT_EQ(fileView.Images(), TreeImages::FileView);
-  EXPECT_EQ(ModelFiles(),
-            (Lines{
-                "Simulation/Case-1/Bank Erosion History Results -> reach_Case-1/reach.geo_his (case 1)",
-                "Simulation/Case-1/Boundary Conditions -> reach_Case-1/reach.nsg (case 1)",
-                "Simulation/Case-1/Chemical History Results -> reach_Case-1/reach.ch_his (case 1)",
-                "Simulation/Case-1/Chemical Parameters -> reach_Case-1/reach.ch_opt (case 1)",
-                "Simulation/Case-1/Chemical Results -> reach_Case-1/reach.ch_mdw (case 1)",
-                "Simulation/Case-1/Flow Final Results/Run-1 -> reach_Case-1/reach_Run-1(0).flw (case 1)",
-                "Simulation/Case-1/Flow History Results -> reach_Case-1/reach.his (case 1)",
-                "Simulation/Case-1/Flow Parameters -> reach_Case-1/reach.flw_pmt (case 1)",
-                "Simulation/Case-1/Mesh -> reach_Case-1/reach.geo (case 1)",
-                "Simulation/Case-1/Sediment Final Results/Run-1 -> reach_Case-1/reach_Run-1(0).sdm (case 1)",
-                "Simulation/Case-1/Sediment History Results -> reach_Case-1/reach.sed (case 1)",
-                "Simulation/Case-1/Sediment Parameters -> reach_Case-1/reach.SED_PMT (case 1)",
-                "Simulation/Case-1/Water Quality History Results -> reach_Case-1/reach.wq_his1 (case 1)",
-                "Simulation/Case-1/Water Quality Parameters -> reach_Case-1/reach.wq_opt (case 1)",
-                "Simulation/Case-1/Water Quality Results -> reach_Case-1/reach.wq_mdw (case 1)",
-                "Simulation/Case-3/Mesh -> reach_Case-3/reach.geo (case 3)",
-                "Simulation/Case-3/Sediment Final Results/Run-4 -> reach_Case-3/reach_Run-4(1).sdm (case 3)",
-            }));
+  EXPECT_EQ(
+      ModelFiles(),
+      (Lines{
+          "Simulation/Case-1/Bank Erosion History Results -> reach_Case-1/reach.geo_his (case 1)",
+          "Simulation/Case-1/Boundary Conditions -> reach_Case-1/reach.nsg (case 1)",
+          "Simulation/Case-1/Chemical History Results -> reach_Case-1/reach.ch_his (case 1)",
+          "Simulation/Case-1/Chemical Parameters -> reach_Case-1/reach.ch_opt (case 1)",
+          "Simulation/Case-1/Chemical Results -> reach_Case-1/reach.ch_mdw (case 1)",
+          "Simulation/Case-1/Flow Final Results/Run-1 -> reach_Case-1/reach_Run-1(0).flw (case 1)",
+          "Simulation/Case-1/Flow History Results -> reach_Case-1/reach.his (case 1)",
+          "Simulation/Case-1/Flow Parameters -> reach_Case-1/reach.flw_pmt (case 1)",
+          "Simulation/Case-1/Mesh -> reach_Case-1/reach.geo (case 1)",
+          "Simulation/Case-1/Sediment Final Results/Run-1 -> reach_Case-1/reach_Run-1(0).sdm (case "
+          "1)",
+          "Simulation/Case-1/Sediment History Results -> reach_Case-1/reach.sed (case 1)",
+          "Simulation/Case-1/Sediment Parameters -> reach_Case-1/reach.SED_PMT (case 1)",
+          "Simulation/Case-1/Water Quality History Results -> reach_Case-1/reach.wq_his1 (case 1)",
+          "Simulation/Case-1/Water Quality Parameters -> reach_Case-1/reach.wq_opt (case 1)",
+          "Simulation/Case-1/Water Quality Results -> reach_Case-1/reach.wq_mdw (case 1)",
+          "Simulation/Case-3/Mesh -> reach_Case-3/reach.geo (case 3)",
+          "Simulation/Case-3/Sediment Final Results/Run-4 -> reach_Case-3/reach_Run-4(1).sdm (case "
+          "3)",
+      }));
   EXPECT_EQ(ModelCases(), (Lines{"Case-1", "Case-3", "History Results"}));
   // The case list counts up to the highest folder, the gap included.
   EXPECT_EQ(project.CaseList().m_nCaseCount, 3);
@@ -103,12 +106,15 @@ TEST_F(ProjectTreeBuilder, ListsRunsInLabelOrderWithUnnamedAndRepeatedRuns) {
             "  \"Run-2\" 2/2\n"
             "  \"Run-2\" 2/2\n");
   EXPECT_EQ(fileView.Branch("Sediment Final Results"), "\"Sediment Final Results\" 3/1\n");
-  EXPECT_EQ(ModelFiles(),
-            (Lines{"Simulation/Case-1/Flow Final Results/ -> reach_Case-1/reach_Run-7.flw (case 1)",
-                   "Simulation/Case-1/Flow Final Results/Run-1 -> reach_Case-1/reach_Run-1(0).flw (case 1)",
-                   "Simulation/Case-1/Flow Final Results/Run-10 -> reach_Case-1/reach_Run-10(3).flw (case 1)",
-                   "Simulation/Case-1/Flow Final Results/Run-2 -> reach_Case-1/reach_Run-2(1).flw (case 1)",
-                   "Simulation/Case-1/Mesh -> reach_Case-1/reach.geo (case 1)"}));
+  EXPECT_EQ(
+      ModelFiles(),
+      (Lines{
+          "Simulation/Case-1/Flow Final Results/ -> reach_Case-1/reach_Run-7.flw (case 1)",
+          "Simulation/Case-1/Flow Final Results/Run-1 -> reach_Case-1/reach_Run-1(0).flw (case 1)",
+          "Simulation/Case-1/Flow Final Results/Run-10 -> reach_Case-1/reach_Run-10(3).flw (case "
+          "1)",
+          "Simulation/Case-1/Flow Final Results/Run-2 -> reach_Case-1/reach_Run-2(1).flw (case 1)",
+          "Simulation/Case-1/Mesh -> reach_Case-1/reach.geo (case 1)"}));
   // The model's run keeps the handle of the item made last, one the tree holds.
   CProjectTreeItem* run = project.Trees()
                               .m_pTreeModel->GetNode("Simulation")
@@ -140,13 +146,16 @@ TEST_F(ProjectTreeBuilder, ThreeDModelListsItsOwnFilesAndFindsItsParametersBesid
             "  \"Flow History Results\" 2/2\n"
             "  \"Sediment History Results\" 2/2\n");
   // "Flow Parameters" names the file where it was found, beside the project file.
-  EXPECT_EQ(ModelFiles(),
-            (Lines{"Simulation/Case-1/Flow Final Results/Run-1 -> reach_Case-1/reach_Run-1(0).flw3d (case 1)",
-                   "Simulation/Case-1/Flow History Results -> reach_Case-1/reach.flw3d_his (case 1)",
-                   "Simulation/Case-1/Flow Parameters -> reach.pmt3d (case 1)",
-                   "Simulation/Case-1/Mesh -> reach_Case-1/reach.geo (case 1)",
-                   "Simulation/Case-1/Sediment Final Results/Run-3 -> reach_Case-1/reach_Run-3(0).sdm3d (case 1)",
-                   "Simulation/Case-1/Sediment History Results -> reach_Case-1/reach.sed (case 1)"}));
+  EXPECT_EQ(
+      ModelFiles(),
+      (Lines{"Simulation/Case-1/Flow Final Results/Run-1 -> reach_Case-1/reach_Run-1(0).flw3d "
+             "(case 1)",
+             "Simulation/Case-1/Flow History Results -> reach_Case-1/reach.flw3d_his (case 1)",
+             "Simulation/Case-1/Flow Parameters -> reach.pmt3d (case 1)",
+             "Simulation/Case-1/Mesh -> reach_Case-1/reach.geo (case 1)",
+             "Simulation/Case-1/Sediment Final Results/Run-3 -> reach_Case-1/reach_Run-3(0).sdm3d "
+             "(case 1)",
+             "Simulation/Case-1/Sediment History Results -> reach_Case-1/reach.sed (case 1)"}));
 }
 
 TEST_F(ProjectTreeBuilder, AuxiliaryLayersCarryCheckBoxesShown) {
