@@ -171,9 +171,9 @@ bool CTreeActions::OpenParameterSheet(int itemType) {
 CTreeActions::CaseChoice CTreeActions::AskToGoToItemCase() {
   const std::string target = ItemCaseName();
   if (m_settings->meshRunName == target) return CaseChoice::SameCase;
-  const bool yes = AskYesNo("Now you are in " + m_settings->meshRunName +
-                                "! \nDo you want to go to " + target + "?",
-                            kQuestionCaption);
+  const bool yes = AskYesNo(
+      "Now you are in " + m_settings->meshRunName + "! \nDo you want to go to " + target + "?",
+      kQuestionCaption);
   return yes ? CaseChoice::SwitchCase : CaseChoice::StayInCase;
 }
 

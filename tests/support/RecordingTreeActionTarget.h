@@ -25,8 +25,8 @@ class CRecordingTreeActionTarget : public ITreeActionTarget {
   std::vector<std::string> calls;
 
   void ActivateDataSet(int kind, const std::string& file, int stage) override {
-    Record("ActivateDataSet(" + std::to_string(kind) + ", " + file + ", " +
-           std::to_string(stage) + ")");
+    Record("ActivateDataSet(" + std::to_string(kind) + ", " + file + ", " + std::to_string(stage) +
+           ")");
   }
   void LoadLatestRunResults(const std::string& file) override {
     Record("LoadLatestRunResults(" + file + ")");
@@ -129,7 +129,9 @@ class CRecordingTreeActionTarget : public ITreeActionTarget {
   }
   void ClearLoadedResultsFiles() override { Record("ClearLoadedResultsFiles()"); }
   std::string PointDataFile() override { return pointDataFile; }
-  void SetCaseFolder(const std::string& folder) override { Record("SetCaseFolder(" + folder + ")"); }
+  void SetCaseFolder(const std::string& folder) override {
+    Record("SetCaseFolder(" + folder + ")");
+  }
   void SetLastCase(const std::string& caseName) override {
     Record("SetLastCase(" + caseName + ")");
   }

@@ -91,7 +91,8 @@ TEST_F(TreeActions, PlainSelectionRemovesTheLabelsNumberedBelowTheCount) {
 }
 
 TEST_F(TreeActions, RootRebuildsTheFileViewOnlyWithDataLoaded) {
-  EXPECT_EQ(Run(TreeActionRebuildTree), (Calls{"RebuildProjectTree()", "RefreshVariableDisplay()"}));
+  EXPECT_EQ(Run(TreeActionRebuildTree),
+            (Calls{"RebuildProjectTree()", "RefreshVariableDisplay()"}));
   settings.dataLoaded = 0;
   EXPECT_EQ(Run(TreeActionRebuildTree), (Calls{"RefreshVariableDisplay()"}));
 }
@@ -224,16 +225,14 @@ TEST_F(TreeActions, BoundaryConditionsOfAnotherCaseAskAndSwitchAfterTheDialog) {
   const Calls dialog = {"SetCaseFolder(/data/reach_Case-3)",
                         "CheckCaseMeshHeader(0, 0, reach, /data/reach_Case-3)",
                         "ReloadBoundaryData(/data/reach_Case-3/reach.nsg, 1)",
-                        "RefreshVariableDisplay()",
-                        "RunBoundaryConditionsDialog(Case-3, reach)"};
+                        "RefreshVariableDisplay()", "RunBoundaryConditionsDialog(Case-3, reach)"};
   const Calls saves = {"SaveNodeStringFile(/data/reach_Case-3/reach.nsg)",
                        "SaveWaterQualityBoundaryFiles(/data/reach_Case-3/reach.nsg)",
                        "SaveChemicalBoundaryFile(/data/reach_Case-3/reach.nsg)",
                        "SaveCohesiveBoundaryFile(/data/reach_Case-3/reach.cs_hyd)"};
 
   platform.QueueAnswer(MessageAnswer::Yes);
-  EXPECT_EQ(Update(),
-            Join(Join(Join(dialog, saves), SwitchTo(3)), {"RefreshVariableDisplay()"}));
+  EXPECT_EQ(Update(), Join(Join(Join(dialog, saves), SwitchTo(3)), {"RefreshVariableDisplay()"}));
   ExpectMessage(platform, 0, "Now you are in Case-1! \nDo you want to go to Case-3?",
                 "QOVA-GUI-Question", MessageButtons::YesNo, MessageIcon::Question);
   EXPECT_EQ(settings.meshRunName, "Case-3");
@@ -286,10 +285,10 @@ TEST_F(TreeActions, ParameterSheetOfAnotherCaseRunsBeforeTheSwitch) {
   settings.meshRunName = "Case-1";
   target.geometryCheck = 0;
   platform.QueueAnswer(MessageAnswer::Yes);
-  EXPECT_EQ(Update(), (Calls{"SetCaseFolder(/data/reach_Case-2)",
-                             "SetParameterFiles(/data/reach_Case-2, reach)",
-                             "ReadSedimentParameters()", "OnSetSedimentParameters()",
-                             "CheckGeometryFile(/data/reach_Case-2/reach)"}));
+  EXPECT_EQ(Update(),
+            (Calls{"SetCaseFolder(/data/reach_Case-2)",
+                   "SetParameterFiles(/data/reach_Case-2, reach)", "ReadSedimentParameters()",
+                   "OnSetSedimentParameters()", "CheckGeometryFile(/data/reach_Case-2/reach)"}));
   EXPECT_EQ(settings.meshRunName, "Case-1");
 }
 
@@ -312,7 +311,11 @@ TEST_F(TreeActions, PointDataIsReloadedAsItsKindOrSearchedFor) {
   } rows[] = {
       {"scatter points", present, 1, 0, MessageAnswer::Ok, {"LoadPointDataFile(" + present + ")"}},
       {"elevation grid", present, 0, 1, MessageAnswer::Ok, {"LoadDemAsciiGrid(" + present + ")"}},
-      {"scatter before grid", present, 1, 1, MessageAnswer::Ok,
+      {"scatter before grid",
+       present,
+       1,
+       1,
+       MessageAnswer::Ok,
        {"LoadPointDataFile(" + present + ")"}},
       {"neither", present, 0, 0, MessageAnswer::Ok, {}},
       {"missing, searched", missing, 1, 0, MessageAnswer::Yes, {"OnFileImportScatterPoints()"}},
@@ -330,7 +333,8 @@ TEST_F(TreeActions, PointDataIsReloadedAsItsKindOrSearchedFor) {
     actions.ReloadPointData();
     EXPECT_EQ(target.calls, row.calls);
     if (row.answer != MessageAnswer::Ok) {
-      ExpectMessage(platform, before, "The file " + missing + " can't be found! \nDo you want to search it?",
+      ExpectMessage(platform, before,
+                    "The file " + missing + " can't be found! \nDo you want to search it?",
                     "QOVA-GUI-Question", MessageButtons::YesNo, MessageIcon::Question);
     } else {
       EXPECT_EQ(platform.Messages().size(), before);
