@@ -14,6 +14,10 @@ class CQOVA_GUIView : public QOpenGLWidget {
   explicit CQOVA_GUIView(QWidget* parent = nullptr);
   ~CQOVA_GUIView() override;
 
+  // What the document calls after a new or opened document, and for a change it announces.
+  void OnInitialUpdate() {}
+  void OnUpdate(int /*hint*/) {}
+
  protected:
   void initializeGL() override;
   void resizeGL(int width, int height) override;
