@@ -2,11 +2,13 @@
 // write, as the in-memory tree of the builders' own tests does; its handles and sorting; and
 // what a click with the mouse records and when the views hear of it.
 
+// Before Qt, whose "slots" keyword the data store's headers use as a name.
 #include <QContextMenuEvent>
 #include <QMainWindow>
 #include <QtTest>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,9 +18,13 @@
 #include "TempFolder.h"
 #include "app/TreeIcons.h"
 #include "app/TreeViewBar.h"
+#include "model/CaseData.h"
 #include "model/GlobalSettings.h"
+#include "platform/Platform.h"
 #include "project/Project.h"
+#include "project/ProjectList.h"
 #include "project/TreeClickRules.h"
+#include "view/ViewTreeActionTarget.h"
 
 namespace {
 
@@ -85,6 +91,42 @@ class CFrame : public QMainWindow {
   }
 };
 
+// Answers every question Yes, so that every case switch is tried.
+class CYesToAll : public IMessageBoxes {
+ public:
+  int shown = 0;
+  MessageAnswer Show(const std::string&, const std::string&, MessageButtons buttons,
+                     MessageIcon) override {
+    ++shown;
+    return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel
+               ? MessageAnswer::Yes
+               : MessageAnswer::Ok;
+  }
+};
+
+// The kind of file each File View item of a case stands for.
+const std::map<QString, int> kFileItemTypes = {
+    {"Mesh", TreeItemMesh},
+    {"Boundary Conditions", TreeItemNodeStrings},
+    {"Flow Parameters", TreeItemFlowParameters},
+    {"Flow History Results", TreeItemFlowHistory},
+    {"Water Quality History Results", TreeItemWaterQualityHistory},
+    {"Water Quality Results", TreeItemWaterQualityIntermediate},
+    {"Water Quality Parameters", TreeItemWaterQualityOptions},
+    {"Chemical History Results", TreeItemChemicalHistory},
+    {"Chemical Results", TreeItemChemicalIntermediate},
+    {"Chemical Parameters", TreeItemChemicalOptions},
+    {"Sediment Parameters", TreeItemSedimentParameters},
+    {"Sediment History Results", TreeItemSedimentHistory},
+    {"Bank Erosion History Results", TreeItemBankErosionHistory},
+};
+
+QStringList LabelsOf(const QTreeWidgetItem* item) {
+  QStringList labels;
+  for (; item; item = item->parent()) labels.prepend(item->text(0));
+  return labels;
+}
+
 }  // namespace
 
 class ProjectTreeCtrlTest : public QObject {
@@ -108,7 +150,8 @@ class ProjectTreeCtrlTest : public QObject {
 
   // Cases 1 and 3 of "reach": three flow runs and a sediment run in case 1, a bank-erosion
   // history in case 3, and every auxiliary layer.
-  void BuildProject(ITreeControl& tree) {
+  void BuildProject(ITreeControl& tree, const std::vector<std::string>& more = {}) {
+    for (const std::string& file : more) Put(file);
     for (const char* file : {"reach_Case-1/reach.geo", "reach_Case-1/reach.nsg",
                              "reach_Case-1/reach_Run-1(0).flw", "reach_Case-1/reach_Run-10(0).flw",
                              "reach_Case-1/reach_Run-2(0).flw", "reach_Case-1/reach_Run-2(0).sdm",
@@ -566,6 +609,61 @@ class ProjectTreeCtrlTest : public QObject {
     } else if (action == TreeMenuShapeFile) {
       QCOMPARE(m_settings->selectedShapeFile, 0);
     }
+  }
+
+  // A new user clicks every label and every box of a project with every kind of file, the view
+  // acting on each click over the project: nothing crashes, and every file item opens a file
+  // of its own case and of its own kind.
+  void clickingThroughEveryItemOpensOnlyWhatItShows() {
+    std::vector<std::string> files;
+    for (const char* extension : {".flw_pmt", ".his", ".wq_his1", ".wq_mdw", ".wq_opt", ".ch_his",
+                                  ".ch_mdw", ".ch_opt", ".sed_pmt", ".sed", ".cs_sgp"})
+      for (const char* caseFolder : {"reach_Case-1/reach", "reach_Case-3/reach"})
+        files.push_back(std::string(caseFolder) + extension);
+    CYesToAll answers;
+    CPlatform platform;
+    platform.messageBoxes = &answers;
+    CPlatform* previous = g_pPlatform;
+    g_pPlatform = &platform;
+    CCaseDataList dataStore;
+    CProjectList projects(&dataStore);
+    projects.AddProject(m_settings->projectBasePath, m_settings->projectBasePath);
+    CViewTreeActionTarget view(CViewContext{&*m_settings, &dataStore, &projects, nullptr, nullptr});
+    view.SetTreeControls(m_tree, nullptr);
+    m_settings->meshRunName = "Case-1";
+    m_onUpdate = [&view] { view.OnUpdate(kTreeClickHint); };
+    BuildProject(*m_tree, files);
+    m_project.reset();  // the view's own project is the one shown now
+    view.RebuildProjectTree();
+
+    std::vector<QStringList> every;
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it) every.push_back(LabelsOf(*it));
+    QVERIFY(every.size() > 30);
+    for (const QStringList& labels : every) {
+      const std::size_t before = m_updates.size();
+      ClickLabel(labels);
+      QCOMPARE(m_updates.size(), before + 1);
+      const Snapshot& seen = m_updates.back();
+      if (labels.size() < 4 || seen.action != TreeActionOpen) continue;
+      // A file of a case, or a run under one of its results folders.
+      const QString caseName = labels[2];
+      const QString caseFolder = QString::fromStdString(Path("reach_" + caseName.toStdString()));
+      QCOMPARE(QString::fromStdString(seen.path).section('/', 0, -2), caseFolder);
+      if (labels.size() == 4) {
+        QVERIFY2(kFileItemTypes.count(labels[3]), qPrintable(labels.join("/")));
+        QCOMPARE(seen.itemType, kFileItemTypes.at(labels[3]));
+      } else {
+        QCOMPARE(seen.itemType, labels[3] == "Flow Final Results" ? int(TreeItemFlowRun)
+                                                                  : int(TreeItemSedimentRun));
+      }
+      QCOMPARE(seen.caseNumber, caseName.mid(5).toInt());
+    }
+    for (const QStringList& labels : every) {
+      QTreeWidgetItem* item = Find(*m_tree, labels);
+      if (item && CProjectTreeCtrl::StateImageOf(item) != TreeStateNone) ClickBox(labels);
+    }
+    QVERIFY(answers.shown > 0);
+    g_pPlatform = previous;
   }
 
   // With no data loaded, or on a case numbered past 999, nothing is recorded; the frame still
