@@ -16,15 +16,23 @@ constexpr int kHandleRole = Qt::UserRole;
 constexpr int kImageRole = Qt::UserRole + 1;
 constexpr int kSelectedImageRole = Qt::UserRole + 2;
 
-// Items are ordered by their labels, character code by character code.
+// Items are ordered by their labels, character code by character code. The label is kept
+// beside the item's data so that sorting compares strings, not variants.
 class CTreeItem : public QTreeWidgetItem {
  public:
-  explicit CTreeItem(const std::string& label) : QTreeWidgetItem(UserType) {
-    setText(0, QString::fromStdString(label));
+  explicit CTreeItem(const std::string& label)
+      : QTreeWidgetItem(UserType), m_label(QString::fromStdString(label)) {
+    setText(0, m_label);
     // Not user-checkable: the click handler flips the box, the base class must not.
     setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
   }
-  bool operator<(const QTreeWidgetItem& other) const override { return text(0) < other.text(0); }
+  bool operator<(const QTreeWidgetItem& other) const override {
+    if (other.type() == UserType) return m_label < static_cast<const CTreeItem&>(other).m_label;
+    return text(0) < other.text(0);
+  }
+
+ private:
+  QString m_label;
 };
 
 std::string TextOf(const QTreeWidgetItem* item) {
@@ -95,7 +103,13 @@ void CProjectTreeCtrl::Expand(TreeItemHandle item) {
 }
 
 void CProjectTreeCtrl::SortChildren(TreeItemHandle item) {
-  if (QTreeWidgetItem* found = ItemOf(item)) found->sortChildren(0, Qt::AscendingOrder);
+  QTreeWidgetItem* found = ItemOf(item);
+  if (!found) return;
+  // The builders sort after each run they add: mostly there is nothing to move.
+  bool sorted = true;
+  for (int i = 1; i < found->childCount() && sorted; ++i)
+    sorted = !(*found->child(i) < *found->child(i - 1));
+  if (!sorted) found->sortChildren(0, Qt::AscendingOrder);
 }
 
 void CProjectTreeCtrl::Select(TreeItemHandle item) {

@@ -2,7 +2,6 @@
 // write, as the in-memory tree of the builders' own tests does; its handles and sorting; and
 // what a click with the mouse records and when the views hear of it.
 
-// Before Qt, whose "slots" keyword the data store's headers use as a name.
 #include <QContextMenuEvent>
 #include <QMainWindow>
 #include <QtTest>
@@ -18,7 +17,6 @@
 #include "TempFolder.h"
 #include "app/TreeIcons.h"
 #include "app/TreeViewBar.h"
-#include "model/CaseData.h"
 #include "model/GlobalSettings.h"
 #include "platform/Platform.h"
 #include "project/Project.h"
@@ -625,10 +623,10 @@ class ProjectTreeCtrlTest : public QObject {
     platform.messageBoxes = &answers;
     CPlatform* previous = g_pPlatform;
     g_pPlatform = &platform;
-    CCaseDataList dataStore;
-    CProjectList projects(&dataStore);
+    // No data store: no mesh is loaded.
+    CProjectList projects(nullptr);
     projects.AddProject(m_settings->projectBasePath, m_settings->projectBasePath);
-    CViewTreeActionTarget view(CViewContext{&*m_settings, &dataStore, &projects, nullptr, nullptr});
+    CViewTreeActionTarget view(CViewContext{&*m_settings, nullptr, &projects, nullptr, nullptr});
     view.SetTreeControls(m_tree, nullptr);
     m_settings->meshRunName = "Case-1";
     m_onUpdate = [&view] { view.OnUpdate(kTreeClickHint); };
