@@ -1,14 +1,262 @@
 #include "app/TreeViewBar.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+#include "app/TreeIcons.h"
+#include "model/GlobalSettings.h"
+#include "project/TreeClickRules.h"
+
+namespace {
+
+constexpr int kHandleRole = Qt::UserRole;
+constexpr int kImageRole = Qt::UserRole + 1;
+constexpr int kSelectedImageRole = Qt::UserRole + 2;
+
+// Items are ordered by their labels, character code by character code. The label is kept
+// beside the item's data so that sorting compares strings, not variants.
+class CTreeItem : public QTreeWidgetItem {
+ public:
+  explicit CTreeItem(const std::string& label)
+      : QTreeWidgetItem(UserType), m_label(QString::fromStdString(label)) {
+    setText(0, m_label);
+    // Not user-checkable: the click handler flips the box, the base class must not.
+    setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+  }
+  bool operator<(const QTreeWidgetItem& other) const override {
+    if (other.type() == UserType) return m_label < static_cast<const CTreeItem&>(other).m_label;
+    return text(0) < other.text(0);
+  }
+
+ private:
+  QString m_label;
+};
+
+std::string TextOf(const QTreeWidgetItem* item) {
+  return item ? item->text(0).toStdString() : std::string();
+}
+
+TreeItemTexts TextsOf(const QTreeWidgetItem* item) {
+  const QTreeWidgetItem* parent = item->parent();
+  return {TextOf(item), TextOf(parent), TextOf(parent ? parent->parent() : nullptr)};
+}
+
+}  // namespace
+
+// Gives the hit test the delegate's own layout of an item.
+class CProjectTreeCtrl::CItemDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::initStyleOption;
+  using QStyledItemDelegate::QStyledItemDelegate;
+};
 
 CProjectTreeCtrl::CProjectTreeCtrl(QWidget* parent) : QTreeWidget(parent) {
   setObjectName(QString::number(kControlId));
   setHeaderHidden(true);
   setRootIsDecorated(true);
   setItemsExpandable(true);
+  setUniformRowHeights(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setIconSize(QSize(kTreeIconSize, kTreeIconSize));
+  m_delegate = new CItemDelegate(this);
+  setItemDelegate(m_delegate);
   KeepSelectionVisible();
+}
+
+CProjectTreeCtrl::~CProjectTreeCtrl() = default;
+
+void CProjectTreeCtrl::SetImages(TreeImages images) {
+  if (images == m_images) return;
+  m_images = images;
+  m_icons.clear();
+  for (const auto& [handle, item] : m_items) ApplyIcon(item);
+}
+
+TreeItemHandle CProjectTreeCtrl::InsertTopLevelItem(const std::string& label, int image,
+                                                    int selectedImage) {
+  auto* item = new CTreeItem(label);
+  const TreeItemHandle handle = Adopt(item, image, selectedImage);
+  addTopLevelItem(item);
+  return handle;
+}
+
+TreeItemHandle CProjectTreeCtrl::InsertItem(TreeItemHandle parent, const std::string& label,
+                                            int image, int selectedImage) {
+  QTreeWidgetItem* owner = ItemOf(parent);
+  if (!owner) return kNoTreeItem;
+  auto* item = new CTreeItem(label);
+  const TreeItemHandle handle = Adopt(item, image, selectedImage);
+  owner->addChild(item);
+  return handle;
+}
+
+void CProjectTreeCtrl::SetStateImage(TreeItemHandle item, int state) {
+  if (QTreeWidgetItem* found = ItemOf(item)) SetState(found, state);
+}
+
+void CProjectTreeCtrl::Expand(TreeItemHandle item) {
+  if (QTreeWidgetItem* found = ItemOf(item)) found->setExpanded(true);
+}
+
+void CProjectTreeCtrl::SortChildren(TreeItemHandle item) {
+  QTreeWidgetItem* found = ItemOf(item);
+  if (!found) return;
+  // The builders sort after each run they add: mostly there is nothing to move.
+  bool sorted = true;
+  for (int i = 1; i < found->childCount() && sorted; ++i)
+    sorted = !(*found->child(i) < *found->child(i - 1));
+  if (!sorted) found->sortChildren(0, Qt::AscendingOrder);
+}
+
+void CProjectTreeCtrl::Select(TreeItemHandle item) {
+  QTreeWidgetItem* found = ItemOf(item);
+  if (!found) return;
+  setCurrentItem(found);
+  scrollToItem(found);
+}
+
+void CProjectTreeCtrl::DeleteItem(TreeItemHandle item) {
+  QTreeWidgetItem* found = ItemOf(item);
+  if (!found) return;
+  Forget(found);
+  delete found;
+}
+
+void CProjectTreeCtrl::DeleteAllItems() {
+  m_items.clear();
+  clear();
+}
+
+QTreeWidgetItem* CProjectTreeCtrl::ItemOf(TreeItemHandle handle) const {
+  const auto found = m_items.find(handle);
+  return found == m_items.end() ? nullptr : found->second;
+}
+
+TreeItemHandle CProjectTreeCtrl::HandleOf(const QTreeWidgetItem* item) const {
+  if (!item) return kNoTreeItem;
+  const TreeItemHandle handle = item->data(0, kHandleRole).toULongLong();
+  return ItemOf(handle) == item ? handle : kNoTreeItem;
+}
+
+int CProjectTreeCtrl::ImageOf(const QTreeWidgetItem* item) {
+  return item->data(0, kImageRole).toInt();
+}
+
+int CProjectTreeCtrl::SelectedImageOf(const QTreeWidgetItem* item) {
+  return item->data(0, kSelectedImageRole).toInt();
+}
+
+int CProjectTreeCtrl::StateImageOf(const QTreeWidgetItem* item) {
+  const QVariant state = item->data(0, Qt::CheckStateRole);
+  if (!state.isValid()) return TreeStateNone;
+  return state.toInt() == Qt::Checked ? TreeStateShown : TreeStateHidden;
+}
+
+TreeItemHandle CProjectTreeCtrl::Adopt(QTreeWidgetItem* item, int image, int selectedImage) {
+  const TreeItemHandle handle = ++m_lastHandle;
+  item->setData(0, kHandleRole, QVariant::fromValue<qulonglong>(handle));
+  item->setData(0, kImageRole, image);
+  item->setData(0, kSelectedImageRole, selectedImage);
+  ApplyIcon(item);
+  m_items.emplace(handle, item);
+  return handle;
+}
+
+void CProjectTreeCtrl::Forget(QTreeWidgetItem* item) {
+  m_items.erase(item->data(0, kHandleRole).toULongLong());
+  for (int i = 0; i < item->childCount(); ++i) Forget(item->child(i));
+}
+
+const QIcon& CProjectTreeCtrl::Icon(int image, int selectedImage) {
+  auto [found, added] = m_icons.try_emplace({image, selectedImage});
+  if (added) {
+    found->second.addPixmap(TreeImage(m_images, image), QIcon::Normal);
+    found->second.addPixmap(TreeImage(m_images, selectedImage), QIcon::Selected);
+  }
+  return found->second;
+}
+
+void CProjectTreeCtrl::ApplyIcon(QTreeWidgetItem* item) {
+  item->setIcon(0, Icon(ImageOf(item), SelectedImageOf(item)));
+}
+
+void CProjectTreeCtrl::SetState(QTreeWidgetItem* item, int state) {
+  if (state == TreeStateShown)
+    item->setData(0, Qt::CheckStateRole, Qt::Checked);
+  else if (state == TreeStateHidden)
+    item->setData(0, Qt::CheckStateRole, Qt::Unchecked);
+  else
+    item->setData(0, Qt::CheckStateRole, QVariant());
+}
+
+QStyleOptionViewItem CProjectTreeCtrl::ItemOption(const QTreeWidgetItem* item) const {
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  const QModelIndex index = indexFromItem(item);
+  option.rect = visualRect(index);
+  m_delegate->initStyleOption(&option, index);
+  return option;
+}
+
+QRect CProjectTreeCtrl::LabelRect(const QTreeWidgetItem* item) const {
+  if (!item) return QRect();
+  const QStyleOptionViewItem option = ItemOption(item);
+  if (option.rect.isEmpty()) return QRect();
+  const QRect text = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, this) + 1;
+  const int width =
+      std::min(text.width(), option.fontMetrics.horizontalAdvance(option.text) + 2 * margin);
+  return QRect(text.left(), option.rect.top(), std::max(width, 1), option.rect.height());
+}
+
+QRect CProjectTreeCtrl::StateIconRect(const QTreeWidgetItem* item) const {
+  if (!item || StateImageOf(item) == TreeStateNone) return QRect();
+  const QStyleOptionViewItem option = ItemOption(item);
+  return style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this);
+}
+
+CProjectTreeCtrl::Hit CProjectTreeCtrl::HitTest(const QPoint& point,
+                                                QTreeWidgetItem** found) const {
+  QTreeWidgetItem* item = itemAt(point);
+  if (found) *found = item;
+  if (!item) return Hit::Nowhere;
+  if (LabelRect(item).contains(point)) return Hit::Label;
+  if (StateIconRect(item).contains(point)) return Hit::StateIcon;
+  return Hit::Nowhere;
+}
+
+// The click is recorded first, then the base class makes its selection, and only then do the
+// views act: an action that rebuilds the tree leaves the base class nothing to work on that it
+// deleted, and the selection the rebuild makes is the one that stays.
+void CProjectTreeCtrl::mousePressEvent(QMouseEvent* event) {
+  CGlobalSettings* settings = g_pGlobalSettings;
+  QTreeWidgetItem* item = nullptr;
+  // A double click's second press selects and expands as the base class does, and is no
+  // further click.
+  const Hit hit = settings && event->type() == QEvent::MouseButtonPress
+                      ? HitTest(event->position().toPoint(), &item)
+                      : Hit::Nowhere;
+  if (hit != Hit::Nowhere && event->button() == Qt::LeftButton) {
+    const TreeItemTexts texts = TextsOf(item);
+    if (hit == Hit::Label) {
+      TreeLabelClick(texts, m_pTreeModel, m_nCaseCount, *settings);
+    } else {
+      const int state = TreeStateIconClick(texts, StateImageOf(item), *settings);
+      if (state != TreeStateNone) SetState(item, state);
+    }
+    QTreeWidget::mousePressEvent(event);
+    const std::function<void(int)> update = m_updateAllViews;
+    if (update) update(kTreeClickHint);
+    return;
+  }
+  // The context-menu event that follows goes on to the frame, which shows the menu armed here.
+  if (hit == Hit::Label && event->button() == Qt::RightButton)
+    TreeRightClick(TextsOf(item), m_pTreeModel, *settings);
+  QTreeWidget::mousePressEvent(event);
 }
 
 // The style draws the buttons; the lines joining an item to its parent and to its siblings are

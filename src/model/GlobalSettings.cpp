@@ -83,6 +83,8 @@ void CGlobalSettings::SetResettableFields() {
   treeSedimentRunName.clear();
   treeCaseName = "Case-1";
   treeCaseNumber = 0;
+  treeFlowRunPath.clear();
+  treeSedimentRunPath.clear();
 
   geoX0 = 0.0;
   geoY0 = 0.0;

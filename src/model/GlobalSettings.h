@@ -90,6 +90,9 @@ class CGlobalSettings {
   std::string treeFlowRunName, treeSedimentRunName;
   std::string treeCaseName;
   int treeCaseNumber;
+  // Results file of the run last right-clicked under "Flow Final Results" or "Sediment Final
+  // Results".
+  std::string treeFlowRunPath, treeSedimentRunPath;
 
   // Georeference, further results, shapefiles, 3D and palette
   double geoX0, geoY0, geoCos, geoSin;

@@ -3,12 +3,16 @@
 // folders, so the tree panel can find the file behind a clicked item. Keys are names alone; an
 // add is refused as soon as the name exists; lookups move the match to the front.
 
+#include <cstdint>
 #include <string>
 
 #include "model/NamedList.h"
 
-// How the tree control names one of its items (a QTreeWidgetItem in the program).
-using TreeItemHandle = void*;
+// How a tree control names one of its items. The control hands the handles out and keeps them
+// apart from its items' addresses, so a handle it no longer holds is recognised as such and
+// never names an item made later.
+using TreeItemHandle = std::uint64_t;
+inline constexpr TreeItemHandle kNoTreeItem = 0;
 
 class CProjectTreeItem : public CNamedItem {
  public:
@@ -22,7 +26,7 @@ class CProjectTreeItem : public CNamedItem {
   const std::string& GetFolder() const { return m_folder; }
   int GetType() const { return m_type; }
 
-  TreeItemHandle treeItem = nullptr;
+  TreeItemHandle treeItem = kNoTreeItem;
 
  private:
   std::string m_path;
@@ -51,7 +55,7 @@ class CProjectTreeNode : public CNamedItem {
   const CNamedList<CProjectTreeItem>& Items() const { return m_items; }
   const CNamedList<CProjectTreeNode>& Children() const { return m_children; }
 
-  TreeItemHandle treeItem = nullptr;
+  TreeItemHandle treeItem = kNoTreeItem;
 
  private:
   // Items go before the child nodes when the node is destroyed.

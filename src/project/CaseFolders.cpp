@@ -24,22 +24,6 @@ constexpr const char* kRunInputExtensions[] = {".nsg", ".flw_pmt", ".sed_pmt", "
 constexpr const char* kFlowResultExtension = ".flw";
 constexpr const char* kSedimentResultExtension = ".sdm";
 
-// The names in a folder, in byte order; none when it cannot be listed.
-std::vector<std::string> ListFolder(const std::string& folder) {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-    names.push_back(it->path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-bool FolderHoldsNameStartingWith(const std::string& folder, const std::string& prefix) {
-  for (const std::string& name : ListFolder(folder))
-    if (name.starts_with(prefix)) return true;
-  return false;
-}
-
 bool IsDirectory(const std::string& path) {
   std::error_code error;
   return fs::is_directory(path, error);
@@ -79,6 +63,15 @@ bool CopyFileSafely(const std::string& source, const std::string& target) {
 
 }  // namespace
 
+std::vector<std::string> CCaseFolders::ListFolder(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    names.push_back(it->path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 bool RunNumberFromFileName(std::string_view fileName, int& number) {
   const std::size_t run = fileName.find("Run-");
   if (run == std::string_view::npos) return false;
@@ -108,12 +101,21 @@ std::string CCaseFolders::CaseFile(int number, const std::string& extension) con
 }
 
 int CCaseFolders::FindHighestCaseNumber() const {
+  std::map<int, std::vector<std::string>> listings;
+  return FindHighestCaseNumber(listings);
+}
+
+int CCaseFolders::FindHighestCaseNumber(std::map<int, std::vector<std::string>>& listings) const {
   int highest = 0;
   for (const std::string& name : ListFolder(m_projectFolder)) {
     const int number = CaseNumberOfFolderName(name, m_projectName);
     if (number <= highest) continue;
     const std::string folder = CaseFolder(number);
-    if (IsDirectory(folder) && FolderHoldsNameStartingWith(folder, m_projectName)) highest = number;
+    if (!IsDirectory(folder)) continue;
+    const std::vector<std::string>& names = listings[number] = ListFolder(folder);
+    if (std::any_of(names.begin(), names.end(),
+                    [this](const std::string& file) { return file.starts_with(m_projectName); }))
+      highest = number;
   }
   return highest;
 }
@@ -160,9 +162,13 @@ int CCaseFolders::ScanCases(CNamedList<CCaseInfo>& cases, CGlobalSettings& setti
                             const ParameterRewrite& rewrite) const {
   cases.Clear();
   if (m_projectName.empty()) return 0;
-  int highest = FindHighestCaseNumber();
+  // The listings of the search serve the scan: nothing in the folders changes meanwhile,
+  // unless the project is migrated.
+  std::map<int, std::vector<std::string>> listings;
+  int highest = FindHighestCaseNumber(listings);
   if (highest == 0) {
     MigrateIntoFirstCase(settings, rewrite);
+    listings.clear();
     highest = 1;
   }
   for (int number = 1; number <= highest; ++number) {
@@ -171,8 +177,11 @@ int CCaseFolders::ScanCases(CNamedList<CCaseInfo>& cases, CGlobalSettings& setti
     if (!caseInfo) continue;
     caseInfo->RemoveAllRuns();
     ReadCaseNote(*caseInfo);
-    AddFinishedRuns(*caseInfo, kFlowResultExtension);
-    AddFinishedRuns(*caseInfo, kSedimentResultExtension);
+    const auto listed = listings.find(number);
+    const std::vector<std::string> names =
+        listed != listings.end() ? std::move(listed->second) : ListFolder(CaseFolder(number));
+    AddFinishedRuns(*caseInfo, names, kFlowResultExtension);
+    AddFinishedRuns(*caseInfo, names, kSedimentResultExtension);
   }
   return highest;
 }
@@ -189,8 +198,9 @@ void CCaseFolders::ReadCaseNote(CCaseInfo& caseInfo) const {
   caseInfo.notes = CaseName(number) + ": Write your note here.";
 }
 
-void CCaseFolders::AddFinishedRuns(CCaseInfo& caseInfo, const std::string& extension) const {
-  for (const std::string& name : ListFolder(CaseFolder(caseInfo.GetNumber()))) {
+void CCaseFolders::AddFinishedRuns(CCaseInfo& caseInfo, const std::vector<std::string>& names,
+                                   const std::string& extension) const {
+  for (const std::string& name : names) {
     if (!IsRunFileName(name, m_projectName, extension)) continue;
     // The project name may itself hold "Run-": recognise the run after it.
     int runNumber = 0;

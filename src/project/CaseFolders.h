@@ -11,8 +11,10 @@
 // built from a project or case name, so any character in those names is an ordinary one.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/CaseInfo.h"
 #include "model/NamedList.h"
@@ -47,6 +49,10 @@ class CCaseFolders {
   static std::string CaseName(int number) { return "Case-" + std::to_string(number); }
   static std::string RunName(int number) { return "Run-" + std::to_string(number); }
 
+  // The names in a folder (files and folders), in byte order; none when it cannot be listed.
+  // Every search for the files of a project or case goes through this one listing.
+  static std::vector<std::string> ListFolder(const std::string& folder);
+
   // Empty for a number outside 1 to 999: such a case has no folder.
   std::string CaseFolder(int number) const;
   std::string CaseFile(int number, const std::string& extension) const;
@@ -54,6 +60,8 @@ class CCaseFolders {
   // The highest n whose case folder holds an entry named with the project name at its start;
   // 0 when there is none. Gaps are allowed.
   int FindHighestCaseNumber() const;
+  // The same, keeping the listing of each case folder it looked into by case number.
+  int FindHighestCaseNumber(std::map<int, std::vector<std::string>>& listings) const;
 
   // Copies the model files that lie beside the project file into "<name>_Case-1" and marks
   // the migration in the settings (case Case-1, runs Run-1). Nothing in the project folder is
@@ -71,7 +79,9 @@ class CCaseFolders {
   // Reads the note file, or without one the mesh size and the default note.
   void ReadCaseNote(CCaseInfo& caseInfo) const;
   // Adds a succeeded run for each result file of the case with this extension.
-  void AddFinishedRuns(CCaseInfo& caseInfo, const std::string& extension) const;
+  // names: the listing of the case folder.
+  void AddFinishedRuns(CCaseInfo& caseInfo, const std::vector<std::string>& names,
+                       const std::string& extension) const;
   // Copies the run result files of the project folder with this extension, each with its
   // copies of the boundary and parameter files, into `caseFolder`.
   void CopyRunFiles(const std::string& caseFolder, const std::string& extension) const;

@@ -9,9 +9,12 @@
 #include "project/CaseBedFiles.h"
 #include "project/CaseFolders.h"
 #include "project/CaseMeshFiles.h"
+#include "project/CaseTreeUpdate.h"
+#include "project/DataTreeBuilder.h"
 #include "project/NodeStringFiles.h"
 #include "project/NodeStringPicker.h"
 #include "project/ProjectFileSupport.h"
+#include "project/ProjectTreeBuilder.h"
 #include "project/SolverBoundaryWriter.h"
 #include "project/StructureFiles.h"
 #include "project/StructurePicker.h"
@@ -344,4 +347,52 @@ int CProject::SaveBedProperties(const std::string& path, const std::string& base
 void CProject::LoadBedProperties(const std::string& path, const std::string& /*meshName*/) {
   const std::optional<BedCounts> counts = BedFiles().LoadBedProperties(path);
   if (counts && g_pGlobalSettings) counts->ApplyTo(*g_pGlobalSettings);
+}
+
+// --- Trees ---------------------------------------------------------------------------------
+// Without the settings there is no project base path, and nothing to build.
+
+CProjectTreeBuilder CProject::ProjectTreeBuilder() {
+  return CProjectTreeBuilder(m_trees, m_caseList, ModelParameters(), *g_pGlobalSettings);
+}
+CCaseTreeUpdate CProject::CaseTreeUpdate() {
+  return CCaseTreeUpdate(m_trees, m_caseList, ModelParameters(), *g_pGlobalSettings);
+}
+CDataTreeBuilder CProject::DataTreeBuilder() {
+  return CDataTreeBuilder(m_trees, m_caseMesh.m_nSizeClasses, *g_pGlobalSettings);
+}
+
+void CProject::SetProjectTreeShown(const int& /*shown*/) { RebuildProjectTree(); }
+void CProject::RebuildProjectTree() {
+  if (g_pGlobalSettings) ProjectTreeBuilder().RebuildProjectTree();
+}
+void CProject::BuildProjectTree(const std::string& basePath) {
+  if (g_pGlobalSettings) ProjectTreeBuilder().BuildProjectTree(basePath);
+}
+void CProject::AddCaseFlowItems() {
+  if (g_pGlobalSettings) ProjectTreeBuilder().AddCaseFlowItems();
+}
+void CProject::AddCaseSedimentItems() {
+  if (g_pGlobalSettings) ProjectTreeBuilder().AddCaseSedimentItems();
+}
+void CProject::UpdateCaseTree(const int& caseNumber, const int& action) {
+  if (g_pGlobalSettings) CaseTreeUpdate().UpdateCaseTree(caseNumber, action);
+}
+void CProject::RebuildDataTree() {
+  if (g_pGlobalSettings) DataTreeBuilder().RebuildDataTree();
+}
+void CProject::BuildDataTree(const std::string& basePath, const int& bedLayers) {
+  if (g_pGlobalSettings) DataTreeBuilder().BuildDataTree(basePath, bedLayers);
+}
+void CProject::BuildFlowResultsTree() {
+  if (g_pGlobalSettings) DataTreeBuilder().BuildFlowResultsTree();
+}
+void CProject::BuildSedimentResultsTree(const int& sizeClasses) {
+  if (g_pGlobalSettings) DataTreeBuilder().BuildSedimentResultsTree(sizeClasses);
+}
+void CProject::BuildWaterQualityResultsTree() {
+  if (g_pGlobalSettings) DataTreeBuilder().BuildWaterQualityResultsTree();
+}
+void CProject::BuildChemicalResultsTree() {
+  if (g_pGlobalSettings) DataTreeBuilder().BuildChemicalResultsTree();
 }

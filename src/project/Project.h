@@ -21,6 +21,10 @@
 #include "project/ShapeLayers.h"
 
 class CCaseBedFiles;
+class CCaseTreeUpdate;
+class CDataTreeBuilder;
+class CProjectTreeBuilder;
+class ITreeControl;
 class CCaseData;
 class CCaseDataList;
 class CCaseMeshFiles;
@@ -48,8 +52,10 @@ class CProject : public CNamedItem {
   void SetPath(const std::string& path) { m_strPath2 = path; }
   void SetDataStore(CCaseDataList* dataStore) { m_pDataStore = dataStore; }
   CCaseDataList* GetDataStore() const { return m_pDataStore; }
-  void SetDataTreeCtrl(void* tree) { m_trees.m_pDataTreeCtrl = tree; }
-  void SetProjectTreePanel(void* tree) { m_trees.m_pProjectTreeCtrl = tree; }
+  // The Variable View's and the File View's controls, which the tree builders fill (not owned;
+  // null detaches a panel).
+  void SetDataTreeCtrl(ITreeControl* tree) { m_trees.m_pDataTreeCtrl = tree; }
+  void SetProjectTreePanel(ITreeControl* tree) { m_trees.m_pProjectTreeCtrl = tree; }
 
   // The parts the project is made of.
   CCaseList& CaseList() { return m_caseList; }
@@ -219,6 +225,33 @@ class CProject : public CNamedItem {
 
   HistoryStream& History(HistoryKind kind) { return m_histories.Get(kind); }
   void CloseHistories() { m_histories.CloseAll(); }
+
+  // --- Trees (the work is CProjectTreeBuilder's, CCaseTreeUpdate's and CDataTreeBuilder's)
+  // The File View, built again from the disk; the "Model View" command shows the panel with its
+  // tree rebuilt.
+  void SetProjectTreeShown(const int& shown);
+  void RebuildProjectTree();
+  void BuildProjectTree(const std::string& basePath);
+  void AddCaseFlowItems();
+  void AddCaseSedimentItems();
+  // One case's branch after its files changed; action: 0 rescan, 1 case added, 2 case deleted,
+  // 3 the flow run and 4 the sediment run last right-clicked deleted.
+  void UpdateCaseTree(const int& caseNumber, const int& action);
+  // The Variable View of the data now loaded, with the displayed variable selected.
+  void RebuildDataTree();
+  void BuildDataTree(const std::string& basePath, const int& bedLayers);
+  void BuildFlowResultsTree();
+  void BuildSedimentResultsTree(const int& sizeClasses);
+  void BuildWaterQualityResultsTree();
+  void BuildChemicalResultsTree();
+
+ private:
+  CProjectTreeBuilder ProjectTreeBuilder();
+  CCaseTreeUpdate CaseTreeUpdate();
+  CDataTreeBuilder DataTreeBuilder();
+
+ public:
+  // --- end of trees
 
  private:
   std::string m_strPath2;

@@ -57,10 +57,10 @@ TEST(ProjectTreeModel, ItemsCarryTheirFileAndHandle) {
   CProjectTreeItem* run = node.GetItem("Run-2");
   run->SetPath("/data/reach_Case-1/reach_Run-2.flw");
   run->SetFolderOrListName("/data");
-  int control = 0;
-  run->treeItem = &control;
+  const TreeItemHandle control = 7;
+  run->treeItem = control;
   EXPECT_EQ(node.GetItem("Run-2")->GetPath(), "/data/reach_Case-1/reach_Run-2.flw");
-  EXPECT_EQ(node.GetItem("Run-2")->treeItem, &control);
+  EXPECT_EQ(node.GetItem("Run-2")->treeItem, control);
 
   node.RemoveItem("Run-9");
   EXPECT_EQ(node.GetItemCount(), 1);

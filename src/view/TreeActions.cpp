@@ -1,0 +1,238 @@
+#include "view/TreeActions.h"
+
+#include "io/Paths.h"
+#include "model/GlobalSettings.h"
+#include "platform/Platform.h"
+#include "project/TreeClickRules.h"
+
+namespace {
+
+constexpr const char* kQuestionCaption = "QOVA-GUI-Question";
+constexpr const char* kFileErrorCaption = "QOVA_GUI-File Error";
+
+bool InBand(int code, int base) { return code > base && code < base + 10; }
+
+}  // namespace
+
+void CTreeActions::OnUpdate(int hint) {
+  if (hint != kTreeClickHint || !m_settings) return;
+  const int action = m_settings->treeAction;
+  bool refresh = true;
+  if (action == TreeActionSelect)
+    DeleteLabels();
+  else if (action == TreeActionRebuildTree) {
+    if (m_settings->dataLoaded != 0) m_target.RebuildProjectTree();
+  } else if (action > 100 && action < 150)
+    ShowOrHide(action);
+  else if (action == TreeActionOpen)
+    refresh = OpenItem(m_settings->treeItemType);
+  if (refresh) m_target.RefreshVariableDisplay();
+}
+
+void CTreeActions::DeleteLabels() {
+  // Numbered labels are removed by number: one added after others were deleted keeps its
+  // place above the count.
+  const int count = m_target.CurrentLayerLabelCount();
+  for (int number = 0; number < count; ++number) m_target.RemoveLabel(number);
+}
+
+void CTreeActions::ShowOrHide(int action) {
+  const int shown = action % 10 == 1 ? 1 : action % 10 == 2 ? 0 : -1;
+  if (shown < 0) return;
+  if (InBand(action, 100)) {
+    const int layer = m_settings->selectedShapeFile;
+    if (layer < 0) return;
+    const bool records = m_target.HasShapeRecords();
+    if (records) m_target.SetShapeLayerShown(layer, shown);
+    // Showing binds the shapes again even when there are none, which switches drawing off.
+    if (records || shown) m_target.RebindShapes();
+  } else if (InBand(action, 110)) {
+    m_target.SetBackgroundImageShown(shown);
+  } else if (InBand(action, 120) || InBand(action, 130) || InBand(action, 140)) {
+    m_target.SetPointDataShown(shown);
+  }
+}
+
+bool CTreeActions::OpenItem(int itemType) {
+  switch (itemType) {
+    case TreeItemMesh:
+      return OpenMesh();
+    case TreeItemNodeStrings:
+      return OpenBoundaryConditions();
+    case TreeItemFlowParameters:
+    case TreeItemSedimentParameters:
+    case TreeItemWaterQualityOptions:
+    case TreeItemChemicalOptions:
+      return OpenParameterSheet(itemType);
+    // Intermediate results open in the current case; no case question.
+    case TreeItemFlowIntermediate:
+      m_target.OnVisualizationFlowIntermediateFile();
+      return true;
+    case TreeItemSedimentIntermediate:
+      m_target.OnVisualizationSedimentIntermediateFile();
+      return true;
+    case TreeItemWaterQualityIntermediate:
+      m_target.OnWaterQualityIntermediateFile();
+      return true;
+    case TreeItemChemicalIntermediate:
+      m_target.OnChemicalIntermediateFile();
+      return true;
+    case TreeItemFlowRun:
+    case TreeItemFlowHistory:
+    case TreeItemSedimentRun:
+    case TreeItemSedimentHistory:
+    case TreeItemBankErosionHistory:
+    case TreeItemWaterQualityHistory:
+    case TreeItemChemicalHistory:
+      return m_target.OpenResultsItem(itemType);
+    case TreeItemBitmapImage:
+      m_target.SetBackgroundImageShown(1);
+      return true;
+    case TreeItemScatterPoints:
+      m_target.SetPointDataShown(1);
+      return true;
+    default:
+      // The cohesive files, and files whose kind the view does not open.
+      return true;
+  }
+}
+
+bool CTreeActions::OpenMesh() {
+  // The click has made the item's case the current one already.
+  const std::string path = m_settings->treeItemPath;
+  m_target.SetGeometryFile(std::string());
+  m_target.ClearLoadedResultsFiles();
+  m_target.SetCaseFolder(CaseFolder());
+  if (!m_target.CheckGeometryFile(CaseBase())) return false;
+  m_target.ActivateDataSet(1, path, 1);
+  m_target.LoadLatestRunResults(path);
+  ReloadPointData();
+  RestoreImageExtent();
+  ShowCurrentCase();
+  return true;
+}
+
+bool CTreeActions::OpenBoundaryConditions() {
+  const std::string caseFolder = CaseFolder();
+  m_target.SetCaseFolder(caseFolder);
+  int ni = 0, nj = 0;
+  m_target.LoadedMeshSize(ni, nj);
+  if (!m_target.CheckCaseMeshHeader(ni, nj, ProjectName(), caseFolder)) {
+    ShowError("The boundary conditions are not compatiable with the current mesh.",
+              kFileErrorCaption);
+    return true;
+  }
+  const CaseChoice choice = AskToGoToItemCase();
+  if (choice == CaseChoice::StayInCase) return true;
+  const std::string caseName = ItemCaseName();
+  const std::string base = CaseBase();
+  m_target.ReloadBoundaryData(base + ".nsg", 1);
+  m_target.RefreshVariableDisplay();
+  if (m_target.RunBoundaryConditionsDialog(caseName, ProjectName())) {
+    m_target.SaveNodeStringFile(base + ".nsg");
+    m_target.SaveWaterQualityBoundaryFiles(base + ".nsg");
+    m_target.SaveChemicalBoundaryFile(base + ".nsg");
+    m_target.SaveCohesiveBoundaryFile(base + ".cs_hyd");
+  }
+  // The dialog edits the case before the view goes over to it.
+  if (choice == CaseChoice::SwitchCase) return OpenItemCaseMesh(true);
+  return true;
+}
+
+bool CTreeActions::OpenParameterSheet(int itemType) {
+  const CaseChoice choice = AskToGoToItemCase();
+  if (choice == CaseChoice::StayInCase) return true;
+  const std::string caseFolder = CaseFolder();
+  m_target.SetCaseFolder(caseFolder);
+  m_target.SetParameterFiles(caseFolder, ProjectName());
+  switch (itemType) {
+    case TreeItemFlowParameters:
+      m_target.ReadFlowParameters();
+      m_target.OnSetFlowParameters();
+      break;
+    case TreeItemSedimentParameters:
+      m_target.ReadSedimentParameters();
+      m_target.OnSetSedimentParameters();
+      break;
+    case TreeItemWaterQualityOptions:
+      m_target.ReadWaterQualityFiles();
+      m_target.OnSetWaterQualityParameters();
+      break;
+    default:
+      m_target.ReadChemicalFiles();
+      m_target.OnSetChemicalParameters();
+      break;
+  }
+  // The sheet edits the item's case before the view goes over to it.
+  if (choice == CaseChoice::SwitchCase) return OpenItemCaseMesh(true);
+  return true;
+}
+
+CTreeActions::CaseChoice CTreeActions::AskToGoToItemCase() {
+  const std::string target = ItemCaseName();
+  if (m_settings->meshRunName == target) return CaseChoice::SameCase;
+  const bool yes = AskYesNo(
+      "Now you are in " + m_settings->meshRunName + "! \nDo you want to go to " + target + "?",
+      kQuestionCaption);
+  return yes ? CaseChoice::SwitchCase : CaseChoice::StayInCase;
+}
+
+bool CTreeActions::OpenItemCaseMesh(bool withPointDataAndImage) {
+  const std::string base = CaseBase();
+  if (!m_target.CheckGeometryFile(base)) return false;
+  m_target.SetGeometryFile(std::string());
+  m_settings->meshRunName = ItemCaseName();
+  m_target.ActivateDataSet(1, base + ".geo", 1);
+  m_target.ClearLoadedResultsFiles();
+  m_target.LoadLatestRunResults(base + ".geo");
+  if (withPointDataAndImage) {
+    ReloadPointData();
+    RestoreImageExtent();
+  }
+  ShowCurrentCase();
+  return true;
+}
+
+void CTreeActions::ReloadPointData() {
+  const std::string path = m_target.PointDataFile();
+  if (path.empty()) return;
+  if (FileExists(path)) {
+    if (m_settings->hasScatterPoints)
+      m_target.LoadPointDataFile(path);
+    else if (m_settings->hasDem)
+      m_target.LoadDemAsciiGrid(path);
+    return;
+  }
+  if (!AskYesNo("The file " + path + " can't be found! \nDo you want to search it?",
+                kQuestionCaption))
+    return;
+  if (m_settings->hasScatterPoints)
+    m_target.OnFileImportScatterPoints();
+  else if (m_settings->hasDem)
+    m_target.OnFileImportDem();
+}
+
+void CTreeActions::RestoreImageExtent() { m_target.ApplySavedImageExtent(); }
+
+void CTreeActions::ShowCurrentCase() {
+  m_target.SetCasePaneText(m_settings->meshRunName + "_" + m_settings->flowRunName);
+  m_target.SetLastCase(m_settings->meshRunName);
+}
+
+std::string CTreeActions::ItemCaseName() const {
+  return "Case-" + std::to_string(m_settings->caseNumber);
+}
+
+std::string CTreeActions::CaseFolder() const {
+  std::string folder;
+  SplitPath(m_settings->treeItemPath, folder, 0);
+  return folder;
+}
+
+std::string CTreeActions::CaseBase() const { return CaseFolder() + "/" + ProjectName(); }
+
+std::string CTreeActions::ProjectName() const {
+  std::string name;
+  SplitPath(m_settings->projectBasePath, name, 1);
+  return name;
+}

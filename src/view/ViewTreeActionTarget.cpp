@@ -1,0 +1,119 @@
+#include "view/ViewTreeActionTarget.h"
+
+#include "formats/ModelParameterSet.h"
+#include "model/CaseData.h"
+#include "model/GlobalSettings.h"
+#include "model/MeshBlock.h"
+#include "project/ModelFileLoader.h"
+#include "project/Project.h"
+#include "project/ProjectList.h"
+
+CViewTreeActionTarget::CViewTreeActionTarget(const CViewContext& context) : m_context(context) {}
+
+void CViewTreeActionTarget::OnUpdate(int hint) {
+  CTreeActions(m_context.settings, *this).OnUpdate(hint);
+}
+
+void CViewTreeActionTarget::SetTreeControls(ITreeControl* fileView, ITreeControl* variableView) {
+  m_fileView = fileView;
+  m_variableView = variableView;
+  if (CProject* project = CurrentProject()) AttachTrees(*project);
+}
+
+void CViewTreeActionTarget::AttachTrees(CProject& project) const {
+  project.SetProjectTreePanel(m_fileView);
+  project.SetDataTreeCtrl(m_variableView);
+}
+
+CProject* CViewTreeActionTarget::CurrentProject() const {
+  if (!m_context.projects || !m_context.settings) return nullptr;
+  return m_context.projects->GetProject(m_context.settings->projectBasePath);
+}
+
+void CViewTreeActionTarget::ShowModelView() {
+  if (CProject* project = CurrentProject()) {
+    AttachTrees(*project);
+    project->SetProjectTreeShown(1);
+  }
+}
+
+void CViewTreeActionTarget::RebuildProjectTree() {
+  if (CProject* project = CurrentProject()) {
+    AttachTrees(*project);
+    project->RebuildProjectTree();
+  }
+}
+
+int CViewTreeActionTarget::CheckGeometryFile(const std::string& caseBase) {
+  return CModelFileLoader().CheckGeometryFile(caseBase);
+}
+
+void CViewTreeActionTarget::LoadedMeshSize(int& ni, int& nj) {
+  ni = nj = 0;
+  if (!m_context.dataStore || !m_context.settings) return;
+  CCaseData* loaded = m_context.dataStore->GetCaseData(0);
+  CMeshBlock* mesh = loaded ? loaded->GetMeshBlock(m_context.settings->projectBasePath) : nullptr;
+  if (!mesh) return;
+  ni = mesh->ni;
+  nj = mesh->nj;
+}
+
+int CViewTreeActionTarget::CheckCaseMeshHeader(int ni, int nj, const std::string& projectName,
+                                               const std::string& caseFolder) {
+  CProject* project = CurrentProject();
+  return project ? project->CheckCaseMeshHeader(ni, nj, projectName, caseFolder) : 0;
+}
+
+void CViewTreeActionTarget::SaveNodeStringFile(const std::string& path) {
+  if (CProject* project = CurrentProject()) project->SaveNodeStringFile(path);
+}
+
+void CViewTreeActionTarget::SaveWaterQualityBoundaryFiles(const std::string& path) {
+  if (CProject* project = CurrentProject()) project->SaveWaterQualityBoundaryFiles(path);
+}
+
+void CViewTreeActionTarget::SaveChemicalBoundaryFile(const std::string& path) {
+  if (CProject* project = CurrentProject()) project->SaveChemicalBoundaryFile(path);
+}
+
+void CViewTreeActionTarget::SaveCohesiveBoundaryFile(const std::string& path) {
+  if (CProject* project = CurrentProject()) project->SaveCohesiveBoundaryFile(path);
+}
+
+void CViewTreeActionTarget::LoadDemAsciiGrid(const std::string& path) {
+  if (CProject* project = CurrentProject()) project->LoadDemAsciiGrid(path);
+}
+
+void CViewTreeActionTarget::SetParameterFiles(const std::string& folder,
+                                              const std::string& fileName) {
+  CProject* project = CurrentProject();
+  if (!project) return;
+  project->ModelParameters().caseFolder = folder;
+  project->ModelParameters().caseName = fileName;
+}
+
+void CViewTreeActionTarget::ReadFlowParameters() {
+  if (CProject* project = CurrentProject()) project->ModelParameters().ReadFlowParameters();
+}
+
+void CViewTreeActionTarget::ReadSedimentParameters() {
+  if (CProject* project = CurrentProject()) project->ModelParameters().ReadSedimentParameters();
+}
+
+void CViewTreeActionTarget::ReadWaterQualityFiles() {
+  if (CProject* project = CurrentProject()) project->ModelParameters().ReadWaterQualityFiles();
+}
+
+void CViewTreeActionTarget::ReadChemicalFiles() {
+  if (CProject* project = CurrentProject()) project->ModelParameters().ReadChemicalFiles();
+}
+
+void CViewTreeActionTarget::ClearLoadedResultsFiles() {
+  m_strings.loadedFlowResults.clear();
+  m_strings.loadedSedimentResults.clear();
+}
+
+void CViewTreeActionTarget::SetLastCase(const std::string& caseName) {
+  m_strings.lastCase[0] = caseName;
+  m_strings.lastCase[1] = caseName;
+}

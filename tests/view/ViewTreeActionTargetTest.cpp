@@ -1,0 +1,169 @@
+#include "view/ViewTreeActionTarget.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "MemoryTreeControl.h"
+#include "MessageExpectations.h"
+#include "TempFolder.h"
+#include "TestPlatform.h"
+#include "formats/ModelParameterSet.h"
+#include "model/CaseData.h"
+#include "model/GlobalSettings.h"
+#include "project/Project.h"
+#include "project/ProjectList.h"
+#include "project/TreeClickRules.h"
+
+namespace {
+
+// The view's operations that are still its own, noted by name.
+class CNotingTarget : public CViewTreeActionTarget {
+ public:
+  using CViewTreeActionTarget::CViewTreeActionTarget;
+  std::vector<std::string> calls;
+  void RefreshVariableDisplay() override { calls.push_back("RefreshVariableDisplay"); }
+  void OnSetFlowParameters() override { calls.push_back("OnSetFlowParameters"); }
+  bool RunBoundaryConditionsDialog(const std::string& caseName,
+                                   const std::string& projectName) override {
+    calls.push_back("RunBoundaryConditionsDialog(" + caseName + ", " + projectName + ")");
+    return false;
+  }
+};
+
+// The project "reach" open in the view with Case-1 current and a 3 x 3 mesh loaded; case 1's
+// mesh is 3 x 3, case 2's 5 x 4.
+class ViewTreeActionTarget : public ::testing::Test {
+ protected:
+  ViewTreeActionTarget() : m_previous(g_pGlobalSettings) {
+    g_pGlobalSettings = &settings;
+    base = folder.File("reach");
+    settings.projectBasePath = base;
+    settings.dataLoaded = 1;
+    settings.meshRunName = "Case-1";
+    Put("reach_Case-1/reach.geo", "3 3\n");
+    Put("reach_Case-2/reach.geo", "5 4\n");
+    projects.AddProject(base, base);
+    dataStore.AddCaseData(base, 0)->AddMeshBlock(base, 0, 3, 3, 1);
+  }
+  ~ViewTreeActionTarget() override { g_pGlobalSettings = m_previous; }
+
+  void Put(const std::string& relative, const std::string& bytes) const {
+    std::filesystem::create_directories(std::filesystem::path(folder.File(relative)).parent_path());
+    folder.Write(relative, bytes);
+  }
+  void ClickFile(int caseNumber, const std::string& file, int type) {
+    settings.treeAction = TreeActionOpen;
+    settings.treeItemType = type;
+    settings.caseNumber = caseNumber;
+    settings.treeItemPath = folder.File("reach_Case-" + std::to_string(caseNumber) + "/" + file);
+  }
+  CProject& Project() { return *projects.GetProject(base); }
+
+  CTempFolder folder;
+  std::string base;
+  CGlobalSettings settings;
+  CTestPlatform platform;
+  CCaseDataList dataStore;
+  CProjectList projects{&dataStore};
+  CNotingTarget target{CViewContext{&settings, &dataStore, &projects, nullptr, nullptr}};
+  CMemoryTreeControl fileView, variableView;
+
+ private:
+  CGlobalSettings* m_previous;
+};
+
+TEST_F(ViewTreeActionTarget, ARootClickRebuildsTheCurrentProjectsFileViewInTheViewsControl) {
+  target.SetTreeControls(&fileView, &variableView);
+  EXPECT_EQ(Project().Trees().m_pProjectTreeCtrl, &fileView);
+  EXPECT_EQ(Project().Trees().m_pDataTreeCtrl, &variableView);
+
+  settings.treeAction = TreeActionRebuildTree;
+  target.OnUpdate(kTreeClickHint + 1);
+  EXPECT_EQ(fileView.Outline(), "");
+  EXPECT_TRUE(target.calls.empty());
+  target.OnUpdate(kTreeClickHint);
+  EXPECT_NE(fileView.Branch("Simulation").find("\"Case-2\""), std::string::npos)
+      << fileView.Outline();
+  EXPECT_EQ(target.calls, std::vector<std::string>{"RefreshVariableDisplay"});
+
+  // A project opened later gets the controls before its tree is built.
+  const std::string other = folder.File("other/levee");
+  Put("other/levee_Case-1/levee.geo", "3 3\n");
+  projects.AddProject(other, other);
+  settings.projectBasePath = other;
+  target.ShowModelView();
+  EXPECT_EQ(projects.GetProject(other)->Trees().m_pProjectTreeCtrl, &fileView);
+  EXPECT_NE(fileView.Outline().find("\"Project:: levee\""), std::string::npos);
+}
+
+TEST_F(ViewTreeActionTarget, BoundaryConditionsOfACaseWithAnotherMeshSizeAreRefused) {
+  ClickFile(2, "reach.nsg", TreeItemNodeStrings);
+  platform.ExpectNotice();
+  target.OnUpdate(kTreeClickHint);
+  ExpectMessage(platform, 0, "The boundary conditions are not compatiable with the current mesh.",
+                "QOVA_GUI-File Error");
+  EXPECT_EQ(target.Strings().caseFolder, folder.File("reach_Case-2"));
+  EXPECT_EQ(target.calls, std::vector<std::string>{"RefreshVariableDisplay"});
+
+  // The current case's mesh has the loaded size: the dialog opens, with no question.
+  ClickFile(1, "reach.nsg", TreeItemNodeStrings);
+  target.calls.clear();
+  target.OnUpdate(kTreeClickHint);
+  EXPECT_EQ(platform.Messages().size(), 1u);
+  EXPECT_EQ(target.calls, (std::vector<std::string>{"RefreshVariableDisplay",
+                                                    "RunBoundaryConditionsDialog(Case-1, reach)",
+                                                    "RefreshVariableDisplay"}));
+}
+
+TEST_F(ViewTreeActionTarget, AParameterSheetReadsTheFilesOfTheItemsCase) {
+  ClickFile(1, "reach.flw_pmt", TreeItemFlowParameters);
+  target.OnUpdate(kTreeClickHint);
+  EXPECT_EQ(Project().ModelParameters().caseFolder, folder.File("reach_Case-1"));
+  EXPECT_EQ(Project().ModelParameters().caseName, "reach");
+  EXPECT_EQ(target.calls,
+            (std::vector<std::string>{"OnSetFlowParameters", "RefreshVariableDisplay"}));
+}
+
+TEST_F(ViewTreeActionTarget, AMeshThatFailsItsCheckLeavesTheDisplayAsItWas) {
+  target.Strings().geometryFile = base + ".geo";
+  target.Strings().loadedFlowResults = "flow";
+  target.Strings().lastCase[0] = "Case-1";
+  ClickFile(2, "reach.geo", TreeItemMesh);
+  platform.ExpectNotice();
+  target.OnUpdate(kTreeClickHint);
+  EXPECT_EQ(platform.Messages().size(), 1u);
+  EXPECT_EQ(target.Strings().geometryFile, "");
+  EXPECT_EQ(target.Strings().loadedFlowResults, "");
+  EXPECT_EQ(target.Strings().caseFolder, folder.File("reach_Case-2"));
+  EXPECT_EQ(target.Strings().lastCase[0], "Case-1");
+  EXPECT_TRUE(target.calls.empty());
+}
+
+// Without a current project, or with operations the view does not have yet, a click does no
+// harm and still refreshes.
+TEST_F(ViewTreeActionTarget, ClicksWithoutAProjectOrOperationsStillRefresh) {
+  int ni = -1, nj = -1;
+  target.LoadedMeshSize(ni, nj);
+  EXPECT_EQ(ni, 3);
+  EXPECT_EQ(nj, 3);
+  settings.projectBasePath = folder.File("nowhere");
+  target.LoadedMeshSize(ni, nj);
+  EXPECT_EQ(ni, 0);
+  EXPECT_EQ(nj, 0);
+  for (const int type : {int(TreeItemFlowRun), int(TreeItemFlowHistory), int(TreeItemBitmapImage),
+                         int(TreeItemCohesiveConcentration), int(TreeItemUnknown)}) {
+    SCOPED_TRACE(type);
+    target.calls.clear();
+    ClickFile(1, "reach.his", type);
+    target.OnUpdate(kTreeClickHint);
+    EXPECT_EQ(target.calls, std::vector<std::string>{"RefreshVariableDisplay"});
+  }
+  settings.treeAction = TreeActionRebuildTree;
+  target.OnUpdate(kTreeClickHint);
+  EXPECT_EQ(target.CurrentProject(), nullptr);
+}
+
+}  // namespace
