@@ -7,6 +7,7 @@ class CCaseDataList;
 class CGlobalSettings;
 class CProjectList;
 class CScene;
+class IFonts;
 
 // The view's window as the families see it. Coordinates of the window are device pixels with
 // y downwards; world coordinates are model coordinates less the coordinate origin.
@@ -33,4 +34,5 @@ struct CViewContext {
   CProjectList* projects = nullptr;
   CScene* scene = nullptr;  // null until the scene exists
   IViewSurface* surface = nullptr;
+  IFonts* fonts = nullptr;  // what the scene builds its text from
 };

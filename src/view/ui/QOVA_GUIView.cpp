@@ -8,8 +8,10 @@
 
 #include "model/GlobalSettings.h"
 #include "platform/Platform.h"
+#include "platform/qt/QtFonts.h"
 #include "render/DrawingResources.h"
 #include "render/ProjectionMatrices.h"
+#include "render/Scene.h"
 #include "view/CommandUpdates.h"
 #include "view/ToolCursor.h"
 #include "view/WindowProjection.h"
@@ -26,6 +28,7 @@ struct CQOVA_GUIView::CWindowParts {
   QTimer* meshTimer = nullptr;
   QTimer* animationTimer = nullptr;
   CCursorPictures cursors;
+  CQtFonts fonts;
   int shownCursor = 0;
   // The matrices the last picture was drawn with.
   CProjectionMatrices lastProjection;
@@ -36,10 +39,14 @@ struct CQOVA_GUIView::CWindowParts {
 
 CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
     : QOpenGLWidget(parent),
-      m_context{&m_data.Settings(), &m_data.DataStore(), &m_data.Projects(), m_pScene, this},
+      m_pScene(std::make_unique<CScene>()),
+      m_context{&m_data.Settings(), &m_data.DataStore(), &m_data.Projects(), m_pScene.get(), this},
+      m_treeActions(m_context),
+      m_onTreeClick([this] { m_treeActions.OnUpdate(kTreeClickHint); }),
       m_zoom(m_context, m_state),
       m_project(m_context, m_state),
       m_window(std::make_unique<CWindowParts>()) {
+  m_context.fonts = &m_window->fonts;
   // The owner of every message box; kept as the widget it is.
   m_data.Settings().viewWindow = static_cast<QWidget*>(this);
 
@@ -64,6 +71,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
 CQOVA_GUIView::~CQOVA_GUIView() {
   m_window->meshTimer->stop();
   m_window->animationTimer->stop();
+  DeleteScene();
   ReleaseContextResources();
   // The base class destroys the context after this object is gone: no call back into it.
   if (context()) disconnect(context(), nullptr, this, nullptr);
@@ -74,6 +82,12 @@ void CQOVA_GUIView::SetMainFrame(CMainFrame* frame) { m_pMainFrame = frame; }
 void CQOVA_GUIView::SetTreeClickHandler(std::function<void()> handler) {
   m_onTreeClick = std::move(handler);
 }
+
+void CQOVA_GUIView::SetTreeControls(ITreeControl* fileView, ITreeControl* variableView) {
+  m_treeActions.SetTreeControls(fileView, variableView);
+}
+
+void CQOVA_GUIView::ShowModelView() { m_treeActions.ShowModelView(); }
 
 void CQOVA_GUIView::OnInitialUpdate() { m_project.OnInitialUpdate(); }
 
@@ -103,6 +117,7 @@ void CQOVA_GUIView::DestroyWindow() {
   OnFileSaveProjectFile();
   m_window->meshTimer->stop();
   m_window->animationTimer->stop();
+  DeleteScene();
   ReleaseContextResources();
 }
 
@@ -116,30 +131,47 @@ void CQOVA_GUIView::OnUpdateNeedsData(CCmdUI& ui) const {
 
 void CQOVA_GUIView::ScreenToWorld(const double& x, const double& y, double* worldX, double* worldY,
                                   double* worldZ) {
-  // Once the scene exists and data is loaded, it applies the projection of the view extent
-  // again first; until then the matrices of the last picture are those on the screen.
-  WindowToWorld(m_window->lastProjection, m_data.Settings().clientHeight, x, y, worldX, worldY,
-                worldZ);
+  UnprojectFromWindow(x, m_data.Settings().clientHeight - y, *worldX, *worldY, *worldZ);
 }
 
 void CQOVA_GUIView::WorldToScreen(const double& x, const double& y, double* screenX,
                                   double* screenY, double* screenZ) {
-  WorldToWindow(m_window->lastProjection, x, y, screenX, screenY, screenZ);
+  ProjectToWindow(x, y, *screenX, *screenY, *screenZ);
 }
 
 void CQOVA_GUIView::Redraw() { OnDraw(); }
 
 void CQOVA_GUIView::ScreenToWorld(int x, int y, double& worldX, double& worldY) {
   double worldZ = 0.0;
-  ScreenToWorld(static_cast<double>(x), static_cast<double>(y), &worldX, &worldY, &worldZ);
+  UnprojectFromWindow(x, m_data.Settings().clientHeight - y, worldX, worldY, worldZ);
 }
 
 void CQOVA_GUIView::WorldToScreen(double worldX, double worldY, int& x, int& y) {
   double screenX = 0.0, screenY = 0.0, screenZ = 0.0;
-  if (!WorldToWindow(m_window->lastProjection, worldX, worldY, &screenX, &screenY, &screenZ))
-    return;
+  if (!ProjectToWindow(worldX, worldY, screenX, screenY, screenZ)) return;
   x = static_cast<int>(std::lround(screenX));
   y = m_data.Settings().clientHeight - static_cast<int>(std::lround(screenY));
+}
+
+// With data shown, the scene's projection of the view extent is worked out again, so that a
+// conversion belongs to the picture on the screen whatever was drawn in between; before that,
+// the matrices of the last picture are the ones on the screen.
+bool CQOVA_GUIView::ProjectToWindow(double x, double y, double& windowX, double& windowY,
+                                    double& windowZ) {
+  if (!SceneShowsData())
+    return WorldToWindow(m_window->lastProjection, x, y, &windowX, &windowY, &windowZ);
+  m_pScene->ComputeProjection(m_state.m_dXMin, m_state.m_dXMax, m_state.m_dYMin, m_state.m_dYMax);
+  return m_pScene->WorldToWindow(x, y, 0.5, windowX, windowY, windowZ) != 0;
+}
+
+bool CQOVA_GUIView::UnprojectFromWindow(double windowX, double windowY, double& x, double& y,
+                                        double& z) {
+  if (!SceneShowsData()) {
+    const int height = m_data.Settings().clientHeight;
+    return WindowToWorld(m_window->lastProjection, height, windowX, height - windowY, &x, &y, &z);
+  }
+  m_pScene->ComputeProjection(m_state.m_dXMin, m_state.m_dXMax, m_state.m_dYMin, m_state.m_dYMax);
+  return m_pScene->WindowToWorld(windowX, windowY, 0.5, x, y, z) != 0;
 }
 
 int CQOVA_GUIView::ClientWidth() const { return m_data.Settings().clientWidth; }
@@ -162,16 +194,19 @@ void CQOVA_GUIView::initializeGL() {
   // The context can go before the widget does (a window moved to another screen).
   connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
           &CQOVA_GUIView::ReleaseContextResources, Qt::UniqueConnection);
+  if (m_pScene && !m_pScene->LoadDefaultTextures())
+    ShowMessage("Error: unable to load texture file", "QOVA_GUI", MessageButtons::Ok,
+                MessageIcon::Exclamation);
   if (!m_window->closed) m_window->animationTimer->start();
-  // The scene loads its default textures here once it exists.
 }
 
 void CQOVA_GUIView::resizeGL(int width, int height) {
-  // Only the size is kept (and, once the scene has an axes frame, its layout redone); the next
-  // picture sets its viewport from it.
+  // Only the size is kept (and the axes frame's layout redone); the next picture sets its
+  // viewport from it.
   const qreal ratio = devicePixelRatioF();
   m_data.Settings().clientWidth = static_cast<int>(std::lround(width * ratio));
   m_data.Settings().clientHeight = static_cast<int>(std::lround(height * ratio));
+  if (m_pScene && m_pScene->GetAxesFrame()) m_pScene->GetAxesFrame()->UpdateLayout();
 }
 
 void CQOVA_GUIView::paintGL() { Render(); }
@@ -179,9 +214,12 @@ void CQOVA_GUIView::paintGL() { Render(); }
 void CQOVA_GUIView::Render() {
   // Every picture starts white, so nothing of an earlier one survives.
   ClearView(1.0f, 1.0f, 1.0f);
-  if (m_data.Settings().dataLoaded != 0 && m_pScene) {
-    // The scene draws here: the background image first in plan view, then the viewport from
-    // the client size and the margins, the projection of the view extent, the scene.
+  if (SceneShowsData()) {
+    const CGlobalSettings& settings = m_data.Settings();
+    m_pScene->SetViewportSize(settings.clientWidth, settings.clientHeight, settings.margin3,
+                              settings.margin4, settings.margin2, settings.margin1);
+    m_pScene->SetProjection(m_state.m_dXMin, m_state.m_dXMax, m_state.m_dYMin, m_state.m_dYMax);
+    m_pScene->Render();
   }
   m_window->lastProjection = ReadCurrentProjection();
 }
@@ -204,6 +242,16 @@ void CQOVA_GUIView::enterEvent(QEnterEvent* event) {
 void CQOVA_GUIView::mouseMoveEvent(QMouseEvent* event) {
   QOpenGLWidget::mouseMoveEvent(event);
   OnSetCursor();
+}
+
+bool CQOVA_GUIView::SceneShowsData() const { return m_pScene && m_data.Settings().dataLoaded != 0; }
+
+void CQOVA_GUIView::DeleteScene() {
+  if (!m_pScene) return;
+  if (context()) makeCurrent();
+  m_context.scene = nullptr;
+  m_pScene.reset();
+  if (context()) doneCurrent();
 }
 
 void CQOVA_GUIView::ReleaseContextResources() {

@@ -15,6 +15,7 @@
 #include "view/ViewContext.h"
 #include "view/ViewData.h"
 #include "view/ViewState.h"
+#include "view/ViewTreeActionTarget.h"
 #include "view/ZoomCommands.h"
 
 class CMainFrame;
@@ -42,8 +43,13 @@ class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface {
   void SetMainFrame(CMainFrame* frame);
   CMainFrame* GetMainFrame() const { return m_pMainFrame; }
 
-  // What a tree click carries out: the action its code in the settings names.
+  // What a tree click carries out: the action its code in the settings names (by default the
+  // view's own answer to the click).
   void SetTreeClickHandler(std::function<void()> handler);
+  // The panels' trees, which every project the view makes current writes its items into.
+  void SetTreeControls(ITreeControl* fileView, ITreeControl* variableView);
+  // "Model View": the current project's File View built again from the disk.
+  void ShowModelView();
 
   // After each new or opened document.
   void OnInitialUpdate();
@@ -97,16 +103,23 @@ class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface {
   struct CWindowParts;
 
   void Render();
+  // Data is loaded and the scene is there to draw it.
+  bool SceneShowsData() const;
+  // World to window pixels (y up) and back, through the picture on the screen.
+  bool ProjectToWindow(double x, double y, double& windowX, double& windowY, double& windowZ);
+  bool UnprojectFromWindow(double windowX, double windowY, double& x, double& y, double& z);
   void ReleaseContextResources();
+  // The scene frees its display lists as it goes, so the context is made current first.
+  void DeleteScene();
   void ReportMissingContext();
 
-  // Declared in the order they are made: the settings first, so that they go last.
+  // Declared in the order they are made: the settings first, so that they go last; the scene
+  // after the data store and the projects.
   CViewData m_data;
-  // None yet: without a scene the picture stays white. Whoever makes the scene gives the
-  // context the same pointer.
-  CScene* m_pScene = nullptr;
+  std::unique_ptr<CScene> m_pScene;
   CViewState m_state;
   CViewContext m_context;
+  CViewTreeActionTarget m_treeActions;
   CCommandRouter m_router;
   CDispatchTable m_timerRoutes;
   std::function<void()> m_onTreeClick;

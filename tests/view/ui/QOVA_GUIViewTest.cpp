@@ -150,7 +150,7 @@ class QOVA_GUIViewTest : public QObject {
   void thePictureIsWhiteWithNothingToDraw_data() {
     QTest::addColumn<int>("loaded");
     QTest::newRow("nothing loaded") << 0;
-    QTest::newRow("loaded, no scene yet") << 1;
+    QTest::newRow("loaded, a scene without groups") << 1;
     QTest::newRow("shapefile layers only") << 2;
   }
 
@@ -195,6 +195,32 @@ class QOVA_GUIViewTest : public QObject {
     view->WorldToScreen(backX, backY, px, py);
     QCOMPARE(px, width / 4);
     QCOMPARE(py, height / 4);
+  }
+
+  // With data loaded the conversions go through the scene's projection of the view extent: after
+  // a zoom the new extent's edge lies where the old one's did.
+  void withDataLoadedTheConversionsFollowTheViewExtent() {
+    auto view = ShowView(400, 300);
+    QVERIFY(view);
+    g_pGlobalSettings->dataLoaded = 1;
+    view->OnDraw();
+    const CViewState& state = view->State();
+    const double midY = (state.m_dYMin + state.m_dYMax) / 2.0;
+    double edgeX = 0, edgeY = 0, edgeZ = 0;
+    view->WorldToScreen(state.m_dXMax, midY, &edgeX, &edgeY, &edgeZ);
+
+    const double oldXMax = state.m_dXMax;
+    view->OnViewIncreasinglyZoomIn();
+    QVERIFY(state.m_dXMax < oldXMax);
+    double zoomedX = 0, zoomedY = 0, zoomedZ = 0;
+    view->WorldToScreen(state.m_dXMax, midY, &zoomedX, &zoomedY, &zoomedZ);
+    QVERIFY2(qAbs(zoomedX - edgeX) < 1e-6, qPrintable(QString("%1 %2").arg(zoomedX).arg(edgeX)));
+
+    double backX = 0, backY = 0, backZ = 0;
+    view->ScreenToWorld(edgeX, view->ClientHeight() - edgeY, &backX, &backY, &backZ);
+    double againX = 0, againY = 0, againZ = 0;
+    view->WorldToScreen(backX, backY, &againX, &againY, &againZ);
+    QVERIFY(qAbs(againX - edgeX) < 1e-6 && qAbs(againY - edgeY) < 1e-6);
   }
 
   void theCursorFollowsTheToolModeAndStage() {
