@@ -5,6 +5,8 @@
 #include <QOpenGLWidget>
 #include <memory>
 
+#include "view/CommandRouter.h"
+
 class CGlobalSettings;
 
 class CQOVA_GUIView : public QOpenGLWidget {
@@ -13,6 +15,9 @@ class CQOVA_GUIView : public QOpenGLWidget {
  public:
   explicit CQOVA_GUIView(QWidget* parent = nullptr);
   ~CQOVA_GUIView() override;
+
+  // Where every menu, toolbar and control command of the window goes.
+  CCommandRouter& Router() { return m_router; }
 
  protected:
   void initializeGL() override;
@@ -23,5 +28,6 @@ class CQOVA_GUIView : public QOpenGLWidget {
   void ReleaseContextResources();
 
   std::unique_ptr<CGlobalSettings> m_settings;
+  CCommandRouter m_router;
   bool m_resourcesReserved = false;
 };
