@@ -241,7 +241,8 @@ QPainterPath WavePath(double y, double left = 1.5, double right = 14.5) {
   QPainterPath path(QPointF(left, y));
   const double step = (right - left) / 4;
   for (int i = 0; i < 4; ++i)
-    path.quadTo(QPointF(left + step * (i + 0.5), y + (i % 2 ? 2 : -2)), QPointF(left + step * (i + 1), y));
+    path.quadTo(QPointF(left + step * (i + 0.5), y + (i % 2 ? 2 : -2)),
+                QPointF(left + step * (i + 1), y));
   return path;
 }
 
@@ -262,7 +263,8 @@ void DrawPicture(QPainter& p, Picture picture) {
       break;
     case Folder:
       p.setBrush(kYellow);
-      p.drawPolygon(QPolygonF({{1.5, 4.5}, {6, 4.5}, {7.5, 6}, {14.5, 6}, {14.5, 13.5}, {1.5, 13.5}}));
+      p.drawPolygon(
+          QPolygonF({{1.5, 4.5}, {6, 4.5}, {7.5, 6}, {14.5, 6}, {14.5, 13.5}, {1.5, 13.5}}));
       break;
     case Disk:
       p.setBrush(kWater);
@@ -404,7 +406,8 @@ void DrawPicture(QPainter& p, Picture picture) {
     case Ruler:
       p.setBrush(kYellow);
       p.drawRect(QRectF(0.5, 5.5, 15, 5));
-      for (int x = 2; x < 15; x += 2) p.drawLine(QPointF(x + 0.5, 5.5), QPointF(x + 0.5, x % 4 ? 7.5 : 8.5));
+      for (int x = 2; x < 15; x += 2)
+        p.drawLine(QPointF(x + 0.5, 5.5), QPointF(x + 0.5, x % 4 ? 7.5 : 8.5));
       break;
     case Magnifier:
       p.setBrush(QColor(210, 230, 250));
@@ -663,7 +666,8 @@ void DrawMark(QPainter& p, Mark mark) {
       p.drawLine(c - QPointF(2.2, 0), c + QPointF(2.2, 0));
       break;
     case Pick:
-      p.drawPolyline(QPolygonF({c + QPointF(-2, 0), c + QPointF(-0.5, 1.8), c + QPointF(2.2, -1.8)}));
+      p.drawPolyline(
+          QPolygonF({c + QPointF(-2, 0), c + QPointF(-0.5, 1.8), c + QPointF(2.2, -1.8)}));
       break;
     case Up:
       Arrow(p, c + QPointF(0, 2.5), c - QPointF(0, 2.5));

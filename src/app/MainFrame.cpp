@@ -18,6 +18,7 @@
 
 #include "app/CommandActions.h"
 #include "app/ControlToolBar.h"
+#include "app/LockKeys.h"
 #include "app/MenuBuilder.h"
 #include "app/TreeViewBar.h"
 #include "app/XYPlotBar.h"
@@ -326,6 +327,9 @@ void CMainFrame::SetFileDropHandler(std::function<void(const QString& path)> han
 }
 
 void CMainFrame::UpdateCommandStates() {
+  const std::optional<LockKeyState> keys = ReadLockKeys();
+  m_panes[1]->setText(keys && keys->capsLock ? "CAP" : "");
+  m_panes[2]->setText(keys && keys->numLock ? "NUM" : "");
   m_actions->UpdateAll();
   m_wndCrossSectionBar->UpdateControls();
   m_wnd3DPlotControlBar->UpdateControls();

@@ -8,7 +8,8 @@ namespace {
 constexpr std::array<std::uint8_t, 4> kMagic = {'Q', 'B', 'S', '1'};
 
 void PutWord(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+  for (int shift = 0; shift < 32; shift += 8)
+    out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
 class Reader {

@@ -37,7 +37,7 @@ FramePlacement InitialFramePlacement(int screenWidth, int screenHeight);
 
 enum class ToggleCondition {
   Always,
-  DataLoaded,        // anything loaded (dataLoaded non-zero)
+  DataLoaded,             // anything loaded (dataLoaded non-zero)
   TwoDimensionalModel,    // model mode 0
   ThreeDimensionalModel,  // model mode 6
 };
@@ -56,7 +56,7 @@ const BarToggle* FindBarToggle(int command);
 bool IsBarToggleEnabled(const BarToggle& toggle, int modelMode, int dataLoaded);
 
 struct ContextMenuChoice {
-  int menu = 0;               // the pop-up menu resource to show
+  int menu = 0;                // the pop-up menu resource to show
   bool clearsPending = false;  // the armed tree menu has been used up
 };
 

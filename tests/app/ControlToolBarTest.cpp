@@ -72,8 +72,8 @@ class ControlToolBarTest : public QObject {
     QCOMPARE(g_editSectionNumber->text(), QString());
     QCOMPARE(g_editPlaneNumber->text(), QString());
     QCOMPARE(g_editPlaneName->text(), QString());
-    for (QLineEdit* field : {g_editSectionNumber.data(), g_editPlaneNumber.data(),
-                             g_editPlaneName.data()}) {
+    for (QLineEdit* field :
+         {g_editSectionNumber.data(), g_editPlaneNumber.data(), g_editPlaneName.data()}) {
       QVERIFY(field->isReadOnly());
       QCOMPARE(field->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     }
@@ -202,9 +202,9 @@ class ControlToolBarTest : public QObject {
 
   void controlsWaitForTheirHandlers() {
     Bars bars(false);
-    for (QWidget* control : {static_cast<QWidget*>(g_comboPlane.data()),
-                             static_cast<QWidget*>(g_btnPlaneIJ.data()),
-                             static_cast<QWidget*>(g_sliderPlane.data())}) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(g_comboPlane.data()), static_cast<QWidget*>(g_btnPlaneIJ.data()),
+          static_cast<QWidget*>(g_sliderPlane.data())}) {
       QVERIFY(!control->isEnabled());
       QVERIFY(control->statusTip().endsWith(" (not available yet)"));
     }

@@ -39,6 +39,13 @@
 #include "view/FrameRules.h"
 #include "view/ui/QOVA_GUIView.h"
 
+// Last: the X headers' macros would break the headers above.
+#include <X11/XKBlib.h>
+#include <X11/keysym.h>
+#undef None
+#undef Bool
+#undef Status
+
 namespace {
 
 QString FromView(std::string_view text) {
@@ -542,6 +549,29 @@ class MainFrameTest : public QObject {
     QApplication::sendEvent(button, &none);
     QCOMPARE(messagePane->text(), QString("Ready"));
     QVERIFY(bar->isVisible());
+  }
+
+  void lockPanesFollowTheKeyboard() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->display()) QSKIP("no X display");
+    Display* display = x11->display();
+    const unsigned numLock = XkbKeysymToModifiers(display, XK_Num_Lock);
+    auto platform = MakePlatform();
+    CMainFrame frame;
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    struct Case {
+      unsigned locked;
+      const char* caps;
+      const char* num;
+    };
+    for (const Case& c : {Case{LockMask, "CAP", ""}, Case{numLock, "", "NUM"},
+                          Case{LockMask | numLock, "CAP", "NUM"}, Case{0, "", ""}}) {
+      XkbLockModifiers(display, XkbUseCoreKbd, LockMask | numLock, c.locked);
+      XSync(display, 0);
+      QTRY_COMPARE(frame.Pane(1)->text(), QString(c.caps));
+      QTRY_COMPARE(frame.Pane(2)->text(), QString(c.num));
+    }
   }
 
   void statusPanesStandInOrderWithTheirWidths() {

@@ -60,7 +60,6 @@ TEST(BarStateRecord, IsRefusedWhenItIsNoRecordOfOurs) {
   EXPECT_FALSE(DecodeBarState(foreign, kFrameBars).has_value());
   bytes[0] = 'X';
   EXPECT_FALSE(DecodeBarState(bytes, kFrameBars).has_value());
-
 }
 
 }  // namespace

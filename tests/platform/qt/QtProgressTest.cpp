@@ -64,16 +64,16 @@ class QtProgressTest : public QObject {
     QTest::addColumn<int>("size");
     QTest::addColumn<PaneEdges>("expected");
     // 2 + 80 + 2 * 6 = 94; 232 - 5 * 138 / 100 = 226; a tenth of 18 off top and bottom.
-    QTest::newRow("caption, 95 %") << PaneEdges{2, 2, 232, 20} << true << 80 << 3 << 95
-                                   << PaneEdges{94, 3, 226, 19};
+    QTest::newRow("caption, 95 %")
+        << PaneEdges{2, 2, 232, 20} << true << 80 << 3 << 95 << PaneEdges{94, 3, 226, 19};
     QTest::newRow("no caption") << PaneEdges{2, 2, 232, 20} << false << 0 << 3 << 95
                                 << PaneEdges{2, 3, 221, 19};
     QTest::newRow("caption wider than the pane")
         << PaneEdges{2, 2, 232, 20} << true << 300 << 3 << 95 << PaneEdges{314, 3, 314, 19};
     QTest::newRow("blank caption still takes its margins")
         << PaneEdges{10, 0, 110, 30} << true << 0 << 4 << 100 << PaneEdges{26, 3, 110, 27};
-    QTest::newRow("no width asked") << PaneEdges{10, 0, 110, 30} << false << 0 << 4 << 0
-                                    << PaneEdges{10, 3, 10, 27};
+    QTest::newRow("no width asked")
+        << PaneEdges{10, 0, 110, 30} << false << 0 << 4 << 0 << PaneEdges{10, 3, 10, 27};
   }
 
   void barStandsRightOfItsCaptionInItsPane() {
@@ -101,10 +101,9 @@ class QtProgressTest : public QObject {
     const auto expectedPlace = [&] {
       const QFontMetrics metrics = w.window.statusBar()->fontMetrics();
       const QRect r = pane->geometry();
-      const PaneEdges e = ProgressBarEdges({r.left(), r.top(), r.left() + r.width(),
-                                            r.top() + r.height()},
-                                           true, metrics.horizontalAdvance("Loading Mesh..."),
-                                           metrics.horizontalAdvance(' '), 95);
+      const PaneEdges e = ProgressBarEdges(
+          {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}, true,
+          metrics.horizontalAdvance("Loading Mesh..."), metrics.horizontalAdvance(' '), 95);
       return QRect(e.left, e.top, e.right - e.left, e.bottom - e.top);
     };
     QCOMPARE(bar->geometry(), expectedPlace());
