@@ -1,6 +1,8 @@
 # make run   installs what is missing, builds and opens the program
 # make test  the same, then the whole suite headless (sanitizers on)
 # make bench builds and runs the benchmarks (optimised build)
+# make desktop-entry  builds, then lists the program in the desktop's menus and ties *.geo files
+#            to it, under ${XDG_DATA_HOME:-~/.local/share} (see README.md)
 # make fuzz  builds the readers' libFuzzer targets with clang and runs each FUZZ_SECONDS (30);
 #            FUZZ_FAMILIES="bed series" runs only those (see tests/fuzz/README.md)
 
@@ -14,7 +16,7 @@ CMAKE_COMMON := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_BASEDIR := $(CURDIR)
 
-.PHONY: all deps fuzz-deps build build-test run test bench fuzz clean
+.PHONY: all deps fuzz-deps build build-test run test bench fuzz desktop-entry clean
 
 all: build
 
@@ -47,6 +49,9 @@ test: build-test
 bench: deps $(RELEASE_DIR)/build.ninja
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target qova_bench
 	$(RELEASE_DIR)/bench/qova_bench
+
+desktop-entry: build
+	scripts/desktop-entry $(CURDIR)/$(RELEASE_DIR)/src/qova_gui
 
 $(FUZZ_DIR)/build.ninja: | fuzz-deps
 	cmake -S . -B $(FUZZ_DIR) $(CMAKE_COMMON) -DCMAKE_CXX_COMPILER=clang++ -DQOVA_FUZZ=ON \

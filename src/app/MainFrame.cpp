@@ -3,19 +3,16 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDockWidget>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
-#include <QUrl>
 
+#include "app/Application.h"
 #include "app/CommandActions.h"
 #include "app/ControlToolBar.h"
 #include "app/LockKeys.h"
@@ -71,7 +68,15 @@ CMainFrame::CMainFrame(CQtProgress* progress, QWidget* parent)
   CreateStatusPanes();
   CreateBars();
   RegisterBarToggles();
+  // File > Open, the recent files, Print Setup, About and Exit belong to the application.
+  RegisterApplicationCommands(m_view->Router());
   BuildMainMenu(menuBar(), *m_actions, m_recentFileSlots);
+  for (QAction* slot : m_recentFileSlots)
+    for (QObject* holder : slot->associatedObjects())
+      if (auto* menu = qobject_cast<QMenu*>(holder))
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateRecentFileSlots,
+                Qt::UniqueConnection);
+  UpdateRecentFileSlots();
   for (const ::PopupMenu& popup : CommandCatalogue::PopupMenus())
     m_popupMenus[popup.resource] = BuildPopupMenu(popup, *m_actions, this);
   m_actions->CreateShortcuts();
@@ -82,7 +87,6 @@ CMainFrame::CMainFrame(CQtProgress* progress, QWidget* parent)
   // Whatever the saved layout says, the plane controls belong to the 3D model alone.
   ShowControlBar(FrameBars::kPlotControl, ModelMode() == 6);
 
-  setAcceptDrops(true);
   connect(&m_idleTimer, &QTimer::timeout, this, &CMainFrame::UpdateCommandStates);
   m_idleTimer.start(kIdleUpdateMilliseconds);
   UpdateCommandStates();
@@ -201,15 +205,16 @@ void CMainFrame::DockBars() {
   addDockWidget(Qt::LeftDockWidgetArea, m_wndFileView);
   splitDockWidget(m_wndFileView, m_wndVariableView, Qt::Vertical);
 
-  // A floating window that may be moved and closed but never docked.
+  // A floating window that may be moved and closed but never docked. Hidden first: floated
+  // while shown it would come up as a window of its own before the frame.
   addDockWidget(Qt::TopDockWidgetArea, m_wnd3DPlotControlWindow);
+  m_wnd3DPlotControlWindow->hide();
   m_wnd3DPlotControlWindow->setFloating(true);
   connect(m_wnd3DPlotControlWindow, &QDockWidget::topLevelChanged, this, [this](bool floating) {
     if (!floating)
       QTimer::singleShot(0, m_wnd3DPlotControlWindow,
                          [this] { m_wnd3DPlotControlWindow->setFloating(true); });
   });
-  m_wnd3DPlotControlWindow->hide();
 }
 
 void CMainFrame::RegisterBarToggles() {
@@ -316,14 +321,13 @@ void CMainFrame::OnContextMenu(const QPoint& globalPos) {
   if (QMenu* menu = PopupMenu(choice.menu)) menu->popup(globalPos);
 }
 
-void CMainFrame::SetRecentFileText(int slot, const QString& text) {
-  if (slot < 0 || slot >= static_cast<int>(m_recentFileSlots.size())) return;
-  m_recentFileSlots[slot]->setText(text);
-  m_recentFileSlots[slot]->setVisible(!text.isEmpty());
-}
-
-void CMainFrame::SetFileDropHandler(std::function<void(const QString& path)> handler) {
-  m_dropHandler = std::move(handler);
+void CMainFrame::UpdateRecentFileSlots() {
+  for (QAction* slot : m_recentFileSlots) {
+    const QString text =
+        QString::fromStdString(RecentFileMenuText(CCommandActions::CommandOf(slot)));
+    if (!text.isEmpty()) slot->setText(text);
+    slot->setVisible(!text.isEmpty());
+  }
 }
 
 void CMainFrame::UpdateCommandStates() {
@@ -367,15 +371,4 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 void CMainFrame::contextMenuEvent(QContextMenuEvent* event) {
   OnContextMenu(event->globalPos());
   event->accept();
-}
-
-void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
-  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
-}
-
-void CMainFrame::dropEvent(QDropEvent* event) {
-  event->acceptProposedAction();
-  if (!m_dropHandler) return;
-  for (const QUrl& url : event->mimeData()->urls())
-    if (url.isLocalFile()) m_dropHandler(url.toLocalFile());
 }

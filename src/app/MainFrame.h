@@ -8,7 +8,6 @@
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
-#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -53,11 +52,6 @@ class CMainFrame : public QMainWindow {
   void OnContextMenu(const QPoint& globalPos);
   QMenu* PopupMenu(int resource) const;
 
-  // Slot 0 to 3 of the recent-file list; an empty text hides the slot.
-  void SetRecentFileText(int slot, const QString& text);
-  // Called with each local file dropped on the frame, in order.
-  void SetFileDropHandler(std::function<void(const QString& path)> handler);
-
   CCommandActions& Actions() const { return *m_actions; }
 
   // The bars, by the names the view knows them.
@@ -80,8 +74,6 @@ class CMainFrame : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
 
  private:
   void CreateStatusPanes();
@@ -92,6 +84,8 @@ class CMainFrame : public QMainWindow {
   void RestoreBarState();
   void SaveBarState();
   void ShowMessagePaneText(const QString& text);
+  // The recent-file entries name the files of the application's list; empty slots are hidden.
+  void UpdateRecentFileSlots();
   void UpdateCommandStates();
   std::vector<int> BarIds() const;
 
@@ -102,6 +96,5 @@ class CMainFrame : public QMainWindow {
   std::map<int, QWidget*> m_bars;
   std::map<int, QMenu*> m_popupMenus;
   std::vector<QAction*> m_recentFileSlots;
-  std::function<void(const QString&)> m_dropHandler;
   QTimer m_idleTimer;
 };

@@ -5,12 +5,23 @@
 #include <QTreeWidget>
 
 // The tree of a panel. The project tree's own behaviour comes with the trees; until then it is a
-// plain tree.
+// plain tree that shows buttons, lines and lines at the root, and keeps its selection visible
+// when it loses the focus.
 class CProjectTreeCtrl : public QTreeWidget {
   Q_OBJECT
 
  public:
+  static constexpr int kControlId = 100;
+
   explicit CProjectTreeCtrl(QWidget* parent = nullptr);
+
+ protected:
+  void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // The selection is drawn alike with and without the focus.
+  void KeepSelectionVisible();
 };
 
 class CTreeViewBar : public QDockWidget {

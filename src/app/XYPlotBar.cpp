@@ -6,5 +6,6 @@ CXYPlotBar::CXYPlotBar(const QString& title, int barId, QWidget* parent)
     : QDockWidget(title, parent), m_barId(barId) {
   setObjectName(QString::number(barId));
   m_wndGraph = new CGraph2DZYX(this);
+  m_wndGraph->setObjectName(QString::number(kGraphControlId));
   setWidget(m_wndGraph);
 }

@@ -9,6 +9,8 @@ class CXYPlotBar : public QDockWidget {
   Q_OBJECT
 
  public:
+  static constexpr int kGraphControlId = 123;
+
   CXYPlotBar(const QString& title, int barId, QWidget* parent = nullptr);
 
   CGraph2DZYX* Graph() const { return m_wndGraph; }

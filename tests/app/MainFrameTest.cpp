@@ -323,6 +323,43 @@ class MainFrameTest : public QObject {
     }
   }
 
+  // Under the running application the File menu's own commands are there, and the recent-file
+  // entries name the files of its list as the menu opens.
+  void fileMenuCarriesTheApplicationsCommandsAndRecentFiles() {
+    auto platform = MakePlatform();
+    platform->SetString("Recent File List", "File1", "/data/rivers/river.geo");
+    platform->SetString("Recent File List", "File2", "/data/lakes/lake.geo");
+    CQOVA_GUIApp app;
+    QVERIFY(app.InitInstance({}));
+    CMainFrame& frame = *app.GetMainFrame();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    for (int id : {CQOVA_GUIApp::kFileOpen, CQOVA_GUIApp::kFilePrintSetup, CQOVA_GUIApp::kAppAbout,
+                   CQOVA_GUIApp::kAppExit}) {
+      QVERIFY(frame.GetView()->Router().IsBuilt(id));
+      QAction* entry = frame.Actions().ActionsOf(id).front();
+      QVERIFY2(entry->isEnabled(), qPrintable(entry->text()));
+      QVERIFY(!entry->statusTip().endsWith(" (not available yet)"));
+    }
+
+    QMenu* file = FindTopMenu(frame, "&File");
+    QVERIFY(file);
+    file->popup(frame.mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(file->isVisible());
+    const QStringList texts{"&1 river.geo", "&2 lake.geo", "Recent File", "Recent File"};
+    for (int slot = 0; slot < 4; ++slot) {
+      QAction* entry = frame.Actions().ActionsOf(CQOVA_GUIApp::kFirstRecentFile + slot).front();
+      QCOMPARE(entry->isVisible(), slot < 2);
+      QCOMPARE(entry->text(), texts[slot]);
+      QCOMPARE(entry->isEnabled(), slot < 2);
+    }
+    file->hide();
+
+    // Exit closes the frame and nothing more: the application decides what follows.
+    frame.Actions().ActionsOf(CQOVA_GUIApp::kAppExit).front()->trigger();
+    QVERIFY(!frame.isVisible());
+    QVERIFY(app.GetMainFrame() == &frame);
+  }
+
   void shortcutsReachTheirCommands() {
     auto platform = MakePlatform();
     CMainFrame frame;

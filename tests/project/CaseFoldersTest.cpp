@@ -227,6 +227,29 @@ TEST(CaseFolders, ProjectWithoutCaseFoldersIsCopiedIntoCaseOne) {
   EXPECT_EQ(scan.rewrites.size(), 1u);
 }
 
+// Every model file a project kept beside its project file goes into the first case, each as it
+// was; the mesh file leads, so that the case note finds its size.
+TEST(CaseFolders, MigrationCopiesEveryModelFileOfTheProject) {
+  CProjectFolder project;
+  const char* const extensions[] = {".geo", ".bed",     ".mon",     ".nsg",   ".ldk",   ".bank",
+                                    ".sgp", ".flw_pmt", ".sed_pmt", ".his",   ".sed",   ".mdw",
+                                    ".mds", ".geo_his", ".fuz",     ".pmt3d", ".flw3d", ".mdw3d"};
+  for (const char* extension : extensions)
+    project.Put(std::string("reach") + extension, std::string("bytes of ") + extension + "\n");
+  project.Put("reach.geo", "7 3\n");
+  CScan scan;
+  ASSERT_EQ(scan.Run(project.BasePath()), 1);
+  for (const char* extension : extensions) {
+    SCOPED_TRACE(extension);
+    const std::string copy = std::string("reach_Case-1/reach") + extension;
+    ASSERT_TRUE(project.Has(copy));
+    EXPECT_EQ(project.Read(copy), project.Read(std::string("reach") + extension));
+  }
+  ASSERT_EQ(scan.cases.GetCount(), 1);
+  EXPECT_EQ(scan.cases.GetHead()->imax, 7);
+  EXPECT_EQ(scan.cases.GetHead()->jmax, 3);
+}
+
 TEST(CaseFolders, MigrationNeverCopiesAFileOntoItself) {
   CProjectFolder project;
   project.Put("reach.geo", "4 5\nmesh\n");

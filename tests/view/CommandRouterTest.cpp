@@ -23,7 +23,8 @@ TEST(CommandRouter, BuiltCommandsRunTheirHandlerAndFollowTheirUpdateRule) {
   CCommandRouter router;
   int runs = 0;
   bool loaded = false;
-  router.Register(32960, [&] { ++runs; }, [&](CCmdUI& ui) { ui.Enable(loaded); });
+  router.Register(
+      32960, [&] { ++runs; }, [&](CCmdUI& ui) { ui.Enable(loaded); });
   EXPECT_TRUE(router.IsBuilt(32960));
   EXPECT_TRUE(router.Execute(32960));
   EXPECT_EQ(runs, 1);

@@ -16,6 +16,10 @@ class CQOVA_GUIView : public QOpenGLWidget {
   explicit CQOVA_GUIView(QWidget* parent = nullptr);
   ~CQOVA_GUIView() override;
 
+  // What the document calls after a new or opened document, and for a change it announces.
+  void OnInitialUpdate() {}
+  void OnUpdate(int /*hint*/) {}
+
   // Where every menu, toolbar and control command of the window goes.
   CCommandRouter& Router() { return m_router; }
 
