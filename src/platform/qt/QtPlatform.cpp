@@ -234,15 +234,17 @@ void CQtProgress::Step(int token) {
   Bar* found = FindBar(token);
   if (!found || !found->bar) return;
   Bar& bar = *found;
-  if (bar.maximum == 0) return;
-  bar.steps = std::min(bar.steps + 1, bar.maximum);
+  // Steps past the end change nothing, and must not cost a repaint each: with the view's
+  // OpenGL in the window every repaint composes the whole frame.
+  if (bar.steps >= bar.maximum) return;
+  ++bar.steps;
   // A file load steps once per record, millions of times: the bar is brought up to date a few
   // times a second, and at the last step.
   constexpr qint64 kRefreshMilliseconds = 50;
   if (bar.shown.isValid() && bar.shown.elapsed() < kRefreshMilliseconds && bar.steps < bar.maximum)
     return;
+  // The bar repaints itself on the spot when the new value shows, and only then.
   bar.bar->setValue(bar.steps);
-  bar.bar->repaint();
   bar.shown.start();
 }
 

@@ -2,6 +2,7 @@
 // shows after it, an empty bar for a load that cannot count, and steps that paint on the spot
 // without letting anything else of the program run.
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
@@ -154,6 +155,33 @@ class QtProgressTest : public QObject {
       QTest::qSleep(60);
     }
     QVERIFY(!timerRan);
+    w.progress.End(token);
+  }
+
+  // A load steps once per record: between refreshes the bar only counts, it is painted again
+  // once it is full, and steps past the end paint nothing more.
+  void manyStepsPaintTheBarOnlyNowAndThenAndOnceFull() {
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    constexpr int kSteps = 100000;
+    const int token = w.progress.Begin("Loading Mesh...", 95, kSteps, true, 0);
+    QProgressBar* bar = w.Bar();
+    PaintCounter counter;
+    bar->installEventFilter(&counter);
+    QElapsedTimer clock;
+    clock.start();
+    for (int n = 0; n < kSteps - 1; ++n) w.progress.Step(token);
+    // At most one paint per refresh period, and the first step's.
+    const qint64 refreshes = clock.elapsed() / 50 + 2;
+    QVERIFY2(counter.paints <= refreshes, qPrintable(QString::number(counter.paints)));
+    QVERIFY(bar->value() < kSteps);
+    const int beforeLast = counter.paints;
+    w.progress.Step(token);
+    QCOMPARE(bar->value(), kSteps);
+    QCOMPARE(counter.paints, beforeLast + 1);
+    for (int n = 0; n < 1000; ++n) w.progress.Step(token);
+    QCOMPARE(bar->value(), kSteps);
+    QCOMPARE(counter.paints, beforeLast + 1);
     w.progress.End(token);
   }
 
