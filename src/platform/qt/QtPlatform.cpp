@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QThread>
 #include <algorithm>
+#include <functional>
 
 #include "model/GlobalSettings.h"
 
@@ -114,25 +115,113 @@ std::optional<std::string> CQtFileDialogs::SaveFile(const FileDialogRequest& req
   return path.toStdString();
 }
 
-int CQtProgress::Begin(const std::string& caption, int widthPercent, int rangeMax, bool smooth,
-                       int /*pane*/) {
-  const int token = m_nextToken++;
-  if (!m_statusBar) {
-    m_bars.push_back({token, nullptr, nullptr, 0, QElapsedTimer()});
-    return token;
+PaneEdges ProgressBarEdges(const PaneEdges& pane, bool hasCaption, int captionWidth, int blankWidth,
+                           int sizePercent) {
+  PaneEdges edges = pane;
+  const int margin = 2 * blankWidth;
+  if (hasCaption) edges.left += captionWidth + 2 * margin;
+  edges.right -= (100 - sizePercent) * (edges.right - edges.left) / 100;
+  if (edges.right < edges.left) edges.right = edges.left;
+  const int trim = (pane.bottom - pane.top) / 10;
+  edges.top += trim;
+  edges.bottom -= trim;
+  return edges;
+}
+
+namespace {
+
+// Places the bars again whenever their pane moves or changes size.
+class CPaneWatcher : public QObject {
+ public:
+  explicit CPaneWatcher(std::function<void()> onChange) : m_onChange(std::move(onChange)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) m_onChange();
+    return QObject::eventFilter(watched, event);
   }
-  auto* label = new QLabel(ToQString(caption));
-  auto* bar = new QProgressBar;
-  bar->setRange(0, std::max(rangeMax, 0));
-  bar->setValue(0);
-  bar->setTextVisible(!smooth);
-  bar->setMinimumWidth(std::max(50, m_statusBar->width() * std::clamp(widthPercent, 0, 100) / 200));
-  m_statusBar->addWidget(label);
-  m_statusBar->addWidget(bar, 1);
-  label->show();
-  bar->show();
-  m_bars.push_back({token, label, bar, 0, QElapsedTimer()});
-  return token;
+
+ private:
+  std::function<void()> m_onChange;
+};
+
+constexpr const char* kIdleText = "Ready";
+
+}  // namespace
+
+CQtProgress::CQtProgress() : m_paneWatcher(new CPaneWatcher([this] { PlaceAll(); })) {}
+
+CQtProgress::~CQtProgress() = default;
+
+void CQtProgress::SetStatusBar(QStatusBar* statusBar, std::vector<QLabel*> panes) {
+  if (m_statusBar) m_statusBar->removeEventFilter(m_paneWatcher.get());
+  for (const QPointer<QLabel>& pane : m_panes)
+    if (pane) pane->removeEventFilter(m_paneWatcher.get());
+  m_statusBar = statusBar;
+  m_panes.assign(panes.begin(), panes.end());
+  if (m_statusBar) m_statusBar->installEventFilter(m_paneWatcher.get());
+  for (QLabel* pane : panes) pane->installEventFilter(m_paneWatcher.get());
+}
+
+QLabel* CQtProgress::PaneLabel(int pane) const {
+  return pane >= 0 && pane < static_cast<int>(m_panes.size()) ? m_panes[pane].data() : nullptr;
+}
+
+// How the bar paints itself, smooth or not, is the style's.
+int CQtProgress::Begin(const std::string& caption, int widthPercent, int rangeMax, bool /*smooth*/,
+                       int pane) {
+  Bar bar;
+  bar.token = m_nextToken++;
+  bar.pane = pane;
+  bar.caption = ToQString(caption);
+  bar.sizePercent = std::clamp(widthPercent, 0, 100);
+  bar.maximum = std::max(rangeMax, 0);
+  if (m_statusBar) {
+    QLabel* label = PaneLabel(pane);
+    if (!label) {
+      bar.ownCaption = new QLabel(m_statusBar);
+      bar.ownCaption->setAutoFillBackground(true);
+      label = bar.ownCaption;
+    }
+    bar.previousText = label->text();
+    label->setText(bar.caption);
+    bar.bar = new QProgressBar(m_statusBar);
+    // A range of 0 to 0 would make the bar a busy indicator; with nothing to count it stays
+    // empty instead.
+    bar.bar->setRange(0, std::max(bar.maximum, 1));
+    bar.bar->setValue(0);
+    bar.bar->setTextVisible(false);
+  }
+  m_bars.push_back(bar);
+  Place(m_bars.back());
+  return bar.token;
+}
+
+void CQtProgress::Place(Bar& bar) {
+  if (!m_statusBar || !bar.bar) return;
+  QLabel* label = PaneLabel(bar.pane);
+  const QRect paneRect = label ? label->geometry() : m_statusBar->rect();
+  if (bar.ownCaption) {
+    bar.ownCaption->setGeometry(paneRect);
+    bar.ownCaption->raise();
+    bar.ownCaption->show();
+  }
+  const QFontMetrics metrics = m_statusBar->fontMetrics();
+  const PaneEdges pane{paneRect.left(), paneRect.top(), paneRect.left() + paneRect.width(),
+                       paneRect.top() + paneRect.height()};
+  const PaneEdges edges =
+      ProgressBarEdges(pane, !bar.caption.isEmpty(), metrics.horizontalAdvance(bar.caption),
+                       metrics.horizontalAdvance(' '), bar.sizePercent);
+  const QRect place(edges.left, edges.top, edges.right - edges.left, edges.bottom - edges.top);
+  if (bar.bar->geometry() != place) bar.bar->setGeometry(place);
+  bar.bar->raise();
+  bar.bar->show();
+  if (label) label->repaint();
+  bar.bar->repaint();
+}
+
+void CQtProgress::PlaceAll() {
+  for (Bar& bar : m_bars) Place(bar);
 }
 
 CQtProgress::Bar* CQtProgress::FindBar(int token) {
@@ -143,17 +232,19 @@ CQtProgress::Bar* CQtProgress::FindBar(int token) {
 
 void CQtProgress::Step(int token) {
   Bar* found = FindBar(token);
-  if (!found || !found->bar || !m_statusBar) return;
+  if (!found || !found->bar) return;
   Bar& bar = *found;
-  bar.steps = std::min(bar.steps + 1, bar.bar->maximum());
-  // A file load steps once per record, millions of times: the bar and the window are brought
-  // up to date a few times a second, and at the last step.
+  // Steps past the end change nothing, and must not cost a repaint each: with the view's
+  // OpenGL in the window every repaint composes the whole frame.
+  if (bar.steps >= bar.maximum) return;
+  ++bar.steps;
+  // A file load steps once per record, millions of times: the bar is brought up to date a few
+  // times a second, and at the last step.
   constexpr qint64 kRefreshMilliseconds = 50;
-  if (bar.shown.isValid() && bar.shown.elapsed() < kRefreshMilliseconds &&
-      bar.steps < bar.bar->maximum())
+  if (bar.shown.isValid() && bar.shown.elapsed() < kRefreshMilliseconds && bar.steps < bar.maximum)
     return;
+  // The bar repaints itself on the spot when the new value shows, and only then.
   bar.bar->setValue(bar.steps);
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   bar.shown.start();
 }
 
@@ -161,9 +252,11 @@ void CQtProgress::End(int token) {
   const auto it = std::find_if(m_bars.begin(), m_bars.end(),
                                [token](const Bar& bar) { return bar.token == token; });
   if (it == m_bars.end()) return;
-  if (m_statusBar) {
-    delete it->label;
-    delete it->bar;
+  delete it->bar.data();
+  delete it->ownCaption.data();
+  if (QLabel* label = PaneLabel(it->pane); label && m_statusBar) {
+    label->setText(it->pane == 0 ? QString(kIdleText) : it->previousText);
+    label->repaint();
   }
   m_bars.erase(it);
 }

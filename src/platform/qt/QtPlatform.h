@@ -29,10 +29,35 @@ class CQtFileDialogs : public IFileDialogs {
   std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
 };
 
-// Shows the bar in the frame's status bar once the frame has handed it over.
+// A status-bar pane's edges as the status bar measures them: right and bottom lie just past the
+// pane's last pixel.
+struct PaneEdges {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  bool operator==(const PaneEdges&) const = default;
+};
+
+// Where a progress bar stands in its pane: right of its caption with a margin of two blanks on
+// either side (no room taken without a caption), `sizePercent` of the width left over, and a
+// tenth of the pane's height off the top and off the bottom. A caption too wide leaves a bar of
+// no width.
+PaneEdges ProgressBarEdges(const PaneEdges& pane, bool hasCaption, int captionWidth, int blankWidth,
+                           int sizePercent);
+
+// The progress bars of long loads, each in a status-bar pane beside its caption. A step
+// repaints the bar on the spot and never runs the event loop: nothing else of the program gets
+// to run in the middle of a load.
 class CQtProgress : public IProgress {
  public:
-  void SetStatusBar(QStatusBar* statusBar) { m_statusBar = statusBar; }
+  CQtProgress();
+  ~CQtProgress() override;
+  CQtProgress(const CQtProgress&) = delete;
+  CQtProgress& operator=(const CQtProgress&) = delete;
+
+  // The status bar and its panes, by index; without panes the whole status bar is pane 0.
+  void SetStatusBar(QStatusBar* statusBar, std::vector<QLabel*> panes = {});
 
   int Begin(const std::string& caption, int widthPercent, int rangeMax, bool smooth,
             int pane) override;
@@ -42,15 +67,25 @@ class CQtProgress : public IProgress {
 
  private:
   struct Bar {
-    int token;
-    QLabel* label;
-    QProgressBar* bar;
+    int token = 0;
+    int pane = 0;
+    QString caption;
+    QString previousText;
+    int sizePercent = 100;
+    int maximum = 0;
     int steps = 0;
-    QElapsedTimer shown;  // since the bar last showed its steps; invalid before the first
+    QPointer<QProgressBar> bar;
+    QPointer<QLabel> ownCaption;  // where the status bar has no pane labels
+    QElapsedTimer shown;          // since the bar last showed its steps; invalid before the first
   };
   Bar* FindBar(int token);
+  QLabel* PaneLabel(int pane) const;
+  void Place(Bar& bar);
+  void PlaceAll();
 
   QPointer<QStatusBar> m_statusBar;
+  std::vector<QPointer<QLabel>> m_panes;
+  std::unique_ptr<QObject> m_paneWatcher;
   std::vector<Bar> m_bars;
   int m_nextToken = 1;
 };

@@ -1,0 +1,729 @@
+#include "app/CommandIcons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPolygonF>
+#include <cmath>
+
+namespace {
+
+// What the picture shows, in a 16 x 16 grid.
+enum class Picture {
+  Blank,
+  Folder,
+  Disk,
+  Printer,
+  Help,
+  Tree,
+  List,
+  Chart,
+  Table,
+  Film,
+  Probe,
+  Bank,
+  EdgeArrows,
+  Mesh,
+  Vectors,
+  EvenVectors,
+  DryArea,
+  Contour,
+  ColouredContours,
+  ContourLabel,
+  Shading,
+  Flooded,
+  FloodAndLine,
+  Pointer,
+  Cube,
+  Ruler,
+  Magnifier,
+  Hand,
+  FullExtent,
+  Legend,
+  Title,
+  Clock,
+  Axes,
+  Letter,
+  Rotate,
+  ZScale,
+  Bulb,
+  Frame,
+  Texture,
+  Options,
+  Image,
+  Points,
+  ILine,
+  JLine,
+  Layers,
+  Node,
+  Extend,
+  Undo,
+  Redo,
+  Wand,
+  Sheet,
+  Play,
+  Wave,
+  Grains,
+  Flag,
+  NodeString,
+  Weir,
+  Droplet,
+  Rectangle,
+  Domain,
+  Polygon,
+  Target,
+  Globe,
+  Plane,
+  Section,
+  Distance,
+};
+
+// What the command does to it, drawn in the lower right corner.
+enum class Mark { Plain, Add, Remove, Pick, Up, Down, Left, Right, In, Out, Clockwise, Back, One };
+
+struct IconEntry {
+  int id;
+  Picture picture;
+  Mark mark;
+};
+
+using enum Picture;
+using enum Mark;
+
+constexpr IconEntry kIcons[] = {
+    // Main toolbar
+    {57601, Folder, Plain},
+    {57603, Disk, Plain},
+    {57607, Printer, Plain},
+    {57664, Help, Plain},
+    // View
+    {32844, Tree, Plain},
+    {32784, List, Plain},
+    {32853, Chart, Plain},
+    {32845, Table, Plain},
+    {32846, Film, Plain},
+    {32966, Probe, Plain},
+    {33014, Bank, Plain},
+    {32968, EdgeArrows, Plain},
+    {32814, Mesh, Plain},
+    {32831, Vectors, Plain},
+    {32832, EvenVectors, Plain},
+    {32976, DryArea, Plain},
+    {32835, Contour, Plain},
+    {32836, ColouredContours, Plain},
+    {32958, ContourLabel, Add},
+    {32957, ContourLabel, Remove},
+    {32834, Shading, Plain},
+    {32837, Flooded, Plain},
+    {32838, FloodAndLine, Plain},
+    // View Tool
+    {32850, Pointer, Plain},
+    {32786, Cube, Plain},
+    {33016, Ruler, Plain},
+    {32771, Magnifier, Plain},
+    {32939, Magnifier, Add},
+    {32940, Magnifier, Remove},
+    {32772, Hand, Plain},
+    {32773, FullExtent, Plain},
+    {32840, Legend, Plain},
+    {32841, Title, Plain},
+    {32849, Clock, Plain},
+    {32843, Axes, Plain},
+    {32842, Letter, Add},
+    {32803, Rotate, Plain},
+    {32809, ZScale, Up},
+    {32810, ZScale, Down},
+    {32811, Bulb, Plain},
+    {32812, Frame, Plain},
+    {32813, Texture, Plain},
+    {32960, Options, Plain},
+    {32929, Image, Plain},
+    {32839, Points, Plain},
+    // Mesh Editing
+    {32888, ILine, Add},
+    {32889, ILine, Remove},
+    {32886, JLine, Add},
+    {32887, JLine, Remove},
+    {33085, Layers, Plain},
+    {32892, Node, Plain},
+    {32894, ILine, Right},
+    {32893, JLine, Up},
+    {33047, Extend, Up},
+    {33048, Extend, Down},
+    {32897, Undo, Plain},
+    {32925, Redo, Plain},
+    {32898, Disk, One},
+    {32899, Disk, Add},
+    {33074, Mesh, Add},
+    // Simulation
+    {32900, Wand, Plain},
+    {32967, Sheet, Plain},
+    {32901, Play, Plain},
+    {32903, Wave, Plain},
+    {32910, Grains, Plain},
+    {32913, Flag, Add},
+    {32963, Flag, Remove},
+    {32964, Flag, In},
+    {32905, NodeString, Pick},
+    {32904, NodeString, Add},
+    {32907, NodeString, Remove},
+    {32908, NodeString, Right},
+    {33007, Weir, Add},
+    {33008, Weir, Remove},
+    {33043, Droplet, Add},
+    {33044, Droplet, Remove},
+    {33045, Droplet, Pick},
+    {32902, Wave, One},
+    {32909, Grains, One},
+    {32954, Rectangle, Plain},
+    {33036, Domain, Plain},
+    {32952, ILine, In},
+    {32953, JLine, In},
+    {32948, Polygon, Add},
+    {32950, Polygon, Remove},
+    {32949, Polygon, Pick},
+    {32951, Polygon, Back},
+    {32956, Polygon, In},
+    {32955, Polygon, Plain},
+    // Image Editing
+    {32914, Image, Add},
+    {32915, Image, Remove},
+    {32916, Image, Back},
+    {32917, Image, Clockwise},
+    {32918, Image, Left},
+    {32919, Image, Right},
+    {32920, Image, Up},
+    {32921, Image, Down},
+    {32922, Hand, In},
+    {32928, Target, Plain},
+    {32924, Globe, Plain},
+    {32923, Options, In},
+    {33116, Image, Out},
+    // The bars with controls
+    {32860, Section, Add},
+    {32861, Section, Remove},
+    {32879, Distance, Plain},
+    {33081, Plane, Add},
+    {33082, Plane, Remove},
+};
+
+const QColor kInk(40, 40, 48);
+const QColor kWater(40, 110, 200);
+const QColor kLand(150, 110, 60);
+const QColor kGreen(40, 150, 70);
+const QColor kRed(200, 40, 40);
+const QColor kPaper(250, 250, 240);
+const QColor kYellow(240, 200, 40);
+
+void Arrow(QPainter& p, QPointF from, QPointF to) {
+  p.drawLine(from, to);
+  const QPointF d = to - from;
+  const double length = std::hypot(d.x(), d.y());
+  if (length <= 0) return;
+  const QPointF u = d / length, n(-u.y(), u.x());
+  p.drawLine(to, to - 2.5 * u + 1.8 * n);
+  p.drawLine(to, to - 2.5 * u - 1.8 * n);
+}
+
+void Grid(QPainter& p, QRectF r, int columns, int rows) {
+  p.drawRect(r);
+  for (int i = 1; i < columns; ++i) {
+    const double x = r.left() + r.width() * i / columns;
+    p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
+  }
+  for (int j = 1; j < rows; ++j) {
+    const double y = r.top() + r.height() * j / rows;
+    p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+  }
+}
+
+QPainterPath WavePath(double y, double left = 1.5, double right = 14.5) {
+  QPainterPath path(QPointF(left, y));
+  const double step = (right - left) / 4;
+  for (int i = 0; i < 4; ++i)
+    path.quadTo(QPointF(left + step * (i + 0.5), y + (i % 2 ? 2 : -2)),
+                QPointF(left + step * (i + 1), y));
+  return path;
+}
+
+void Text(QPainter& p, QRectF r, const QString& text, int pixelSize) {
+  QFont font = p.font();
+  font.setPixelSize(pixelSize);
+  font.setBold(true);
+  p.setFont(font);
+  p.drawText(r, Qt::AlignCenter, text);
+}
+
+void DrawPicture(QPainter& p, Picture picture) {
+  QPen pen(kInk, 1.0);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  switch (picture) {
+    case Blank:
+      break;
+    case Folder:
+      p.setBrush(kYellow);
+      p.drawPolygon(
+          QPolygonF({{1.5, 4.5}, {6, 4.5}, {7.5, 6}, {14.5, 6}, {14.5, 13.5}, {1.5, 13.5}}));
+      break;
+    case Disk:
+      p.setBrush(kWater);
+      p.drawRect(QRectF(2.5, 2.5, 11, 11));
+      p.setBrush(kPaper);
+      p.drawRect(QRectF(4.5, 2.5, 7, 4));
+      p.drawRect(QRectF(5.5, 9.5, 5, 4));
+      break;
+    case Printer:
+      p.setBrush(kPaper);
+      p.drawRect(QRectF(4.5, 1.5, 7, 5));
+      p.setBrush(QColor(170, 170, 170));
+      p.drawRect(QRectF(1.5, 6.5, 13, 5));
+      p.setBrush(kPaper);
+      p.drawRect(QRectF(4.5, 10.5, 7, 4));
+      break;
+    case Help:
+      p.setBrush(kWater);
+      p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+      p.setPen(Qt::white);
+      Text(p, QRectF(0, 0, 16, 16), "?", 11);
+      break;
+    case Tree:
+      p.drawLine(QPointF(3.5, 3), QPointF(3.5, 13.5));
+      for (double y : {6.5, 10.0, 13.5}) p.drawLine(QPointF(3.5, y), QPointF(7, y));
+      p.setBrush(kYellow);
+      p.drawRect(QRectF(1.5, 1.5, 4, 3));
+      for (double y : {5.0, 8.5, 12.0}) p.drawRect(QRectF(7.5, y, 6, 3));
+      break;
+    case List:
+      for (double y : {3.5, 7.5, 11.5}) {
+        p.setBrush(kGreen);
+        p.drawRect(QRectF(1.5, y - 1, 2, 2));
+        p.drawLine(QPointF(5.5, y), QPointF(14.5, y));
+      }
+      break;
+    case Chart:
+      p.drawLine(QPointF(1.5, 1.5), QPointF(1.5, 14.5));
+      p.drawLine(QPointF(1.5, 14.5), QPointF(14.5, 14.5));
+      p.setPen(QPen(kRed, 1.5));
+      p.drawPolyline(QPolygonF({{2.5, 12}, {5.5, 7}, {8.5, 9}, {11.5, 4}, {14.5, 5}}));
+      break;
+    case Table:
+      p.setBrush(kPaper);
+      Grid(p, QRectF(1.5, 2.5, 13, 11), 3, 4);
+      break;
+    case Film:
+      p.setBrush(kInk);
+      p.drawRect(QRectF(1.5, 3.5, 13, 9));
+      p.setBrush(kPaper);
+      for (double x : {3.0, 8.5}) p.drawRect(QRectF(x, 5.5, 4.5, 5));
+      break;
+    case Probe:
+      p.drawEllipse(QRectF(3.5, 3.5, 9, 9));
+      p.drawLine(QPointF(8, 0.5), QPointF(8, 15.5));
+      p.drawLine(QPointF(0.5, 8), QPointF(15.5, 8));
+      break;
+    case Bank:
+      p.setBrush(kLand);
+      p.drawPolygon(QPolygonF({{1, 15}, {1, 6}, {5, 7}, {9, 11}, {15, 12}, {15, 15}}));
+      p.setPen(QPen(kWater, 1.5));
+      p.drawPath(WavePath(4, 5, 15));
+      break;
+    case EdgeArrows:
+      p.drawLine(QPointF(2.5, 1.5), QPointF(2.5, 14.5));
+      p.setPen(kRed);
+      for (double y : {4.0, 8.0, 12.0}) Arrow(p, QPointF(3.5, y), QPointF(13.5, y));
+      break;
+    case Mesh:
+      Grid(p, QRectF(1.5, 1.5, 13, 13), 4, 4);
+      break;
+    case Vectors:
+      p.setPen(kWater);
+      Arrow(p, QPointF(2, 13), QPointF(7, 8));
+      Arrow(p, QPointF(6, 14), QPointF(14, 10));
+      Arrow(p, QPointF(4, 6), QPointF(12, 2));
+      break;
+    case EvenVectors:
+      p.setPen(kWater);
+      for (double y : {3.5, 8.0, 12.5}) Arrow(p, QPointF(2, y), QPointF(13, y));
+      break;
+    case DryArea:
+      p.setBrush(kLand);
+      p.drawEllipse(QRectF(3.5, 3.5, 9, 9));
+      p.setPen(QPen(kWater, 1.5));
+      p.drawPath(WavePath(2));
+      p.drawPath(WavePath(14));
+      break;
+    case Contour:
+    case ColouredContours:
+    case ContourLabel: {
+      const QColor colours[] = {kWater, kGreen, kRed};
+      for (int i = 0; i < 3; ++i) {
+        if (picture == ColouredContours) p.setPen(QPen(colours[i], 1.2));
+        p.drawEllipse(QPointF(8, 8), 2.0 + 2.5 * i, 1.5 + 2.0 * i);
+      }
+      if (picture == ContourLabel) {
+        p.setPen(kRed);
+        Text(p, QRectF(0, 0, 11, 11), "1", 7);
+      }
+      break;
+    }
+    case Shading:
+    case Flooded:
+    case FloodAndLine: {
+      const QColor bands[] = {QColor(40, 60, 220), QColor(40, 200, 200), QColor(80, 200, 60),
+                              QColor(240, 220, 40), QColor(230, 60, 40)};
+      for (int i = 0; i < 5; ++i) {
+        if (picture == Shading) {
+          QLinearGradient ramp(0, 16, 0, 0);
+          ramp.setColorAt(0, bands[0]);
+          ramp.setColorAt(0.5, bands[2]);
+          ramp.setColorAt(1, bands[4]);
+          p.fillRect(QRectF(1.5, 1.5, 13, 13), ramp);
+          break;
+        }
+        p.setBrush(bands[i]);
+        p.setPen(picture == FloodAndLine ? QPen(kInk, 0.8) : QPen(Qt::NoPen));
+        p.drawEllipse(QPointF(8, 8), 7.0 - 1.4 * i, 6.0 - 1.2 * i);
+      }
+      break;
+    }
+    case Pointer:
+      p.setBrush(Qt::white);
+      p.drawPolygon(QPolygonF({{3, 1}, {3, 13}, {6, 10}, {8.5, 15}, {10.5, 14}, {8, 9}, {12, 9}}));
+      break;
+    case Cube:
+    case Frame:
+      p.setBrush(picture == Cube ? QColor(150, 190, 240) : Qt::transparent);
+      p.drawPolygon(QPolygonF({{1.5, 5.5}, {10.5, 5.5}, {10.5, 14.5}, {1.5, 14.5}}));
+      p.drawPolyline(QPolygonF({{1.5, 5.5}, {5.5, 1.5}, {14.5, 1.5}, {14.5, 10.5}, {10.5, 14.5}}));
+      p.drawLine(QPointF(10.5, 5.5), QPointF(14.5, 1.5));
+      if (picture == Frame) {
+        p.setPen(QPen(kInk, 1, Qt::DotLine));
+        p.drawPolyline(QPolygonF({{1.5, 14.5}, {5.5, 10.5}, {14.5, 10.5}}));
+        p.drawLine(QPointF(5.5, 1.5), QPointF(5.5, 10.5));
+      }
+      break;
+    case Ruler:
+      p.setBrush(kYellow);
+      p.drawRect(QRectF(0.5, 5.5, 15, 5));
+      for (int x = 2; x < 15; x += 2)
+        p.drawLine(QPointF(x + 0.5, 5.5), QPointF(x + 0.5, x % 4 ? 7.5 : 8.5));
+      break;
+    case Magnifier:
+      p.setBrush(QColor(210, 230, 250));
+      p.drawEllipse(QRectF(1.5, 1.5, 9, 9));
+      p.setPen(QPen(kInk, 2.5));
+      p.drawLine(QPointF(9.5, 9.5), QPointF(14.5, 14.5));
+      break;
+    case Hand:
+      p.setBrush(QColor(250, 215, 170));
+      p.drawRoundedRect(QRectF(3.5, 6.5, 9, 8), 2, 2);
+      for (double x : {3.5, 5.8, 8.1, 10.4}) p.drawRoundedRect(QRectF(x, 2.5, 2.1, 6), 1, 1);
+      break;
+    case FullExtent:
+      p.drawRect(QRectF(4.5, 4.5, 7, 7));
+      Arrow(p, QPointF(4, 4), QPointF(1, 1));
+      Arrow(p, QPointF(12, 4), QPointF(15, 1));
+      Arrow(p, QPointF(4, 12), QPointF(1, 15));
+      Arrow(p, QPointF(12, 12), QPointF(15, 15));
+      break;
+    case Legend: {
+      QLinearGradient ramp(0, 15, 0, 1);
+      ramp.setColorAt(0, Qt::blue);
+      ramp.setColorAt(0.5, Qt::green);
+      ramp.setColorAt(1, Qt::red);
+      p.fillRect(QRectF(2, 1, 4, 14), ramp);
+      p.drawRect(QRectF(1.5, 0.5, 5, 15));
+      for (double y : {3.5, 8.0, 12.5}) p.drawLine(QPointF(8, y), QPointF(14, y));
+      break;
+    }
+    case Title:
+      Text(p, QRectF(0, 0, 16, 16), "T", 14);
+      break;
+    case Clock:
+      p.setBrush(kPaper);
+      p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+      p.drawLine(QPointF(8, 8), QPointF(8, 3.5));
+      p.drawLine(QPointF(8, 8), QPointF(11.5, 9.5));
+      break;
+    case Axes:
+      p.setPen(kRed);
+      Arrow(p, QPointF(5, 11), QPointF(15, 11));
+      p.setPen(kGreen);
+      Arrow(p, QPointF(5, 11), QPointF(5, 1));
+      p.setPen(kWater);
+      Arrow(p, QPointF(5, 11), QPointF(1, 15));
+      break;
+    case Letter:
+      Text(p, QRectF(0, 0, 13, 16), "A", 13);
+      break;
+    case Rotate: {
+      QPainterPath arc;
+      arc.arcMoveTo(QRectF(2.5, 2.5, 11, 11), 120);
+      arc.arcTo(QRectF(2.5, 2.5, 11, 11), 120, 270);
+      p.setPen(QPen(kWater, 1.5));
+      p.drawPath(arc);
+      Arrow(p, arc.pointAtPercent(0.9), arc.currentPosition());
+      break;
+    }
+    case ZScale:
+      Text(p, QRectF(0, 0, 10, 16), "Z", 12);
+      break;
+    case Bulb:
+      p.setBrush(kYellow);
+      p.drawEllipse(QRectF(3.5, 1.5, 9, 9));
+      p.setBrush(QColor(160, 160, 160));
+      p.drawRect(QRectF(5.5, 10.5, 5, 4));
+      break;
+    case Texture:
+      for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+          p.fillRect(QRectF(2 + 3 * i, 2 + 3 * j, 3, 3), (i + j) % 2 ? kLand : kGreen);
+      p.drawRect(QRectF(1.5, 1.5, 12, 12));
+      break;
+    case Options:
+      for (int i = 0; i < 3; ++i) {
+        const double y = 3.5 + 4.5 * i;
+        p.drawLine(QPointF(1.5, y), QPointF(14.5, y));
+        p.setBrush(kWater);
+        p.drawRect(QRectF(3.5 + 4 * ((i + 1) % 3), y - 1.5, 3, 3));
+      }
+      break;
+    case Image:
+      p.setBrush(QColor(170, 210, 250));
+      p.drawRect(QRectF(1.5, 2.5, 13, 11));
+      p.setBrush(kGreen);
+      p.drawPolygon(QPolygonF({{1.5, 13.5}, {6, 7}, {9, 10}, {11, 8}, {14.5, 13.5}}));
+      p.setBrush(kYellow);
+      p.drawEllipse(QRectF(10, 3.5, 3, 3));
+      break;
+    case Points:
+      p.setBrush(kInk);
+      for (const QPointF& c : {QPointF(3, 4), QPointF(8, 2.5), QPointF(12.5, 5), QPointF(5, 9),
+                               QPointF(10, 10), QPointF(3.5, 13.5), QPointF(13, 13)})
+        p.drawEllipse(c, 1.2, 1.2);
+      break;
+    case ILine:
+    case JLine:
+      p.setPen(QPen(QColor(150, 150, 150), 1));
+      Grid(p, QRectF(1.5, 1.5, 12, 12), 3, 3);
+      p.setPen(QPen(kRed, 2));
+      if (picture == ILine)
+        p.drawLine(QPointF(7.5, 0.5), QPointF(7.5, 14.5));
+      else
+        p.drawLine(QPointF(0.5, 7.5), QPointF(14.5, 7.5));
+      break;
+    case Layers:
+      p.setBrush(kWater);
+      p.drawRect(QRectF(1.5, 1.5, 13, 13));
+      p.setPen(Qt::white);
+      for (double y : {4.5, 7.0, 9.0, 10.5, 11.8, 13.0}) p.drawLine(QPointF(2, y), QPointF(14, y));
+      break;
+    case Node:
+      p.setPen(QPen(QColor(150, 150, 150), 1));
+      Grid(p, QRectF(1.5, 1.5, 13, 13), 2, 2);
+      p.setPen(kRed);
+      p.setBrush(kRed);
+      p.drawEllipse(QPointF(9.5, 6), 2, 2);
+      break;
+    case Extend:
+      Grid(p, QRectF(1.5, 6.5, 13, 8), 3, 2);
+      p.setPen(QPen(kRed, 1, Qt::DashLine));
+      p.drawRect(QRectF(1.5, 1.5, 13, 5));
+      break;
+    case Undo:
+    case Redo: {
+      QPainterPath arc;
+      const bool back = picture == Undo;
+      arc.moveTo(back ? 4 : 12, 5);
+      arc.cubicTo(back ? QPointF(12, 3) : QPointF(4, 3), back ? QPointF(16, 12) : QPointF(0, 12),
+                  back ? QPointF(8, 14) : QPointF(8, 14));
+      p.setPen(QPen(kWater, 1.5));
+      p.drawPath(arc);
+      Arrow(p, back ? QPointF(8, 4.5) : QPointF(8, 4.5), back ? QPointF(3, 5.5) : QPointF(13, 5.5));
+      break;
+    }
+    case Wand:
+      p.setPen(QPen(kInk, 2));
+      p.drawLine(QPointF(2, 14), QPointF(10, 6));
+      p.setPen(kYellow);
+      for (const QPointF& d : {QPointF(0, -4), QPointF(4, 0), QPointF(3, -3), QPointF(-3, -3)})
+        p.drawLine(QPointF(12, 4), QPointF(12, 4) + d * 0.7);
+      break;
+    case Sheet:
+      p.setBrush(kPaper);
+      p.drawPolygon(QPolygonF({{3.5, 1.5}, {10, 1.5}, {12.5, 4}, {12.5, 14.5}, {3.5, 14.5}}));
+      for (double y : {5.5, 8.0, 10.5}) p.drawLine(QPointF(5.5, y), QPointF(10.5, y));
+      break;
+    case Play:
+      p.setBrush(kGreen);
+      p.drawPolygon(QPolygonF({{3.5, 1.5}, {14, 8}, {3.5, 14.5}}));
+      break;
+    case Wave:
+      p.setPen(QPen(kWater, 1.5));
+      for (double y : {4.0, 8.0, 12.0}) p.drawPath(WavePath(y));
+      break;
+    case Grains:
+      p.setBrush(kLand);
+      for (const QPointF& c : {QPointF(3, 13), QPointF(7, 13), QPointF(11, 13), QPointF(5, 9.5),
+                               QPointF(9, 9.5), QPointF(7, 6)})
+        p.drawEllipse(c, 2, 1.7);
+      break;
+    case Flag:
+      p.drawLine(QPointF(3.5, 1.5), QPointF(3.5, 14.5));
+      p.setBrush(kRed);
+      p.drawPolygon(QPolygonF({{3.5, 1.5}, {12.5, 4.5}, {3.5, 7.5}}));
+      break;
+    case NodeString:
+      p.setPen(QPen(kWater, 1.5));
+      p.drawPolyline(QPolygonF({{1.5, 12}, {6, 5}, {10, 9}, {14.5, 3}}));
+      p.setPen(kInk);
+      p.setBrush(Qt::white);
+      for (const QPointF& c : {QPointF(1.5, 12), QPointF(6, 5), QPointF(10, 9), QPointF(14.5, 3)})
+        p.drawRect(QRectF(c - QPointF(1.2, 1.2), QSizeF(2.4, 2.4)));
+      break;
+    case Weir:
+      p.setPen(QPen(kWater, 1.5));
+      p.drawPath(WavePath(5, 0.5, 7));
+      p.setPen(kInk);
+      p.setBrush(QColor(160, 160, 160));
+      p.drawRect(QRectF(7.5, 3.5, 3, 11));
+      p.setPen(QPen(kWater, 1.5));
+      p.drawPath(WavePath(11, 10.5, 15.5));
+      break;
+    case Droplet: {
+      QPainterPath drop(QPointF(8, 1));
+      drop.cubicTo(QPointF(8, 5), QPointF(13, 8), QPointF(13, 10.5));
+      drop.arcTo(QRectF(3, 5.5, 10, 10), 0, -180);
+      drop.cubicTo(QPointF(3, 8), QPointF(8, 5), QPointF(8, 1));
+      p.setBrush(kWater);
+      p.drawPath(drop);
+      break;
+    }
+    case Rectangle:
+      p.setBrush(QColor(250, 220, 160));
+      p.setPen(QPen(kRed, 1, Qt::DashLine));
+      p.drawRect(QRectF(2.5, 3.5, 11, 9));
+      break;
+    case Domain:
+      p.setBrush(QColor(250, 220, 160));
+      Grid(p, QRectF(1.5, 1.5, 13, 13), 3, 3);
+      break;
+    case Polygon:
+      p.setBrush(QColor(190, 230, 190));
+      p.drawPolygon(QPolygonF({{2, 5}, {8, 1.5}, {14.5, 6}, {12, 14}, {4, 12.5}}));
+      break;
+    case Target:
+      p.setPen(kRed);
+      p.drawEllipse(QRectF(3.5, 3.5, 9, 9));
+      p.drawEllipse(QRectF(6.5, 6.5, 3, 3));
+      p.drawLine(QPointF(8, 0.5), QPointF(8, 4));
+      p.drawLine(QPointF(8, 12), QPointF(8, 15.5));
+      p.drawLine(QPointF(0.5, 8), QPointF(4, 8));
+      p.drawLine(QPointF(12, 8), QPointF(15.5, 8));
+      break;
+    case Globe:
+      p.setBrush(QColor(170, 210, 250));
+      p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+      p.drawEllipse(QRectF(5, 1.5, 6, 13));
+      p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
+      break;
+    case Plane:
+      p.setBrush(QColor(150, 190, 240));
+      p.drawPolygon(QPolygonF({{1.5, 11.5}, {5.5, 4.5}, {14.5, 4.5}, {10.5, 11.5}}));
+      break;
+    case Section:
+      p.setBrush(kWater);
+      p.drawPolygon(QPolygonF({{1, 4}, {4, 12}, {12, 12}, {15, 4}}));
+      p.setPen(QPen(kLand, 1.5));
+      p.drawPolyline(QPolygonF({{0.5, 3}, {4, 12.5}, {12, 12.5}, {15.5, 3}}));
+      break;
+    case Distance:
+      p.drawLine(QPointF(1.5, 12.5), QPointF(14.5, 12.5));
+      for (double x : {1.5, 8.0, 14.5}) p.drawLine(QPointF(x, 10.5), QPointF(x, 14.5));
+      Arrow(p, QPointF(3, 5), QPointF(13, 5));
+      break;
+  }
+}
+
+void DrawMark(QPainter& p, Mark mark) {
+  if (mark == Plain) return;
+  const QRectF badge(9, 9, 7, 7);
+  p.setPen(Qt::NoPen);
+  p.setBrush(mark == Remove ? kRed : kGreen);
+  if (mark != One) p.drawEllipse(badge);
+  QPen pen(Qt::white, 1.4);
+  p.setPen(pen);
+  const QPointF c = badge.center();
+  switch (mark) {
+    case Plain:
+      break;
+    case Add:
+      p.drawLine(c - QPointF(2.2, 0), c + QPointF(2.2, 0));
+      p.drawLine(c - QPointF(0, 2.2), c + QPointF(0, 2.2));
+      break;
+    case Remove:
+      p.drawLine(c - QPointF(2.2, 0), c + QPointF(2.2, 0));
+      break;
+    case Pick:
+      p.drawPolyline(
+          QPolygonF({c + QPointF(-2, 0), c + QPointF(-0.5, 1.8), c + QPointF(2.2, -1.8)}));
+      break;
+    case Up:
+      Arrow(p, c + QPointF(0, 2.5), c - QPointF(0, 2.5));
+      break;
+    case Down:
+      Arrow(p, c - QPointF(0, 2.5), c + QPointF(0, 2.5));
+      break;
+    case Left:
+      Arrow(p, c + QPointF(2.5, 0), c - QPointF(2.5, 0));
+      break;
+    case Right:
+      Arrow(p, c - QPointF(2.5, 0), c + QPointF(2.5, 0));
+      break;
+    case In:
+      Arrow(p, c - QPointF(2, 2), c + QPointF(1.5, 1.5));
+      break;
+    case Out:
+      p.drawLine(c - QPointF(2, 2), c + QPointF(2, 2));
+      p.drawLine(c + QPointF(-2, 2), c + QPointF(2, -2));
+      break;
+    case Clockwise:
+      p.drawArc(QRectF(c - QPointF(2.3, 2.3), QSizeF(4.6, 4.6)), 90 * 16, -270 * 16);
+      break;
+    case Back:
+      p.drawArc(QRectF(c - QPointF(2.3, 2.3), QSizeF(4.6, 4.6)), 90 * 16, 270 * 16);
+      break;
+    case One:
+      p.setPen(kRed);
+      Text(p, badge, "1", 8);
+      break;
+  }
+}
+
+QPixmap Draw(Picture picture, Mark mark, int scale) {
+  QPixmap pixmap(16 * scale, 16 * scale);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(scale, scale);
+  DrawPicture(p, picture);
+  DrawMark(p, mark);
+  return pixmap;
+}
+
+}  // namespace
+
+QIcon CommandIcon(int id) {
+  Picture picture = Blank;
+  Mark mark = Plain;
+  for (const IconEntry& entry : kIcons)
+    if (entry.id == id) {
+      picture = entry.picture;
+      mark = entry.mark;
+    }
+  QIcon icon;
+  icon.addPixmap(Draw(picture, mark, 1));
+  icon.addPixmap(Draw(picture, mark, 2));
+  return icon;
+}

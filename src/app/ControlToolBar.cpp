@@ -1,0 +1,186 @@
+#include "app/ControlToolBar.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSlider>
+
+#include "app/CommandActions.h"
+#include "view/CommandCatalogue.h"
+
+QPointer<QComboBox> g_comboDataType;
+QPointer<CPlainRadioButton> g_btnSectionI;
+QPointer<CPlainRadioButton> g_btnSectionJ;
+QPointer<CPlainRadioButton> g_btnSectionK;
+QPointer<QSlider> g_sliderSection;
+QPointer<QLineEdit> g_editSectionNumber;
+QPointer<QComboBox> g_comboPlane;
+QPointer<CPlainRadioButton> g_btnPlaneIJ;
+QPointer<CPlainRadioButton> g_btnPlaneKI;
+QPointer<CPlainRadioButton> g_btnPlaneJK;
+QPointer<QSlider> g_sliderPlane;
+QPointer<QLineEdit> g_editPlaneNumber;
+QPointer<QLineEdit> g_editPlaneName;
+
+namespace {
+
+constexpr int kSectionSlider = 32858;
+constexpr int kSectionNumber = 32859;
+constexpr int kPlaneSlider = 33080;
+constexpr int kPlaneNumber = 33079;
+
+// Where each control of either layout lives and how wide it stands on the bar.
+struct ControlPlace {
+  int id;
+  int width;
+  QPointer<QComboBox>* combo = nullptr;
+  QPointer<CPlainRadioButton>* radio = nullptr;
+  QPointer<QSlider>* slider = nullptr;
+  QPointer<QLineEdit>* field = nullptr;
+};
+
+const ControlPlace kPlaces[] = {
+    {32854, 150, &g_comboDataType},
+    {32856, 35, nullptr, &g_btnSectionI},
+    {32855, 35, nullptr, &g_btnSectionJ},
+    {32857, 50, nullptr, &g_btnSectionK},
+    {kSectionSlider, 200, nullptr, nullptr, &g_sliderSection},
+    {kSectionNumber, 50, nullptr, nullptr, nullptr, &g_editSectionNumber},
+    {33075, 150, &g_comboPlane},
+    {33076, 40, nullptr, &g_btnPlaneIJ},
+    {33077, 40, nullptr, &g_btnPlaneKI},
+    {33078, 40, nullptr, &g_btnPlaneJK},
+    {kPlaneSlider, 200, nullptr, nullptr, &g_sliderPlane},
+    {kPlaneNumber, 50, nullptr, nullptr, nullptr, &g_editPlaneNumber},
+    {33100, 100, nullptr, nullptr, nullptr, &g_editPlaneName},
+};
+
+const ControlPlace* FindPlace(int id) {
+  for (const ControlPlace& place : kPlaces)
+    if (place.id == id) return &place;
+  return nullptr;
+}
+
+QString FromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The list and the buttons use a small face of 12 pixels; the slider and the fields keep the
+// system font.
+QFont ControlFont(const QFont& base) {
+  QFont font = base;
+  font.setPixelSize(12);
+  font.setWeight(QFont::Normal);
+  return font;
+}
+
+}  // namespace
+
+CControlToolBar::CControlToolBar(int layout, CCommandActions& actions, QWidget* parent)
+    : QToolBar(parent), m_nLayout(layout), m_actions(actions) {
+  const int resource = layout == kPlaneLayout ? CommandCatalogue::kPlotControlToolbar
+                                              : CommandCatalogue::kCrossSectionToolbar;
+  const ToolbarLayout* bar = CommandCatalogue::FindToolbar(resource);
+  setObjectName(QString::number(bar->barId));
+  setWindowTitle(FromView(bar->title));
+  setIconSize(QSize(16, 16));
+  for (const ToolbarItem& item : bar->items) {
+    switch (item.kind) {
+      case ToolbarItemKind::Button:
+        addAction(m_actions.CreateButton(item.id));
+        break;
+      case ToolbarItemKind::Control:
+        BuildControl(item.id);
+        break;
+      case ToolbarItemKind::Separator:
+        addSeparator();
+        break;
+      case ToolbarItemKind::Spare:
+        addAction(m_actions.CreateSpare(item.id));
+        break;
+      case ToolbarItemKind::Covered:
+        // Under the controls: the controls stand in their place.
+        break;
+    }
+  }
+  SetSliderPos();
+  UpdateControls();
+}
+
+CControlToolBar::~CControlToolBar() = default;
+
+void CControlToolBar::BuildControl(int id) {
+  const ControlPlace* place = FindPlace(id);
+  const CommandInfo* info = CommandCatalogue::Find(id);
+  if (!place || !info) return;
+  QWidget* control = nullptr;
+  if (place->combo) {
+    auto* combo = new QComboBox(this);
+    combo->setFont(ControlFont(font()));
+    connect(combo, &QComboBox::activated, this, [this, id] { m_actions.Trigger(id); });
+    *place->combo = combo;
+    control = combo;
+  } else if (place->radio) {
+    auto* button = new CPlainRadioButton(FromView(info->caption), this);
+    button->setAutoExclusive(false);
+    button->setFont(ControlFont(font()));
+    connect(button, &QAbstractButton::clicked, this, [this, id] { m_actions.Trigger(id); });
+    *place->radio = button;
+    control = button;
+  } else if (place->slider) {
+    auto* slider = new QSlider(Qt::Horizontal, this);
+    slider->setRange(0, 100);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTickInterval(1);
+    // Only the user's moves: a position set by the program tells nobody.
+    connect(slider, &QAbstractSlider::actionTriggered, this, [this] { UpdateSliderEdit(); });
+    *place->slider = slider;
+    control = slider;
+  } else if (place->field) {
+    auto* field = new QLineEdit(this);
+    field->setReadOnly(true);
+    field->setAlignment(Qt::AlignCenter);
+    connect(field, &QLineEdit::textChanged, this, [this, id] { m_actions.Trigger(id); });
+    *place->field = field;
+    control = field;
+  }
+  control->setObjectName(QString::number(id));
+  control->setFixedWidth(place->width);
+  control->setToolTip(FromView(info->tooltip));
+  addWidget(control);
+}
+
+QSlider* CControlToolBar::Slider() const {
+  return m_nLayout == kPlaneLayout ? g_sliderPlane.data() : g_sliderSection.data();
+}
+
+QLineEdit* CControlToolBar::NumberField() const {
+  return m_nLayout == kPlaneLayout ? g_editPlaneNumber.data() : g_editSectionNumber.data();
+}
+
+void CControlToolBar::SetSliderPos() {
+  if (QSlider* slider = Slider()) slider->setValue(m_nSliderPos);
+}
+
+void CControlToolBar::UpdateSliderEdit() {
+  QSlider* slider = Slider();
+  QLineEdit* field = NumberField();
+  if (!slider || !field) return;
+  // During a user action the position leads the value by a step; the value follows it here.
+  slider->setValue(slider->sliderPosition());
+  m_nSliderPos = slider->value();
+  field->setText(QString::asprintf("%d", m_nSliderPos));
+}
+
+void CControlToolBar::UpdateControls() {
+  const int sliderId = m_nLayout == kPlaneLayout ? kPlaneSlider : kSectionSlider;
+  const int numberId = m_nLayout == kPlaneLayout ? kPlaneNumber : kSectionNumber;
+  for (QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    const int id = control->objectName().toInt();
+    if (!FindPlace(id)) continue;
+    // The slider's moves reach the view through the number field; the fields only show.
+    const int servedBy = id == sliderId ? numberId : id;
+    const bool isField = qobject_cast<QLineEdit*>(control) != nullptr;
+    control->setEnabled(isField || m_actions.IsBuilt(servedBy));
+    control->setStatusTip(CCommandActions::StatusTip(id, m_actions.IsBuilt(servedBy)));
+  }
+}

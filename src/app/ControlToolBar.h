@@ -1,0 +1,77 @@
+#pragma once
+// A toolbar carrying live controls: the cross-section bar under the XY plot (the data type, the
+// I, J or measured section and its number) and the 3D Plot Control bar (the working plane's
+// orientation and number). The bar turns slider moves into the number beside the slider; every
+// other notification goes to the view as the command id of the control:
+//   drop-down list: its id when the user picks an entry;
+//   radio button:   its id when clicked; the button never checks itself, the view does;
+//   number field:   its id whenever its text changes;
+// and the view reads and writes the controls through the global pointers below.
+
+#include <QPointer>
+#include <QRadioButton>
+#include <QToolBar>
+
+class CCommandActions;
+class QComboBox;
+class QLineEdit;
+class QSlider;
+
+// A radio button only the program checks: a click reports itself and changes nothing.
+class CPlainRadioButton : public QRadioButton {
+  Q_OBJECT
+
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  void nextCheckState() override {}
+};
+
+class CControlToolBar : public QToolBar {
+  Q_OBJECT
+
+ public:
+  enum { kCrossSectionLayout = 0, kPlaneLayout = 1 };
+
+  // The controls are those of `layout`; the bar's buttons and spare places come from the
+  // command actions, which also carry the controls' notifications to the view.
+  CControlToolBar(int layout, CCommandActions& actions, QWidget* parent = nullptr);
+  ~CControlToolBar() override;
+
+  // Moves the layout's slider to m_nSliderPos.
+  void SetSliderPos();
+  // Takes the slider's position into m_nSliderPos and, as "%d", into the number field.
+  void UpdateSliderEdit();
+
+  // Enables each control once the view handles its command; an unbuilt one says so.
+  void UpdateControls();
+
+  int m_nLayout;
+  // The slider position last taken over into the number field; the view's section-number
+  // handler writes the cross-section slider's position here too.
+  int m_nSliderPos = 1;
+
+ private:
+  QSlider* Slider() const;
+  QLineEdit* NumberField() const;
+  void BuildControl(int id);
+
+  CCommandActions& m_actions;
+};
+
+// Cross-section layout.
+extern QPointer<QComboBox> g_comboDataType;
+extern QPointer<CPlainRadioButton> g_btnSectionI;
+extern QPointer<CPlainRadioButton> g_btnSectionJ;
+extern QPointer<CPlainRadioButton> g_btnSectionK;
+extern QPointer<QSlider> g_sliderSection;
+extern QPointer<QLineEdit> g_editSectionNumber;
+// 3D-plane layout.
+extern QPointer<QComboBox> g_comboPlane;
+extern QPointer<CPlainRadioButton> g_btnPlaneIJ;
+extern QPointer<CPlainRadioButton> g_btnPlaneKI;
+extern QPointer<CPlainRadioButton> g_btnPlaneJK;
+extern QPointer<QSlider> g_sliderPlane;
+extern QPointer<QLineEdit> g_editPlaneNumber;
+extern QPointer<QLineEdit> g_editPlaneName;

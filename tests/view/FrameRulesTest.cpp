@@ -1,0 +1,115 @@
+#include "view/FrameRules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "view/CommandCatalogue.h"
+
+namespace {
+
+TEST(FrameRules, PlacesTheFrameOnFourFifthsAndTheBarOnTheMeasuredScreen) {
+  struct Case {
+    int screenWidth, screenHeight;
+    FramePlacement expected;
+  };
+  // 1366 and 1024 * 4 / 5 leave remainders, so the twice-truncated offset of the frame and the
+  // once-truncated one of the bar part.
+  const Case cases[] = {
+      {1024, 768, {102, 76, 819, 614, 102, 77}},
+      {1280, 1024, {128, 102, 1024, 819, 128, 102}},
+      {1366, 768, {136, 76, 1092, 614, 137, 77}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.screenWidth) + " x " + std::to_string(c.screenHeight));
+    const FramePlacement got = InitialFramePlacement(c.screenWidth, c.screenHeight);
+    EXPECT_EQ(got.left, c.expected.left);
+    EXPECT_EQ(got.top, c.expected.top);
+    EXPECT_EQ(got.width, c.expected.width);
+    EXPECT_EQ(got.height, c.expected.height);
+    EXPECT_EQ(got.plotControlX, c.expected.plotControlX);
+    EXPECT_EQ(got.plotControlY, c.expected.plotControlY);
+  }
+}
+
+TEST(FrameRules, EnablesEachBarToggleByModelModeAndLoadedState) {
+  // One letter per (model mode, loaded state): modes 0, 4, 6 in turn, each with loaded states
+  // 0, 1, 2; 'y' enabled, '-' disabled.
+  struct Case {
+    int command;
+    const char* enabled;
+  };
+  const Case cases[] = {
+      {59392, "yyy yyy yyy"},  // Standard
+      {59393, "yyy yyy yyy"},  // Status Bar
+      {32783, "yyy yyy yyy"},  // File View
+      {32784, "yyy yyy yyy"},  // Variable View
+      {32853, "-yy -yy -yy"},  // XY Plot View
+      {32978, "yyy yyy yyy"},  // Mesh Editing
+      {32977, "yyy --- ---"},  // Simulation
+      {32981, "yyy yyy yyy"},  // View
+      {32980, "yyy yyy yyy"},  // View Tool
+      {32979, "yyy --- ---"},  // Image Editing
+      {33083, "--- --- yyy"},  // 3D Plot Control
+  };
+  const int modes[] = {0, 4, 6};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    const BarToggle* toggle = FindBarToggle(c.command);
+    ASSERT_NE(toggle, nullptr);
+    std::string got;
+    for (int mode : modes) {
+      if (!got.empty()) got += ' ';
+      for (int loaded = 0; loaded <= 2; ++loaded)
+        got += IsBarToggleEnabled(*toggle, mode, loaded) ? 'y' : '-';
+    }
+    EXPECT_EQ(got, c.enabled);
+  }
+}
+
+TEST(FrameRules, GivesEveryEntryOfTheToolbarsMenuButModelViewAFrameToggle) {
+  for (int id : CommandCatalogue::PopupMenuIds(CommandCatalogue::kToolbarsMenu)) {
+    SCOPED_TRACE(id);
+    // "Model View" is the view's: it also rebuilds the project tree.
+    if (id == 32844)
+      EXPECT_EQ(FindBarToggle(id), nullptr);
+    else
+      EXPECT_NE(FindBarToggle(id), nullptr);
+  }
+  EXPECT_EQ(FindBarToggle(57601), nullptr);
+}
+
+TEST(FrameRules, ShowsTheXYPlotPanelAndTheCrossSectionBarTogether) {
+  const BarToggle* toggle = FindBarToggle(32853);
+  ASSERT_NE(toggle, nullptr);
+  EXPECT_EQ(toggle->bar, FrameBars::kXYPlot);
+  EXPECT_EQ(toggle->companionBar, FrameBars::kCrossSection);
+}
+
+TEST(FrameRules, ChoosesTheNodeMenuOnlyForAnArmedClickWithDataLoaded) {
+  struct Case {
+    int pending, loaded, action;
+    int menu;
+    bool clears;
+  };
+  const Case cases[] = {
+      {1, 1, 8, 229, true},    // a case node
+      {1, 2, 9, 258, true},    // a flow run, shapefiles only loaded
+      {1, 1, 10, 258, true},   // a sediment run
+      {1, 1, 11, 270, true},   // a shapefile layer
+      {1, 1, 101, 256, true},  // a layer's check image: no menu of its own
+      {1, 1, 102, 256, true},
+      {1, 0, 8, 256, false},  // armed, nothing loaded: kept for a later click
+      {0, 1, 8, 256, false},  // a stale node kind without the flag
+      {0, 0, 0, 256, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.pending) + " " + std::to_string(c.loaded) + " " +
+                 std::to_string(c.action));
+    const ContextMenuChoice got = ChooseContextMenu(c.pending, c.loaded, c.action);
+    EXPECT_EQ(got.menu, c.menu);
+    EXPECT_EQ(got.clearsPending, c.clears);
+  }
+}
+
+}  // namespace
