@@ -16,6 +16,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/MainFrame.h"
+#include "app/TreeViewBar.h"
 #include "io/Paths.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtPlatform.h"
@@ -107,7 +108,11 @@ bool CQOVA_GUIApp::InitInstance(const std::vector<std::string>& arguments) {
   m_recentFiles.ReadList();
 
   m_frame = std::make_unique<CMainFrame>(m_progress);
-  m_document.SetView(m_frame->GetView());
+  CQOVA_GUIView* view = m_frame->GetView();
+  m_document.SetView(view);
+  m_document.SetSaveShownProject([view] { view->WriteOpenProjectFile(); });
+  for (CTreeViewBar* panel : {m_frame->m_wndFileView, m_frame->m_wndVariableView})
+    panel->Tree()->SetUpdateAllViews([this](int hint) { m_document.UpdateAllViews(hint); });
   m_document.SetFrameWindow(m_frame.get());
 
   if (!arguments.empty()) {

@@ -67,6 +67,8 @@ CMainFrame::CMainFrame(CQtProgress* progress, QWidget* parent)
 
   CreateStatusPanes();
   CreateBars();
+  m_view->SetMainFrame(this);
+  m_view->SetTreeControls(m_wndFileView->Tree(), m_wndVariableView->Tree());
   RegisterBarToggles();
   // File > Open, the recent files, Print Setup, About and Exit belong to the application.
   RegisterApplicationCommands(m_view->Router());
@@ -365,6 +367,8 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
   SaveBarState();
+  // The project is saved now, while every window is still there.
+  m_view->DestroyWindow();
   QMainWindow::closeEvent(event);
 }
 

@@ -452,6 +452,7 @@ class MainFrameTest : public QObject {
     QVERIFY(!button->isEnabled());
     QVERIFY(button->statusTip().endsWith(" (not available yet)"));
     int saved = 0;
+    g_pGlobalSettings->dataLoaded = 1;  // Save Project also waits for something loaded
     frame.GetView()->Router().Register(57603, [&saved] { ++saved; });
     QTRY_VERIFY(button->isEnabled());  // the idle update catches up
     QCOMPARE(button->statusTip(), QString("Save Project"));
@@ -521,6 +522,25 @@ class MainFrameTest : public QObject {
       frame.Actions().Trigger(command);
       QVERIFY(panel->isVisible());
     }
+  }
+
+  // "Model View" is the view's: it shows and hides the File View panel, its check mark follows
+  // the panel, and with no project open there is no tree to build.
+  void modelViewShowsAndHidesTheFileViewPanel() {
+    auto platform = MakePlatform();
+    CMainFrame frame;
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QAction* modelView = frame.Actions().ActionsOf(32844).front();
+    QTRY_VERIFY(modelView->isEnabled());
+    QTRY_VERIFY(modelView->isChecked());
+    frame.Actions().Trigger(32844);
+    QVERIFY(!frame.m_wndFileView->isVisible());
+    QTRY_VERIFY(!modelView->isChecked());
+    frame.Actions().Trigger(32844);
+    QVERIFY(frame.m_wndFileView->isVisible());
+    QTRY_VERIFY(modelView->isChecked());
+    QCOMPARE(frame.m_wndFileView->Tree()->topLevelItemCount(), 0);
   }
 
   void rightClickShowsTheTreeMenuOnceThenTheToolbarsMenu() {

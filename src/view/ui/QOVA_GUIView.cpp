@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/MainFrame.h"
 #include "model/GlobalSettings.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtFonts.h"
@@ -13,6 +14,7 @@
 #include "render/ProjectionMatrices.h"
 #include "render/Scene.h"
 #include "view/CommandUpdates.h"
+#include "view/FrameRules.h"
 #include "view/ToolCursor.h"
 #include "view/WindowProjection.h"
 #include "view/ui/CursorPictures.h"
@@ -21,6 +23,7 @@ namespace {
 
 constexpr int kMeshTimerPeriod = 1000;
 constexpr int kAnimationTimerPeriod = 300;
+constexpr int kModelViewCommand = 32844;
 
 }  // namespace
 
@@ -51,6 +54,9 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_data.Settings().viewWindow = static_cast<QWidget*>(this);
 
   m_zoom.Register(m_router);
+  m_router.Register(
+      kModelViewCommand, [this] { OnViewModelView(); },
+      [this](CCmdUI& ui) { OnUpdateViewModelView(ui); });
   RegisterNeedsDataUpdates(m_router, m_data.Settings());
 
   auto makeTimer = [this](int id, int period, const char* name) {
@@ -87,7 +93,16 @@ void CQOVA_GUIView::SetTreeControls(ITreeControl* fileView, ITreeControl* variab
   m_treeActions.SetTreeControls(fileView, variableView);
 }
 
-void CQOVA_GUIView::ShowModelView() { m_treeActions.ShowModelView(); }
+void CQOVA_GUIView::OnViewModelView() {
+  if (m_pMainFrame)
+    m_pMainFrame->ShowControlBar(FrameBars::kFileView,
+                                 !m_pMainFrame->IsBarShown(FrameBars::kFileView));
+  m_treeActions.ShowModelView();
+}
+
+void CQOVA_GUIView::OnUpdateViewModelView(CCmdUI& ui) const {
+  ui.SetCheck(m_pMainFrame && m_pMainFrame->IsBarShown(FrameBars::kFileView));
+}
 
 void CQOVA_GUIView::OnInitialUpdate() { m_project.OnInitialUpdate(); }
 

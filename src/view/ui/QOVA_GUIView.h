@@ -48,8 +48,10 @@ class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface {
   void SetTreeClickHandler(std::function<void()> handler);
   // The panels' trees, which every project the view makes current writes its items into.
   void SetTreeControls(ITreeControl* fileView, ITreeControl* variableView);
-  // "Model View": the current project's File View built again from the disk.
-  void ShowModelView();
+  // "Model View": shows or hides the File View panel and builds the current project's tree
+  // again from the disk.
+  void OnViewModelView();
+  void OnUpdateViewModelView(CCmdUI& ui) const;
 
   // After each new or opened document.
   void OnInitialUpdate();
