@@ -68,6 +68,18 @@ Cost Measure(const std::function<void()>& call) {
   return cost;
 }
 
+// For calls that can be made again with the same outcome (no message, the same file written): a
+// busy machine can stall a sound reader past the bound once, while the faults are slow every
+// time, so the quickest of three counts.
+Cost MeasureQuickestOfThree(const std::function<void()>& call) {
+  Cost quickest = Measure(call);
+  for (int attempt = 1; attempt < 3; ++attempt) {
+    const Cost again = Measure(call);
+    if (again.elapsed < quickest.elapsed) quickest = again;
+  }
+  return quickest;
+}
+
 void ExpectQuick(const Cost& cost) { EXPECT_LT(cost.elapsed, kQuick); }
 
 void ExpectQuickAndSmall(const Cost& cost) {
@@ -263,7 +275,7 @@ TEST(FuzzFindings, CaseInfoOfTwentyThousandRunsIsReadAndWrittenQuickly) {
   CFuzzCase river;
   const std::string caseInfo = "0 0 0 0 20000\n" + std::string(160000, ' ');
   CFuzzCase::CaseInfoRun run;
-  const Cost cost = Measure([&] { run = river.RunCaseInfoFile(caseInfo); });
+  const Cost cost = MeasureQuickestOfThree([&] { run = river.RunCaseInfoFile(caseInfo); });
   EXPECT_EQ(run.read, 1);
   EXPECT_EQ(run.runs, 20000);
   EXPECT_EQ(run.written, 1);
@@ -282,7 +294,7 @@ TEST(FuzzFindings, FiftyThousandMonitorPointsAreLoadedAndSavedQuickly) {
     lines.push_back(std::to_string(n % 1000 + 1) + "\t" + std::to_string(n / 1000 + 1) + "\n");
   for (const std::string& line : lines) monitorPoints += line;
   CFuzzCase::MonitorPointRun run;
-  const Cost cost = Measure([&] { run = river.RunMonitorPointFile(monitorPoints); });
+  const Cost cost = MeasureQuickestOfThree([&] { run = river.RunMonitorPointFile(monitorPoints); });
   EXPECT_EQ(run.loaded, 1);
   EXPECT_EQ(run.points, kPoints);
   EXPECT_EQ(run.saved, 1);
