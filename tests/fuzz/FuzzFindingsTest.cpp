@@ -68,16 +68,21 @@ Cost Measure(const std::function<void()>& call) {
   return cost;
 }
 
-// For calls that can be made again with the same outcome (no message, the same file written): a
-// busy machine can stall a sound reader past the bound once, while the faults are slow every
-// time, so the quickest of three counts.
-Cost MeasureQuickestOfThree(const std::function<void()>& call) {
-  Cost quickest = Measure(call);
-  for (int attempt = 1; attempt < 3; ++attempt) {
-    const Cost again = Measure(call);
-    if (again.elapsed < quickest.elapsed) quickest = again;
+// How the quadratic faults show on any machine, loaded or not: a call on the whole input against
+// ten calls on a tenth of it, measured in turn, the quickest of three each. A linear reader
+// takes about as long for both (less for the whole, which opens one file instead of ten); a
+// quadratic one ten times as long for the whole. For calls that can be made again with the same
+// outcome (no message, the file written anew).
+void ExpectLinearIn(int size, const std::function<void(int)>& run) {
+  milliseconds whole = milliseconds::max(), tenths = milliseconds::max();
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    whole = std::min(whole, Measure([&] { run(size); }).elapsed);
+    tenths = std::min(tenths, Measure([&] {
+                                for (int part = 0; part < 10; ++part) run(size / 10);
+                              }).elapsed);
   }
-  return quickest;
+  EXPECT_LT(whole.count(), 4 * std::max<milliseconds::rep>(tenths.count(), 1))
+      << "ms for the whole input against ms for ten tenths of it";
 }
 
 void ExpectQuick(const Cost& cost) { EXPECT_LT(cost.elapsed, kQuick); }
@@ -271,30 +276,39 @@ TEST(FuzzFindings, BedSampleTableIsBoundedByTheFileSize) {
 }
 
 // F14
-TEST(FuzzFindings, CaseInfoOfTwentyThousandRunsIsReadAndWrittenQuickly) {
+TEST(FuzzFindings, CaseInfoOfTwentyThousandRunsIsReadAndWrittenInLinearTime) {
   CFuzzCase river;
-  const std::string caseInfo = "0 0 0 0 20000\n" + std::string(160000, ' ');
+  constexpr int kRuns = 20000;
   CFuzzCase::CaseInfoRun run;
-  const Cost cost = MeasureQuickestOfThree([&] { run = river.RunCaseInfoFile(caseInfo); });
+  const auto readAndWrite = [&](int runs) {
+    const std::string caseInfo = "0 0 0 0 " + std::to_string(runs) + "\n" +
+                                 std::string(8 * static_cast<std::size_t>(runs), ' ');
+    run = river.RunCaseInfoFile(caseInfo);
+  };
+  ExpectLinearIn(kRuns, readAndWrite);
+  readAndWrite(kRuns);
   EXPECT_EQ(run.read, 1);
-  EXPECT_EQ(run.runs, 20000);
+  EXPECT_EQ(run.runs, kRuns);
   EXPECT_EQ(run.written, 1);
-  const std::string runs = "0\t0\n0\t0\n20000\n" + Repeated("0\t0\n0\t0\n", 20000);
+  const std::string runs = "0\t0\n0\t0\n20000\n" + Repeated("0\t0\n0\t0\n", kRuns);
   EXPECT_EQ(CFuzzCase::ReadFile(river.CaseFile(".cif")).substr(0, runs.size()), runs);
-  ExpectQuick(cost);
 }
 
 // F15
-TEST(FuzzFindings, FiftyThousandMonitorPointsAreLoadedAndSavedQuickly) {
+TEST(FuzzFindings, FiftyThousandMonitorPointsAreLoadedAndSavedInLinearTime) {
   CFuzzCase river(FuzzMesh{1000, 1000});
   constexpr int kPoints = 50000;
-  std::string monitorPoints = std::to_string(kPoints) + "\n";
   std::vector<std::string> lines;
   for (int n = 0; n < kPoints; ++n)
     lines.push_back(std::to_string(n % 1000 + 1) + "\t" + std::to_string(n / 1000 + 1) + "\n");
-  for (const std::string& line : lines) monitorPoints += line;
   CFuzzCase::MonitorPointRun run;
-  const Cost cost = MeasureQuickestOfThree([&] { run = river.RunMonitorPointFile(monitorPoints); });
+  const auto loadAndSave = [&](int points) {
+    std::string monitorPoints = std::to_string(points) + "\n";
+    for (int n = 0; n < points; ++n) monitorPoints += lines[static_cast<std::size_t>(n)];
+    run = river.RunMonitorPointFile(monitorPoints);
+  };
+  ExpectLinearIn(kPoints, loadAndSave);
+  loadAndSave(kPoints);
   EXPECT_EQ(run.loaded, 1);
   EXPECT_EQ(run.points, kPoints);
   EXPECT_EQ(run.saved, 1);
@@ -302,5 +316,4 @@ TEST(FuzzFindings, FiftyThousandMonitorPointsAreLoadedAndSavedQuickly) {
   std::string saved = std::to_string(kPoints) + "\n";
   for (auto line = lines.rbegin(); line != lines.rend(); ++line) saved += *line;
   EXPECT_EQ(CFuzzCase::ReadFile(river.CaseFile(".mon")), saved);
-  ExpectQuick(cost);
 }
