@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <utility>
 
 #include "app/TreeIcons.h"
 #include "model/GlobalSettings.h"
@@ -67,7 +68,7 @@ CProjectTreeCtrl::CProjectTreeCtrl(QWidget* parent) : QTreeWidget(parent) {
   KeepSelectionVisible();
 }
 
-CProjectTreeCtrl::~CProjectTreeCtrl() = default;
+CProjectTreeCtrl::~CProjectTreeCtrl() { qDeleteAll(m_waitingTopLevel); }
 
 void CProjectTreeCtrl::SetImages(TreeImages images) {
   if (images == m_images) return;
@@ -80,7 +81,10 @@ TreeItemHandle CProjectTreeCtrl::InsertTopLevelItem(const std::string& label, in
                                                     int selectedImage) {
   auto* item = new CTreeItem(label);
   const TreeItemHandle handle = Adopt(item, image, selectedImage);
-  addTopLevelItem(item);
+  if (m_updateDepth > 0)
+    m_waitingTopLevel.append(item);
+  else
+    addTopLevelItem(item);
   return handle;
 }
 
@@ -99,22 +103,43 @@ void CProjectTreeCtrl::SetStateImage(TreeItemHandle item, int state) {
 }
 
 void CProjectTreeCtrl::Expand(TreeItemHandle item) {
-  if (QTreeWidgetItem* found = ItemOf(item)) found->setExpanded(true);
+  QTreeWidgetItem* found = ItemOf(item);
+  if (!found) return;
+  // An item outside the widget cannot be expanded yet.
+  if (!found->treeWidget())
+    m_waitingExpand.push_back(item);
+  else
+    found->setExpanded(true);
 }
 
 void CProjectTreeCtrl::SortChildren(TreeItemHandle item) {
   QTreeWidgetItem* found = ItemOf(item);
   if (!found) return;
-  // The builders sort after each run they add: mostly there is nothing to move.
+  // The runs of a case come mostly in label order already: then there is nothing to move.
   bool sorted = true;
   for (int i = 1; i < found->childCount() && sorted; ++i)
     sorted = !(*found->child(i) < *found->child(i - 1));
-  if (!sorted) found->sortChildren(0, Qt::AscendingOrder);
+  if (sorted) return;
+  if (found->treeWidget()) {
+    found->sortChildren(0, Qt::AscendingOrder);
+    return;
+  }
+  // The base class sorts only the items of a widget; outside one, taking the children out
+  // and back in loses nothing.
+  QList<QTreeWidgetItem*> children = found->takeChildren();
+  std::stable_sort(children.begin(), children.end(),
+                   [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) { return *a < *b; });
+  found->addChildren(children);
 }
 
 void CProjectTreeCtrl::Select(TreeItemHandle item) {
   QTreeWidgetItem* found = ItemOf(item);
   if (!found) return;
+  if (!found->treeWidget()) {
+    m_waitingCurrent = item;
+    return;
+  }
+  m_waitingCurrent = kNoTreeItem;
   setCurrentItem(found);
   scrollToItem(found);
 }
@@ -123,12 +148,31 @@ void CProjectTreeCtrl::DeleteItem(TreeItemHandle item) {
   QTreeWidgetItem* found = ItemOf(item);
   if (!found) return;
   Forget(found);
+  m_waitingTopLevel.removeOne(found);
   delete found;
 }
 
 void CProjectTreeCtrl::DeleteAllItems() {
   m_items.clear();
+  qDeleteAll(m_waitingTopLevel);
+  m_waitingTopLevel.clear();
+  m_waitingExpand.clear();
+  m_waitingCurrent = kNoTreeItem;
   clear();
+}
+
+void CProjectTreeCtrl::BeginUpdate() { ++m_updateDepth; }
+
+void CProjectTreeCtrl::EndUpdate() {
+  if (m_updateDepth == 0 || --m_updateDepth > 0) return;
+  // One insert of whole branches: the view takes them in and lays them out once.
+  addTopLevelItems(m_waitingTopLevel);
+  m_waitingTopLevel.clear();
+  // A handle deleted meanwhile names nothing.
+  for (const TreeItemHandle handle : m_waitingExpand) Expand(handle);
+  m_waitingExpand.clear();
+  const TreeItemHandle current = std::exchange(m_waitingCurrent, kNoTreeItem);
+  if (current != kNoTreeItem) Select(current);
 }
 
 QTreeWidgetItem* CProjectTreeCtrl::ItemOf(TreeItemHandle handle) const {

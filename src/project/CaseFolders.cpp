@@ -101,11 +101,11 @@ std::string CCaseFolders::CaseFile(int number, const std::string& extension) con
 }
 
 int CCaseFolders::FindHighestCaseNumber() const {
-  std::map<int, std::vector<std::string>> listings;
+  CaseFolderListings listings;
   return FindHighestCaseNumber(listings);
 }
 
-int CCaseFolders::FindHighestCaseNumber(std::map<int, std::vector<std::string>>& listings) const {
+int CCaseFolders::FindHighestCaseNumber(CaseFolderListings& listings) const {
   int highest = 0;
   for (const std::string& name : ListFolder(m_projectFolder)) {
     const int number = CaseNumberOfFolderName(name, m_projectName);
@@ -160,28 +160,35 @@ void CCaseFolders::CopyRunFiles(const std::string& caseFolder, const std::string
 
 int CCaseFolders::ScanCases(CNamedList<CCaseInfo>& cases, CGlobalSettings& settings,
                             const ParameterRewrite& rewrite) const {
+  CaseFolderListings listings;
+  return ScanCases(cases, settings, rewrite, listings);
+}
+
+int CCaseFolders::ScanCases(CNamedList<CCaseInfo>& cases, CGlobalSettings& settings,
+                            const ParameterRewrite& rewrite, CaseFolderListings& listings) const {
   cases.Clear();
+  listings.clear();
   if (m_projectName.empty()) return 0;
   // The listings of the search serve the scan: nothing in the folders changes meanwhile,
   // unless the project is migrated.
-  std::map<int, std::vector<std::string>> listings;
   int highest = FindHighestCaseNumber(listings);
   if (highest == 0) {
     MigrateIntoFirstCase(settings, rewrite);
     listings.clear();
     highest = 1;
   }
+  // Folders above the highest case are no cases.
+  listings.erase(listings.upper_bound(highest), listings.end());
   for (int number = 1; number <= highest; ++number) {
     cases.Emplace(CaseName(number), number);
     CCaseInfo* caseInfo = cases.GetById(number);
     if (!caseInfo) continue;
     caseInfo->RemoveAllRuns();
     ReadCaseNote(*caseInfo);
-    const auto listed = listings.find(number);
-    const std::vector<std::string> names =
-        listed != listings.end() ? std::move(listed->second) : ListFolder(CaseFolder(number));
-    AddFinishedRuns(*caseInfo, names, kFlowResultExtension);
-    AddFinishedRuns(*caseInfo, names, kSedimentResultExtension);
+    const auto [listed, unlisted] = listings.try_emplace(number);
+    if (unlisted) listed->second = ListFolder(CaseFolder(number));
+    AddFinishedRuns(*caseInfo, listed->second, kFlowResultExtension);
+    AddFinishedRuns(*caseInfo, listed->second, kSedimentResultExtension);
   }
   return highest;
 }
