@@ -18,11 +18,17 @@ constexpr int kImageRole = Qt::UserRole + 1;
 constexpr int kSelectedImageRole = Qt::UserRole + 2;
 
 // Items are ordered by their labels, character code by character code. The label is kept
-// beside the item's data so that sorting compares strings, not variants.
+// beside the item's data so that sorting compares strings, not variants. The handle and the
+// images are members that the item answers for in its first column, as they never change:
+// each stored role would cost the item an allocation.
 class CTreeItem : public QTreeWidgetItem {
  public:
-  explicit CTreeItem(const std::string& label)
-      : QTreeWidgetItem(UserType), m_label(QString::fromStdString(label)) {
+  CTreeItem(const std::string& label, TreeItemHandle handle, int image, int selectedImage)
+      : QTreeWidgetItem(UserType),
+        m_label(QString::fromStdString(label)),
+        m_handle(handle),
+        m_image(image),
+        m_selectedImage(selectedImage) {
     setText(0, m_label);
     // Not user-checkable: the click handler flips the box, the base class must not.
     setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -31,9 +37,20 @@ class CTreeItem : public QTreeWidgetItem {
     if (other.type() == UserType) return m_label < static_cast<const CTreeItem&>(other).m_label;
     return text(0) < other.text(0);
   }
+  QVariant data(int column, int role) const override {
+    if (column == 0) {
+      if (role == kHandleRole) return QVariant::fromValue<qulonglong>(m_handle);
+      if (role == kImageRole) return m_image;
+      if (role == kSelectedImageRole) return m_selectedImage;
+    }
+    return QTreeWidgetItem::data(column, role);
+  }
 
  private:
   QString m_label;
+  TreeItemHandle m_handle;
+  int m_image;
+  int m_selectedImage;
 };
 
 std::string TextOf(const QTreeWidgetItem* item) {
@@ -79,8 +96,9 @@ void CProjectTreeCtrl::SetImages(TreeImages images) {
 
 TreeItemHandle CProjectTreeCtrl::InsertTopLevelItem(const std::string& label, int image,
                                                     int selectedImage) {
-  auto* item = new CTreeItem(label);
-  const TreeItemHandle handle = Adopt(item, image, selectedImage);
+  const TreeItemHandle handle = ++m_lastHandle;
+  auto* item = new CTreeItem(label, handle, image, selectedImage);
+  Adopt(handle, item);
   if (m_updateDepth > 0)
     m_waitingTopLevel.append(item);
   else
@@ -92,8 +110,9 @@ TreeItemHandle CProjectTreeCtrl::InsertItem(TreeItemHandle parent, const std::st
                                             int image, int selectedImage) {
   QTreeWidgetItem* owner = ItemOf(parent);
   if (!owner) return kNoTreeItem;
-  auto* item = new CTreeItem(label);
-  const TreeItemHandle handle = Adopt(item, image, selectedImage);
+  const TreeItemHandle handle = ++m_lastHandle;
+  auto* item = new CTreeItem(label, handle, image, selectedImage);
+  Adopt(handle, item);
   owner->addChild(item);
   return handle;
 }
@@ -200,14 +219,9 @@ int CProjectTreeCtrl::StateImageOf(const QTreeWidgetItem* item) {
   return state.toInt() == Qt::Checked ? TreeStateShown : TreeStateHidden;
 }
 
-TreeItemHandle CProjectTreeCtrl::Adopt(QTreeWidgetItem* item, int image, int selectedImage) {
-  const TreeItemHandle handle = ++m_lastHandle;
-  item->setData(0, kHandleRole, QVariant::fromValue<qulonglong>(handle));
-  item->setData(0, kImageRole, image);
-  item->setData(0, kSelectedImageRole, selectedImage);
+void CProjectTreeCtrl::Adopt(TreeItemHandle handle, QTreeWidgetItem* item) {
   ApplyIcon(item);
   m_items.emplace(handle, item);
-  return handle;
 }
 
 void CProjectTreeCtrl::Forget(QTreeWidgetItem* item) {

@@ -81,7 +81,8 @@ class CProjectTreeCtrl : public QTreeWidget, public ITreeControl {
  private:
   // The selection is drawn alike with and without the focus.
   void KeepSelectionVisible();
-  TreeItemHandle Adopt(QTreeWidgetItem* item, int image, int selectedImage);
+  // Takes an item made with its handle into the handle table.
+  void Adopt(TreeItemHandle handle, QTreeWidgetItem* item);
   void Forget(QTreeWidgetItem* item);
   const QIcon& Icon(int image, int selectedImage);
   void ApplyIcon(QTreeWidgetItem* item);

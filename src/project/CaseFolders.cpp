@@ -24,11 +24,6 @@ constexpr const char* kRunInputExtensions[] = {".nsg", ".flw_pmt", ".sed_pmt", "
 constexpr const char* kFlowResultExtension = ".flw";
 constexpr const char* kSedimentResultExtension = ".sdm";
 
-bool IsDirectory(const std::string& path) {
-  std::error_code error;
-  return fs::is_directory(path, error);
-}
-
 // The case number of a folder name "<name>_Case-<n>" written as the scan writes n (1 to 999,
 // no leading zero); 0 for any other name.
 int CaseNumberOfFolderName(std::string_view folderName, const std::string& projectName) {
@@ -110,9 +105,8 @@ int CCaseFolders::FindHighestCaseNumber(CaseFolderListings& listings) const {
   for (const std::string& name : ListFolder(m_projectFolder)) {
     const int number = CaseNumberOfFolderName(name, m_projectName);
     if (number <= highest) continue;
-    const std::string folder = CaseFolder(number);
-    if (!IsDirectory(folder)) continue;
-    const std::vector<std::string>& names = listings[number] = ListFolder(folder);
+    // A name that is no folder lists as empty, and so holds no project file.
+    const std::vector<std::string>& names = listings[number] = ListFolder(CaseFolder(number));
     if (std::any_of(names.begin(), names.end(),
                     [this](const std::string& file) { return file.starts_with(m_projectName); }))
       highest = number;
