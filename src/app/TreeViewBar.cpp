@@ -18,9 +18,9 @@ constexpr int kImageRole = Qt::UserRole + 1;
 constexpr int kSelectedImageRole = Qt::UserRole + 2;
 
 // Items are ordered by their labels, character code by character code. The label is kept
-// beside the item's data so that sorting compares strings, not variants. The handle and the
-// images are members that the item answers for in its first column, as they never change:
-// each stored role would cost the item an allocation.
+// beside the item's data so that sorting compares strings, not variants. The handle, the images
+// and the icon are members that the item answers for in its first column: each stored role
+// would cost the item an allocation.
 class CTreeItem : public QTreeWidgetItem {
  public:
   CTreeItem(const std::string& label, TreeItemHandle handle, int image, int selectedImage)
@@ -37,8 +37,13 @@ class CTreeItem : public QTreeWidgetItem {
     if (other.type() == UserType) return m_label < static_cast<const CTreeItem&>(other).m_label;
     return text(0) < other.text(0);
   }
+  void SetIcon(const QIcon& icon) {
+    m_icon = icon;
+    if (treeWidget()) emitDataChanged();
+  }
   QVariant data(int column, int role) const override {
     if (column == 0) {
+      if (role == Qt::DecorationRole) return m_icon;
       if (role == kHandleRole) return QVariant::fromValue<qulonglong>(m_handle);
       if (role == kImageRole) return m_image;
       if (role == kSelectedImageRole) return m_selectedImage;
@@ -51,6 +56,7 @@ class CTreeItem : public QTreeWidgetItem {
   TreeItemHandle m_handle;
   int m_image;
   int m_selectedImage;
+  QIcon m_icon;
 };
 
 std::string TextOf(const QTreeWidgetItem* item) {
@@ -239,7 +245,8 @@ const QIcon& CProjectTreeCtrl::Icon(int image, int selectedImage) {
 }
 
 void CProjectTreeCtrl::ApplyIcon(QTreeWidgetItem* item) {
-  item->setIcon(0, Icon(ImageOf(item), SelectedImageOf(item)));
+  // Every item of the panel is one of its own.
+  static_cast<CTreeItem*>(item)->SetIcon(Icon(ImageOf(item), SelectedImageOf(item)));
 }
 
 void CProjectTreeCtrl::SetState(QTreeWidgetItem* item, int state) {
