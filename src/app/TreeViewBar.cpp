@@ -18,9 +18,9 @@ constexpr int kImageRole = Qt::UserRole + 1;
 constexpr int kSelectedImageRole = Qt::UserRole + 2;
 
 // Items are ordered by their labels, character code by character code. The label is kept
-// beside the item's data so that sorting compares strings, not variants. The handle, the images
-// and the icon are members that the item answers for in its first column: each stored role
-// would cost the item an allocation.
+// beside the item's data so that sorting compares strings, not variants. The label, the handle,
+// the images and the icon are members that the item answers for in its first column: each
+// stored role would cost the item an allocation.
 class CTreeItem : public QTreeWidgetItem {
  public:
   CTreeItem(const std::string& label, TreeItemHandle handle, int image, int selectedImage)
@@ -29,7 +29,6 @@ class CTreeItem : public QTreeWidgetItem {
         m_handle(handle),
         m_image(image),
         m_selectedImage(selectedImage) {
-    setText(0, m_label);
     // Not user-checkable: the click handler flips the box, the base class must not.
     setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
   }
@@ -43,6 +42,7 @@ class CTreeItem : public QTreeWidgetItem {
   }
   QVariant data(int column, int role) const override {
     if (column == 0) {
+      if (role == Qt::DisplayRole || role == Qt::EditRole) return m_label;
       if (role == Qt::DecorationRole) return m_icon;
       if (role == kHandleRole) return QVariant::fromValue<qulonglong>(m_handle);
       if (role == kImageRole) return m_image;
