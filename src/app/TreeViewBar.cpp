@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <utility>
 
 #include "app/TreeIcons.h"
 #include "model/GlobalSettings.h"
@@ -17,12 +18,17 @@ constexpr int kImageRole = Qt::UserRole + 1;
 constexpr int kSelectedImageRole = Qt::UserRole + 2;
 
 // Items are ordered by their labels, character code by character code. The label is kept
-// beside the item's data so that sorting compares strings, not variants.
+// beside the item's data so that sorting compares strings, not variants. The label, the handle,
+// the images and the icon are members that the item answers for in its first column: each
+// stored role would cost the item an allocation.
 class CTreeItem : public QTreeWidgetItem {
  public:
-  explicit CTreeItem(const std::string& label)
-      : QTreeWidgetItem(UserType), m_label(QString::fromStdString(label)) {
-    setText(0, m_label);
+  CTreeItem(const std::string& label, TreeItemHandle handle, int image, int selectedImage)
+      : QTreeWidgetItem(UserType),
+        m_label(QString::fromStdString(label)),
+        m_handle(handle),
+        m_image(image),
+        m_selectedImage(selectedImage) {
     // Not user-checkable: the click handler flips the box, the base class must not.
     setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
   }
@@ -30,9 +36,27 @@ class CTreeItem : public QTreeWidgetItem {
     if (other.type() == UserType) return m_label < static_cast<const CTreeItem&>(other).m_label;
     return text(0) < other.text(0);
   }
+  void SetIcon(const QIcon& icon) {
+    m_icon = icon;
+    if (treeWidget()) emitDataChanged();
+  }
+  QVariant data(int column, int role) const override {
+    if (column == 0) {
+      if (role == Qt::DisplayRole || role == Qt::EditRole) return m_label;
+      if (role == Qt::DecorationRole) return m_icon;
+      if (role == kHandleRole) return QVariant::fromValue<qulonglong>(m_handle);
+      if (role == kImageRole) return m_image;
+      if (role == kSelectedImageRole) return m_selectedImage;
+    }
+    return QTreeWidgetItem::data(column, role);
+  }
 
  private:
   QString m_label;
+  TreeItemHandle m_handle;
+  int m_image;
+  int m_selectedImage;
+  QIcon m_icon;
 };
 
 std::string TextOf(const QTreeWidgetItem* item) {
@@ -67,7 +91,7 @@ CProjectTreeCtrl::CProjectTreeCtrl(QWidget* parent) : QTreeWidget(parent) {
   KeepSelectionVisible();
 }
 
-CProjectTreeCtrl::~CProjectTreeCtrl() = default;
+CProjectTreeCtrl::~CProjectTreeCtrl() { qDeleteAll(m_waitingTopLevel); }
 
 void CProjectTreeCtrl::SetImages(TreeImages images) {
   if (images == m_images) return;
@@ -78,9 +102,13 @@ void CProjectTreeCtrl::SetImages(TreeImages images) {
 
 TreeItemHandle CProjectTreeCtrl::InsertTopLevelItem(const std::string& label, int image,
                                                     int selectedImage) {
-  auto* item = new CTreeItem(label);
-  const TreeItemHandle handle = Adopt(item, image, selectedImage);
-  addTopLevelItem(item);
+  const TreeItemHandle handle = ++m_lastHandle;
+  auto* item = new CTreeItem(label, handle, image, selectedImage);
+  Adopt(handle, item);
+  if (m_updateDepth > 0)
+    m_waitingTopLevel.append(item);
+  else
+    addTopLevelItem(item);
   return handle;
 }
 
@@ -88,8 +116,9 @@ TreeItemHandle CProjectTreeCtrl::InsertItem(TreeItemHandle parent, const std::st
                                             int image, int selectedImage) {
   QTreeWidgetItem* owner = ItemOf(parent);
   if (!owner) return kNoTreeItem;
-  auto* item = new CTreeItem(label);
-  const TreeItemHandle handle = Adopt(item, image, selectedImage);
+  const TreeItemHandle handle = ++m_lastHandle;
+  auto* item = new CTreeItem(label, handle, image, selectedImage);
+  Adopt(handle, item);
   owner->addChild(item);
   return handle;
 }
@@ -99,22 +128,43 @@ void CProjectTreeCtrl::SetStateImage(TreeItemHandle item, int state) {
 }
 
 void CProjectTreeCtrl::Expand(TreeItemHandle item) {
-  if (QTreeWidgetItem* found = ItemOf(item)) found->setExpanded(true);
+  QTreeWidgetItem* found = ItemOf(item);
+  if (!found) return;
+  // An item outside the widget cannot be expanded yet.
+  if (!found->treeWidget())
+    m_waitingExpand.push_back(item);
+  else
+    found->setExpanded(true);
 }
 
 void CProjectTreeCtrl::SortChildren(TreeItemHandle item) {
   QTreeWidgetItem* found = ItemOf(item);
   if (!found) return;
-  // The builders sort after each run they add: mostly there is nothing to move.
+  // The runs of a case come mostly in label order already: then there is nothing to move.
   bool sorted = true;
   for (int i = 1; i < found->childCount() && sorted; ++i)
     sorted = !(*found->child(i) < *found->child(i - 1));
-  if (!sorted) found->sortChildren(0, Qt::AscendingOrder);
+  if (sorted) return;
+  if (found->treeWidget()) {
+    found->sortChildren(0, Qt::AscendingOrder);
+    return;
+  }
+  // The base class sorts only the items of a widget; outside one, taking the children out
+  // and back in loses nothing.
+  QList<QTreeWidgetItem*> children = found->takeChildren();
+  std::stable_sort(children.begin(), children.end(),
+                   [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) { return *a < *b; });
+  found->addChildren(children);
 }
 
 void CProjectTreeCtrl::Select(TreeItemHandle item) {
   QTreeWidgetItem* found = ItemOf(item);
   if (!found) return;
+  if (!found->treeWidget()) {
+    m_waitingCurrent = item;
+    return;
+  }
+  m_waitingCurrent = kNoTreeItem;
   setCurrentItem(found);
   scrollToItem(found);
 }
@@ -123,12 +173,31 @@ void CProjectTreeCtrl::DeleteItem(TreeItemHandle item) {
   QTreeWidgetItem* found = ItemOf(item);
   if (!found) return;
   Forget(found);
+  m_waitingTopLevel.removeOne(found);
   delete found;
 }
 
 void CProjectTreeCtrl::DeleteAllItems() {
   m_items.clear();
+  qDeleteAll(m_waitingTopLevel);
+  m_waitingTopLevel.clear();
+  m_waitingExpand.clear();
+  m_waitingCurrent = kNoTreeItem;
   clear();
+}
+
+void CProjectTreeCtrl::BeginUpdate() { ++m_updateDepth; }
+
+void CProjectTreeCtrl::EndUpdate() {
+  if (m_updateDepth == 0 || --m_updateDepth > 0) return;
+  // One insert of whole branches: the view takes them in and lays them out once.
+  addTopLevelItems(m_waitingTopLevel);
+  m_waitingTopLevel.clear();
+  // A handle deleted meanwhile names nothing.
+  for (const TreeItemHandle handle : m_waitingExpand) Expand(handle);
+  m_waitingExpand.clear();
+  const TreeItemHandle current = std::exchange(m_waitingCurrent, kNoTreeItem);
+  if (current != kNoTreeItem) Select(current);
 }
 
 QTreeWidgetItem* CProjectTreeCtrl::ItemOf(TreeItemHandle handle) const {
@@ -156,14 +225,9 @@ int CProjectTreeCtrl::StateImageOf(const QTreeWidgetItem* item) {
   return state.toInt() == Qt::Checked ? TreeStateShown : TreeStateHidden;
 }
 
-TreeItemHandle CProjectTreeCtrl::Adopt(QTreeWidgetItem* item, int image, int selectedImage) {
-  const TreeItemHandle handle = ++m_lastHandle;
-  item->setData(0, kHandleRole, QVariant::fromValue<qulonglong>(handle));
-  item->setData(0, kImageRole, image);
-  item->setData(0, kSelectedImageRole, selectedImage);
+void CProjectTreeCtrl::Adopt(TreeItemHandle handle, QTreeWidgetItem* item) {
   ApplyIcon(item);
   m_items.emplace(handle, item);
-  return handle;
 }
 
 void CProjectTreeCtrl::Forget(QTreeWidgetItem* item) {
@@ -181,7 +245,8 @@ const QIcon& CProjectTreeCtrl::Icon(int image, int selectedImage) {
 }
 
 void CProjectTreeCtrl::ApplyIcon(QTreeWidgetItem* item) {
-  item->setIcon(0, Icon(ImageOf(item), SelectedImageOf(item)));
+  // Every item of the panel is one of its own.
+  static_cast<CTreeItem*>(item)->SetIcon(Icon(ImageOf(item), SelectedImageOf(item)));
 }
 
 void CProjectTreeCtrl::SetState(QTreeWidgetItem* item, int state) {

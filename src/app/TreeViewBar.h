@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "model/TreeControl.h"
 
@@ -47,6 +48,10 @@ class CProjectTreeCtrl : public QTreeWidget, public ITreeControl {
   void Select(TreeItemHandle item) override;
   void DeleteItem(TreeItemHandle item) override;
   void DeleteAllItems() override;
+  // Between them, the new top-level items wait outside the widget with everything inserted
+  // under them, and go in at once at the end; their expanding and selecting wait with them.
+  void BeginUpdate() override;
+  void EndUpdate() override;
   void SetTreeModel(CProjectTreeModel* model) override { m_pTreeModel = model; }
   void SetCaseCount(int count) override { m_nCaseCount = count; }
 
@@ -76,7 +81,8 @@ class CProjectTreeCtrl : public QTreeWidget, public ITreeControl {
  private:
   // The selection is drawn alike with and without the focus.
   void KeepSelectionVisible();
-  TreeItemHandle Adopt(QTreeWidgetItem* item, int image, int selectedImage);
+  // Takes an item made with its handle into the handle table.
+  void Adopt(TreeItemHandle handle, QTreeWidgetItem* item);
   void Forget(QTreeWidgetItem* item);
   const QIcon& Icon(int image, int selectedImage);
   void ApplyIcon(QTreeWidgetItem* item);
@@ -90,6 +96,10 @@ class CProjectTreeCtrl : public QTreeWidget, public ITreeControl {
   std::function<void(int)> m_updateAllViews;
   TreeItemHandle m_lastHandle = kNoTreeItem;
   std::unordered_map<TreeItemHandle, QTreeWidgetItem*> m_items;
+  int m_updateDepth = 0;
+  QList<QTreeWidgetItem*> m_waitingTopLevel;
+  std::vector<TreeItemHandle> m_waitingExpand;
+  TreeItemHandle m_waitingCurrent = kNoTreeItem;
   // The icons of the current set by (image, selected image).
   std::map<std::pair<int, int>, QIcon> m_icons;
   class CItemDelegate;

@@ -75,7 +75,9 @@ FileRead<CaseInfoFileContent> ReadCaseInfoFile(const std::string& path) {
   content.changes = ReadIntOrZero(reader);
   content.from = ReadIntOrZero(reader);
   content.runCount = std::max(0, ReadIntOrZero(reader));
-  if (static_cast<std::uintmax_t>(content.runCount) > FileSize(path) / kShortestRunEntry) {
+  // A file without runs needs no look at its size.
+  if (content.runCount > 0 &&
+      static_cast<std::uintmax_t>(content.runCount) > FileSize(path) / kShortestRunEntry) {
     read.outcome = FileOutcome::Refused();
     return read;
   }

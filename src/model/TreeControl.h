@@ -43,10 +43,29 @@ class ITreeControl {
   virtual void DeleteItem(TreeItemHandle item) = 0;
   virtual void DeleteAllItems() = 0;
 
+  // A rebuild brackets its inserts between these, so that a panel may take the new items in at
+  // once rather than one by one, laid out and drawn once; meanwhile it may go on showing what
+  // it showed before. Calls nest, and after the last EndUpdate the tree reads as it would have
+  // without them.
+  virtual void BeginUpdate() {}
+  virtual void EndUpdate() {}
+
   // What the click handlers look the clicked file up in (not owned; the project replaces it on
   // every rebuild), and the number of cases they try.
   virtual void SetTreeModel(CProjectTreeModel* model) = 0;
   virtual void SetCaseCount(int count) = 0;
+};
+
+// Holds a tree control between BeginUpdate and EndUpdate for as long as it lives.
+class CTreeControlUpdate {
+ public:
+  explicit CTreeControlUpdate(ITreeControl& tree) : m_tree(tree) { m_tree.BeginUpdate(); }
+  ~CTreeControlUpdate() { m_tree.EndUpdate(); }
+  CTreeControlUpdate(const CTreeControlUpdate&) = delete;
+  CTreeControlUpdate& operator=(const CTreeControlUpdate&) = delete;
+
+ private:
+  ITreeControl& m_tree;
 };
 
 // Stands in for a panel that is not attached: the builders still keep the tree model, and

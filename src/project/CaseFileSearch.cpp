@@ -1,6 +1,7 @@
 #include "project/CaseFileSearch.h"
 
 #include <cctype>
+#include <utility>
 
 #include "project/CaseFolders.h"
 
@@ -22,6 +23,10 @@ const std::vector<std::string>& CCaseFileSearch::Listing(const std::string& fold
   if (found == m_listings.end())
     found = m_listings.emplace(folder, CCaseFolders::ListFolder(folder)).first;
   return found->second;
+}
+
+void CCaseFileSearch::KeepListing(const std::string& folder, std::vector<std::string> names) {
+  m_listings.try_emplace(folder, std::move(names));
 }
 
 std::vector<std::string> CCaseFileSearch::Files(const std::string& folder,

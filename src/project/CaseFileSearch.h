@@ -20,6 +20,9 @@ class CCaseFileSearch {
   std::vector<std::string> RunFiles(const std::string& folder, std::string_view extension);
   // Whether the folder holds a model file of the project: a name of project name + ".".
   bool HasModelFile(const std::string& folder);
+  // Takes a listing of the folder made elsewhere (by ListFolder, as nothing changed since) in
+  // place of listing it again; a folder already listed keeps its listing.
+  void KeepListing(const std::string& folder, std::vector<std::string> names);
 
  private:
   const std::vector<std::string>& Listing(const std::string& folder);

@@ -24,11 +24,6 @@ constexpr const char* kRunInputExtensions[] = {".nsg", ".flw_pmt", ".sed_pmt", "
 constexpr const char* kFlowResultExtension = ".flw";
 constexpr const char* kSedimentResultExtension = ".sdm";
 
-bool IsDirectory(const std::string& path) {
-  std::error_code error;
-  return fs::is_directory(path, error);
-}
-
 // The case number of a folder name "<name>_Case-<n>" written as the scan writes n (1 to 999,
 // no leading zero); 0 for any other name.
 int CaseNumberOfFolderName(std::string_view folderName, const std::string& projectName) {
@@ -101,18 +96,17 @@ std::string CCaseFolders::CaseFile(int number, const std::string& extension) con
 }
 
 int CCaseFolders::FindHighestCaseNumber() const {
-  std::map<int, std::vector<std::string>> listings;
+  CaseFolderListings listings;
   return FindHighestCaseNumber(listings);
 }
 
-int CCaseFolders::FindHighestCaseNumber(std::map<int, std::vector<std::string>>& listings) const {
+int CCaseFolders::FindHighestCaseNumber(CaseFolderListings& listings) const {
   int highest = 0;
   for (const std::string& name : ListFolder(m_projectFolder)) {
     const int number = CaseNumberOfFolderName(name, m_projectName);
     if (number <= highest) continue;
-    const std::string folder = CaseFolder(number);
-    if (!IsDirectory(folder)) continue;
-    const std::vector<std::string>& names = listings[number] = ListFolder(folder);
+    // A name that is no folder lists as empty, and so holds no project file.
+    const std::vector<std::string>& names = listings[number] = ListFolder(CaseFolder(number));
     if (std::any_of(names.begin(), names.end(),
                     [this](const std::string& file) { return file.starts_with(m_projectName); }))
       highest = number;
@@ -160,28 +154,35 @@ void CCaseFolders::CopyRunFiles(const std::string& caseFolder, const std::string
 
 int CCaseFolders::ScanCases(CNamedList<CCaseInfo>& cases, CGlobalSettings& settings,
                             const ParameterRewrite& rewrite) const {
+  CaseFolderListings listings;
+  return ScanCases(cases, settings, rewrite, listings);
+}
+
+int CCaseFolders::ScanCases(CNamedList<CCaseInfo>& cases, CGlobalSettings& settings,
+                            const ParameterRewrite& rewrite, CaseFolderListings& listings) const {
   cases.Clear();
+  listings.clear();
   if (m_projectName.empty()) return 0;
   // The listings of the search serve the scan: nothing in the folders changes meanwhile,
   // unless the project is migrated.
-  std::map<int, std::vector<std::string>> listings;
   int highest = FindHighestCaseNumber(listings);
   if (highest == 0) {
     MigrateIntoFirstCase(settings, rewrite);
     listings.clear();
     highest = 1;
   }
+  // Folders above the highest case are no cases.
+  listings.erase(listings.upper_bound(highest), listings.end());
   for (int number = 1; number <= highest; ++number) {
     cases.Emplace(CaseName(number), number);
     CCaseInfo* caseInfo = cases.GetById(number);
     if (!caseInfo) continue;
     caseInfo->RemoveAllRuns();
     ReadCaseNote(*caseInfo);
-    const auto listed = listings.find(number);
-    const std::vector<std::string> names =
-        listed != listings.end() ? std::move(listed->second) : ListFolder(CaseFolder(number));
-    AddFinishedRuns(*caseInfo, names, kFlowResultExtension);
-    AddFinishedRuns(*caseInfo, names, kSedimentResultExtension);
+    const auto [listed, unlisted] = listings.try_emplace(number);
+    if (unlisted) listed->second = ListFolder(CaseFolder(number));
+    AddFinishedRuns(*caseInfo, listed->second, kFlowResultExtension);
+    AddFinishedRuns(*caseInfo, listed->second, kSedimentResultExtension);
   }
   return highest;
 }

@@ -26,6 +26,9 @@ class CGlobalSettings;
 // name holds no "Run-" or no "(" after it.
 bool RunNumberFromFileName(std::string_view fileName, int& number);
 
+// The names in each case folder, by case number, as one listing took them.
+using CaseFolderListings = std::map<int, std::vector<std::string>>;
+
 // Rereads the parameter files of the project folder (under the project name) and writes them
 // into the new case folder; supplied by the owner of the model parameter set.
 using ParameterRewrite =
@@ -61,7 +64,7 @@ class CCaseFolders {
   // 0 when there is none. Gaps are allowed.
   int FindHighestCaseNumber() const;
   // The same, keeping the listing of each case folder it looked into by case number.
-  int FindHighestCaseNumber(std::map<int, std::vector<std::string>>& listings) const;
+  int FindHighestCaseNumber(CaseFolderListings& listings) const;
 
   // Copies the model files that lie beside the project file into "<name>_Case-1" and marks
   // the migration in the settings (case Case-1, runs Run-1). Nothing in the project folder is
@@ -74,6 +77,10 @@ class CCaseFolders {
   // touched on disk) for a base path without a project name.
   int ScanCases(CNamedList<CCaseInfo>& cases, CGlobalSettings& settings,
                 const ParameterRewrite& rewrite) const;
+  // The same, handing back the listing of each case folder from 1 to the highest that the scan
+  // read its runs from (taken after any migration), so that nobody needs to list them again.
+  int ScanCases(CNamedList<CCaseInfo>& cases, CGlobalSettings& settings,
+                const ParameterRewrite& rewrite, CaseFolderListings& listings) const;
 
  private:
   // Reads the note file, or without one the mesh size and the default note.

@@ -22,6 +22,13 @@ void CCaseList::ClearCases() {
 }
 
 void CCaseList::ScanCases(const std::string& basePath, CModelParameterSet& parameters) {
+  CaseFolderListings listings;
+  ScanCases(basePath, parameters, listings);
+}
+
+void CCaseList::ScanCases(const std::string& basePath, CModelParameterSet& parameters,
+                          CaseFolderListings& listings) {
+  listings.clear();
   if (!g_pGlobalSettings) return;
   CWaitCursor wait;
   const auto rewrite = [&parameters](const std::string& projectFolder,
@@ -33,5 +40,5 @@ void CCaseList::ScanCases(const std::string& basePath, CModelParameterSet& param
     parameters.caseFolder = caseFolder;
     parameters.WriteAll(0);
   };
-  m_nCaseCount = CCaseFolders(basePath).ScanCases(m_cases, *g_pGlobalSettings, rewrite);
+  m_nCaseCount = CCaseFolders(basePath).ScanCases(m_cases, *g_pGlobalSettings, rewrite, listings);
 }

@@ -6,6 +6,7 @@
 
 #include "model/CaseInfo.h"
 #include "model/NamedList.h"
+#include "project/CaseFolders.h"
 
 class CModelParameterSet;
 
@@ -25,6 +26,9 @@ class CCaseList {
   // Finds the case folders of the project at basePath (migrating a project without any first,
   // with the parameter files rewritten into the new case) and refills the list.
   void ScanCases(const std::string& basePath, CModelParameterSet& parameters);
+  // The same, handing back the listing of each case folder the scan read.
+  void ScanCases(const std::string& basePath, CModelParameterSet& parameters,
+                 CaseFolderListings& listings);
 
   // After a scan, the highest case number.
   int m_nCaseCount = 0;

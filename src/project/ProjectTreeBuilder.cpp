@@ -1,6 +1,7 @@
 #include "project/ProjectTreeBuilder.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "io/Paths.h"
 #include "model/GlobalSettings.h"
@@ -48,6 +49,7 @@ ITreeControl& CProjectTreeBuilder::Tree() {
 bool CProjectTreeBuilder::IsThreeD() const { return m_settings.modelMode == 6; }
 
 void CProjectTreeBuilder::RebuildProjectTree() {
+  const CTreeControlUpdate update(Tree());
   Tree().DeleteAllItems();
   if (m_settings.projectBasePath.empty()) return;
   BuildProjectTree(m_settings.projectBasePath);
@@ -64,7 +66,8 @@ void CProjectTreeBuilder::BuildProjectTree(const std::string& basePath) {
 
   m_trees.m_strProjectName = folders.GetProjectName();
   m_trees.m_hRootItem = tree.InsertTopLevelItem("Project:: " + m_trees.m_strProjectName, 0, 0);
-  m_cases.ScanCases(basePath, m_parameters);
+  CaseFolderListings listings;
+  m_cases.ScanCases(basePath, m_parameters, listings);
   const int caseCount = m_cases.m_nCaseCount;
 
   m_trees.m_hSimulationItem =
@@ -79,9 +82,12 @@ void CProjectTreeBuilder::BuildProjectTree(const std::string& basePath) {
   model.GetNode(kSimulation)->AddChild("History Results");
 
   m_trees.m_pCaseItems.assign(static_cast<std::size_t>(std::max(caseCount, 0) + 10), kNoTreeItem);
-  // The listings are taken after the scan, which may have made the first case folder.
+  // The scan's own listings serve the tree: it took them after any migration, which may have
+  // made the first case folder.
   CCaseFileSearch otherSearch(folders.GetProjectName());
   CCaseFileSearch& search = basePath == m_settings.projectBasePath ? m_search : otherSearch;
+  for (auto& [number, names] : listings)
+    search.KeepListing(folders.CaseFolder(number), std::move(names));
   for (int n = 1; n <= caseCount; ++n)
     if (search.HasModelFile(folders.CaseFolder(n))) AddCaseNode(n);
 
@@ -188,14 +194,23 @@ void CProjectTreeBuilder::AddRowItems(int number, const FileRow& row) {
       break;
     }
     case Row::FlowRuns:
-      for (const std::string& name : m_search.RunFiles(caseFolder, row.extension))
-        if (name.find(".flw_pmt") == std::string::npos)
-          AddRun(number, kFlowFinalResults, name, caseFolder + "/" + name);
+    case Row::SedimentRuns: {
+      const bool flow = row.kind == Row::FlowRuns;
+      std::vector<std::string> names = m_search.RunFiles(caseFolder, row.extension);
+      if (flow)
+        std::erase_if(names, [](const std::string& name) {
+          return name.find(".flw_pmt") != std::string::npos;
+        });
+      CProjectTreeNode* runs =
+          names.empty() ? nullptr
+                        : RunFolder(number, flow ? kFlowFinalResults : kSedimentFinalResults);
+      if (!runs) break;
+      for (const std::string& name : names) AddRun(*runs, number, name, caseFolder + "/" + name);
+      // One sort once the runs are in orders them as a sort after each would: the sort keeps
+      // equal labels in the order they came.
+      Tree().SortChildren(runs->treeItem);
       break;
-    case Row::SedimentRuns:
-      for (const std::string& name : m_search.RunFiles(caseFolder, row.extension))
-        AddRun(number, kSedimentFinalResults, name, caseFolder + "/" + name);
-      break;
+    }
   }
 }
 
@@ -216,14 +231,16 @@ void CProjectTreeBuilder::AddCaseFile(int number, const std::string& label,
   Tree().InsertItem(caseItem, label, kDocument, kDocument);
 }
 
-void CProjectTreeBuilder::AddRun(int number, const char* folder, const std::string& fileName,
-                                 const std::string& path) {
-  if (!m_trees.m_pTreeModel) return;
+CProjectTreeNode* CProjectTreeBuilder::RunFolder(int number, const char* folder) {
+  if (!m_trees.m_pTreeModel) return nullptr;
   CProjectTreeNode* simulation = m_trees.m_pTreeModel->GetNode(kSimulation);
   CProjectTreeNode* caseNode =
       simulation ? simulation->GetChild(CCaseFolders::CaseName(number)) : nullptr;
-  CProjectTreeNode* runs = caseNode ? caseNode->GetChild(folder) : nullptr;
-  if (!runs) return;
+  return caseNode ? caseNode->GetChild(folder) : nullptr;
+}
+
+void CProjectTreeBuilder::AddRun(CProjectTreeNode& runs, int number, const std::string& fileName,
+                                 const std::string& path) {
   // The project name may itself hold "Run-": the run is recognised after it.
   int run = 0;
   const std::string label =
@@ -231,11 +248,9 @@ void CProjectTreeBuilder::AddRun(int number, const char* folder, const std::stri
                             run)
           ? CCaseFolders::RunName(run)
           : std::string();
-  runs->AddItem(label, number);
-  CProjectTreeItem* item = runs->GetItem(label);
+  runs.AddItem(label, number);
+  CProjectTreeItem* item = runs.GetItem(label);
   item->SetFolderOrListName(m_trees.m_strProjectDir);
   item->SetPath(path);
-  ITreeControl& tree = Tree();
-  item->treeItem = tree.InsertItem(runs->treeItem, label, kDocument, kDocument);
-  tree.SortChildren(runs->treeItem);
+  item->treeItem = Tree().InsertItem(runs.treeItem, label, kDocument, kDocument);
 }

@@ -22,6 +22,7 @@
 class CCaseList;
 class CGlobalSettings;
 class CModelParameterSet;
+class CProjectTreeNode;
 class CProjectTrees;
 class ITreeControl;
 
@@ -54,7 +55,10 @@ class CProjectTreeBuilder {
   void AddCaseNode(int number);
   void AddRowItems(int number, const FileRow& row);
   void AddCaseFile(int number, const std::string& label, const std::string& path);
-  void AddRun(int number, const char* folder, const std::string& fileName, const std::string& path);
+  // The "Flow Final Results" or "Sediment Final Results" node of the case in the tree model.
+  CProjectTreeNode* RunFolder(int number, const char* folder);
+  void AddRun(CProjectTreeNode& runs, int number, const std::string& fileName,
+              const std::string& path);
 
   CProjectTrees& m_trees;
   CCaseList& m_cases;

@@ -363,6 +363,76 @@ class ProjectTreeCtrlTest : public QObject {
                                            "  \"b\" 1/1\n"));
   }
 
+  // Between BeginUpdate and EndUpdate new branches wait outside the widget; at the last
+  // EndUpdate the tree reads as if every call had reached it at once: sorted, expanded,
+  // selected, without what was deleted meanwhile, and with handles that still work.
+  void anUpdateShowsItsBranchesAtItsEndAsTheCallsMadeThem() {
+    const TreeItemHandle kept = m_tree->InsertTopLevelItem("Kept", 0, 0);
+    m_tree->BeginUpdate();
+    m_tree->BeginUpdate();
+    const TreeItemHandle root = m_tree->InsertTopLevelItem("Root", 0, 0);
+    const TreeItemHandle gone = m_tree->InsertTopLevelItem("Gone", 0, 0);
+    m_tree->InsertItem(kept, "Under kept", 2, 2);
+    const TreeItemHandle runs = m_tree->InsertItem(root, "Runs", 3, 1);
+    for (const char* label : {"Run-2", "Run-10", "Run-1", "Run-2"})
+      m_tree->InsertItem(runs, label, 2, 2);
+    const TreeItemHandle open = m_tree->InsertItem(runs, "A", 3, 1);
+    m_tree->InsertItem(open, "Inside", 2, 2);
+    const TreeItemHandle lost = m_tree->InsertItem(root, "Lost", 2, 2);
+    const TreeItemHandle box = m_tree->InsertItem(root, "Layer", 5, 5);
+    m_tree->SetStateImage(box, TreeStateHidden);
+    m_tree->Expand(root);
+    m_tree->Expand(runs);
+    m_tree->Expand(open);
+    m_tree->Expand(lost);
+    m_tree->SortChildren(runs);
+    m_tree->Select(box);
+    m_tree->DeleteItem(gone);
+    m_tree->DeleteItem(lost);
+    m_tree->EndUpdate();
+    // Still inside the outer update: only what was there before shows.
+    QCOMPARE(m_tree->topLevelItemCount(), 1);
+    m_tree->EndUpdate();
+
+    QCOMPARE(Outline(*m_tree), std::string("\"Kept\" 0/0\n"
+                                           "  \"Under kept\" 2/2\n"
+                                           "\"Root\" 0/0 open\n"
+                                           "  \"Runs\" 3/1 open\n"
+                                           "    \"A\" 3/1 open\n"
+                                           "      \"Inside\" 2/2\n"
+                                           "    \"Run-1\" 2/2\n"
+                                           "    \"Run-10\" 2/2\n"
+                                           "    \"Run-2\" 2/2\n"
+                                           "    \"Run-2\" 2/2\n"
+                                           "  \"Layer\" 5/5 box 2 current\n"));
+    QCOMPARE(m_tree->ItemOf(gone), nullptr);
+    QCOMPARE(m_tree->HandleOf(m_tree->ItemOf(open)), open);
+    QCOMPARE(m_tree->ItemOf(open)->treeWidget(), m_tree);
+    // A sort of branches in the widget keeps working on them there.
+    m_tree->InsertItem(runs, "0", 2, 2);
+    m_tree->SortChildren(runs);
+    QCOMPARE(m_tree->ItemOf(runs)->child(0)->text(0), QString("0"));
+    QVERIFY(m_tree->ItemOf(open)->isExpanded());
+
+    // Clearing inside an update drops what waited, with its expanding and selecting.
+    m_tree->BeginUpdate();
+    const TreeItemHandle dropped = m_tree->InsertTopLevelItem("Dropped", 0, 0);
+    m_tree->InsertItem(dropped, "Child", 2, 2);
+    m_tree->Expand(dropped);
+    m_tree->Select(dropped);
+    m_tree->DeleteAllItems();
+    const TreeItemHandle fresh = m_tree->InsertTopLevelItem("Fresh", 0, 0);
+    m_tree->InsertItem(fresh, "Child", 2, 2);
+    m_tree->EndUpdate();
+    QCOMPARE(Outline(*m_tree), std::string("\"Fresh\" 0/0\n"
+                                           "  \"Child\" 2/2\n"));
+    QCOMPARE(m_tree->ItemOf(dropped), nullptr);
+    // An end without a beginning changes nothing.
+    m_tree->EndUpdate();
+    QVERIFY(m_tree->InsertTopLevelItem("Shown", 0, 0) != kNoTreeItem);
+    QCOMPARE(m_tree->topLevelItemCount(), 2);
+  }
+
   void labelClicksRecordAndAskTheViewsOnceBeforeTheClickEnds_data() {
     QTest::addColumn<QStringList>("labels");
     QTest::addColumn<int>("action");

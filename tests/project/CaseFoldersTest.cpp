@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -138,6 +139,38 @@ TEST(CaseFolders, ScanFindsCaseOneAndThreeAndFillsTheGap) {
   scan.cases.GetById(1);
   EXPECT_EQ(scan.Run(project.BasePath()), 3);
   EXPECT_EQ(scan.CaseNames(), (std::vector<std::string>{"Case-3", "Case-2", "Case-1"}));
+}
+
+// The scan hands back what it read each case folder's runs from, so that its callers need not
+// list the folders again: every case from 1 to the highest, the gap too, nothing above, and a
+// migrated project's first case as it is after the copy.
+TEST(CaseFolders, ScanHandsBackTheListingOfEveryCaseItRead) {
+  CProjectFolder project;
+  project.Put("reach_Case-1/reach.geo", "3 3\n");
+  project.Put("reach_Case-1/reach_Run-1(0).flw");
+  project.Put("reach_Case-3/reach.geo", "3 3\n");
+  project.Put("reach_Case-10/other.geo");
+  project.Put("reach_Case-2/notes.txt");
+  CNamedList<CCaseInfo> cases;
+  CGlobalSettings settings;
+  CaseFolderListings listings = {{7, {"stale"}}};
+  const CCaseFolders folders(project.BasePath());
+  EXPECT_EQ(folders.ScanCases(cases, settings, nullptr, listings), 3);
+  EXPECT_EQ(listings,
+            (CaseFolderListings{
+                {1, {"reach.geo", "reach_Run-1(0).flw"}}, {2, {"notes.txt"}}, {3, {"reach.geo"}}}));
+  for (const auto& [number, names] : listings)
+    EXPECT_EQ(names, CCaseFolders::ListFolder(folders.CaseFolder(number))) << number;
+
+  CProjectFolder unmigrated("bend");
+  unmigrated.Put("bend.geo", "3 3\n");
+  unmigrated.Put("bend_Run-2(0).flw");
+  unmigrated.Put("bend_Case-1/notes.txt");
+  EXPECT_EQ(CCaseFolders(unmigrated.BasePath()).ScanCases(cases, settings, nullptr, listings), 1);
+  ASSERT_EQ(listings.size(), 1u);
+  EXPECT_EQ(listings[1], CCaseFolders::ListFolder(unmigrated.BasePath() + "_Case-1"));
+  EXPECT_NE(std::find(listings[1].begin(), listings[1].end(), "bend_Run-2(0).flw"),
+            listings[1].end());
 }
 
 TEST(CaseFolders, RunFilesGiveSucceededRuns) {
