@@ -23,30 +23,30 @@ bool IsInk(const QImage& image, int x, int y) { return image.constScanLine(y)[x]
 CQtFonts::CQtFonts() = default;
 CQtFonts::~CQtFonts() = default;
 
-QFont CQtFonts::MakeFont(const FontSpec& spec) {
-  QFont font(QString::fromStdString(spec.face));
-  font.setPixelSize(std::max(1, spec.pixelHeight));
-  font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 1, 1000)));
+QFont CQtFonts::MakeFont(const FontSpec& wanted) {
+  QFont font(QString::fromStdString(wanted.face));
+  font.setPixelSize(std::max(1, wanted.pixelHeight));
+  font.setWeight(static_cast<QFont::Weight>(std::clamp(wanted.weight, 1, 1000)));
   font.setKerning(false);
   return font;
 }
 
-CQtFonts::Face& CQtFonts::FaceFor(const FontSpec& spec) {
+CQtFonts::Face& CQtFonts::FaceFor(const FontSpec& wanted) {
   for (auto& [key, face] : m_faces)
-    if (key == spec) return *face;
+    if (key == wanted) return *face;
   auto face = std::make_unique<Face>();
-  face->font = MakeFont(spec);
+  face->font = MakeFont(wanted);
   face->font.setStyleStrategy(QFont::NoAntialias);
   const QFontMetrics metrics(face->font);
   face->lineHeight = metrics.height();
   for (int code = 0; code < 256; ++code)
     face->advances[code] = metrics.horizontalAdvance(Character(static_cast<unsigned char>(code)));
-  m_faces.emplace_back(spec, std::move(face));
+  m_faces.emplace_back(wanted, std::move(face));
   return *m_faces.back().second;
 }
 
-CQtFonts::OutlineFace& CQtFonts::OutlineFaceFor(const FontSpec& spec) {
-  FontSpec key = spec;
+CQtFonts::OutlineFace& CQtFonts::OutlineFaceFor(const FontSpec& wanted) {
+  FontSpec key = wanted;
   key.pixelHeight = 0;
   for (auto& [known, face] : m_outlineFaces)
     if (known == key) return *face;

@@ -35,9 +35,9 @@ class CQtFonts : public IFonts {
     std::array<std::optional<GlyphOutline>, 256> outlines;
   };
 
-  Face& FaceFor(const FontSpec& spec);
-  OutlineFace& OutlineFaceFor(const FontSpec& spec);
-  static QFont MakeFont(const FontSpec& spec);
+  Face& FaceFor(const FontSpec& wanted);
+  OutlineFace& OutlineFaceFor(const FontSpec& wanted);
+  static QFont MakeFont(const FontSpec& wanted);
 
   std::vector<std::pair<FontSpec, std::unique_ptr<Face>>> m_faces;
   std::vector<std::pair<FontSpec, std::unique_ptr<OutlineFace>>> m_outlineFaces;
