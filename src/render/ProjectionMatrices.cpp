@@ -1,9 +1,30 @@
 #include "render/ProjectionMatrices.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include "render/Matrix4.h"
+
+namespace {
+
+Matrix4 FromColumns(const double (&columns)[16]) {
+  Matrix4 matrix;
+  std::copy(std::begin(columns), std::end(columns), matrix.m.begin());
+  return matrix;
+}
+
+Viewport ViewportOf(const CProjectionMatrices& matrices) {
+  return {matrices.viewport[0], matrices.viewport[1], matrices.viewport[2], matrices.viewport[3]};
+}
+
+bool IsFinite(const Point3& point) {
+  return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+}
+
+}  // namespace
 
 CProjectionMatrices ReadCurrentProjection() {
   CProjectionMatrices matrices;
@@ -15,27 +36,24 @@ CProjectionMatrices ReadCurrentProjection() {
 
 bool ProjectToWindow(const CProjectionMatrices& matrices, double x, double y, double z,
                      double& windowX, double& windowY, double& windowZ) {
-  GLdouble sx, sy, sz;
-  if (gluProject(x, y, z, matrices.modelView, matrices.projection, matrices.viewport, &sx, &sy,
-                 &sz) != GL_TRUE)
-    return false;
-  windowX = sx;
-  windowY = sy;
-  windowZ = sz;
+  const std::optional<Point3> window =
+      ProjectToWindow(Point3{x, y, z}, FromColumns(matrices.modelView),
+                      FromColumns(matrices.projection), ViewportOf(matrices));
+  if (!window) return false;
+  windowX = window->x;
+  windowY = window->y;
+  windowZ = window->z;
   return true;
 }
 
 bool UnProjectFromWindow(const CProjectionMatrices& matrices, double windowX, double windowY,
                          double windowZ, double& x, double& y, double& z) {
-  // GLU divides by the viewport's size without asking: nothing drawn yet is no answer.
-  if (matrices.viewport[2] == 0 || matrices.viewport[3] == 0) return false;
-  GLdouble wx, wy, wz;
-  if (gluUnProject(windowX, windowY, windowZ, matrices.modelView, matrices.projection,
-                   matrices.viewport, &wx, &wy, &wz) != GL_TRUE)
-    return false;
-  if (!std::isfinite(wx) || !std::isfinite(wy) || !std::isfinite(wz)) return false;
-  x = wx;
-  y = wy;
-  z = wz;
+  const std::optional<Point3> world =
+      UnProjectFromWindow(Point3{windowX, windowY, windowZ}, FromColumns(matrices.modelView),
+                          FromColumns(matrices.projection), ViewportOf(matrices));
+  if (!world || !IsFinite(*world)) return false;
+  x = world->x;
+  y = world->y;
+  z = world->z;
   return true;
 }

@@ -12,11 +12,10 @@ struct CProjectionMatrices {
 // Those of the current OpenGL context.
 CProjectionMatrices ReadCurrentProjection();
 
-// gluProject and gluUnProject over kept matrices: they need no drawing context, so a picture's
-// matrices serve after it has been drawn.
-// Window coordinates of a world point: x and y in device pixels from the bottom-left corner of
-// the viewport, z the depth from 0 to 1. False (outputs untouched) when the point lies in the
-// eye's plane.
+// The conversions of render/Matrix4 over kept matrices: they need no drawing context, so a
+// picture's matrices serve after it has been drawn. Window coordinates of a world point: x and y in
+// device pixels from the bottom-left corner of the viewport, z the depth from 0 to 1. False
+// (outputs untouched) when the point lies in the eye's plane.
 bool ProjectToWindow(const CProjectionMatrices& matrices, double x, double y, double z,
                      double& windowX, double& windowY, double& windowZ);
 // The world point at those window coordinates. False (outputs untouched) when the matrices
