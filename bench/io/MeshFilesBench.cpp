@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "BareNumbers.h"
+#include "BenchRiver.h"
 #include "io/LineReader.h"
 #include "io/NumberFormat.h"
 #include "io/TextFields.h"
@@ -48,25 +49,13 @@ constexpr int kMeshSide = 1000;
 constexpr int kScatterPoints = 10'000'000;
 
 std::filesystem::path BenchFolder() {
-  static const std::filesystem::path folder = [] {
-    const auto path = std::filesystem::temp_directory_path() / "qova-bench-mesh";
-    std::filesystem::create_directories(path);
-    return path;
-  }();
+  static const std::filesystem::path folder = MakeBenchFolder("qova-bench-mesh");
   return folder;
 }
 
-// The settings every project operation reads; the project is named "river" in the folder.
 CGlobalSettings& Settings() {
   static CGlobalSettings settings;
-  static const bool installed = [] {
-    settings.projectBasePath = (BenchFolder() / "river").string();
-    settings.meshRunName = "Case1";
-    settings.geoHeaderCount = 2;
-    settings.levelCount = 0;
-    g_pGlobalSettings = &settings;
-    return true;
-  }();
+  static const bool installed = (InstallBenchSettings(settings, BenchFolder()), true);
   (void)installed;
   return settings;
 }
@@ -75,44 +64,15 @@ void WriteFile(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-// The generated files are the same on every run: one made earlier is used again.
-bool IsMade(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::file_size(path, error) > 0 && !error;
-}
-
 const std::string& GeometryFile() {
-  static const std::string path = [] {
-    const std::string file = (BenchFolder() / "river.geo").string();
-    if (IsMade(file)) return file;
-    std::mt19937 random(11);
-    std::uniform_real_distribution<double> jitter(-0.25, 0.25);
-    std::string text = std::to_string(kMeshSide) + "\t" + std::to_string(kMeshSide) + "\n";
-    text.reserve(64u * kMeshSide * kMeshSide);
-    for (int j = 0; j < kMeshSide; ++j)
-      for (int i = 0; i < kMeshSide; ++i) {
-        const bool border = i == 0 || j == 0 || i == kMeshSide - 1 || j == kMeshSide - 1;
-        AppendFixed8(text, 1000.0 + i + jitter(random));
-        text += '\t';
-        AppendFixed8(text, 2000.0 + j + jitter(random));
-        text += '\t';
-        AppendFixed8(text, 12.5);
-        text += '\t';
-        AppendFixed8(text, 10.0 + jitter(random));
-        text += border ? "\t-20000\t" : "\t0\t";
-        AppendFixed8(text, 0.03);
-        text += '\n';
-      }
-    WriteFile(file, text);
-    return file;
-  }();
+  static const std::string path = MakeChannelGeometry(BenchFolder(), kMeshSide);
   return path;
 }
 
 const std::string& ScatterFile() {
   static const std::string path = [] {
     const std::string file = (BenchFolder() / "points.mesh_xyz").string();
-    if (IsMade(file)) return file;
+    if (IsBenchFileMade(file)) return file;
     std::mt19937 random(5);
     std::uniform_int_distribution<int> hundredths(0, 9'999'999);
     std::string text = std::to_string(kScatterPoints) + "\n";

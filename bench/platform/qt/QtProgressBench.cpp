@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 // The model's headers come before Qt's, whose keyword macros (slots) would break them.
+#include "BenchRiver.h"
 #include "io/NumberFormat.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
@@ -30,7 +31,7 @@
 #include <system_error>
 #include <vector>
 
-#include "../../app/OffscreenApplication.h"
+#include "OffscreenApplication.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace {
@@ -38,55 +39,19 @@ namespace {
 constexpr int kMeshSide = 1000;
 
 std::filesystem::path BenchFolder() {
-  static const std::filesystem::path folder = [] {
-    const auto path = std::filesystem::temp_directory_path() / "qova-bench-progress";
-    std::filesystem::create_directories(path);
-    return path;
-  }();
+  static const std::filesystem::path folder = MakeBenchFolder("qova-bench-progress");
   return folder;
 }
 
 CGlobalSettings& Settings() {
   static CGlobalSettings settings;
-  static const bool installed = [] {
-    settings.projectBasePath = (BenchFolder() / "river").string();
-    settings.meshRunName = "Case1";
-    settings.geoHeaderCount = 2;
-    settings.levelCount = 0;
-    g_pGlobalSettings = &settings;
-    return true;
-  }();
+  static const bool installed = (InstallBenchSettings(settings, BenchFolder()), true);
   (void)installed;
   return settings;
 }
 
-// A straight channel, its border dead; the file made earlier is used again.
 const std::string& GeometryFile() {
-  static const std::string path = [] {
-    const std::string file = (BenchFolder() / "river.geo").string();
-    std::error_code error;
-    if (std::filesystem::file_size(file, error) > 0 && !error) return file;
-    std::mt19937 random(11);
-    std::uniform_real_distribution<double> jitter(-0.25, 0.25);
-    std::string text = std::to_string(kMeshSide) + "\t" + std::to_string(kMeshSide) + "\n";
-    text.reserve(64u * kMeshSide * kMeshSide);
-    for (int j = 0; j < kMeshSide; ++j)
-      for (int i = 0; i < kMeshSide; ++i) {
-        const bool border = i == 0 || j == 0 || i == kMeshSide - 1 || j == kMeshSide - 1;
-        AppendFixed8(text, 1000.0 + i + jitter(random));
-        text += '\t';
-        AppendFixed8(text, 2000.0 + j + jitter(random));
-        text += '\t';
-        AppendFixed8(text, 12.5);
-        text += '\t';
-        AppendFixed8(text, 10.0 + jitter(random));
-        text += border ? "\t-20000\t" : "\t0\t";
-        AppendFixed8(text, 0.03);
-        text += '\n';
-      }
-    std::ofstream(file, std::ios::binary) << text;
-    return file;
-  }();
+  static const std::string path = MakeChannelGeometry(BenchFolder(), kMeshSide);
   return path;
 }
 
