@@ -27,6 +27,7 @@ void CGlobalSettings::Reset() {
 
 void CGlobalSettings::SetResettableFields() {
   flowResultStage = 0;
+  dataKind = 1;
   dataLoaded = 0;
   sedimentResultOption = 0;
   sedimentResultStage = 0;

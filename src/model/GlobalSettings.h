@@ -33,6 +33,9 @@ class CGlobalSettings {
 
   // Results state, paths and window
   int flowResultStage;
+  // The kind of the data set last activated: 1 mesh, 2 2D flow, 3 2D sediment, 4 water quality,
+  // 5 chemicals, 6 cohesive sediment, 7 3D flow, 8 3D concentration, 9 3D suspended load.
+  int dataKind;
   int dataLoaded;
   int sedimentResultOption;
   int sedimentResultStage;

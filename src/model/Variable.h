@@ -3,6 +3,7 @@
 // ordinate of a series. Variables are the items of a data set's variable list and the
 // components of a field.
 
+#include <atomic>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -32,6 +33,13 @@ class CVariable : public CNamedItem {
     if (index < 0 || static_cast<std::size_t>(index) >= m_values.size()) return;
     m_values[static_cast<std::size_t>(index)] = value;
     WidenRanges(value, value);
+    m_revision.Raise();
+  }
+  // Stores one value without widening the ranges, for the plot layer's block operations (they
+  // widen only the layer's display range); an index outside the values is ignored.
+  void WriteValueInPlace(int index, double value) {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_values.size()) return;
+    m_values[static_cast<std::size_t>(index)] = value;
     m_revision.Raise();
   }
   // Stores value at every index whose flag is set (an index past the values is ignored) and
@@ -80,6 +88,10 @@ class CVariable : public CNamedItem {
   const std::string& GetSourceName() const { return m_sourceName; }
   // Raised by every change of the dimensions, values or ranges: what a drawing cache compares.
   std::uint64_t Revision() const { return m_revision.Value(); }
+  // Which variable this is, for as long as the process runs: no other variable, earlier or
+  // later, copy or assigned-to, ever has the same one. What a binding compares, since a freed
+  // variable's address is soon reused.
+  std::uint64_t Serial() const { return m_serial.Value(); }
 
  private:
   // Rebuilds the values on new dimensions; `value(column, row, layer)` gives each new value.
@@ -104,6 +116,22 @@ class CVariable : public CNamedItem {
   Values m_previousValues;
   double m_initialMin = kEmptyMin, m_initialMax = kEmptyMax;
   CRevision m_revision;
+
+  class CSerial {
+   public:
+    CSerial() : m_value(s_next.fetch_add(1, std::memory_order_relaxed)) {}
+    CSerial(const CSerial&) : CSerial() {}
+    CSerial& operator=(const CSerial&) {
+      m_value = s_next.fetch_add(1, std::memory_order_relaxed);
+      return *this;
+    }
+    std::uint64_t Value() const { return m_value; }
+
+   private:
+    static inline std::atomic<std::uint64_t> s_next{1};
+    std::uint64_t m_value;
+  };
+  CSerial m_serial;
 };
 
 // The number of values of a series, 0 for none.

@@ -19,6 +19,7 @@ struct Field {
 // Every field that Reset restores, with the value the constructor gives it.
 const std::vector<Field<int>> kIntFields = {
     {"flowResultStage", &S::flowResultStage, 0},
+    {"dataKind", &S::dataKind, 1},
     {"dataLoaded", &S::dataLoaded, 0},
     {"sedimentResultOption", &S::sedimentResultOption, 0},
     {"sedimentResultStage", &S::sedimentResultStage, 0},

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "model/Field.h"
@@ -32,6 +33,7 @@ TEST(Variable, EveryChangeRaisesTheRevision) {
       {"SetValue", [](CVariable& v) { v.SetValue(2, 9.0); }},
       {"SetValueWhere", [&](CVariable& v) { v.SetValueWhere(where, 9.0); }},
       {"SetValues", [&](CVariable& v) { v.SetValues(values, 2); }},
+      {"WriteValueInPlace", [](CVariable& v) { v.WriteValueInPlace(2, 9.0); }},
       {"SetRange", [](CVariable& v) { v.SetRange(-1.0, 1.0); }},
       {"SetRangeMax", [](CVariable& v) { v.SetRangeMax(100.0); }},
       {"ResetRanges", [](CVariable& v) { v.ResetRanges(); }},
@@ -64,6 +66,8 @@ TEST(Variable, ReadingAndEmptyChangesKeepTheRevision) {
   const Case cases[] = {
       {"reading", [](CVariable& v) { EXPECT_EQ(v.GetValue(1), 1.5); }},
       {"SetValue past the end", [](CVariable& v) { v.SetValue(6, 9.0); }},
+      {"WriteValueInPlace past the end", [](CVariable& v) { v.WriteValueInPlace(6, 9.0); }},
+      {"WriteValueInPlace before the start", [](CVariable& v) { v.WriteValueInPlace(-1, 9.0); }},
       {"SetValueWhere nowhere", [&](CVariable& v) { v.SetValueWhere(nowhere, 9.0); }},
       {"SetValues of nothing", [](CVariable& v) { v.SetValues(nullptr, 3); }},
       {"CopyFrom itself", [](CVariable& v) { v.CopyFrom(v); }},
@@ -97,6 +101,41 @@ TEST(Variable, CopiesAndReplacedComponentsGetRevisionsOfTheirOwn) {
     EXPECT_NE(field.GetComponent(c)->Revision(), before[c]) << c;
     EXPECT_NE(field.GetComponent(c)->Revision(), other.GetComponent(c)->Revision()) << c;
   }
+}
+
+// The block operations of a plot layer change values without widening the variable's ranges:
+// only the layer's display range follows them.
+TEST(Variable, AWriteInPlaceKeepsTheRanges) {
+  CVariable variable = MakeVariable();
+  variable.WriteValueInPlace(1, 100.0);
+  variable.WriteValueInPlace(2, -100.0);
+  EXPECT_EQ(variable.GetValue(1), 100.0);
+  EXPECT_EQ(variable.GetValue(2), -100.0);
+  EXPECT_EQ(variable.GetValueMin(), 0.0);
+  EXPECT_EQ(variable.GetValueMax(), 7.5);
+  EXPECT_EQ(variable.GetRangeMin(), 0.0);
+  EXPECT_EQ(variable.GetRangeMax(), 7.5);
+}
+
+// The serial tells variables apart where an address cannot: every variable made, copied, moved
+// or assigned to has one that no other variable had before.
+TEST(Variable, EveryVariableHasASerialOfItsOwn) {
+  CVariable first = MakeVariable();
+  const std::uint64_t serial = first.Serial();
+  first.SetValue(0, 3.0);
+  first.SetUp("Bed Elevation", 1, 2, 2, 1);
+  EXPECT_EQ(first.Serial(), serial) << "a change of values is the same variable";
+
+  const CVariable copy = first;
+  CVariable moved = std::move(first);
+  CVariable assigned;
+  const std::uint64_t assignedBefore = assigned.Serial();
+  assigned = copy;
+  EXPECT_NE(copy.Serial(), serial);
+  EXPECT_NE(moved.Serial(), serial);
+  EXPECT_NE(moved.Serial(), copy.Serial());
+  EXPECT_NE(assigned.Serial(), assignedBefore);
+  EXPECT_NE(assigned.Serial(), copy.Serial());
 }
 
 }  // namespace
