@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "RenderBench.h"
 #include "app/Application.h"
 #include "io/NumberFormat.h"
 #include "model/GlobalSettings.h"
@@ -24,12 +25,7 @@
 
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
 constexpr int kContourLabels = 500;
-
-QOpenGLWidget* g_widget = nullptr;
-CQtFonts* g_fonts = nullptr;
 
 class CFrame {
  public:
@@ -143,43 +139,3 @@ void GlyphCompile(benchmark::State& state) {
 BENCHMARK(GlyphCompile)->ArgName("outline")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char* argv[]) {
-  ConfigureOpenGLFormat();
-  QApplication application(argc, argv);
-  UseCNumericLocale();
-
-  CGlobalSettings settings;
-  g_pGlobalSettings = &settings;
-  settings.clientWidth = kWidth, settings.clientHeight = kHeight;
-  // The plan view with the axes shown.
-  settings.margin1 = 50, settings.margin2 = 50, settings.margin3 = 100, settings.margin4 = 10;
-  settings.showAxes = 1;
-  settings.modelXMin = 0, settings.modelXMax = 1000, settings.modelYMin = 0,
-  settings.modelYMax = 1000, settings.modelZMin = 0, settings.modelZMax = 3;
-  settings.viewXMin = 0, settings.viewXMax = 1000, settings.viewYMin = 0, settings.viewYMax = 1000;
-
-  CQtFonts fonts;
-  g_fonts = &fonts;
-  QOpenGLWidget widget;
-  widget.setFixedSize(kWidth, kHeight);
-  widget.show();
-  widget.grabFramebuffer();  // makes the context
-  if (!widget.isValid()) {
-    std::fprintf(stderr, "no OpenGL context\n");
-    return 1;
-  }
-  g_widget = &widget;
-  widget.makeCurrent();
-  if (!ReserveDrawingResources(settings)) return 1;
-
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-
-  widget.makeCurrent();
-  ReleaseDrawingResources(settings);
-  widget.doneCurrent();
-  g_pGlobalSettings = nullptr;
-  return 0;
-}

@@ -62,10 +62,10 @@ class CGeometryBatch {
 
   std::size_t VertexCount() const { return m_positions.size() / 3; }
   bool IsEmpty() const { return m_positions.empty(); }
-  const std::vector<float>& Positions() const { return m_positions; }      // x, y, z
+  const std::vector<float>& Positions() const { return m_positions; }     // x, y, z
   const std::vector<std::uint8_t>& Colours() const { return m_colours; }  // r, g, b, a
-  const std::vector<float>& Normals() const { return m_normals; }          // nx, ny, nz
-  const std::vector<float>& TexCoords() const { return m_texCoords; }      // u, v
+  const std::vector<float>& Normals() const { return m_normals; }         // nx, ny, nz
+  const std::vector<float>& TexCoords() const { return m_texCoords; }     // u, v
 
  private:
   Primitive m_primitive;

@@ -8,9 +8,12 @@ namespace {
 
 GLenum ModeOf(CGeometryBatch::Primitive primitive) {
   switch (primitive) {
-    case CGeometryBatch::kPoints: return GL_POINTS;
-    case CGeometryBatch::kLines: return GL_LINES;
-    case CGeometryBatch::kTriangles: return GL_TRIANGLES;
+    case CGeometryBatch::kPoints:
+      return GL_POINTS;
+    case CGeometryBatch::kLines:
+      return GL_LINES;
+    case CGeometryBatch::kTriangles:
+      return GL_TRIANGLES;
   }
   return GL_TRIANGLES;
 }

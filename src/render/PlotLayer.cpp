@@ -11,6 +11,8 @@
 #include "model/GlobalSettings.h"
 #include "model/MeshNode.h"
 #include "model/Variable.h"
+#include "render/ContourLabelPlace.h"
+#include "render/PlotLayerDrawing.h"
 #include "render/TextLabel.h"
 
 namespace {
@@ -40,12 +42,23 @@ CPlotLayer::Direction UnitPlanDirection(const CMeshNode& from, const CMeshNode& 
 
 }  // namespace
 
+CPlotLayer::CPlotLayer(const std::string& planeName, int number) : CNamedItem(planeName, number) {}
+
+CPlotLayer::~CPlotLayer() = default;
+
 void CPlotLayer::Initialize(const std::string& name, const int& planeIndex, const int& number) {
   SetName(name);
   m_planeIndex = planeIndex;
   SetId(number);
   m_contourLabels = std::make_unique<CTextLabelList>("Contour Labels");
   m_gridDirectionLabels = std::make_unique<CTextLabelList>("IJK");
+  AddNodeList("Monitor");
+  AddNodeList("ExtractData");
+  AddNodeList("Probe");
+  if (CNodeList* probe = GetNodeList("Probe")) {
+    probe->RemoveAll();
+    probe->AddNode(1, 1, 1, 1);
+  }
   m_pointMarkerStyle = std::make_unique<CPointMarkerStyle>();
 }
 
@@ -358,12 +371,38 @@ void CPlotLayer::ValueToColor(const double& value, const double& minimum, const 
 
 // --- drawing ---------------------------------------------------------------------------------
 
-void CPlotLayer::DrawTexturedSurface(const int& /*surface*/, const int& /*bedTexture*/,
-                                     const int& /*mapping*/) {}
+CPlotLayerDrawing& CPlotLayer::Drawing() {
+  if (!m_drawing) m_drawing = std::make_unique<CPlotLayerDrawing>();
+  return *m_drawing;
+}
 
-void CPlotLayer::Draw(const int& /*planView*/, const int& /*frame3D*/, const int& /*texturing*/,
-                      const int& /*interactive*/, const int& /*vectorPhase*/,
-                      const int& /*streamlinePhase*/, const int& /*waterTexture*/) {}
+void CPlotLayer::DrawTexturedSurface(const int& surface, const int& bedTexture,
+                                     const int& mapping) {
+  Drawing().DrawTexturedSurface(*this, surface, bedTexture, mapping);
+}
+
+// The streamline phase and the water texture switch change nothing in the layer's picture.
+void CPlotLayer::Draw(const int& planView, const int& frame3D, const int& texturing,
+                      const int& interactive, const int& vectorPhase,
+                      const int& /*streamlinePhase*/, const int& /*waterTexture*/) {
+  Drawing().Draw(*this, {planView, frame3D, texturing, interactive, vectorPhase});
+}
+
+int CPlotLayer::InterpolateInCell(const int& cell, const double& x, const double& y, double& level,
+                                  double& angle, double& labelX, double& labelY, double& labelZ) {
+  std::array<int, 4> corners;
+  if (cell < 0 || cell >= m_cellCount || !GetValues() || !CellCorners(cell, corners)) return 0;
+  Vertex3 points[4];
+  double values[4];
+  for (int m = 0; m < 4; ++m) {
+    const CMeshNode& node = m_nodes[corners[static_cast<std::size_t>(m)]];
+    points[m] = {node.x, node.y, node.z};
+    values[m] = GetValues()[corners[static_cast<std::size_t>(m)]];
+  }
+  return PlaceContourLabel(points, values, x, y, m_displayMin, m_displayMax,
+                           m_style.contourRangeMode, m_style.contourInterval, m_style.contourLevels,
+                           level, angle, labelX, labelY, labelZ);
+}
 
 void CPlotLayer::DrawGridDirections() {
   if (!g_pGlobalSettings) return;

@@ -20,12 +20,16 @@
 #include "model/IntArray.h"
 #include "model/LargeArrays.h"
 #include "model/NamedList.h"
+#include "render/BoundaryRecordTable.h"
 #include "render/LayerGrid.h"
+#include "render/LayerPolygons.h"
+#include "render/NodeListRegistry.h"
 #include "render/PlotLayerStyle.h"
 #include "render/PointMarkerStyle.h"
 #include "render/TextLabelList.h"
 
 class CMeshNode;
+class CPlotLayerDrawing;
 class CVariable;
 
 constexpr int kWholeMeshLayer = 88888;
@@ -48,7 +52,10 @@ class CPlotLayer : public CNamedItem {
   static constexpr double kEmptyMin = 1e20;
   static constexpr double kEmptyMax = -1e20;
 
-  CPlotLayer(const std::string& planeName, int number) : CNamedItem(planeName, number) {}
+  CPlotLayer(const std::string& planeName, int number);
+  ~CPlotLayer() override;
+  CPlotLayer(const CPlotLayer&) = delete;
+  CPlotLayer& operator=(const CPlotLayer&) = delete;
 
   // --- life cycle and binding -------------------------------------------------------------
   // Keeps the plane name, plane index and number; new, empty label lists "Contour Labels" and
@@ -124,12 +131,54 @@ class CPlotLayer : public CNamedItem {
   void ValueToColor(const double& value, const double& minimum, const double& maximum, float& red,
                     float& green, float& blue) const;
 
-  // --- drawing (the draw pass fills these in) ---------------------------------------------
+  // --- polygons, node lists and boundary records -----------------------------------------
+  // Points are model coordinates.
+  void AddPolygon() { m_polygons.AddPolygon(); }
+  int FindPolygonAt(const double& x, const double& y) { return m_polygons.FindPolygonAt(x, y); }
+  int GetPolygonResultsAt(const double& x, const double& y, double& deposition, double& erosion,
+                          double& area) {
+    return m_polygons.GetPolygonResultsAt(x, y, deposition, erosion, area);
+  }
+  void DeletePolygonAt(const double& x, const double& y) { m_polygons.DeletePolygonAt(x, y); }
+  void WritePolygonReport(const std::string& path) const { m_polygons.WritePolygonReport(path); }
+  void MarkNodesInPolygon(const int& op, const double& value) {
+    m_polygons.MarkNodesInPolygon(op, value, GetGrid(), m_variable.variable, m_nodeMask,
+                                  m_displayMin, m_displayMax);
+  }
+  void ComputePolygonVolumes(double& deposition, double& erosion, double& area) {
+    m_polygons.ComputePolygonVolumes(deposition, erosion, area, GetGrid(), m_variable.variable,
+                                     m_nodeMask);
+  }
+  CLayerPolygons& Polygons() { return m_polygons; }
+  const CLayerPolygons& GetPolygons() const { return m_polygons; }
+
+  void AddNodeList(const std::string& name) { m_nodeLists.AddNodeList(name); }
+  int FindNodeList(const std::string& name) { return m_nodeLists.FindNodeList(name); }
+  CNodeList* GetNodeList(const std::string& name) { return m_nodeLists.GetNodeList(name); }
+  const CNodeListRegistry& GetNodeLists() const { return m_nodeLists; }
+
+  void AllocRecordTable(const int& count) { m_records.AllocRecordTable(count); }
+  void SetRecord(const int& index, const int& kind, const int& i1, const int& j1, const int& i2,
+                 const int& j2) {
+    m_records.SetRecord(index, kind, i1, j1, i2, j2);
+  }
+  CBoundaryRecordTable& RecordTable() { return m_records; }
+  const CBoundaryRecordTable& GetRecordTable() const { return m_records; }
+
+  // The label place of a click in cell `cell` (model coordinates): 1 with the nearest level,
+  // the angle of its line in degrees and the point where it enters the cell; 0 for no label.
+  int InterpolateInCell(const int& cell, const double& x, const double& y, double& level,
+                        double& angle, double& labelX, double& labelY, double& labelZ);
+
+  // --- drawing -----------------------------------------------------------------------------
   void DrawTexturedSurface(const int& surface, const int& bedTexture, const int& mapping);
   void Draw(const int& planView, const int& frame3D, const int& texturing, const int& interactive,
             const int& vectorPhase, const int& streamlinePhase, const int& waterTexture);
   // The I and J direction arrows in window pixels; places the "IJK" labels beside them.
   void DrawGridDirections();
+  // The layer's built geometry; null until the first frame. Freed with the layer, so a layer
+  // that has been drawn goes with the context that drew it current.
+  const CPlotLayerDrawing* GetDrawing() const { return m_drawing.get(); }
 
   // --- getters --------------------------------------------------------------------------------
   const std::string& GetVariableName() const { return m_variableName; }
@@ -229,6 +278,7 @@ class CPlotLayer : public CNamedItem {
   // The selected block in 0-based indices, false when it does not lie inside the grid.
   bool BlockInGrid(int& i0, int& i1, int& j0, int& j1) const;
   double PlanDistance(int from, int to) const;
+  CPlotLayerDrawing& Drawing();
 
   PlotLayerStyle m_style;
   PlotLayerStreamlineStyle m_streamlineStyle;
@@ -265,4 +315,8 @@ class CPlotLayer : public CNamedItem {
   std::unique_ptr<CPointMarkerStyle> m_pointMarkerStyle;
   std::unique_ptr<CTextLabelList> m_contourLabels;
   std::unique_ptr<CTextLabelList> m_gridDirectionLabels;
+  CLayerPolygons m_polygons;
+  CNodeListRegistry m_nodeLists;
+  CBoundaryRecordTable m_records;
+  std::unique_ptr<CPlotLayerDrawing> m_drawing;
 };

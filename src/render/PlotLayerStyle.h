@@ -32,15 +32,15 @@ struct PlotLayerStyle {
   int iStep = 1, jStep = 1;
   int vectorType = 1;  // 1 scaled to velocity, 0 uniform size
   double vectorScale = 0.5;
-  double headAngle = 20.0;  // degrees
-  double headLength = 0.2;  // fraction of the arrow
+  double headAngle = 20.0;   // degrees
+  double headLength = 0.2;   // fraction of the arrow
   int vectorColourMode = 0;  // 0 constant, 1 by magnitude
   int vectorColour = 0;
   float arrowLineWidth = 3.0f;
   int headType = 2;  // 0 "Plain", 1 "Filled", 2 "Line"
 
-  int contour = 0;      // "Contour"
-  int contourType = 2;  // 0 lines, 1 filled bands, 2 bands and lines
+  int contour = 0;           // "Contour"
+  int contourType = 2;       // 0 lines, 1 filled bands, 2 bands and lines
   int contourRangeMode = 0;  // 0: the number of levels is given; otherwise the interval
   double contourInterval = 1.0;
   int contourLevels = 15;
@@ -48,9 +48,9 @@ struct PlotLayerStyle {
   int contourColourMode = 0;  // 0 constant line colour, otherwise by level
   int contourLineColour = 0;
 
-  int nodeLists = 0;   // draws "Monitor", "Probe" and "ExtractData"
+  int nodeLists = 0;  // draws "Monitor", "Probe" and "ExtractData"
   int markedNodes = 0;
-  int dryArea = 1;     // dry parts are treated specially only while this is on
+  int dryArea = 1;  // dry parts are treated specially only while this is on
   int keepRange = 0;
   int streamlines = 0;  // never switched on: no command offers it
 

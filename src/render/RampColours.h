@@ -9,7 +9,10 @@ class CRampColours {
  public:
   CRampColours(double minimum, double maximum, int mapType, int reverse,
                double greyFloor = kLayerGreyFloor)
-      : m_min(minimum), m_max(maximum), m_mapType(mapType), m_reverse(reverse),
+      : m_min(minimum),
+        m_max(maximum),
+        m_mapType(mapType),
+        m_reverse(reverse),
         m_greyFloor(greyFloor) {}
 
   Rgba operator()(double value, float alpha = 1.0f) const {

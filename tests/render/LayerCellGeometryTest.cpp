@@ -1,0 +1,142 @@
+#include "render/LayerCellGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/MeshBlock.h"
+
+namespace {
+
+// An NI x NJ grid of unit cells, optionally with special border nodes, values i, bed 0, and
+// the input of a plan-view frame over it.
+class CGrid {
+ public:
+  CGrid(int ni, int nj, bool specialBorder = false)
+      : values(static_cast<std::size_t>(ni * nj)),
+        bed(values.size(), 0.0),
+        depth(values.size(), 1.0) {
+    mesh.SetUp("mesh", 0, ni, nj, 1);
+    {
+      CMeshNodeEdit nodes = mesh.EditNodes();
+      for (int j = 0; j < nj; ++j)
+        for (int i = 0; i < ni; ++i) {
+          const bool border = i == 0 || j == 0 || i == ni - 1 || j == nj - 1;
+          nodes.Node(i, j).Set(i, j, 0.0, specialBorder && border ? mesh.specialCode : 0);
+        }
+    }
+    mesh.BuildCellList();
+    for (int k = 0; k < ni * nj; ++k) values[static_cast<std::size_t>(k)] = k % ni;
+    diagonals.assign(static_cast<std::size_t>(mesh.cellCount), 1);
+    input.grid = {mesh.Nodes().data(), ni, nj, mesh.normalCode, mesh.deadCode, mesh.specialCode};
+    input.nodeCount = ni * nj;
+    input.cells = &mesh.cells;
+    input.cellCount = mesh.cellCount;
+    input.values = values.data();
+    input.surface = bed.data();
+    input.diagonals = &diagonals;
+    input.displayMin = 0.0, input.displayMax = ni - 1.0;
+    input.dataMin = 0.0, input.dataMax = ni - 1.0;
+    input.style.meshLines = 0;
+  }
+
+  CMeshBlock mesh;
+  std::vector<double> values, bed, depth;
+  std::vector<std::uint8_t> diagonals;
+  LayerCellInput input;
+};
+
+std::size_t Triangles(const CGeometryBatch& batch) { return batch.VertexCount() / 3; }
+
+TEST(LayerCellGeometry, DrawsOnlyGridsWithCellsAndMoreThanOneLine) {
+  CGrid grid(3, 3);
+  EXPECT_TRUE(HasDrawableCells(grid.input));
+  LayerCellInput input = grid.input;
+  input.cellCount = 0;
+  EXPECT_FALSE(HasDrawableCells(input));
+  input = grid.input;
+  input.grid.ni = 1, input.grid.nj = 1;
+  EXPECT_FALSE(HasDrawableCells(input));
+  input.grid.nj = 2;  // one I line, two J lines: its cells are drawn
+  EXPECT_TRUE(HasDrawableCells(input));
+}
+
+TEST(LayerCellGeometry, ShadesTwoTrianglesPerCellUnlessBandsCoverThemInPlanView) {
+  CGrid grid(4, 3);
+  LayerCellBatches shaded;
+  BuildCellGeometry(grid.input, shaded);
+  EXPECT_EQ(Triangles(shaded.shading), 2u * 6u);
+  EXPECT_TRUE(shaded.bands.IsEmpty());
+
+  grid.input.style.contour = 1;
+  grid.input.style.contourType = 2;
+  grid.input.style.contourLevels = 3;  // a level at 1.5, between the nodes
+  LayerCellBatches covered;
+  BuildCellGeometry(grid.input, covered);
+  EXPECT_TRUE(covered.shading.IsEmpty());
+  EXPECT_GE(Triangles(covered.bands), 2u * 6u);
+  EXPECT_FALSE(covered.contourLines.IsEmpty());
+
+  grid.input.planView = false;  // in 3D the bands lie on the shading
+  LayerCellBatches view3D;
+  BuildCellGeometry(grid.input, view3D);
+  EXPECT_EQ(Triangles(view3D.shading), 2u * 6u);
+}
+
+TEST(LayerCellGeometry, NothingButBoundaryWallsWithoutValuesOrSurface) {
+  CGrid grid(3, 3, true);
+  grid.input.values = nullptr;
+  LayerCellBatches batches;
+  BuildCellGeometry(grid.input, batches);
+  BuildBoundaryWalls(grid.input, batches);
+  EXPECT_TRUE(batches.shading.IsEmpty());
+  EXPECT_TRUE(batches.meshLines.IsEmpty());
+  EXPECT_EQ(batches.boundaryLines.VertexCount(), 2u * 8u);  // the eight border edges
+}
+
+TEST(LayerCellGeometry, BoundaryWallsStandOnlyWithTheFrame) {
+  CGrid grid(3, 3, true);
+  LayerCellBatches flat, framed;
+  BuildBoundaryWalls(grid.input, flat);
+  EXPECT_TRUE(flat.boundaryWalls.IsEmpty());
+  grid.input.frame3D = true;
+  BuildBoundaryWalls(grid.input, framed);
+  EXPECT_EQ(Triangles(framed.boundaryWalls), 2u * 8u);
+}
+
+TEST(LayerCellGeometry, DryPatchesOnlyWhereANodeIsDry) {
+  CGrid grid(4, 4);
+  grid.input.depth = grid.depth.data();
+  LayerCellBatches wet;
+  BuildCellGeometry(grid.input, wet);
+  EXPECT_TRUE(wet.dryPatches.IsEmpty());
+
+  grid.depth[5] = 0.0;  // node (1, 1): the four cells around it
+  LayerCellBatches dry;
+  BuildCellGeometry(grid.input, dry);
+  EXPECT_FALSE(dry.dryPatches.IsEmpty());
+  for (std::size_t v = 0; v < dry.dryPatches.VertexCount(); ++v) {
+    const float x = dry.dryPatches.Positions()[3 * v], y = dry.dryPatches.Positions()[3 * v + 1];
+    EXPECT_LE(x, 2.0f);
+    EXPECT_LE(y, 2.0f);
+  }
+  grid.input.style.transparentDry = 1;  // cut away instead
+  LayerCellBatches cut;
+  BuildCellGeometry(grid.input, cut);
+  EXPECT_TRUE(cut.dryPatches.IsEmpty());
+  // The triangles around the dry node are cut at the dry line: none keeps the node itself.
+  EXPECT_FALSE(cut.shading.IsEmpty());
+  for (std::size_t v = 0; v < cut.shading.VertexCount(); ++v)
+    EXPECT_FALSE(cut.shading.Positions()[3 * v] == 1.0f &&
+                 cut.shading.Positions()[3 * v + 1] == 1.0f);
+}
+
+TEST(LayerCellGeometry, ACellNamingANodeOutsideTheGridIsSkipped) {
+  CGrid grid(3, 3);
+  grid.input.nodeCount = 5;  // fewer nodes than the cells name
+  LayerCellBatches batches;
+  BuildCellGeometry(grid.input, batches);
+  EXPECT_EQ(Triangles(batches.shading), 2u);  // only the first cell's corners are all below 5
+}
+
+}  // namespace

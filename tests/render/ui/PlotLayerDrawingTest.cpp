@@ -1,0 +1,335 @@
+// A plot layer drawn into a real OpenGL context and read back as pixels: a unit grid seen from
+// above over a 200 x 200 framebuffer, 40 pixels per model unit, white background.
+
+#include "render/PlotLayerDrawing.h"
+
+#include <GL/gl.h>
+
+#include <QImage>
+#include <QOpenGLWidget>
+#include <QtTest>
+#include <functional>
+
+#include "QtTestMain.h"
+#include "SettingsScope.h"
+#include "model/ColorRamp.h"
+#include "model/MeshBlock.h"
+#include "model/Variable.h"
+#include "render/PlotLayer.h"
+
+namespace {
+
+constexpr int kSize = 200;
+constexpr double kUnits = 5.0;  // model units across the picture
+
+class CDrawingWidget : public QOpenGLWidget {
+ public:
+  std::function<void()> draw;
+  std::function<void()> view;  // the projection; the plan view over the grid by default
+
+ protected:
+  void paintGL() override {
+    glViewport(0, 0, kSize, kSize);
+    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_LIGHTING);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    if (view) {
+      view();
+    } else {
+      glMatrixMode(GL_PROJECTION);
+      glOrtho(0.0, kUnits, 0.0, kUnits, -10.0, 10.0);
+      glMatrixMode(GL_MODELVIEW);
+    }
+    if (draw) draw();
+  }
+};
+
+bool IsNear(const QColor& a, const QColor& b, int tolerance = 6) {
+  return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+         std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Whether the pixel shows a line of the colour over white: smooth lines of a few pixels cover
+// their pixels partly, so the pixel lies on the way from white to the colour, well away from white.
+bool ShowsLine(const QColor& pixel, const QColor& colour) {
+  const int channels[3][2] = {
+      {pixel.red(), colour.red()}, {pixel.green(), colour.green()}, {pixel.blue(), colour.blue()}};
+  double coverage = 0.0;
+  int counted = 0;
+  for (const auto& [seen, full] : channels)
+    if (full < 200) coverage += (255.0 - seen) / (255.0 - full), ++counted;
+  if (counted == 0) return false;
+  coverage /= counted;
+  if (coverage < 0.3) return false;
+  for (const auto& [seen, full] : channels)
+    if (std::abs(seen - (255.0 + coverage * (full - 255.0))) > 30.0) return false;
+  return true;
+}
+
+QColor RampAt(double value, double min, double max, int mapType = kBlueToRedColorMap) {
+  float r, g, b;
+  ValueToRampColor(value, min, max, mapType, 0, r, g, b, kLayerGreyFloor);
+  return QColor::fromRgbF(r, g, b);
+}
+
+const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kMagenta(255, 0, 255);
+const QColor kDryGrey(204, 204, 204);
+
+// An NI x NJ grid of unit cells from (0.5, 0.5), its values i (the column) and a bed at 0;
+// optionally the border nodes special, as the mesh loader codes them.
+class CTestLayer {
+ public:
+  CTestLayer(int ni, int nj, bool specialBorder = false) {
+    m_mesh.SetUp("mesh", 0, ni, nj, 1);
+    {
+      CMeshNodeEdit nodes = m_mesh.EditNodes();
+      for (int j = 0; j < nj; ++j)
+        for (int i = 0; i < ni; ++i) {
+          const bool border = i == 0 || j == 0 || i == ni - 1 || j == nj - 1;
+          nodes.Node(i, j).Set(0.5 + i, 0.5 + j, 0.0,
+                               specialBorder && border ? m_mesh.specialCode : m_mesh.normalCode);
+        }
+    }
+    m_mesh.BuildCellList();
+    m_values.SetUp("Velocity Magnitude", 0, ni, nj, 1);
+    m_bed.SetUp("Initial Bed Elevation", 1, ni, nj, 1);
+    m_depth.SetUp("Water Depth", 2, ni, nj, 1);
+    for (int k = 0; k < ni * nj; ++k) {
+      m_values.SetValue(k, k % ni);
+      m_depth.SetValue(k, 1.0);
+    }
+    layer.Initialize("Plane_IJ", 0, 0);
+    const int nk = 1;
+    layer.SetGrid(m_mesh.Nodes().data(), m_mesh.ni, m_mesh.nj, nk);
+    layer.SetCells(&m_mesh.cells, m_mesh.cellCount);
+    layer.SetVariableValues(&m_values);
+    layer.SetElevationValues(&m_bed);
+    layer.SetDisplayRange(0.0, ni - 1.0);
+    PlotLayerStyle& style = layer.Style();
+    style.meshLines = 0;
+    style.boundary = 0;
+  }
+
+  void BindDepth() { layer.SetWaterDepthValues(&m_depth); }
+  void SetDepth(int i, int j, double depth) { m_depth.SetValue(j * m_mesh.ni + i, depth); }
+  CVariable& Values() { return m_values; }
+  CVariable& Bed() { return m_bed; }
+  int NI() const { return m_mesh.ni; }
+
+  CPlotLayer layer{"Plane_IJ", 0};
+
+ private:
+  CMeshBlock m_mesh;
+  CVariable m_values, m_bed, m_depth;
+};
+
+}  // namespace
+
+class PlotLayerDrawingTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // One frame of the layer with these flags.
+  QImage Frame(CPlotLayer& layer, LayerFrameFlags flags = {}) {
+    m_widget->draw = [&] { m_drawing->Draw(layer, flags); };
+    return m_widget->grabFramebuffer();
+  }
+  // The pixel at model point (x, y), y up.
+  static QColor At(const QImage& picture, double x, double y) {
+    const double scale = kSize / kUnits;
+    return picture.pixelColor(static_cast<int>(x * scale),
+                              picture.height() - 1 - static_cast<int>(y * scale));
+  }
+  // Whether a pixel within two of (x, y) shows a line of the colour: lines fall either side of
+  // a pixel boundary.
+  static bool HasNear(const QImage& picture, double x, double y, const QColor& colour) {
+    const double pixel = kUnits / kSize;
+    for (int dx = -2; dx <= 2; ++dx)
+      for (int dy = -2; dy <= 2; ++dy)
+        if (ShowsLine(At(picture, x + dx * pixel, y + dy * pixel), colour)) return true;
+    return false;
+  }
+
+  std::unique_ptr<CSettingsScope> m_settings;
+  std::unique_ptr<CDrawingWidget> m_widget;
+  std::unique_ptr<CPlotLayerDrawing> m_drawing;
+
+ private slots:
+  void init() {
+    m_settings = std::make_unique<CSettingsScope>();
+    (*m_settings)->criticalDepth = 0.04;
+    m_widget = std::make_unique<CDrawingWidget>();
+    m_widget->setFixedSize(kSize, kSize);
+    m_widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));
+    m_widget->makeCurrent();
+    m_drawing = std::make_unique<CPlotLayerDrawing>();
+  }
+  void cleanup() {
+    m_widget->makeCurrent();
+    m_drawing.reset();
+    m_widget->doneCurrent();
+    m_widget.reset();
+    m_settings.reset();
+  }
+
+  // Values 0 to 4 along I over the display range 0 to 4: every cell centre shows the ramp of
+  // its centre value, blue to red, and grey from 0.2 to 0.9 on the grey map.
+  void shadedCellsTakeTheRampAtTheirCentres() {
+    CTestLayer grid(5, 5);
+    QImage picture = Frame(grid.layer);
+    for (int i = 0; i < 4; ++i)
+      QVERIFY2(IsNear(At(picture, 1.0 + i, 2.0), RampAt(i + 0.5, 0.0, 4.0)),
+               qPrintable(QString("cell %1").arg(i)));
+
+    grid.layer.Style().colorMapType = kGrayColorMap;
+    picture = Frame(grid.layer);
+    for (int i = 0; i < 4; ++i)
+      QVERIFY(IsNear(At(picture, 1.0 + i, 2.0), RampAt(i + 0.5, 0.0, 4.0, kGrayColorMap)));
+    QVERIFY(IsNear(At(picture, 0.52, 2.0), QColor::fromRgbF(0.2f, 0.2f, 0.2f), 8));
+  }
+
+  // Values written in place raise the variable's revision: the next frame shows them without
+  // binding anything again.
+  void aValueChangedInPlaceShowsInTheNextFrame() {
+    CTestLayer grid(5, 5);
+    const QImage before = Frame(grid.layer);
+    QVERIFY(IsNear(At(before, 1.0, 1.0), RampAt(0.5, 0.0, 4.0)));
+    for (int k = 0; k < 25; ++k) grid.Values().WriteValueInPlace(k, 4.0);
+    const QImage after = Frame(grid.layer);
+    QVERIFY(IsNear(At(after, 1.0, 1.0), RampAt(4.0, 0.0, 4.0)));
+    QCOMPARE(grid.Values().GetValueMax(), 4.0);  // the write widened nothing
+  }
+
+  // Geometry is built once: frames with nothing changed, interactive frames and frames after a
+  // change that the key does not hold build nothing; a change of the settings builds anew.
+  void framesWithNothingChangedBuildNothing() {
+    CTestLayer grid(5, 5);
+    Frame(grid.layer);
+    const int built = m_drawing->GetBuildCount();
+    Frame(grid.layer);
+    LayerFrameFlags interactive;
+    interactive.interactive = 1;
+    Frame(grid.layer, interactive);
+    QCOMPARE(m_drawing->GetBuildCount(), built);
+    grid.layer.Style().meshLines = 1;
+    Frame(grid.layer);
+    QCOMPARE(m_drawing->GetBuildCount(), built + 1);
+  }
+
+  // Contour lines only, 4 levels over 0 to 4 (0, 4/3, 8/3, 4): black lines at x = 0.5 + 4/3 and
+  // 0.5 + 8/3 and nothing between them.
+  void contourLinesStandOnTheirLevels() {
+    CTestLayer grid(5, 5);
+    PlotLayerStyle& style = grid.layer.Style();
+    style.shading = 0;
+    style.contour = 1;
+    style.contourType = 0;
+    style.contourLevels = 4;
+    const QImage picture = Frame(grid.layer);
+    QVERIFY(HasNear(picture, 0.5 + 4.0 / 3.0, 2.0, kBlack));
+    QVERIFY(HasNear(picture, 0.5 + 8.0 / 3.0, 3.0, kBlack));
+    QVERIFY(IsNear(At(picture, 2.5, 2.0), kWhite, 0));
+    QCOMPARE(style.contourInterval, 4.0 / 3.0);  // stored by the frame
+  }
+
+  // Filled bands: a cell centre shows its band's colour, flat within the band.
+  void filledBandsAreFlatWithinABand() {
+    CTestLayer grid(5, 5);
+    PlotLayerStyle& style = grid.layer.Style();
+    style.contour = 1;
+    style.contourType = 1;
+    style.contourLevels = 5;  // levels on the nodes, bands one cell wide
+    const QImage picture = Frame(grid.layer);
+    const QColor left = At(picture, 1.6, 2.0), right = At(picture, 1.9, 2.0);
+    QVERIFY(IsNear(left, right, 2));
+    QVERIFY(!IsNear(At(picture, 1.6, 2.0), At(picture, 2.6, 2.0), 10));
+  }
+
+  void meshLinesRunAlongTheGridLines() {
+    CTestLayer grid(5, 5);
+    grid.layer.Style().shading = 0;
+    grid.layer.Style().meshLines = 1;
+    const QImage picture = Frame(grid.layer);
+    QVERIFY(HasNear(picture, 1.5, 2.0, kBlack));
+    QVERIFY(HasNear(picture, 2.0, 2.5, kBlack));
+    QVERIFY(IsNear(At(picture, 2.0, 2.0), kWhite, 0));
+  }
+
+  // The cell between four dry nodes: greyed in the plan view, cut away with transparent dry;
+  // a wet cell keeps its shading.
+  void aDryCellIsGreyOrCutAway() {
+    CTestLayer grid(5, 5);
+    grid.BindDepth();
+    for (int j = 1; j <= 2; ++j)
+      for (int i = 1; i <= 2; ++i) grid.SetDepth(i, j, 0.0);
+    grid.layer.SetWaterDepthValues(nullptr);
+    grid.BindDepth();  // the depth changed after binding: bind again
+    QImage picture = Frame(grid.layer);
+    QVERIFY(IsNear(At(picture, 2.0, 2.0), kDryGrey, 8));
+    QVERIFY(IsNear(At(picture, 4.0, 4.0), RampAt(3.5, 0.0, 4.0)));
+
+    grid.layer.Style().transparentDry = 1;
+    picture = Frame(grid.layer);
+    QVERIFY(IsNear(At(picture, 2.0, 2.0), kWhite, 0));
+    QVERIFY(IsNear(At(picture, 4.0, 4.0), RampAt(3.5, 0.0, 4.0)));
+  }
+
+  // Border lines along special nodes in the boundary colour; while the view is dragged they
+  // show even with the switch off.
+  void borderLinesShowAlsoWhileInteractiveWithTheSwitchOff() {
+    CTestLayer grid(5, 5, true);
+    PlotLayerStyle& style = grid.layer.Style();
+    style.shading = 0;
+    style.boundary = 1;
+    QVERIFY(HasNear(Frame(grid.layer), 2.0, 0.5, kMagenta));
+    style.boundary = 0;
+    QVERIFY(!HasNear(Frame(grid.layer), 2.0, 0.5, kMagenta));
+    LayerFrameFlags interactive;
+    interactive.interactive = 1;
+    const QImage dragged = Frame(grid.layer, interactive);
+    QVERIFY(HasNear(dragged, 2.0, 0.5, kMagenta));
+    QVERIFY(HasNear(dragged, 4.5, 2.0, kMagenta));
+    QVERIFY(IsNear(At(dragged, 2.0, 2.0), kWhite, 0));  // no shading while dragged
+  }
+
+  // In a 3D view the water body is closed along special nodes: seen from the south, the wall
+  // runs from the surface (ramp of the value) down to the bed (ramp of the bed over the surface
+  // heights).
+  void sideWallsCloseTheWaterIn3D() {
+    CTestLayer grid(5, 3, true);
+    for (int k = 0; k < 15; ++k) grid.Values().SetValue(k, 1.0);
+    CVariable surface;
+    surface.SetUp("Water Surface", 3, 5, 3, 1);
+    for (int k = 0; k < 15; ++k) surface.SetValue(k, 2.0);
+    grid.layer.SetElevationValues(&surface);
+    grid.layer.SetSurfaceHeightRange(0.0, 2.0);
+    grid.BindDepth();
+    grid.layer.Style().shading = 0;
+    m_widget->view = [] {
+      glMatrixMode(GL_PROJECTION);
+      glOrtho(0.0, kUnits, -1.0, kUnits - 1.0, -10.0, 10.0);
+      glMatrixMode(GL_MODELVIEW);
+      glRotated(-90.0, 1.0, 0.0, 0.0);  // looking north: model z is up the picture
+    };
+    LayerFrameFlags view3D;
+    view3D.planView = 0;
+    const QImage picture = Frame(grid.layer, view3D);
+    m_widget->view = nullptr;
+    // Picture y is model z here (plus one unit).
+    // Cyan at the top, blue at the bed, shaded evenly between.
+    QVERIFY(IsNear(At(picture, 2.0, 1.0 + 1.9), QColor::fromRgbF(0.0f, 0.95f, 1.0f), 10));
+    QVERIFY(IsNear(At(picture, 2.0, 1.0 + 0.1), QColor::fromRgbF(0.0f, 0.05f, 1.0f), 10));
+    QVERIFY(IsNear(At(picture, 2.0, 1.0 + 2.5), kWhite, 0));
+  }
+};
+
+QOVA_QTEST_MAIN(PlotLayerDrawingTest)
+
+#include "PlotLayerDrawingTest.moc"
