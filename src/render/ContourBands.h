@@ -19,6 +19,9 @@ class CContourBands {
  public:
   static constexpr std::int64_t kLevelStep = 100000000;
 
+  // The bands divide the display range evenly by the number of levels less one; the interval
+  // is not read, so with levels set by their interval the last band ends at the maximum even
+  // where the last level lies below it.
   CContourBands(double displayMin, double displayMax, double dataMin, double dataMax,
                 const ContourLevels& levels, int mapType, int reverse,
                 double greyFloor = kLayerGreyFloor);
