@@ -46,8 +46,14 @@ class CGeometryBatch {
   void SetTexCoord(double u, double v) { m_texCoord = {float(u), float(v)}; }
 
   void AddVertex(double x, double y, double z, Rgba colour) {
-    m_positions.insert(m_positions.end(), {float(x), float(y), float(z)});
-    m_colours.insert(m_colours.end(), {colour.r, colour.g, colour.b, colour.a});
+    // One append per attribute: the layer builds push millions of vertices.
+    const std::size_t p = m_positions.size(), c = m_colours.size();
+    m_positions.resize(p + 3);
+    m_colours.resize(c + 4);
+    float* position = m_positions.data() + p;
+    position[0] = float(x), position[1] = float(y), position[2] = float(z);
+    std::uint8_t* rgba = m_colours.data() + c;
+    rgba[0] = colour.r, rgba[1] = colour.g, rgba[2] = colour.b, rgba[3] = colour.a;
     if (HasNormals()) m_normals.insert(m_normals.end(), m_normal.begin(), m_normal.end());
     if (HasTexCoords()) m_texCoords.insert(m_texCoords.end(), m_texCoord.begin(), m_texCoord.end());
   }

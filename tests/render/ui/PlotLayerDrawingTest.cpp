@@ -14,6 +14,7 @@
 #include "SettingsScope.h"
 #include "model/ColorRamp.h"
 #include "model/MeshBlock.h"
+#include "model/Polygon.h"
 #include "model/Variable.h"
 #include "render/PlotLayer.h"
 
@@ -297,6 +298,29 @@ class PlotLayerDrawingTest : public QObject {
     QVERIFY(HasNear(dragged, 2.0, 0.5, kMagenta));
     QVERIFY(HasNear(dragged, 4.5, 2.0, kMagenta));
     QVERIFY(IsNear(At(dragged, 2.0, 2.0), kWhite, 0));  // no shading while dragged
+  }
+
+  // The current polygon (the head of the list) in purple, the others in black.
+  void theCurrentPolygonIsPurpleTheOthersBlack() {
+    CTestLayer grid(5, 5);
+    grid.layer.Style().shading = 0;
+    const auto square = [&](double x0, double y0) {
+      grid.layer.AddPolygon();
+      CPolygon& polygon = *grid.layer.Polygons().GetCurrent();
+      for (const auto& [x, y] : {std::pair{x0, y0}, {x0 + 1.0, y0}, {x0 + 1.0, y0 + 1.0},
+                                 {x0, y0 + 1.0}})
+        polygon.AddVertex(polygon.GetVertexCount(), x, y);
+    };
+    square(0.5, 0.5);
+    square(3.0, 3.0);  // the newer one is current
+    const QImage picture = Frame(grid.layer);
+    const QColor purple(0x96, 0x00, 0x96);
+    QVERIFY(HasNear(picture, 3.5, 3.0, purple));
+    QVERIFY(!HasNear(picture, 3.5, 3.0, kBlack));
+    QVERIFY(HasNear(picture, 1.0, 0.5, kBlack));
+
+    grid.layer.Polygons().SetVisible(0);
+    QVERIFY(!HasNear(Frame(grid.layer), 3.5, 3.0, purple));
   }
 
   // In a 3D view the water body is closed along special nodes: seen from the south, the wall
