@@ -244,9 +244,8 @@ void CLayerPolygons::MarkNodesInPolygon(const int& op, const double& value, cons
         default:
           break;
       }
-      // SetValue also widens the variable's own ranges, which only the layer's display range
-      // should follow; it becomes an in-place write that leaves them alone.
-      if (op >= 0 && op <= 2) values->SetValue(k, v);
+      // Only the layer's display range follows the new values, not the variable's own ranges.
+      if (op >= 0 && op <= 2) values->WriteValueInPlace(k, v);
       mask[k] = 1;
       if (displayMin >= v) displayMin = v;
       if (displayMax < v) displayMax = v;

@@ -139,4 +139,29 @@ TEST(LayerCellGeometry, ACellNamingANodeOutsideTheGridIsSkipped) {
   EXPECT_EQ(Triangles(batches.shading), 2u);  // only the first cell's corners are all below 5
 }
 
+TEST(LayerCellGeometry, TexturedSurfaceByModeAndDraping) {
+  CGrid grid(3, 3);
+  grid.input.depth = grid.depth.data();
+  grid.depth[0] = 0.0;  // a dry corner in the first cell
+  const struct {
+    int mode;
+    bool draped;
+    std::size_t fans, patches;  // triangles
+  } cases[] = {
+      {0, false, 4 * 4, 0},  // four triangles to each cell's centre, no patches
+      {0, true, 0, 0},       // a draped image takes the surface's place
+      {1, false, 4 * 4, 2},  // the whole 3D mesh, with the dry corner patched in both triangles
+      {1, true, 4 * 4, 2},  {2, false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.draped ? " draped" : ""));
+    CGeometryBatch surface(CGeometryBatch::kTriangles,
+                           CGeometryBatch::kNormals | CGeometryBatch::kTexCoords);
+    CGeometryBatch patches(CGeometryBatch::kTriangles, CGeometryBatch::kTexCoords);
+    BuildTexturedSurface(grid.input, c.mode, c.draped, surface, patches);
+    EXPECT_EQ(Triangles(surface), c.fans);
+    EXPECT_EQ(Triangles(patches), c.patches);
+  }
+}
+
 }  // namespace

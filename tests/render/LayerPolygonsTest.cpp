@@ -270,9 +270,15 @@ TEST(LayerPolygonsMarkTest, OperatorsChangeTheLiveNodesInsideAndWidenTheDisplayR
     CLayerPolygons polygons;
     AddOutline(polygons, {{0.5, 0.5}, {2.5, 0.5}, {2.5, 2.5}, {0.5, 2.5}});
     double displayMin = 1.0, displayMax = 3.0;
+    const double variableMin = fixture.Values().GetValueMin();
+    const double variableMax = fixture.Values().GetValueMax();
 
     polygons.MarkNodesInPolygon(c.op, c.value, fixture.Grid(), &fixture.Values(),
                                 fixture.NodeMask(), displayMin, displayMax);
+
+    // Only the layer's display range follows the values; the variable keeps its own range.
+    EXPECT_EQ(fixture.Values().GetValueMin(), variableMin);
+    EXPECT_EQ(fixture.Values().GetValueMax(), variableMax);
 
     for (const auto& [i, j] : {std::pair{1, 1}, {2, 1}, {1, 2}})
       EXPECT_EQ(fixture.Value(i, j), c.expected);

@@ -307,8 +307,8 @@ class PlotLayerDrawingTest : public QObject {
     const auto square = [&](double x0, double y0) {
       grid.layer.AddPolygon();
       CPolygon& polygon = *grid.layer.Polygons().GetCurrent();
-      for (const auto& [x, y] : {std::pair{x0, y0}, {x0 + 1.0, y0}, {x0 + 1.0, y0 + 1.0},
-                                 {x0, y0 + 1.0}})
+      for (const auto& [x, y] :
+           {std::pair{x0, y0}, {x0 + 1.0, y0}, {x0 + 1.0, y0 + 1.0}, {x0, y0 + 1.0}})
         polygon.AddVertex(polygon.GetVertexCount(), x, y);
     };
     square(0.5, 0.5);
@@ -321,6 +321,31 @@ class PlotLayerDrawingTest : public QObject {
 
     grid.layer.Polygons().SetVisible(0);
     QVERIFY(!HasNear(Frame(grid.layer), 3.5, 3.0, purple));
+  }
+
+  // Velocity arrows eastwards from every node, half a grid spacing long, in the vector colour;
+  // none while the view is dragged.
+  void velocityArrowsPointDownstreamAndLeaveInteractiveFrames() {
+    CTestLayer grid(4, 4);
+    CVariable u, v;
+    u.SetUp("U", 5, 4, 4, 1);
+    v.SetUp("V", 6, 4, 4, 1);
+    for (int k = 0; k < 16; ++k) u.SetValue(k, 1.0);
+    grid.layer.SetVectorField(&u, &v, nullptr);
+    grid.layer.SetMeanGridSpacing(1.0);
+    PlotLayerStyle& style = grid.layer.Style();
+    style.shading = 0;
+    style.vectors = 1;
+    style.vectorColour = 0x0000ff;  // red
+    const QColor red(255, 0, 0);
+    const QImage picture = Frame(grid.layer);
+    QVERIFY(HasNear(picture, 1.5 + 0.2, 1.5, red));   // the shaft of the arrow at (1.5, 1.5)
+    QVERIFY(HasNear(picture, 1.5 + 0.45, 1.5, red));  // near its tip at 2.0
+    QVERIFY(!HasNear(picture, 1.5 - 0.3, 2.0, red));  // nothing upstream of a node
+
+    LayerFrameFlags interactive;
+    interactive.interactive = 1;
+    QVERIFY(!HasNear(Frame(grid.layer, interactive), 1.5 + 0.2, 1.5, red));
   }
 
   // In a 3D view the water body is closed along special nodes: seen from the south, the wall
