@@ -7,6 +7,7 @@
 #include "model/ColorRamp.h"
 #include "render/ArrowGeometry.h"
 #include "render/GeometrySubmit.h"
+#include "render/GlSizes.h"
 #include "render/RampColours.h"
 
 void CArrowGlyph::AddGeometry(const double& baseX, const double& baseY, const double& baseZ,
@@ -40,11 +41,7 @@ void CArrowGlyph::Draw(const double& baseX, const double& baseY, const double& b
                        const double& directionX, const double& directionY, const double& directionZ,
                        const double& rampMin, const double& rampMax, const double& zScale,
                        const double& scale, const double& magnitude) const {
-  GLfloat range[2] = {1.0f, 1.0f};
-  GLfloat granularity = 0.0f;
-  glGetFloatv(GL_LINE_WIDTH_RANGE, range);
-  glGetFloatv(GL_LINE_WIDTH_GRANULARITY, &granularity);
-  glLineWidth(granularity * m_lineWidth + range[0]);
+  glLineWidth(LineWidthOfSteps(m_lineWidth));
   glEnable(GL_LINE_SMOOTH);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

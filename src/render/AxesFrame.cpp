@@ -7,27 +7,13 @@
 
 #include "io/NumberFormat.h"
 #include "model/GlobalSettings.h"
+#include "render/GlSizes.h"
 #include "render/WindowProjection.h"
 
 namespace {
 
 constexpr const char* kListNames[3] = {"X Axis", "Y Axis", "Z Axis"};
 constexpr int kNameLabel = 5;  // in the 3D box, the axis name; labels 0 to 4 carry its values
-
-struct LineSizes {
-  float smallest = 1.0f;
-  float granularity = 0.0f;
-  float Steps(float steps) const { return granularity * steps + smallest; }
-};
-
-LineSizes ReadLineSizes() {
-  LineSizes sizes;
-  GLfloat range[2] = {1.0f, 1.0f};
-  glGetFloatv(GL_LINE_WIDTH_RANGE, range);
-  glGetFloatv(GL_LINE_WIDTH_GRANULARITY, &sizes.granularity);
-  sizes.smallest = range[0];
-  return sizes;
-}
 
 void Line(double x0, double y0, double z0, double x1, double y1, double z1) {
   glVertex3d(x0, y0, z0);
@@ -111,7 +97,6 @@ void CAxesFrame::DrawTickLabels() {
   glDisable(GL_BLEND);
   glDisable(GL_LINE_SMOOTH);
   glDisable(GL_POINT_SMOOTH);
-  const LineSizes sizes = ReadLineSizes();
   if (g_pGlobalSettings && g_pGlobalSettings->showAxes == 1) {
     const CGlobalSettings& settings = *g_pGlobalSettings;
     UpdateLayout();
@@ -137,7 +122,7 @@ void CAxesFrame::DrawTickLabels() {
     Line(window.left, h - window.top, 0, window.left, window.bottom, 0);
     glEnd();
 
-    DrawTicks(window, sizes.Steps(1), sizes.Steps(10));
+    DrawTicks(window, LineWidthOfSteps(1), LineWidthOfSteps(10));
     DrawTickTexts(window);
   }
   glColor3f(1.0f, 1.0f, 1.0f);
@@ -207,7 +192,7 @@ void CAxesFrame::DrawFrame() {
   glDisable(GL_POINT_SMOOTH);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glColor4f(0.0f, 0.0f, 0.0f, 0.5f);
-  glLineWidth(ReadLineSizes().Steps(10));
+  glLineWidth(LineWidthOfSteps(10));
 
   // The box is worked out in model coordinates; GL gets them less the origin.
   glPushMatrix();

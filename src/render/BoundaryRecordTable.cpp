@@ -10,6 +10,7 @@
 #include "render/ArrowGeometry.h"
 #include "render/ArrowGlyph.h"
 #include "render/GeometrySubmit.h"
+#include "render/GlSizes.h"
 
 namespace {
 
@@ -129,14 +130,6 @@ class CRecordShapeBuilder {
   double m_arrowLength;
 };
 
-float SizeAboveSmallest(GLenum granularityName, GLenum rangeName, float steps) {
-  GLfloat granularity = 0.0f;
-  GLfloat range[2] = {1.0f, 1.0f};
-  glGetFloatv(granularityName, &granularity);
-  glGetFloatv(rangeName, range);
-  return granularity * steps + range[0];
-}
-
 }  // namespace
 
 std::vector<BoundaryRecordShape> BuildBoundaryRecordShapes(const std::vector<CLayerRecord>& records,
@@ -169,7 +162,7 @@ void CBoundaryRecordTable::Draw(const LayerGrid& grid, double meanGridSpacing) c
   const std::vector<BoundaryRecordShape> shapes =
       BuildBoundaryRecordShapes(m_records, grid, meanGridSpacing, origin.x, origin.y, origin.z);
 
-  glPointSize(SizeAboveSmallest(GL_POINT_SIZE_GRANULARITY, GL_POINT_SIZE_RANGE, 50.0f));
+  glPointSize(PointSizeOfSteps(50.0f));
   CArrowGlyph glyph;
   glyph.SetColourMode(0);
   glyph.SetFixedColour(255 | (122 << 8) | (123 << 16));

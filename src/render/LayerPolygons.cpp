@@ -103,6 +103,26 @@ void FitMask(const LayerGrid& grid, std::vector<int>& mask) {
   if (mask.size() != nodes) mask.assign(nodes, 0);
 }
 
+// Walks the live nodes that have values and lie inside the polygon, row by row, marking them
+// in the mask (which is cleared everywhere else) and handing each to `visit(i, j, k)`.
+template <typename Visit>
+void ForEachLiveNodeInside(const CPolygon& polygon, const LayerGrid& grid, const CVariable& values,
+                           std::vector<int>& mask, Visit visit) {
+  FitMask(grid, mask);
+  const CInsideTest inside(polygon);
+  const std::size_t valueCount = values.GetValues().size();
+  for (int j = 0; j < grid.nj; ++j)
+    for (int i = 0; i < grid.ni; ++i) {
+      const int k = grid.Index(i, j);
+      mask[k] = 0;
+      const CMeshNode& node = grid.nodes[k];
+      if (node.code == grid.deadCode || static_cast<std::size_t>(k) >= valueCount) continue;
+      if (!inside.Contains(node.x, node.y)) continue;
+      mask[k] = 1;
+      visit(i, j, k);
+    }
+}
+
 }  // namespace
 
 bool PolygonContains(const CPolygon& polygon, double x, double y) {
@@ -220,37 +240,26 @@ void CLayerPolygons::MarkNodesInPolygon(const int& op, const double& value, cons
                                         double& displayMin, double& displayMax) {
   const CPolygon* current = GetCurrent();
   if (!current || !values || !grid.IsBound()) return;
-  FitMask(grid, mask);
-  const CInsideTest inside(*current);
-  const std::size_t valueCount = values->GetValues().size();
-  for (int j = 0; j < grid.nj; ++j) {
-    for (int i = 0; i < grid.ni; ++i) {
-      const int k = grid.Index(i, j);
-      mask[k] = 0;
-      const CMeshNode& node = grid.nodes[k];
-      if (node.code == grid.deadCode || static_cast<std::size_t>(k) >= valueCount) continue;
-      if (!inside.Contains(node.x, node.y)) continue;
-      double v = values->GetValue(k);
-      switch (op) {
-        case 0:
-          v = value;
-          break;
-        case 1:
-          v += value;
-          break;
-        case 2:
-          v *= value;
-          break;
-        default:
-          break;
-      }
-      // Only the layer's display range follows the new values, not the variable's own ranges.
-      if (op >= 0 && op <= 2) values->WriteValueInPlace(k, v);
-      mask[k] = 1;
-      if (displayMin >= v) displayMin = v;
-      if (displayMax < v) displayMax = v;
+  ForEachLiveNodeInside(*current, grid, *values, mask, [&](int, int, int k) {
+    double v = values->GetValue(k);
+    switch (op) {
+      case 0:
+        v = value;
+        break;
+      case 1:
+        v += value;
+        break;
+      case 2:
+        v *= value;
+        break;
+      default:
+        break;
     }
-  }
+    // Only the layer's display range follows the new values, not the variable's own ranges.
+    if (op >= 0 && op <= 2) values->WriteValueInPlace(k, v);
+    if (displayMin >= v) displayMin = v;
+    if (displayMax < v) displayMax = v;
+  });
 }
 
 void CLayerPolygons::ComputePolygonVolumes(double& deposition, double& erosion, double& area,
@@ -261,25 +270,14 @@ void CLayerPolygons::ComputePolygonVolumes(double& deposition, double& erosion, 
   area = 0.0;
   CPolygon* current = GetCurrent();
   if (!current || !values || !grid.IsBound()) return;
-  FitMask(grid, mask);
-  const CInsideTest inside(*current);
-  const std::size_t valueCount = values->GetValues().size();
-  for (int j = 0; j < grid.nj; ++j) {
-    for (int i = 0; i < grid.ni; ++i) {
-      const int k = grid.Index(i, j);
-      mask[k] = 0;
-      const CMeshNode& node = grid.nodes[k];
-      if (node.code == grid.deadCode || static_cast<std::size_t>(k) >= valueCount) continue;
-      if (!inside.Contains(node.x, node.y)) continue;
-      mask[k] = 1;
-      const double nodeArea = NodeControlArea(grid, i, j);
-      const double change = values->GetValue(k);
-      if (change > 0.0)
-        deposition += nodeArea * change;
-      else
-        erosion += nodeArea * change;
-      area += nodeArea;
-    }
-  }
+  ForEachLiveNodeInside(*current, grid, *values, mask, [&](int i, int j, int k) {
+    const double nodeArea = NodeControlArea(grid, i, j);
+    const double change = values->GetValue(k);
+    if (change > 0.0)
+      deposition += nodeArea * change;
+    else
+      erosion += nodeArea * change;
+    area += nodeArea;
+  });
   current->SetVolumes(erosion, deposition, area);
 }

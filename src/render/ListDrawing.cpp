@@ -6,16 +6,9 @@
 
 #include "model/NodeList.h"
 #include "model/Polygon.h"
+#include "render/GlSizes.h"
 
 namespace {
-
-float SizeAboveSmallest(GLenum granularityName, GLenum rangeName, int steps) {
-  GLfloat granularity = 0.0f;
-  GLfloat range[2] = {1.0f, 1.0f};
-  glGetFloatv(granularityName, &granularity);
-  glGetFloatv(rangeName, range);
-  return granularity * steps + range[0];
-}
 
 void DrawVertices(GLenum mode, const std::vector<GLdouble>& xyz) {
   if (xyz.empty()) return;
@@ -34,7 +27,7 @@ std::vector<GLdouble> Positions(const CNodeList& list) {
 }
 
 void DrawBlackDots(const std::vector<GLdouble>& xyz) {
-  glPointSize(SizeAboveSmallest(GL_POINT_SIZE_GRANULARITY, GL_POINT_SIZE_RANGE, 40));
+  glPointSize(PointSizeOfSteps(40));
   glColor3f(0.0f, 0.0f, 0.0f);
   DrawVertices(GL_POINTS, xyz);
 }
@@ -57,8 +50,8 @@ void DrawPointsAndLines(const CNodeList& list) {
 void Draw(const CPolygon& polygon, int colour) {
   const unsigned int rgb = static_cast<unsigned int>(colour);
   glColor3f((rgb & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, ((rgb >> 16) & 0xFF) / 255.0f);
-  glPointSize(SizeAboveSmallest(GL_POINT_SIZE_GRANULARITY, GL_POINT_SIZE_RANGE, 40));
-  glLineWidth(SizeAboveSmallest(GL_LINE_WIDTH_GRANULARITY, GL_LINE_WIDTH_RANGE, 10));
+  glPointSize(PointSizeOfSteps(40));
+  glLineWidth(LineWidthOfSteps(10));
 
   std::vector<GLdouble> xyz;
   xyz.reserve(3 * static_cast<std::size_t>(polygon.GetVertexCount()));

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "model/GlobalSettings.h"
+#include "render/GlSizes.h"
 
 void DrawMarkedNodes(const LayerGrid& grid, const std::vector<int>& mask) {
   if (!grid.IsBound()) return;
@@ -15,11 +16,7 @@ void DrawMarkedNodes(const LayerGrid& grid, const std::vector<int>& mask) {
   const double y0 = g_pGlobalSettings ? g_pGlobalSettings->originY : 0.0;
   const double z0 = g_pGlobalSettings ? g_pGlobalSettings->originZ : 0.0;
 
-  GLfloat granularity = 0.0f;
-  GLfloat range[2] = {1.0f, 1.0f};
-  glGetFloatv(GL_POINT_SIZE_GRANULARITY, &granularity);
-  glGetFloatv(GL_POINT_SIZE_RANGE, range);
-  glPointSize(50.0f * granularity + range[0]);
+  glPointSize(PointSizeOfSteps(50.0f));
   glColor3f(0.0f, 0.0f, 0.0f);
   glBegin(GL_POINTS);
   for (std::size_t k = 0; k < nodes; ++k) {

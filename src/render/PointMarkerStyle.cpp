@@ -4,6 +4,7 @@
 
 #include "model/ColorRamp.h"
 #include "render/GlColour.h"
+#include "render/GlSizes.h"
 
 void CPointMarkerStyle::ValueToColor(const double& value, const double& min, const double& max,
                                      float& red, float& green, float& blue) const {
@@ -12,11 +13,7 @@ void CPointMarkerStyle::ValueToColor(const double& value, const double& min, con
 
 void CPointMarkerStyle::Draw(const double& x, const double& y, const double& z, const double& value,
                              const double& min, const double& max) const {
-  GLfloat range[2] = {1.0f, 1.0f};
-  GLfloat granularity = 0.0f;
-  glGetFloatv(GL_POINT_SIZE_RANGE, range);
-  glGetFloatv(GL_POINT_SIZE_GRANULARITY, &granularity);
-  glPointSize(granularity * m_size + range[0]);
+  glPointSize(PointSizeOfSteps(m_size));
   glBegin(GL_POINTS);
   if (m_colourByValue) {
     float red, green, blue;
