@@ -61,7 +61,7 @@ TEST_F(SceneShapesTest, ScatterPointsAreColouredByElevationLessTheOriginWhenBoun
   settings->originX = 1000, settings->originY = 2000, settings->originZ = 10;
   std::vector<CMeshNode> points(5);
   const double z[] = {12.0, 4.0, 8.0, 6.0, 10.0};  // range 4 to 12, quarter points 6, 8, 10
-  for (int i = 0; i < 5; ++i) points[i].Set(1000.0 + i, 2001.5 * 1.0 + i, z[i], 0);
+  for (int i = 0; i < 5; ++i) points[i].Set(1000.0 + i, 2001.5 + i, z[i], 0);
   scene.SetScatterPoints(points.data(), 5);
   EXPECT_EQ(scene.GetScatterShown(), 1);
   EXPECT_DOUBLE_EQ(scene.GetScatterZMin(), 4.0);
