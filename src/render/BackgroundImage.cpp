@@ -1,8 +1,147 @@
 #include "render/BackgroundImage.h"
 
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "formats/BitmapFile.h"
+#include "model/GlobalSettings.h"
+#include "platform/Platform.h"
+#include "render/WindowProjection.h"
+
+namespace {
+
+constexpr int kImageTextureSlot = 2;
+
+void Notify(const std::string& text) {
+  ShowMessage(text, "QOVA_GUI", MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
+unsigned int ImageTexture() {
+  return g_pGlobalSettings ? g_pGlobalSettings->textureNames[kImageTextureSlot] : 0;
+}
+
+void UploadImage(const BitmapImage& image) {
+  glBindTexture(GL_TEXTURE_2D, ImageTexture());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  // Bitmap rows are padded to four bytes, as GL unpacks them by default.
+  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+  gluBuild2DMipmaps(GL_TEXTURE_2D, 3, image.width, image.height, GL_BGR, GL_UNSIGNED_BYTE,
+                    image.pixels.data());
+  glPopClientAttrib();
+}
+
+}  // namespace
+
 void CBackgroundImage::SetControlPoint(const int& index, const double& x, const double& y) {
   const int point = index > 0 ? 1 : 0;
   m_controlX[point] = x;
   m_controlY[point] = y;
   m_controlPointCount = point + 1;
+}
+
+int CBackgroundImage::LoadBitmapFile(const std::string& path) {
+  const BitmapRead bitmap = ReadBitmapFile(path);
+  if (bitmap.status == BitmapStatus::Unreadable) {
+    Notify("Error: unable to load bitmap file");
+    m_shown = 0;
+    return 0;
+  }
+  if (bitmap.status == BitmapStatus::NotTwentyFourBit) {
+    Notify("Error: bitmap must be 24 bit");
+    m_shown = 0;
+    return 0;
+  }
+  m_extent = {0.0, static_cast<double>(bitmap.image.width), 0.0,
+              static_cast<double>(bitmap.image.height)};
+  UploadImage(bitmap.image);
+  m_shown = 1;
+  return 1;
+}
+
+void CBackgroundImage::ComputeProjection(const double& xMin, const double& xMax, const double& yMin,
+                                         const double& yMax) {
+  m_lastWindow = {xMin, xMax, yMin, yMax};
+  WindowMargins window;
+  double imageAngle = 0.0;
+  if (g_pGlobalSettings) {
+    CGlobalSettings& settings = *g_pGlobalSettings;
+    if (settings.clientHeight == 0) settings.clientHeight = 1;
+    if (settings.clientWidth == 0) settings.clientWidth = 1;
+    window = {settings.clientWidth, settings.clientHeight, settings.margin3,
+              settings.margin4,     settings.margin2,      settings.margin1};
+    imageAngle = settings.imageAngle;
+  }
+  m_projection.SetWindow(window);
+  // The scene's fitting, with the depth range of the image: its extent and its z range.
+  ProjectionRequest request;
+  request.xMin = xMin, request.xMax = xMax, request.yMin = yMin, request.yMax = yMax;
+  request.modelWidth = m_extent[1] - m_extent[0];
+  request.modelHeight = m_extent[3] - m_extent[2];
+  request.dataZMin = m_zMin, request.dataZMax = m_zMax;
+  request.rotationX = m_rotationX;
+  request.rotationY = m_rotationY;
+  request.rotationZ = imageAngle + m_rotationZ;
+  request.zScale = m_zScale;
+  m_projection.Compute(request);
+}
+
+void CBackgroundImage::ApplyProjection(const double& xMin, const double& xMax, const double& yMin,
+                                       const double& yMax) {
+  ComputeProjection(xMin, xMax, yMin, yMax);
+  LoadProjection(m_projection.GetViewport(), m_projection.GetProjection(),
+                 m_projection.GetModelView());
+}
+
+int CBackgroundImage::WorldToScreen(const double& imageX, const double& imageY, double& windowX,
+                                    double& windowY) {
+  ComputeProjection(m_lastWindow[0], m_lastWindow[1], m_lastWindow[2], m_lastWindow[3]);
+  const std::optional<Point3> window = m_projection.WorldToWindow({imageX, imageY, 0.5});
+  if (!window) return 0;
+  windowX = window->x;
+  windowY = window->y;
+  return 1;
+}
+
+int CBackgroundImage::ScreenToWorld(const double& windowX, const double& windowY, double& imageX,
+                                    double& imageY) {
+  ComputeProjection(m_lastWindow[0], m_lastWindow[1], m_lastWindow[2], m_lastWindow[3]);
+  const double height = g_pGlobalSettings ? g_pGlobalSettings->clientHeight : 0.0;
+  const std::optional<Point3> image = m_projection.WindowToWorld({windowX, height - windowY, 0.0});
+  if (!image) return 0;
+  imageX = image->x;
+  imageY = image->y;
+  return 1;
+}
+
+void CBackgroundImage::Draw() {
+  glEnable(GL_TEXTURE_2D);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  glColor3f(1.0f, 1.0f, 1.0f);
+  glBindTexture(GL_TEXTURE_2D, ImageTexture());
+  const double x0 = m_extent[0], x1 = m_extent[1], y0 = m_extent[2], y1 = m_extent[3];
+  glBegin(GL_QUADS);
+  glTexCoord2d(0.0, 0.0), glVertex3d(x0, y0, 0.0);
+  glTexCoord2d(1.0, 0.0), glVertex3d(x1, y0, 0.0);
+  glTexCoord2d(1.0, 1.0), glVertex3d(x1, y1, 0.0);
+  glTexCoord2d(0.0, 1.0), glVertex3d(x0, y1, 0.0);
+  glEnd();
+  // The control points go on top: drawn first, the picture would cover them wherever they lie
+  // on it, which is where they are picked.
+  if (m_controlPointsShown && m_controlPointCount > 0) {
+    GLfloat range[2] = {1.0f, 1.0f}, step = 1.0f;
+    glGetFloatv(GL_POINT_SIZE_RANGE, range);
+    glGetFloatv(GL_POINT_SIZE_GRANULARITY, &step);
+    glDisable(GL_TEXTURE_2D);
+    glPointSize(range[0] + 40 * step);
+    glColor3f(1.0f, 0.0f, 1.0f);
+    glBegin(GL_POINTS);
+    for (int i = 0; i < m_controlPointCount; ++i) glVertex3d(m_controlX[i], m_controlY[i], 0.0);
+    glEnd();
+    glEnable(GL_TEXTURE_2D);
+  }
 }

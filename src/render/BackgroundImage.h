@@ -4,8 +4,15 @@
 // (image units, pixels for a freshly loaded image), the window of its last projection, the two
 // control points of the georeferencing, and its projection values. The scene makes a new, empty
 // one whenever it is initialised.
+//
+// Its projection is the scene's fitting applied to the image window, with the image's own depth
+// range and turns; the point conversions work out the same projection without a drawing context.
+// Loading and drawing need one.
 
 #include <array>
+#include <string>
+
+#include "render/SceneProjection.h"
 
 class CBackgroundImage {
  public:
@@ -24,6 +31,28 @@ class CBackgroundImage {
     m_zMin = zMin;
     m_zMax = zMax;
   }
+
+  // A 24-bit bitmap file into texture slot 2 of the settings; the image extent becomes its
+  // pixel size and the image is shown. On failure its message, the image is hidden and the
+  // texture keeps what it held. 1 or 0.
+  int LoadBitmapFile(const std::string& path);
+
+  // Works out the projection of the image window (image units) and loads it into GL; the
+  // window is kept for the point conversions.
+  void ApplyProjection(const double& xMin, const double& xMax, const double& yMin,
+                       const double& yMax);
+  // The same without loading it.
+  void ComputeProjection(const double& xMin, const double& xMax, const double& yMin,
+                         const double& yMax);
+  // An image point to window pixels (y from the bottom), and a window point (y from the top
+  // of the client area) back to the image plane, by the projection of the last window; 0 when
+  // the point cannot be converted (the outputs stay).
+  int WorldToScreen(const double& imageX, const double& imageY, double& windowX, double& windowY);
+  int ScreenToWorld(const double& windowX, const double& windowY, double& imageX, double& imageY);
+  const CSceneProjection& GetProjection() const { return m_projection; }
+  // The control points while they are shown, then the textured image over its extent at z 0;
+  // texturing is left on for the scene to switch off.
+  void Draw();
 
   int GetShown() const { return m_shown; }
   // x0, x1, y0, y1
@@ -46,4 +75,7 @@ class CBackgroundImage {
   int m_controlPointCount = 0;
   double m_zScale = 1.0;
   double m_zMin = -1.0, m_zMax = 1.0;
+  // Nothing turns the image yet; the settings' image angle adds to the turn about z.
+  double m_rotationX = 0.0, m_rotationY = 0.0, m_rotationZ = 0.0;
+  CSceneProjection m_projection;
 };

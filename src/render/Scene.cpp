@@ -6,10 +6,13 @@
 #include <algorithm>
 
 #include "model/ColorRamp.h"
+#include "model/CrossSectionLine.h"
 #include "model/GlobalSettings.h"
 #include "model/MeshNode.h"
+#include "model/ShapeObject.h"
 #include "render/SceneFont.h"
 #include "render/SceneTextures.h"
+#include "render/ShapePick.h"
 #include "render/WindowProjection.h"
 
 namespace {
@@ -28,7 +31,10 @@ void GLAPIENTRY TessellatorEnd() { glEnd(); }
 
 CScene::CScene() { MakeTitleAndTextLists(); }
 
-CScene::~CScene() { FreeGluObjects(); }
+CScene::~CScene() {
+  FreeGluObjects();
+  ReleaseShapeList();
+}
 
 void CScene::MakeTitleAndTextLists() {
   for (const char* name : {"Title", "Text"}) {
@@ -224,14 +230,209 @@ int CScene::LoadDefaultTextures() {
 
 void CScene::SetScatterPoints(const CMeshNode* points, const int& count) {
   m_scatterPoints = points;
-  m_scatterCount = points ? count : 0;
+  m_scatterCount = points ? std::max(count, 0) : 0;
+  m_scatterZMin = 1e20;
+  m_scatterZMax = -1e20;
+  for (int i = 0; i < m_scatterCount; ++i) {
+    m_scatterZMin = std::min(m_scatterZMin, points[i].z);
+    m_scatterZMax = std::max(m_scatterZMax, points[i].z);
+  }
   m_scatterShown = 1;
+  BuildScatterBatch();
 }
 
 void CScene::ClearScatterPoints() {
   m_scatterPoints = nullptr;
   m_scatterCount = 0;
   m_scatterShown = 0;
+  BuildScatterBatch();
+}
+
+void CScene::SetScatterByElevation(const int& byElevation) {
+  m_scatterByElevation = byElevation;
+  BuildScatterBatch();
+}
+
+void CScene::SetScatterColour(const int& colour) {
+  m_scatterColour = colour;
+  BuildScatterBatch();
+}
+
+void CScene::BuildScatterBatch() {
+  m_scatterBatch.Clear();
+  if (g_pGlobalSettings) {
+    m_scatterOriginX = g_pGlobalSettings->originX;
+    m_scatterOriginY = g_pGlobalSettings->originY;
+    m_scatterOriginZ = g_pGlobalSettings->originZ;
+  }
+  m_scatterBatch.Reserve(m_scatterCount);
+  const Rgba plain = PackedToRgba(m_scatterColour);
+  for (int i = 0; i < m_scatterCount; ++i) {
+    const CMeshNode& point = m_scatterPoints[i];
+    Rgba colour = plain;
+    if (m_scatterByElevation) {
+      float r, g, b;
+      ValueToRampColor(point.z, m_scatterZMin, m_scatterZMax, kBlueToRedColorMap, 0, r, g, b);
+      colour = ToRgba(r, g, b);
+    }
+    m_scatterBatch.AddVertex(point.x - m_scatterOriginX, point.y - m_scatterOriginY,
+                             point.z - m_scatterOriginZ, colour);
+  }
+  ++m_scatterGeneration;
+}
+
+// --- Shapes --------------------------------------------------------------------------------------
+
+void CScene::SetShapes(const CShapeObject* shapes, const int& count) {
+  if (count == 0 || !shapes) {
+    m_shapeCount = 0;
+    return;
+  }
+  m_shapes = shapes;
+  m_shapeCount = std::max(count, 0);
+  m_shapesShown = 1;
+  int largest = 0;
+  for (int i = 0; i < m_shapeCount; ++i) largest = std::max(largest, shapes[i].UsableVertexCount());
+  m_shapeVertexStore.assign(largest, CVector3D());
+  m_shapesChanged = true;
+}
+
+int CScene::PickShape(const double& x, const double& y, const int& kind) {
+  if (m_shapeCount <= 0 || !m_shapes) return -1;
+  ShapePickFrame frame;
+  if (g_pGlobalSettings) {
+    frame.originX = g_pGlobalSettings->originX;
+    frame.originY = g_pGlobalSettings->originY;
+    frame.modelWidth = g_pGlobalSettings->modelXMax - g_pGlobalSettings->modelXMin;
+    frame.modelHeight = g_pGlobalSettings->modelYMax - g_pGlobalSettings->modelYMin;
+  }
+  const int hit = FindShapeAt(m_shapes, m_shapeCount, x, y, kind, frame);
+  if (hit >= 0 && g_pGlobalSettings)
+    g_pGlobalSettings->selectedShapeFile = m_shapes[hit].layerNumber;
+  return hit;
+}
+
+ShapeDrawFrame CScene::CurrentShapeFrame() const {
+  ShapeDrawFrame frame;
+  if (g_pGlobalSettings) {
+    const CGlobalSettings& settings = *g_pGlobalSettings;
+    frame.originX = settings.originX, frame.originY = settings.originY;
+    frame.originZ = settings.originZ;
+    frame.modelWidth = settings.modelXMax - settings.modelXMin;
+    frame.modelHeight = settings.modelYMax - settings.modelYMin;
+    frame.layerCount = settings.shapeFileCount;
+  }
+  frame.colorMapType = m_shapeColorMapType;
+  frame.reverse = m_shapeReverse;
+  GLfloat range[2] = {1.0f, 1.0f}, step = 1.0f;
+  glGetFloatv(GL_POINT_SIZE_RANGE, range);
+  glGetFloatv(GL_POINT_SIZE_GRANULARITY, &step);
+  frame.sizes.pointMin = range[0], frame.sizes.pointStep = step;
+  glGetFloatv(GL_LINE_WIDTH_RANGE, range);
+  glGetFloatv(GL_LINE_WIDTH_GRANULARITY, &step);
+  frame.sizes.lineMin = range[0], frame.sizes.lineStep = step;
+  return frame;
+}
+
+// The attributes table and the layer settings change a shape's colours, size, marker and flags
+// in place, so each frame compares them with what the geometry was built from.
+std::vector<double> CScene::ShapeSettingsKey() const {
+  std::vector<double> key;
+  key.reserve(static_cast<std::size_t>(m_shapeCount) * 12);
+  for (int i = 0; i < m_shapeCount; ++i) {
+    const CShapeObject& shape = m_shapes[i];
+    key.insert(key.end(), {double(shape.shapeType), double(shape.shown), double(shape.highlighted),
+                           double(shape.pointColour), double(shape.lineColour),
+                           double(shape.fillColour), double(shape.size), double(shape.filled),
+                           double(shape.markerIndex), shape.pointSizeScale,
+                           double(shape.layerNumber), double(shape.UsableVertexCount())});
+  }
+  return key;
+}
+
+void CScene::ReleaseShapeList() {
+  if (m_shapeList != 0) glDeleteLists(m_shapeList, 1);
+  m_shapeList = 0;
+}
+
+void CScene::CompileShapes(const ShapeDrawFrame& frame) {
+  const std::vector<ShapePiece> pieces =
+      BuildShapeGeometry(m_shapes, m_shapeCount, frame, m_shapeVertexStore);
+  if (m_shapeList == 0) m_shapeList = glGenLists(1);
+  if (m_shapeList == 0) return;
+  glNewList(m_shapeList, GL_COMPILE);
+  for (const ShapePiece& piece : pieces) {
+    if (piece.batch.GetPrimitive() == CGeometryBatch::kLines) glLineWidth(piece.lineWidth);
+    DrawBatch(piece.batch);
+  }
+  glEndList();
+}
+
+void CScene::DrawShapes() {
+  if (m_shapeCount <= 0 || !m_shapes) return;
+  const ShapeDrawFrame frame = CurrentShapeFrame();
+  std::vector<double> key = ShapeSettingsKey();
+  if (m_shapesChanged || m_shapeList == 0 || !(frame == m_shapeFrame) || key != m_shapeKey) {
+    CompileShapes(frame);
+    m_shapeFrame = frame;
+    m_shapeKey = std::move(key);
+    m_shapesChanged = false;
+  }
+  // The fill's alpha needs blending, and the image drawn before leaves texturing on; neither
+  // the shapes' state nor their widths are left to the layers drawn after them.
+  glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_LINE_BIT | GL_POLYGON_BIT);
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_LIGHTING);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_LINE_SMOOTH);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  if (m_shapeList != 0) glCallList(m_shapeList);
+  glPopAttrib();
+}
+
+// --- Scatter and measured points ---------------------------------------------------------------
+
+void CScene::DrawScatterPoints() {
+  if (!m_scatterPoints || m_scatterCount <= 0) return;
+  if (g_pGlobalSettings && (g_pGlobalSettings->originX != m_scatterOriginX ||
+                            g_pGlobalSettings->originY != m_scatterOriginY ||
+                            g_pGlobalSettings->originZ != m_scatterOriginZ))
+    BuildScatterBatch();
+  if (m_scatterCompiledGeneration != m_scatterGeneration) {
+    m_scatterList.Compile(m_scatterBatch);
+    m_scatterCompiledGeneration = m_scatterGeneration;
+  }
+  GLfloat range[2] = {1.0f, 1.0f}, step = 1.0f;
+  glGetFloatv(GL_POINT_SIZE_RANGE, range);
+  glGetFloatv(GL_POINT_SIZE_GRANULARITY, &step);
+  glPushAttrib(GL_ENABLE_BIT | GL_POINT_BIT | GL_CURRENT_BIT);
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_LIGHTING);
+  glPointSize(range[0] + 20 * step);
+  m_scatterList.Call();
+  if (m_measuredShown && m_measuredLine) {
+    const double ox = m_scatterOriginX, oy = m_scatterOriginY, oz = m_scatterOriginZ;
+    const int count =
+        std::clamp(m_measuredLine->pointCount, 0, static_cast<int>(m_measuredLine->points.size()));
+    glColor3f(0.0f, 0.0f, 0.0f);
+    glBegin(GL_POINTS);
+    for (int i = 0; i < count; ++i) {
+      const CCrossSectionPoint& point = m_measuredLine->points[i];
+      glVertex3d(point.x - ox, point.y - oy, point.z - oz);
+    }
+    glEnd();
+  }
+  glPopAttrib();
+}
+
+// --- Background image ----------------------------------------------------------------------------
+
+void CScene::DrawBackgroundImage(const double& xMin, const double& xMax, const double& yMin,
+                                 const double& yMax) {
+  if (!m_backgroundImage || !m_backgroundImage->GetShown() || !m_planView) return;
+  m_backgroundImage->ApplyProjection(xMin, xMax, yMin, yMax);
+  m_backgroundImage->Draw();
 }
 
 void CScene::ValueToColor(const double& value, const double& min, const double& max, float& red,
@@ -244,8 +445,8 @@ void CScene::ValueToColor(const double& value, const double& min, const double& 
 void CScene::Render() {
   if (m_groups.IsEmpty() || !g_pGlobalSettings) return;
   DrawFrameBox();
-  DrawShapes();
-  DrawScatterPoints();
+  if (m_shapesShown) DrawShapes();
+  if (m_scatterShown && m_scatterCount > 0) DrawScatterPoints();
   BuildSceneFont();
   SetUpLightingState();
   DrawDrapedImage();
@@ -269,11 +470,6 @@ void CScene::DrawFrameBox() {
   if (!m_planView && m_axes) m_axes->DrawFrame();
 }
 
-// Shapes, scatter points and measured sections are drawn by the map layers' drawing; the scene
-// keeps what the view binds and the switches until then.
-void CScene::DrawShapes() {}
-void CScene::DrawScatterPoints() {}
-
 void CScene::BuildSceneFont() {
   BuildGlyphLists(m_fonts, SceneFont(*g_pGlobalSettings), GlyphStyle::Bitmap,
                   g_pGlobalSettings->displayListBase);
@@ -291,7 +487,8 @@ void CScene::SetUpLightingState() {
 
 void CScene::DrawDrapedImage() {
   if (m_planView || g_pGlobalSettings->modelMode == 6 || m_interactive) return;
-  // Nothing fills the draped grid, so only the state of the step is left.
+  // Nothing ever fills the draped grid, whatever the mapping option, so only the state of the
+  // step is left.
   glEnable(GL_DEPTH_TEST);
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
 }

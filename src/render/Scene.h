@@ -11,19 +11,25 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/NamedList.h"
 #include "platform/Fonts.h"
 #include "render/AxesFrame.h"
 #include "render/BackgroundImage.h"
 #include "render/ColorLegend.h"
+#include "render/GeometryBatch.h"
+#include "render/GeometrySubmit.h"
 #include "render/PlotLayerGroup.h"
 #include "render/SceneLighting.h"
 #include "render/SceneProjection.h"
+#include "render/ShapeDrawing.h"
 #include "render/TextLabelList.h"
+#include "render/Vector3D.h"
 
 class CCrossSectionLine;
 class CMeshNode;
+class CShapeObject;
 class GLUquadric;
 class GLUtesselator;
 
@@ -144,14 +150,45 @@ class CScene {
   // The bed texture into slot 0. Always 1: a failure has shown its message already.
   int LoadDefaultTextures();
 
-  // --- Points bound by the view; drawn with the map layers.
+  // --- Background image: drawn by the view before the scene, with the image window, only
+  // while the image is shown and the scene is in plan view (a context must be current).
+  void DrawBackgroundImage(const double& xMin, const double& xMax, const double& yMin,
+                           const double& yMax);
+  // The draped image of the 3D view: its grid is never filled, so only the state is set.
+  void DrawDrapedImage();
+
+  // --- Shapes of the loaded shapefile layers, owned by the project. A count of 0 only drops
+  // the count (the shown switch stays); otherwise the shapes are shown.
+  void SetShapes(const CShapeObject* shapes, const int& count);
+  void SetShapesShown(const int& shown) { m_shapesShown = shown; }
+  int GetShapesShown() const { return m_shapesShown; }
+  int GetShapeCount() const { return m_shapeCount; }
+  // The tessellator's vertex store: as many vertices as the largest shape has.
+  std::size_t GetShapeVertexStoreSize() const { return m_shapeVertexStore.size(); }
+  // Every visible shape, with the projection loaded. The geometry is built again only when a
+  // shape's settings, the layer count, the origin, the model extent or the driver's sizes change.
+  void DrawShapes();
+  // The first visible shape under the origin-relative point (kind: ShapePickKind), or -1; a
+  // hit writes the shape's layer number to the settings' selected shapefile.
+  int PickShape(const double& x, const double& y, const int& kind);
+
+  // --- Points bound by the view; drawn with the map layers. Their colours are worked out when
+  // they are bound or their colouring changes, not in every frame.
   void SetScatterPoints(const CMeshNode* points, const int& count);
   void ClearScatterPoints();
   void SetNumberOrShowFlag(const int& shown) { m_scatterShown = shown; }
+  void SetScatterByElevation(const int& byElevation);
+  void SetScatterColour(const int& colour);
   void SetMeasuredPoints(const CCrossSectionLine* line) { m_measuredLine = line; }
   void SetMeasuredPointsShown(const int& shown) { m_measuredShown = shown; }
   int GetScatterShown() const { return m_scatterShown; }
   int GetScatterCount() const { return m_scatterCount; }
+  double GetScatterZMin() const { return m_scatterZMin; }
+  double GetScatterZMax() const { return m_scatterZMax; }
+  // The points as they are drawn: less the origin, coloured by elevation or in one colour.
+  const CGeometryBatch& GetScatterBatch() const { return m_scatterBatch; }
+  // The scatter points and, while they are shown, the measured section's points in black.
+  void DrawScatterPoints();
 
   // The ramp with the scene's own map type and reverse flag (scatter points and shapes).
   void ValueToColor(const double& value, const double& min, const double& max, float& red,
@@ -163,11 +200,8 @@ class CScene {
 
   // The steps of a frame, in their order.
   void DrawFrameBox();
-  void DrawShapes();
-  void DrawScatterPoints();
   void BuildSceneFont();
   void SetUpLightingState();
-  void DrawDrapedImage();
   void DrawLayers();
   void DrawContourLabels();
   void FollowBankErosionGroup();
@@ -176,6 +210,13 @@ class CScene {
   void DrawTitleAndTime();
   void DrawGridDirections();
   void DrawLegend();
+
+  // What the shapes' geometry was last built from.
+  ShapeDrawFrame CurrentShapeFrame() const;
+  std::vector<double> ShapeSettingsKey() const;
+  void CompileShapes(const ShapeDrawFrame& frame);
+  void ReleaseShapeList();
+  void BuildScatterBatch();
 
   double m_dataZMin = 1e20, m_dataZMax = -1e20;
   GLUquadric* m_quadric = nullptr;
@@ -186,6 +227,11 @@ class CScene {
   int m_scatterByElevation = 1;
   int m_scatterColour = 0xff00ff;
   int m_scatterCount = 0;
+  double m_scatterZMin = 1e20, m_scatterZMax = -1e20;
+  CGeometryBatch m_scatterBatch{CGeometryBatch::kPoints};
+  double m_scatterOriginX = 0.0, m_scatterOriginY = 0.0, m_scatterOriginZ = 0.0;
+  int m_scatterGeneration = 0, m_scatterCompiledGeneration = -1;
+  CCompiledGeometry m_scatterList;
   IFonts* m_fonts = nullptr;
   double m_zScale = 3.0;
   int m_deadCode = -10000, m_specialCode = -20000;
@@ -205,6 +251,13 @@ class CScene {
   int m_interactive = 0;
   int m_bankErosionLayers = 0;
   int m_shapesShown = 0;
+  int m_shapeCount = 0;
+  const CShapeObject* m_shapes = nullptr;
+  std::vector<CVector3D> m_shapeVertexStore;
+  bool m_shapesChanged = true;
+  ShapeDrawFrame m_shapeFrame;
+  std::vector<double> m_shapeKey;
+  unsigned int m_shapeList = 0;
   int m_measuredShown = 0;
   const CCrossSectionLine* m_measuredLine = nullptr;
   int m_vectorPhase = 0, m_streamlinePhase = 0;

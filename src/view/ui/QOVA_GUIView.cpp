@@ -3,6 +3,7 @@
 #include <QOpenGLContext>
 #include <QTimer>
 #include <QWindow>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -231,6 +232,9 @@ void CQOVA_GUIView::Render() {
   ClearView(1.0f, 1.0f, 1.0f);
   if (SceneShowsData()) {
     const CGlobalSettings& settings = m_data.Settings();
+    // The picture lies behind the mesh, in its own window, in the plan view only.
+    const std::array<double, 4>& image = m_state.m_dImageRect;
+    m_pScene->DrawBackgroundImage(image[0], image[1], image[2], image[3]);
     m_pScene->SetViewportSize(settings.clientWidth, settings.clientHeight, settings.margin3,
                               settings.margin4, settings.margin2, settings.margin1);
     m_pScene->SetProjection(m_state.m_dXMin, m_state.m_dXMax, m_state.m_dYMin, m_state.m_dYMax);

@@ -38,6 +38,8 @@ class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface {
   // What each timer's tick runs, by timer id.
   CDispatchTable& TimerRoutes() { return m_timerRoutes; }
   CViewState& State() { return m_state; }
+  // The picture the paint routine draws; null while the view has none.
+  CScene* GetScene() const { return m_pScene.get(); }
 
   // The frame introduces itself once it has its bars.
   void SetMainFrame(CMainFrame* frame);

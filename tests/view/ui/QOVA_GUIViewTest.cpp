@@ -18,7 +18,11 @@
 
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
+#include "TempFolder.h"
+#include "formats/BitmapFile.h"
 #include "model/GlobalSettings.h"
+#include "render/BackgroundImage.h"
+#include "render/Scene.h"
 #include "view/CommandRouter.h"
 
 namespace {
@@ -221,6 +225,44 @@ class QOVA_GUIViewTest : public QObject {
     double againX = 0, againY = 0, againZ = 0;
     view->WorldToScreen(backX, backY, &againX, &againY, &againZ);
     QVERIFY(qAbs(againX - edgeX) < 1e-6 && qAbs(againY - edgeY) < 1e-6);
+  }
+
+  // The paint routine draws the image first, in the image window, and only in the plan view.
+  void theBackgroundImageLiesBehindThePlanViewOnly() {
+    auto view = ShowView(400, 300);
+    QVERIFY(view);
+    CScene* scene = view->GetScene();
+    QVERIFY(scene);
+    g_pGlobalSettings->dataLoaded = 1;
+    scene->Initialize(nullptr);
+    CBackgroundImage* image = scene->GetBackgroundImage();
+    BitmapImage cells;  // 2 x 1: red, then blue
+    cells.width = 2, cells.height = 1;
+    cells.rowStride = BitmapRowStride(2);
+    cells.pixels = {0, 0, 255, 255, 0, 0, 0, 0};
+    CTempFolder folder;
+    QVERIFY(WriteBitmapFile(folder.File("cells.bmp"), cells));
+    view->makeCurrent();
+    QCOMPARE(image->LoadBitmapFile(folder.File("cells.bmp")), 1);
+    view->doneCurrent();
+    view->State().m_dImageRect = {0.0, 2.0, 0.0, 1.0};
+    view->OnDraw();
+    const QImage plan = view->grabFramebuffer();
+    const auto pixelAt = [&](const QImage& picture, double x, double y) {
+      double wx = 0, wy = 0;
+      image->WorldToScreen(x, y, wx, wy);  // y from the bottom
+      return picture.pixelColor(static_cast<int>(wx), picture.height() - 1 - static_cast<int>(wy));
+    };
+    QCOMPARE(image->GetLastWindow(), (std::array<double, 4>{0.0, 2.0, 0.0, 1.0}));
+    QVERIFY(pixelAt(plan, 0.5, 0.5).red() > 240 && pixelAt(plan, 0.5, 0.5).blue() < 15);
+    QVERIFY(pixelAt(plan, 1.5, 0.5).blue() > 240 && pixelAt(plan, 1.5, 0.5).red() < 15);
+
+    scene->SetPlanView(0);
+    view->OnDraw();
+    QVERIFY(IsWhite(view->grabFramebuffer()));
+    view->makeCurrent();
+    scene->Clear();
+    view->doneCurrent();
   }
 
   void theCursorFollowsTheToolModeAndStage() {
