@@ -154,6 +154,9 @@ void CPlotLayerDrawing::Draw(CPlotLayer& layer, const LayerFrameFlags& flags) {
   PrepareState(layer, flags);
   EnsureCells(layer, flags);
   DrawCellPasses(layer, flags);
+  // The dry patches and walls may leave the bed texture on; nothing after them has texture
+  // coordinates.
+  glDisable(GL_TEXTURE_2D);
   if (layer.GetStyle().vectors && !flags.interactive) DrawVectors(layer, flags);
   DrawExtras(layer, flags);
 }
