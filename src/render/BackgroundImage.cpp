@@ -6,33 +6,17 @@
 #include "formats/BitmapFile.h"
 #include "model/GlobalSettings.h"
 #include "platform/Platform.h"
+#include "render/SceneTextures.h"
 #include "render/WindowProjection.h"
 
 namespace {
 
 constexpr int kImageTextureSlot = 2;
 
-void Notify(const std::string& text) {
-  ShowMessage(text, "QOVA_GUI", MessageButtons::Ok, MessageIcon::Exclamation);
-}
+void Notify(const std::string& text) { ShowError(text, "QOVA_GUI"); }
 
 unsigned int ImageTexture() {
   return g_pGlobalSettings ? g_pGlobalSettings->textureNames[kImageTextureSlot] : 0;
-}
-
-void UploadImage(const BitmapImage& image) {
-  glBindTexture(GL_TEXTURE_2D, ImageTexture());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  // Bitmap rows are padded to four bytes, as GL unpacks them by default.
-  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-  glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-  gluBuild2DMipmaps(GL_TEXTURE_2D, 3, image.width, image.height, GL_BGR, GL_UNSIGNED_BYTE,
-                    image.pixels.data());
-  glPopClientAttrib();
 }
 
 }  // namespace
@@ -58,7 +42,7 @@ int CBackgroundImage::LoadBitmapFile(const std::string& path) {
   }
   m_extent = {0.0, static_cast<double>(bitmap.image.width), 0.0,
               static_cast<double>(bitmap.image.height)};
-  UploadImage(bitmap.image);
+  UploadBitmapTexture(ImageTexture(), bitmap.image, true);
   m_shown = 1;
   return 1;
 }

@@ -1,6 +1,7 @@
 #include "render/SceneTextures.h"
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 #include "formats/BitmapFile.h"
 #include "platform/Platform.h"
@@ -9,9 +10,7 @@
 namespace {
 
 // The program's own title heads its notices.
-void Notify(const std::string& text) {
-  ShowMessage(text, "QOVA_GUI", MessageButtons::Ok, MessageIcon::Exclamation);
-}
+void Notify(const std::string& text) { ShowError(text, "QOVA_GUI"); }
 
 }  // namespace
 
@@ -26,18 +25,26 @@ int LoadPatternTexture(int pattern, unsigned int textureName) {
     Notify("Error: bitmap must be 24 bit");
     return 0;
   }
-  const BitmapImage& image = bitmap.image;
+  UploadBitmapTexture(textureName, bitmap.image, false);
+  return 1;
+}
+
+void UploadBitmapTexture(unsigned int textureName, const BitmapImage& image, bool mipmaps) {
   glBindTexture(GL_TEXTURE_2D, textureName);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   // Bitmap rows are padded to four bytes, as GL unpacks them by default.
   glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
   glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-  glTexImage2D(GL_TEXTURE_2D, 0, 3, image.width, image.height, 0, GL_BGR, GL_UNSIGNED_BYTE,
-               image.pixels.data());
+  if (mipmaps)
+    gluBuild2DMipmaps(GL_TEXTURE_2D, 3, image.width, image.height, GL_BGR, GL_UNSIGNED_BYTE,
+                      image.pixels.data());
+  else
+    glTexImage2D(GL_TEXTURE_2D, 0, 3, image.width, image.height, 0, GL_BGR, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
   glPopClientAttrib();
-  return 1;
 }
