@@ -1,0 +1,72 @@
+#include "dialogs/DataExchange.h"
+
+#include <gtest/gtest.h>
+
+#include "dialogs/DisplayChoices.h"
+
+namespace {
+
+TEST(DataExchange, IntegersAndNumbersAreReadOrRefusedWithTheFrameworksTexts) {
+  const struct {
+    const char* text;
+    bool integer, number;
+    double value;
+  } cases[] = {
+      {"42", true, true, 42},    {" -7 ", true, true, -7},
+      {"3.5", false, true, 3.5}, {"1e3", false, true, 1000},
+      {"", false, false, 0},     {"12abc", false, false, 0},
+      {"abc", false, false, 0},  {"99999999999", false, true, 99999999999.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    int i = -1;
+    const auto integer = ReadInteger(c.text, i);
+    EXPECT_EQ(!integer, c.integer);
+    if (integer) {
+      EXPECT_EQ(integer->message, "Please enter an integer.");
+    } else {
+      EXPECT_EQ(i, c.value);
+    }
+    double d = -1.0;
+    const auto number = ReadNumber(c.text, d);
+    EXPECT_EQ(!number, c.number);
+    if (number) {
+      EXPECT_EQ(number->message, "Please enter a number.");
+    } else {
+      EXPECT_DOUBLE_EQ(d, c.value);
+    }
+  }
+}
+
+TEST(DataExchange, RangesIncludeTheirBoundsAndNameThemWhenRefused) {
+  EXPECT_FALSE(CheckIntegerRange(2, 2, 100));
+  EXPECT_FALSE(CheckIntegerRange(100, 2, 100));
+  EXPECT_EQ(CheckIntegerRange(1, 2, 100)->message, "Please enter an integer between 2 and 100.");
+  EXPECT_EQ(CheckIntegerRange(101, 2, 100)->message, "Please enter an integer between 2 and 100.");
+  EXPECT_FALSE(CheckNumberRange(1.0, 0.0, 1.0));
+  EXPECT_EQ(CheckNumberRange(1.5, 0.0, 1.0)->message, "Please enter a number between 0 and 1.");
+  EXPECT_EQ(CheckNumberRange(-1.0, 0.5, 90.0)->message,
+            "Please enter a number between 0.5 and 90.");
+}
+
+TEST(DisplayChoices, ColourCombosOpenOnTheNamedColourOrCustomAndKeepCustomColours) {
+  EXPECT_EQ(ColourChoiceIndex(0x000000), 0);
+  EXPECT_EQ(ColourChoiceIndex(0xff00ff), 13);  // "Bright Magenta"
+  EXPECT_EQ(ColourChoiceIndex(0x123456), kCustomColourIndex);
+  EXPECT_EQ(ColourOfChoice(4, 0x123456), 0x0000c0);  // "Red"
+  EXPECT_EQ(ColourOfChoice(kCustomColourIndex, 0x123456), 0x123456);
+  EXPECT_STREQ(ColourChoices()[16].name, "Custom");
+}
+
+TEST(DisplayChoices, WidthAndFontCombosMapEntriesToValues) {
+  EXPECT_EQ(LineWidthOfChoice(0), 1.0f);
+  EXPECT_EQ(LineWidthOfChoice(9), 10.0f);
+  EXPECT_EQ(LineWidthChoiceIndex(2.5f), 1);
+  EXPECT_EQ(LineWidthChoiceIndex(0.5f), -1);
+  EXPECT_EQ(FontSizeOfChoice(3), 14);
+  EXPECT_EQ(FontSizeChoiceIndex(14, 11), 3);
+  EXPECT_EQ(FontSizeChoiceIndex(26, 9), -1);  // the Legend combo ends at 24
+  EXPECT_EQ(FontSizeChoiceIndex(26, 11), 9);
+}
+
+}  // namespace
