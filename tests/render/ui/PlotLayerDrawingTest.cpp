@@ -5,11 +5,10 @@
 
 #include <GL/gl.h>
 
-#include <QImage>
-#include <QOpenGLWidget>
 #include <QtTest>
-#include <functional>
+#include <memory>
 
+#include "PlanPicture.h"
 #include "QtTestMain.h"
 #include "SettingsScope.h"
 #include "model/ColorRamp.h"
@@ -22,54 +21,6 @@ namespace {
 
 constexpr int kSize = 200;
 constexpr double kUnits = 5.0;  // model units across the picture
-
-class CDrawingWidget : public QOpenGLWidget {
- public:
-  std::function<void()> draw;
-  std::function<void()> view;  // the projection; the plan view over the grid by default
-
- protected:
-  void paintGL() override {
-    glViewport(0, 0, kSize, kSize);
-    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_LIGHTING);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    if (view) {
-      view();
-    } else {
-      glMatrixMode(GL_PROJECTION);
-      glOrtho(0.0, kUnits, 0.0, kUnits, -10.0, 10.0);
-      glMatrixMode(GL_MODELVIEW);
-    }
-    if (draw) draw();
-  }
-};
-
-bool IsNear(const QColor& a, const QColor& b, int tolerance = 6) {
-  return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-         std::abs(a.blue() - b.blue()) <= tolerance;
-}
-
-// Whether the pixel shows a line of the colour over white: smooth lines of a few pixels cover
-// their pixels partly, so the pixel lies on the way from white to the colour, well away from white.
-bool ShowsLine(const QColor& pixel, const QColor& colour) {
-  const int channels[3][2] = {
-      {pixel.red(), colour.red()}, {pixel.green(), colour.green()}, {pixel.blue(), colour.blue()}};
-  double coverage = 0.0;
-  int counted = 0;
-  for (const auto& [seen, full] : channels)
-    if (full < 200) coverage += (255.0 - seen) / (255.0 - full), ++counted;
-  if (counted == 0) return false;
-  coverage /= counted;
-  if (coverage < 0.3) return false;
-  for (const auto& [seen, full] : channels)
-    if (std::abs(seen - (255.0 + coverage * (full - 255.0))) > 30.0) return false;
-  return true;
-}
 
 QColor RampAt(double value, double min, double max, int mapType = kBlueToRedColorMap) {
   float r, g, b;
@@ -137,46 +88,28 @@ class PlotLayerDrawingTest : public QObject {
 
  private:
   // One frame of the layer with these flags.
-  QImage Frame(CPlotLayer& layer, LayerFrameFlags flags = {}) {
-    m_widget->draw = [&] { m_drawing->Draw(layer, flags); };
-    return m_widget->grabFramebuffer();
-  }
-  // The pixel at model point (x, y), y up.
-  static QColor At(const QImage& picture, double x, double y) {
-    const double scale = kSize / kUnits;
-    return picture.pixelColor(static_cast<int>(x * scale),
-                              picture.height() - 1 - static_cast<int>(y * scale));
-  }
-  // Whether a pixel within two of (x, y) shows a line of the colour: lines fall either side of
-  // a pixel boundary.
-  static bool HasNear(const QImage& picture, double x, double y, const QColor& colour) {
-    const double pixel = kUnits / kSize;
-    for (int dx = -2; dx <= 2; ++dx)
-      for (int dy = -2; dy <= 2; ++dy)
-        if (ShowsLine(At(picture, x + dx * pixel, y + dy * pixel), colour)) return true;
-    return false;
+  CPlanImage Frame(CPlotLayer& layer, LayerFrameFlags flags = {}) {
+    return m_picture->Picture([&] { m_drawing->Draw(layer, flags); });
   }
 
   std::unique_ptr<CSettingsScope> m_settings;
-  std::unique_ptr<CDrawingWidget> m_widget;
+  std::unique_ptr<CPlanPicture> m_picture;
   std::unique_ptr<CPlotLayerDrawing> m_drawing;
 
  private slots:
   void init() {
     m_settings = std::make_unique<CSettingsScope>();
     (*m_settings)->criticalDepth = 0.04;
-    m_widget = std::make_unique<CDrawingWidget>();
-    m_widget->setFixedSize(kSize, kSize);
-    m_widget->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));
-    m_widget->makeCurrent();
+    m_picture = std::make_unique<CPlanPicture>(kSize, kSize, kUnits);
+    QVERIFY(m_picture->Open());
+    m_picture->makeCurrent();
     m_drawing = std::make_unique<CPlotLayerDrawing>();
   }
   void cleanup() {
-    m_widget->makeCurrent();
+    m_picture->makeCurrent();
     m_drawing.reset();
-    m_widget->doneCurrent();
-    m_widget.reset();
+    m_picture->doneCurrent();
+    m_picture.reset();
     m_settings.reset();
   }
 
@@ -184,27 +117,27 @@ class PlotLayerDrawingTest : public QObject {
   // its centre value, blue to red, and grey from 0.2 to 0.9 on the grey map.
   void shadedCellsTakeTheRampAtTheirCentres() {
     CTestLayer grid(5, 5);
-    QImage picture = Frame(grid.layer);
+    CPlanImage picture = Frame(grid.layer);
     for (int i = 0; i < 4; ++i)
-      QVERIFY2(IsNear(At(picture, 1.0 + i, 2.0), RampAt(i + 0.5, 0.0, 4.0)),
+      QVERIFY2(IsNear(picture.At(1.0 + i, 2.0), RampAt(i + 0.5, 0.0, 4.0)),
                qPrintable(QString("cell %1").arg(i)));
 
     grid.layer.Style().colorMapType = kGrayColorMap;
     picture = Frame(grid.layer);
     for (int i = 0; i < 4; ++i)
-      QVERIFY(IsNear(At(picture, 1.0 + i, 2.0), RampAt(i + 0.5, 0.0, 4.0, kGrayColorMap)));
-    QVERIFY(IsNear(At(picture, 0.52, 2.0), QColor::fromRgbF(0.2f, 0.2f, 0.2f), 8));
+      QVERIFY(IsNear(picture.At(1.0 + i, 2.0), RampAt(i + 0.5, 0.0, 4.0, kGrayColorMap)));
+    QVERIFY(IsNear(picture.At(0.52, 2.0), QColor::fromRgbF(0.2f, 0.2f, 0.2f), 8));
   }
 
   // Values written in place raise the variable's revision: the next frame shows them without
   // binding anything again.
   void aValueChangedInPlaceShowsInTheNextFrame() {
     CTestLayer grid(5, 5);
-    const QImage before = Frame(grid.layer);
-    QVERIFY(IsNear(At(before, 1.0, 1.0), RampAt(0.5, 0.0, 4.0)));
+    const CPlanImage before = Frame(grid.layer);
+    QVERIFY(IsNear(before.At(1.0, 1.0), RampAt(0.5, 0.0, 4.0)));
     for (int k = 0; k < 25; ++k) grid.Values().WriteValueInPlace(k, 4.0);
-    const QImage after = Frame(grid.layer);
-    QVERIFY(IsNear(At(after, 1.0, 1.0), RampAt(4.0, 0.0, 4.0)));
+    const CPlanImage after = Frame(grid.layer);
+    QVERIFY(IsNear(after.At(1.0, 1.0), RampAt(4.0, 0.0, 4.0)));
     QCOMPARE(grid.Values().GetValueMax(), 4.0);  // the write widened nothing
   }
 
@@ -233,10 +166,10 @@ class PlotLayerDrawingTest : public QObject {
     style.contour = 1;
     style.contourType = 0;
     style.contourLevels = 4;
-    const QImage picture = Frame(grid.layer);
-    QVERIFY(HasNear(picture, 0.5 + 4.0 / 3.0, 2.0, kBlack));
-    QVERIFY(HasNear(picture, 0.5 + 8.0 / 3.0, 3.0, kBlack));
-    QVERIFY(IsNear(At(picture, 2.5, 2.0), kWhite, 0));
+    const CPlanImage picture = Frame(grid.layer);
+    QVERIFY(picture.ShowsLineNear(0.5 + 4.0 / 3.0, 2.0, kBlack));
+    QVERIFY(picture.ShowsLineNear(0.5 + 8.0 / 3.0, 3.0, kBlack));
+    QVERIFY(IsNear(picture.At(2.5, 2.0), kWhite, 0));
     QCOMPARE(style.contourInterval, 4.0 / 3.0);  // stored by the frame
   }
 
@@ -247,20 +180,20 @@ class PlotLayerDrawingTest : public QObject {
     style.contour = 1;
     style.contourType = 1;
     style.contourLevels = 5;  // levels on the nodes, bands one cell wide
-    const QImage picture = Frame(grid.layer);
-    const QColor left = At(picture, 1.6, 2.0), right = At(picture, 1.9, 2.0);
+    const CPlanImage picture = Frame(grid.layer);
+    const QColor left = picture.At(1.6, 2.0), right = picture.At(1.9, 2.0);
     QVERIFY(IsNear(left, right, 2));
-    QVERIFY(!IsNear(At(picture, 1.6, 2.0), At(picture, 2.6, 2.0), 10));
+    QVERIFY(!IsNear(picture.At(1.6, 2.0), picture.At(2.6, 2.0), 10));
   }
 
   void meshLinesRunAlongTheGridLines() {
     CTestLayer grid(5, 5);
     grid.layer.Style().shading = 0;
     grid.layer.Style().meshLines = 1;
-    const QImage picture = Frame(grid.layer);
-    QVERIFY(HasNear(picture, 1.5, 2.0, kBlack));
-    QVERIFY(HasNear(picture, 2.0, 2.5, kBlack));
-    QVERIFY(IsNear(At(picture, 2.0, 2.0), kWhite, 0));
+    const CPlanImage picture = Frame(grid.layer);
+    QVERIFY(picture.ShowsLineNear(1.5, 2.0, kBlack));
+    QVERIFY(picture.ShowsLineNear(2.0, 2.5, kBlack));
+    QVERIFY(IsNear(picture.At(2.0, 2.0), kWhite, 0));
   }
 
   // The cell between four dry nodes: greyed in the plan view, cut away with transparent dry;
@@ -272,14 +205,14 @@ class PlotLayerDrawingTest : public QObject {
       for (int i = 1; i <= 2; ++i) grid.SetDepth(i, j, 0.0);
     grid.layer.SetWaterDepthValues(nullptr);
     grid.BindDepth();  // the depth changed after binding: bind again
-    QImage picture = Frame(grid.layer);
-    QVERIFY(IsNear(At(picture, 2.0, 2.0), kDryGrey, 8));
-    QVERIFY(IsNear(At(picture, 4.0, 4.0), RampAt(3.5, 0.0, 4.0)));
+    CPlanImage picture = Frame(grid.layer);
+    QVERIFY(IsNear(picture.At(2.0, 2.0), kDryGrey, 8));
+    QVERIFY(IsNear(picture.At(4.0, 4.0), RampAt(3.5, 0.0, 4.0)));
 
     grid.layer.Style().transparentDry = 1;
     picture = Frame(grid.layer);
-    QVERIFY(IsNear(At(picture, 2.0, 2.0), kWhite, 0));
-    QVERIFY(IsNear(At(picture, 4.0, 4.0), RampAt(3.5, 0.0, 4.0)));
+    QVERIFY(IsNear(picture.At(2.0, 2.0), kWhite, 0));
+    QVERIFY(IsNear(picture.At(4.0, 4.0), RampAt(3.5, 0.0, 4.0)));
   }
 
   // Border lines along special nodes in the boundary colour; while the view is dragged they
@@ -289,15 +222,15 @@ class PlotLayerDrawingTest : public QObject {
     PlotLayerStyle& style = grid.layer.Style();
     style.shading = 0;
     style.boundary = 1;
-    QVERIFY(HasNear(Frame(grid.layer), 2.0, 0.5, kMagenta));
+    QVERIFY(Frame(grid.layer).ShowsLineNear(2.0, 0.5, kMagenta));
     style.boundary = 0;
-    QVERIFY(!HasNear(Frame(grid.layer), 2.0, 0.5, kMagenta));
+    QVERIFY(!Frame(grid.layer).ShowsLineNear(2.0, 0.5, kMagenta));
     LayerFrameFlags interactive;
     interactive.interactive = 1;
-    const QImage dragged = Frame(grid.layer, interactive);
-    QVERIFY(HasNear(dragged, 2.0, 0.5, kMagenta));
-    QVERIFY(HasNear(dragged, 4.5, 2.0, kMagenta));
-    QVERIFY(IsNear(At(dragged, 2.0, 2.0), kWhite, 0));  // no shading while dragged
+    const CPlanImage dragged = Frame(grid.layer, interactive);
+    QVERIFY(dragged.ShowsLineNear(2.0, 0.5, kMagenta));
+    QVERIFY(dragged.ShowsLineNear(4.5, 2.0, kMagenta));
+    QVERIFY(IsNear(dragged.At(2.0, 2.0), kWhite, 0));  // no shading while dragged
   }
 
   // The current polygon (the head of the list) in purple, the others in black.
@@ -313,14 +246,14 @@ class PlotLayerDrawingTest : public QObject {
     };
     square(0.5, 0.5);
     square(3.0, 3.0);  // the newer one is current
-    const QImage picture = Frame(grid.layer);
+    const CPlanImage picture = Frame(grid.layer);
     const QColor purple(0x96, 0x00, 0x96);
-    QVERIFY(HasNear(picture, 3.5, 3.0, purple));
-    QVERIFY(!HasNear(picture, 3.5, 3.0, kBlack));
-    QVERIFY(HasNear(picture, 1.0, 0.5, kBlack));
+    QVERIFY(picture.ShowsLineNear(3.5, 3.0, purple));
+    QVERIFY(!picture.ShowsLineNear(3.5, 3.0, kBlack));
+    QVERIFY(picture.ShowsLineNear(1.0, 0.5, kBlack));
 
     grid.layer.Polygons().SetVisible(0);
-    QVERIFY(!HasNear(Frame(grid.layer), 3.5, 3.0, purple));
+    QVERIFY(!Frame(grid.layer).ShowsLineNear(3.5, 3.0, purple));
   }
 
   // Velocity arrows eastwards from every node, half a grid spacing long, in the vector colour;
@@ -338,14 +271,14 @@ class PlotLayerDrawingTest : public QObject {
     style.vectors = 1;
     style.vectorColour = 0x0000ff;  // red
     const QColor red(255, 0, 0);
-    const QImage picture = Frame(grid.layer);
-    QVERIFY(HasNear(picture, 1.5 + 0.2, 1.5, red));   // the shaft of the arrow at (1.5, 1.5)
-    QVERIFY(HasNear(picture, 1.5 + 0.45, 1.5, red));  // near its tip at 2.0
-    QVERIFY(!HasNear(picture, 1.5 - 0.3, 2.0, red));  // nothing upstream of a node
+    const CPlanImage picture = Frame(grid.layer);
+    QVERIFY(picture.ShowsLineNear(1.5 + 0.2, 1.5, red));   // the shaft of the arrow at (1.5, 1.5)
+    QVERIFY(picture.ShowsLineNear(1.5 + 0.45, 1.5, red));  // near its tip at 2.0
+    QVERIFY(!picture.ShowsLineNear(1.5 - 0.3, 2.0, red));  // nothing upstream of a node
 
     LayerFrameFlags interactive;
     interactive.interactive = 1;
-    QVERIFY(!HasNear(Frame(grid.layer, interactive), 1.5 + 0.2, 1.5, red));
+    QVERIFY(!Frame(grid.layer, interactive).ShowsLineNear(1.5 + 0.2, 1.5, red));
   }
 
   // In a 3D view the water body is closed along special nodes: seen from the south, the wall
@@ -361,21 +294,21 @@ class PlotLayerDrawingTest : public QObject {
     grid.layer.SetSurfaceHeightRange(0.0, 2.0);
     grid.BindDepth();
     grid.layer.Style().shading = 0;
-    m_widget->view = [] {
+    m_picture->SetView([] {
       glMatrixMode(GL_PROJECTION);
       glOrtho(0.0, kUnits, -1.0, kUnits - 1.0, -10.0, 10.0);
       glMatrixMode(GL_MODELVIEW);
       glRotated(-90.0, 1.0, 0.0, 0.0);  // looking north: model z is up the picture
-    };
+    });
     LayerFrameFlags view3D;
     view3D.planView = 0;
-    const QImage picture = Frame(grid.layer, view3D);
-    m_widget->view = nullptr;
+    const CPlanImage picture = Frame(grid.layer, view3D);
+    m_picture->SetView(nullptr);
     // Picture y is model z here (plus one unit).
     // Cyan at the top, blue at the bed, shaded evenly between.
-    QVERIFY(IsNear(At(picture, 2.0, 1.0 + 1.9), QColor::fromRgbF(0.0f, 0.95f, 1.0f), 10));
-    QVERIFY(IsNear(At(picture, 2.0, 1.0 + 0.1), QColor::fromRgbF(0.0f, 0.05f, 1.0f), 10));
-    QVERIFY(IsNear(At(picture, 2.0, 1.0 + 2.5), kWhite, 0));
+    QVERIFY(IsNear(picture.At(2.0, 1.0 + 1.9), QColor::fromRgbF(0.0f, 0.95f, 1.0f), 10));
+    QVERIFY(IsNear(picture.At(2.0, 1.0 + 0.1), QColor::fromRgbF(0.0f, 0.05f, 1.0f), 10));
+    QVERIFY(IsNear(picture.At(2.0, 1.0 + 2.5), kWhite, 0));
   }
 };
 

@@ -6,13 +6,11 @@
 
 #include <GL/gl.h>
 
-#include <QImage>
-#include <QOpenGLWidget>
 #include <QtTest>
 #include <array>
-#include <functional>
 
 #include "FixedAdvanceFonts.h"
+#include "PlanPicture.h"
 #include "QtTestMain.h"
 #include "SettingsScope.h"
 #include "model/MeshNode.h"
@@ -23,34 +21,9 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 
-class CLayerWidget : public QOpenGLWidget {
- public:
-  std::function<void()> draw;
-
- protected:
-  void paintGL() override {
-    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0.0, kWidth, 0.0, kHeight, -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    if (draw) draw();
-  }
-};
-
 // Whether a pixel of about this colour lies within two pixels of (x, y), y up.
-bool ColourNear(const QImage& picture, double x, double y, const QColor& colour) {
-  for (int dx = -2; dx <= 2; ++dx)
-    for (int dy = -2; dy <= 2; ++dy) {
-      const QColor c = picture.pixelColor(static_cast<int>(x) + dx,
-                                          picture.height() - 1 - (static_cast<int>(y) + dy));
-      if (std::abs(c.red() - colour.red()) < 40 && std::abs(c.green() - colour.green()) < 40 &&
-          std::abs(c.blue() - colour.blue()) < 40)
-        return true;
-    }
-  return false;
+bool ColourNear(const CPlanImage& picture, double x, double y, const QColor& colour) {
+  return picture.HasColourNear(x, y, colour, 39, 2);
 }
 
 }  // namespace
@@ -60,11 +33,8 @@ class PlotLayerTest : public QObject {
 
  private slots:
   void initTestCase() {
-    m_widget.setFixedSize(kWidth, kHeight);
-    m_widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_widget));
-    QVERIFY(m_widget.isValid());
-    QCOMPARE(m_widget.devicePixelRatio(), 1.0);
+    QVERIFY(m_picture.Open());
+    QCOMPARE(m_picture.devicePixelRatio(), 1.0);
   }
 
   // The arrows start 70 pixels left of the right edge at the height less the bottom margin and
@@ -91,12 +61,10 @@ class PlotLayerTest : public QObject {
     labels->AddLabel(&fonts, "I", 0)->SetBoxStyleOrFontDirty(1);
     labels->AddLabel(&fonts, "J", 1)->SetBoxStyleOrFontDirty(1);
 
-    m_widget.draw = [&] {
+    const CPlanImage picture = m_picture.Picture([&] {
       glLineWidth(3.0f);
       layer.DrawGridDirections();
-    };
-    const QImage picture = m_widget.grabFramebuffer();
-    m_widget.draw = nullptr;
+    });
 
     const double ox = kWidth - 70, oy = kHeight - 60;
     QVERIFY(ColourNear(picture, ox + 15 * 0.6, oy + 15 * 0.8, Qt::green));
@@ -116,7 +84,8 @@ class PlotLayerTest : public QObject {
   }
 
  private:
-  CLayerWidget m_widget;
+  // Window pixels, as the scene's window projection has them.
+  CPlanPicture m_picture{kWidth, kHeight, kWidth, 1.0};
 };
 
 QOVA_QTEST_MAIN(PlotLayerTest)

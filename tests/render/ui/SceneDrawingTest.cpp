@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FixedAdvanceFonts.h"
+#include "PlanPicture.h"
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
 #include "SettingsScope.h"
@@ -42,11 +43,6 @@ class CSceneWidget : public QOpenGLWidget {
     if (draw) draw();
   }
 };
-
-bool IsNear(const QColor& a, const QColor& b, int tolerance) {
-  return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-         std::abs(a.blue() - b.blue()) <= tolerance;
-}
 
 QColor At(const QImage& picture, double x, double y) {
   return picture.pixelColor(static_cast<int>(x), picture.height() - 1 - static_cast<int>(y));
