@@ -44,7 +44,6 @@ int LineWidthChoiceIndex(float width) {
 int FontSizeOfChoice(int index) { return index * 2 + 8; }
 
 int FontSizeChoiceIndex(int size, int count) {
-  if (size < 8 || (size - 8) % 2 != 0) return -1;
-  const int index = (size - 8) / 2;
-  return index < count ? index : -1;
+  const int index = (size - 8) / 2;  // toward zero: an odd size shows the entry below it
+  return index >= 0 && index < count ? index : -1;
 }

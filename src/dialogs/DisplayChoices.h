@@ -27,7 +27,7 @@ float LineWidthOfChoice(int index);
 // The entry that shows a stored width: the one of its whole part, -1 (none) outside 1 to 10.
 int LineWidthChoiceIndex(float width);
 
-// Entry i of a font-size combo stores i x 2 + 8; a stored size opens entry (size - 8) / 2, -1
-// (none) when that is not an entry of a combo of `count` entries.
+// Entry i of a font-size combo stores i x 2 + 8; a stored size opens entry (size - 8) / 2
+// rounded toward zero, -1 (none) when that is not an entry of a combo of `count` entries.
 int FontSizeOfChoice(int index);
 int FontSizeChoiceIndex(int size, int count);

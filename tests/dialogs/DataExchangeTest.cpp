@@ -67,6 +67,8 @@ TEST(DisplayChoices, WidthAndFontCombosMapEntriesToValues) {
   EXPECT_EQ(FontSizeChoiceIndex(14, 11), 3);
   EXPECT_EQ(FontSizeChoiceIndex(26, 9), -1);  // the Legend combo ends at 24
   EXPECT_EQ(FontSizeChoiceIndex(26, 11), 9);
+  EXPECT_EQ(FontSizeChoiceIndex(13, 11), 2);  // toward zero: the entry of 12
+  EXPECT_EQ(FontSizeChoiceIndex(6, 11), -1);
 }
 
 }  // namespace
