@@ -1,6 +1,7 @@
 #include "dialogs/DisplayGeneralValues.h"
 
 #include <cfloat>
+#include <cmath>
 #include <cstdio>
 
 #include "dialogs/DisplayChoices.h"
@@ -164,6 +165,9 @@ std::string CDisplayGeneralValues::TransparencyText() const {
 std::optional<ExchangeFailure> CDisplayGeneralValues::ReadTransparency(const std::string& text) {
   double value = 0.0;
   if (auto failure = ReadNumber(text, value)) return failure;
+  // The bounds are checked on the float the layer keeps, as the framework's float exchange does;
+  // a number beyond a float's range stays as read and is refused by the bounds.
+  if (std::fabs(value) <= FLT_MAX) value = static_cast<float>(value);
   if (auto failure = CheckNumberRange(value, 0.0, 1.0)) return failure;
   transparency = static_cast<float>(value);
   return std::nullopt;

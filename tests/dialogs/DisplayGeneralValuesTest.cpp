@@ -133,6 +133,8 @@ TEST_F(DisplayGeneralValuesTest, TransparencyOutsideZeroToOneIsRefusedAndNothing
       {"", "Please enter a number.", 0.5f},
       {"0", "", 0.0f},
       {"1", "", 1.0f},
+      {"1.00000001", "", 1.0f},  // 1 as the float it is kept in
+      {"1e300", "Please enter a number between 0 and 1.", 0.5f},
       {" 0.25 ", "", 0.25f},
   };
   for (const auto& c : cases) {
