@@ -162,10 +162,10 @@ TEST_F(DisplayGeneralValuesTest, TransparencyOutsideZeroToOneIsRefusedAndNothing
   }
 }
 
-TEST_F(DisplayGeneralValuesTest, FontSizeOutsideTheCombosEntriesShowsNoneAndSurvives) {
+TEST_F(DisplayGeneralValuesTest, FontSizeShowsItsEntryOrNoneAndSurvivesAStoreWithoutAChoice) {
   const struct {
     int size, index;
-  } cases[] = {{8, 0}, {14, 3}, {28, 10}, {30, -1}, {6, -1}, {13, -1}};
+  } cases[] = {{8, 0}, {14, 3}, {28, 10}, {30, -1}, {6, -1}, {13, 2}};  // 13: the entry below
   for (const auto& c : cases) {
     SCOPED_TRACE(c.size);
     settings->titleFontSize = c.size;
