@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "dialogs/DisplayChoices.h"
+#include "render/ContourLevels.h"
 #include "render/PlotLayer.h"
 #include "render/PlotLayerGroup.h"
 #include "render/Scene.h"
@@ -19,7 +20,8 @@ std::string NumberText(double value) {
   return text;
 }
 
-// The number of levels an interval gives over a range, before it is known to fit an int.
+// The number of levels an interval gives over a range (as the draw pass derives it), before it
+// is known to fit an int.
 double LevelsOfInterval(double range, double interval) {
   return std::trunc(range / interval) + 1.0;
 }
@@ -121,11 +123,8 @@ std::optional<ContourRefusal> CDisplayContourValues::Store(CScene& scene) {
   CPlotLayer* layer = CurrentLayer(scene);
   if (!layer) return std::nullopt;
 
-  const double range = currentMaximum - currentMinimum;
-  if (rangeMode == 0)
-    interval = range / (levelCount - 1);
-  else
-    levelCount = static_cast<int>(LevelsOfInterval(range, interval));
+  // The draw pass derives the levels by the same rule, so what the page shows is drawn.
+  ComputeContourLevels(currentMinimum, currentMaximum, rangeMode, interval, levelCount);
 
   layer->SetDisplayRange(currentMinimum, currentMaximum);
   scene.SetDisplayMin(currentMinimum);
