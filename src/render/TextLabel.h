@@ -75,6 +75,7 @@ class CTextLabel : public CNamedItem {
   double GetScale() const { return m_scale; }
   double GetAngle() const { return m_angle; }
   int GetTextColor() const { return m_textColour; }
+  int GetFillColor() const { return m_fillColour; }
   double GetX() const { return m_x; }
   double GetY() const { return m_y; }
   double GetZ() const { return m_z; }
