@@ -15,13 +15,21 @@ bool OnlyBlanksFrom(const char* end) {
   return *end == '\0';
 }
 
-std::string Bound(double value) {
+}  // namespace
+
+std::string EditText(double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%.15g", value);
   return text;
 }
 
-}  // namespace
+std::string EditText(float value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.6g", static_cast<double>(value));
+  return text;
+}
+
+std::string EditText(int value) { return std::to_string(value); }
 
 std::optional<ExchangeFailure> ReadInteger(const std::string& text, int& value) {
   const ExchangeFailure failure{"Please enter an integer."};
@@ -59,6 +67,6 @@ std::optional<ExchangeFailure> CheckIntegerRange(int value, int minimum, int max
 
 std::optional<ExchangeFailure> CheckNumberRange(double value, double minimum, double maximum) {
   if (value >= minimum && value <= maximum) return std::nullopt;
-  return ExchangeFailure{"Please enter a number between " + Bound(minimum) + " and " +
-                         Bound(maximum) + "."};
+  return ExchangeFailure{"Please enter a number between " + EditText(minimum) + " and " +
+                         EditText(maximum) + "."};
 }

@@ -11,6 +11,12 @@ struct ExchangeFailure {
   std::string message;
 };
 
+// What an edit shows of a value, as the data exchange writes it: a double with the 15
+// significant digits it keeps, a float with 6.
+std::string EditText(double value);
+std::string EditText(float value);
+std::string EditText(int value);
+
 // Whole numbers with an optional sign and surrounding blanks; anything else is refused with
 // "Please enter an integer.".
 std::optional<ExchangeFailure> ReadInteger(const std::string& text, int& value);

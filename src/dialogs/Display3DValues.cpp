@@ -26,11 +26,7 @@ void CDisplay3DValues::Load(const CScene* scene) {
   m_enabled = scene->GetPlanView() == 0;
 }
 
-std::string CDisplay3DValues::AngleText(Axis axis) const {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.15g", Angle(axis));
-  return text;
-}
+std::string CDisplay3DValues::AngleText(Axis axis) const { return EditText(Angle(axis)); }
 
 int CDisplay3DValues::SliderPosition(Axis axis) const {
   // Clamped before the cast: an angle far outside the slider (or not a number) has no int.

@@ -13,13 +13,6 @@
 
 namespace {
 
-// The edits show a double with as many digits as it keeps, as the dialogs' data exchange does.
-std::string NumberText(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.15g", value);
-  return text;
-}
-
 // The number of levels an interval gives over a range (as the draw pass derives it), before it
 // is known to fit an int.
 double LevelsOfInterval(double range, double interval) {
@@ -85,11 +78,11 @@ std::string CDisplayContourValues::EditText(ContourEdit edit) const {
     case ContourEdit::Levels:
       return std::to_string(levelCount);
     case ContourEdit::Interval:
-      return NumberText(interval);
+      return ::EditText(interval);
     case ContourEdit::CurrentMinimum:
-      return NumberText(currentMinimum);
+      return ::EditText(currentMinimum);
     case ContourEdit::CurrentMaximum:
-      return NumberText(currentMaximum);
+      return ::EditText(currentMaximum);
     case ContourEdit::DigitNumber:
       return std::to_string(labelDigits);
   }

@@ -156,11 +156,7 @@ std::optional<ExchangeFailure> CDisplayGeneralValues::Save(CScene& scene,
   return std::nullopt;
 }
 
-std::string CDisplayGeneralValues::TransparencyText() const {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*g", FLT_DIG, static_cast<double>(transparency));
-  return text;
-}
+std::string CDisplayGeneralValues::TransparencyText() const { return EditText(transparency); }
 
 std::optional<ExchangeFailure> CDisplayGeneralValues::ReadTransparency(const std::string& text) {
   double value = 0.0;

@@ -6,17 +6,6 @@
 #include "model/GlobalSettings.h"
 #include "render/ColorLegend.h"
 
-namespace {
-
-// The form an edit of a double shows, as the dialogs' data exchange writes it.
-std::string NumberText(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.15g", value);
-  return text;
-}
-
-}  // namespace
-
 bool CDisplayLegendValues::MarksModified(Control control) { return control != Control::ColourMap; }
 
 const std::array<const char*, 2>& CDisplayLegendValues::ColourMapChoices() {
@@ -68,8 +57,8 @@ void CDisplayLegendValues::Store(CColorLegend* legend) const {
   legend->SetReverseOrBoxStyle(m_reverse);
 }
 
-std::string CDisplayLegendValues::WidthText() const { return NumberText(m_width); }
-std::string CDisplayLegendValues::HeightText() const { return NumberText(m_height); }
+std::string CDisplayLegendValues::WidthText() const { return EditText(m_width); }
+std::string CDisplayLegendValues::HeightText() const { return EditText(m_height); }
 std::string CDisplayLegendValues::DigitsText() const { return std::to_string(m_digits); }
 
 int CDisplayLegendValues::FillColourIndex() const { return ColourChoiceIndex(m_boxColour); }

@@ -7,19 +7,6 @@
 
 namespace {
 
-// The edits show as many digits as the value keeps, as the dialogs' data exchange does.
-std::string NumberText(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.15g", value);
-  return text;
-}
-
-std::string NumberText(float value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.6g", static_cast<double>(value));
-  return text;
-}
-
 std::optional<ExchangeFailure> ReadFloat(const std::string& text, float& value) {
   double read = 0.0;
   if (auto failure = ReadNumber(text, read)) return failure;
@@ -80,23 +67,23 @@ std::optional<ExchangeFailure> CDisplayVectorValues::ReadEdit(VectorEdit edit,
 std::string CDisplayVectorValues::EditText(VectorEdit edit) const {
   switch (edit) {
     case VectorEdit::ScaleFactor:
-      return NumberText(scaleFactor);
+      return ::EditText(scaleFactor);
     case VectorEdit::HeadLength:
-      return NumberText(headLengthPercent);
+      return ::EditText(headLengthPercent);
     case VectorEdit::HeadAngle:
-      return NumberText(headAngle);
+      return ::EditText(headAngle);
     case VectorEdit::ArrowLineWidth:
-      return NumberText(arrowLineWidth);
+      return ::EditText(arrowLineWidth);
     case VectorEdit::SkippedILines:
       return std::to_string(iStep);
     case VectorEdit::SkippedJLines:
       return std::to_string(jStep);
     case VectorEdit::StreamlineStepFactor:
-      return NumberText(streamlineStepFactor);
+      return ::EditText(streamlineStepFactor);
     case VectorEdit::StreamlineBrokenStep:
       return std::to_string(streamlineBrokenStep);
     case VectorEdit::StreamlineLineWidth:
-      return NumberText(streamlineLineWidth);
+      return ::EditText(streamlineLineWidth);
   }
   return {};
 }

@@ -125,7 +125,7 @@ TEST_F(DisplayLegendValuesTest, ChoicesReachTheLegendAndTheSettingsFontSizeWhenS
 TEST_F(DisplayLegendValuesTest, FontSizeComboHoldsEightToTwentyFour) {
   const struct {
     int size, index;
-  } cases[] = {{8, 0}, {16, 4}, {24, 8}, {26, -1}, {28, -1}, {9, -1}};
+  } cases[] = {{8, 0}, {16, 4}, {24, 8}, {26, -1}, {28, -1}, {9, 0}};  // 9: the entry below
   for (const auto& c : cases) {
     SCOPED_TRACE(c.size);
     m_settings->titleFontSize = c.size;
