@@ -28,6 +28,7 @@ void CGlobalSettings::Reset() {
 void CGlobalSettings::SetResettableFields() {
   flowResultStage = 0;
   dataKind = 1;
+  dataStage = 0;
   dataLoaded = 0;
   sedimentResultOption = 0;
   sedimentResultStage = 0;
@@ -62,6 +63,7 @@ void CGlobalSettings::SetResettableFields() {
   sedimentRunName = "Run-1";
   meshRunName = "Case-1";
   variableName.clear();
+  keepRangeName.clear();
   treeItemPath.clear();
   treeItemType = -1;
   treeAction = 0;

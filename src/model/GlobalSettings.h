@@ -36,6 +36,8 @@ class CGlobalSettings {
   // The kind of the data set last activated: 1 mesh, 2 2D flow, 3 2D sediment, 4 water quality,
   // 5 chemicals, 6 cohesive sediment, 7 3D flow, 8 3D concentration, 9 3D suspended load.
   int dataKind;
+  // The stage of the data set last activated; 3 and 4 mark histories being played.
+  int dataStage;
   int dataLoaded;
   int sedimentResultOption;
   int sedimentResultStage;
@@ -75,6 +77,8 @@ class CGlobalSettings {
   std::string previousMeshRunName;
   std::string variableName;
   std::string variableParent;
+  // The variable whose display range a layer's keep-range flag holds while new results come in.
+  std::string keepRangeName;
   std::string treeItemPath;
   int treeItemType;
   int treeAction;

@@ -66,6 +66,12 @@ void CVariable::KeepInitialRange() {
   m_initialMax = m_valueMax;
 }
 
+void CVariable::SetInitialRange(double min, double max) {
+  m_revision.Raise();
+  m_initialMin = min;
+  m_initialMax = max;
+}
+
 void CVariable::RecomputeRanges() {
   m_valueMin = kEmptyMin;
   m_valueMax = kEmptyMax;

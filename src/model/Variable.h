@@ -57,6 +57,8 @@ class CVariable : public CNamedItem {
   void SetSourceName(const std::string& sourceName) { m_sourceName = sourceName; }
   // The loaders keep the range as loaded once a variable is filled.
   void KeepInitialRange();
+  // The range kept from loading, set anew when a history is to be shown on one fixed range.
+  void SetInitialRange(double min, double max);
 
   // Dimensions and values of the other variable, ranges recomputed; name, id, source name
   // and time stay.

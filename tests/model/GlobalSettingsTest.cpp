@@ -20,6 +20,7 @@ struct Field {
 const std::vector<Field<int>> kIntFields = {
     {"flowResultStage", &S::flowResultStage, 0},
     {"dataKind", &S::dataKind, 1},
+    {"dataStage", &S::dataStage, 0},
     {"dataLoaded", &S::dataLoaded, 0},
     {"sedimentResultOption", &S::sedimentResultOption, 0},
     {"sedimentResultStage", &S::sedimentResultStage, 0},
@@ -92,6 +93,7 @@ const std::vector<Field<std::string>> kStringFields = {
     {"sedimentRunName", &S::sedimentRunName, "Run-1"},
     {"meshRunName", &S::meshRunName, "Case-1"},
     {"variableName", &S::variableName, ""},
+    {"keepRangeName", &S::keepRangeName, ""},
     {"treeItemPath", &S::treeItemPath, ""},
     {"previousVariableName", &S::previousVariableName, ""},
     {"previousVariableParent", &S::previousVariableParent, ""},
