@@ -25,13 +25,8 @@ bool ContourControlMarksModified(ContourControl control) {
   return control != ContourControl::DigitNumber;
 }
 
-CPlotLayer* CDisplayContourValues::CurrentLayer(const CScene& scene) {
-  const CPlotLayerGroup* group = scene.GetFirstLayerGroup();
-  return group ? group->GetFirstItem() : nullptr;
-}
-
 void CDisplayContourValues::Load(const CScene& scene) {
-  const CPlotLayer* layer = CurrentLayer(scene);
+  const CPlotLayer* layer = scene.GetCurrentPlotLayer();
   if (!layer) return;
   const PlotLayerStyle& style = layer->GetStyle();
   currentMinimum = layer->GetDisplayMin();
@@ -113,7 +108,7 @@ std::optional<ContourRefusal> CDisplayContourValues::Validate() const {
 
 std::optional<ContourRefusal> CDisplayContourValues::Store(CScene& scene) {
   if (auto refusal = Validate()) return refusal;
-  CPlotLayer* layer = CurrentLayer(scene);
+  CPlotLayer* layer = scene.GetCurrentPlotLayer();
   if (!layer) return std::nullopt;
 
   // The draw pass derives the levels by the same rule, so what the page shows is drawn.

@@ -103,5 +103,4 @@ class CDisplayContourValues {
   int BackgroundColourIndex() const;
 
  private:
-  static CPlotLayer* CurrentLayer(const CScene& scene);
 };

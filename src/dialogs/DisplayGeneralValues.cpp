@@ -13,11 +13,6 @@ namespace {
 constexpr int kTitleLabel = 0;
 constexpr int kTimeLabel = 1;
 
-CPlotLayer* CurrentLayer(const CScene& scene) {
-  CPlotLayerGroup* group = scene.GetFirstLayerGroup();
-  return group ? group->GetFirstItem() : nullptr;
-}
-
 CTextLabel* TitleLabel(CScene& scene, int number) {
   CTextLabelList* list = scene.GetTextLabelList("Title");
   return list ? list->GetLabel(number) : nullptr;
@@ -98,7 +93,7 @@ void CDisplayGeneralValues::Load(CScene& scene) {
   lighting = scene.GetLighting();
   frame = scene.GetFrame3D();
   texturing = scene.GetTexturing();
-  if (const CPlotLayer* layer = CurrentLayer(scene)) {
+  if (const CPlotLayer* layer = scene.GetCurrentPlotLayer()) {
     const PlotLayerStyle& style = layer->GetStyle();
     meshLines = style.meshLines;
     boundary = style.boundary;
@@ -125,7 +120,7 @@ void CDisplayGeneralValues::Store(CScene& scene) const {
   scene.SetLighting(lighting);
   scene.SetFrame3D(frame);
   scene.SetTexturing(texturing);
-  CPlotLayer* layer = CurrentLayer(scene);
+  CPlotLayer* layer = scene.GetCurrentPlotLayer();
   if (layer) {
     PlotLayerStyle& style = layer->Style();
     style.meshLines = meshLines;

@@ -180,8 +180,7 @@ void CScene::ComputeDataExtent(const CMeshNode* nodes, const int& ni, const int&
     m_meanGridSpacing = ((m_dataYMax - m_dataYMin) + (m_dataXMax - m_dataXMin)) / (ni + nj);
   }
 
-  CPlotLayerGroup* group = GetFirstLayerGroup();
-  CPlotLayer* layer = group ? group->GetFirstItem() : nullptr;
+  CPlotLayer* layer = GetCurrentPlotLayer();
   if (layer) {
     layer->SetGrid(nodes, ni, nj, nk);
     layer->SetMeanGridSpacing(m_meanGridSpacing);
@@ -566,8 +565,7 @@ void CScene::DrawTitleAndTime() {
 
 void CScene::DrawGridDirections() {
   if (!m_planView || !g_pGlobalSettings->showAxes) return;
-  CPlotLayerGroup* group = GetFirstLayerGroup();
-  CPlotLayer* layer = group ? group->GetFirstItem() : nullptr;
+  CPlotLayer* layer = GetCurrentPlotLayer();
   CTextLabelList* directions = layer ? layer->GetGridDirectionLabels() : nullptr;
   if (!directions || directions->GetCount() <= 1) return;
   layer->DrawGridDirections();

@@ -123,6 +123,11 @@ class CScene {
   int FindLayerGroup(const std::string& name) { return m_groups.FindByName(name); }
   CPlotLayerGroup* GetLayerGroup(const std::string& name) { return m_groups.GetByName(name); }
   CPlotLayerGroup* GetFirstLayerGroup() const { return m_groups.GetHead(); }
+  // The current plot layer: the first layer of the current group; null without one.
+  CPlotLayer* GetCurrentPlotLayer() const {
+    CPlotLayerGroup* group = GetFirstLayerGroup();
+    return group ? group->GetFirstItem() : nullptr;
+  }
   int FindLayerGroupByNumber(const int& number) { return m_groups.FindById(number); }
   CPlotLayerGroup* GetLayerGroupByNumber(const int& number) { return m_groups.GetById(number); }
   void RemoveLayerGroup(const int& number) { m_groups.RemoveById(number); }

@@ -18,11 +18,6 @@ namespace {
 constexpr int kWaterQualityData = 4;
 constexpr int k3DModel = 6;
 
-CPlotLayer* CurrentPlotLayer(const CScene& scene) {
-  CPlotLayerGroup* group = scene.GetFirstLayerGroup();
-  return group ? group->GetFirstItem() : nullptr;
-}
-
 // Histories and water-quality results played on one fixed range keep it in the third pair, so
 // that the range of the frames shown one by one stays untouched.
 bool KeepsRangeForPlayback(const CGlobalSettings& settings, int historyRangeMode) {
@@ -113,7 +108,7 @@ DisplayedVariable FindDisplayedVariable(CCaseDataList& cases, const CGlobalSetti
 
 void AfterDisplayOptionsApplied(CScene& scene, CCaseDataList& cases,
                                 const CGlobalSettings& settings) {
-  CPlotLayer* layer = CurrentPlotLayer(scene);
+  CPlotLayer* layer = scene.GetCurrentPlotLayer();
   if (!layer) return;
   const double lo = layer->GetDisplayMin(), hi = layer->GetDisplayMax();
   if (CVariable* variable = FindDisplayedVariable(cases, settings).variable)
@@ -124,7 +119,7 @@ void AfterDisplayOptionsApplied(CScene& scene, CCaseDataList& cases,
 
 void AfterDisplayOptionsAccepted(CScene& scene, CCaseDataList& cases, CGlobalSettings& settings,
                                  int historyRangeMode, const PlaneLayers& planes) {
-  CPlotLayer* layer = CurrentPlotLayer(scene);
+  CPlotLayer* layer = scene.GetCurrentPlotLayer();
   if (!layer) return;
   const std::string name = settings.variableName;
   const double lo = layer->GetDisplayMin(), hi = layer->GetDisplayMax();
