@@ -243,6 +243,12 @@ void CPropertySheet::OnOK() {
   accept();
 }
 
+void CPropertySheet::reject() {
+  for (const PageEntry& entry : m_pages)
+    if (entry.page->IsInitialised()) entry.page->OnCancel();
+  QDialog::reject();
+}
+
 void CPropertySheet::OnApplyNow() {
   CPropertyPage* active = GetActivePage();
   if (active && !active->OnKillActive()) return;

@@ -104,6 +104,8 @@ class CPropertySheet : public QDialog {
 
   // The one handler of the OK button of every sheet: stores through the sheet's own OnOK.
   void CallSheetOK();
+  // Cancel, Escape and the close box: the built pages hear of it, nothing is stored.
+  void reject() override;
 
  protected:
   // OK: the current page is read back and every built page stored, then the sheet ends with

@@ -29,6 +29,7 @@ class CountingPage : public CPropertyPage {
   int activations = 0;
   int applies = 0;
   int oks = 0;
+  int cancels = 0;
   int levels = 10;
   QLineEdit* edit = nullptr;
 
@@ -53,6 +54,7 @@ class CountingPage : public CPropertyPage {
     ++oks;
     CPropertyPage::OnOK();
   }
+  void OnCancel() override { ++cancels; }
 
  protected:
   std::optional<EditRefusal> DoDataExchange(bool save) override {
@@ -193,6 +195,8 @@ class PropertySheetTest : public QObject {
     sheet.second->SetModified(true);
     sheet.first->SetModified(false);
     QVERIFY(sheet.ApplyButton()->isEnabled());
+    sheet.second->SetModified(false);
+    QVERIFY(!sheet.ApplyButton()->isEnabled());
     sheet.first->SetModified(true);
 
     QTest::mouseClick(sheet.ApplyButton(), Qt::LeftButton);
@@ -279,6 +283,17 @@ class PropertySheetTest : public QObject {
     QCOMPARE(sheet.okCalls, 0);
     QCOMPARE(sheet.first->oks, 0);
     QCOMPARE(sheet.first->levels, 10);
+    QCOMPARE(sheet.first->cancels, 1);
+    QCOMPARE(sheet.second->cancels, 0);
+  }
+
+  void escapeRejectsLikeCancel() {
+    CountingSheet sheet;
+    ShowAndActivate(sheet);
+    QTest::keyClick(sheet.first->edit, Qt::Key_Escape);
+    QCOMPARE(sheet.result(), int(QDialog::Rejected));
+    QCOMPARE(sheet.okCalls, 0);
+    QCOMPARE(sheet.first->cancels, 1);
   }
 
   void controlsAreNamedAfterTheirLabels_data() {
