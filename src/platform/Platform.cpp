@@ -45,6 +45,11 @@ std::optional<std::string> AskSaveFileName(const FileDialogRequest& request) {
   return g_pPlatform->fileDialogs->SaveFile(request);
 }
 
+std::optional<int> AskColour(int initial) {
+  if (g_pPlatform == nullptr || g_pPlatform->colourDialogs == nullptr) return std::nullopt;
+  return g_pPlatform->colourDialogs->ChooseColour(initial);
+}
+
 bool StartProgram(const ProcessRequest& request) {
   if (g_pPlatform == nullptr || g_pPlatform->processes == nullptr) return false;
   return g_pPlatform->processes->Start(request);

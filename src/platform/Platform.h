@@ -1,7 +1,7 @@
 #pragma once
-// What the program asks of the desktop: message boxes, file dialogs, the status-bar progress
-// bar, the profile, starting programs and the clock. The program installs the Qt services at
-// start-up; tests install scripted ones. Everything is reached through g_pPlatform.
+// What the program asks of the desktop: message boxes, file dialogs, the colour dialog, the
+// status-bar progress bar, the profile, starting programs and the clock. The program installs the
+// Qt services at start-up; tests install scripted ones. Everything is reached through g_pPlatform.
 
 #include <cstdint>
 #include <optional>
@@ -32,6 +32,14 @@ class IFileDialogs {
   virtual ~IFileDialogs() = default;
   virtual std::optional<std::string> OpenFile(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> SaveFile(const FileDialogRequest& request) = 0;
+};
+
+// Colours are packed RGB, red in the lowest byte, as the scene stores them.
+class IColourDialogs {
+ public:
+  virtual ~IColourDialogs() = default;
+  // The chosen colour, or nothing when the dialog was cancelled.
+  virtual std::optional<int> ChooseColour(int initial) = 0;
 };
 
 // Progress bars nest: Begin returns a token that Step and End take.
@@ -83,6 +91,7 @@ class IClock {
 struct CPlatform {
   IMessageBoxes* messageBoxes = nullptr;
   IFileDialogs* fileDialogs = nullptr;
+  IColourDialogs* colourDialogs = nullptr;
   IProgress* progress = nullptr;
   IProfile* profile = nullptr;
   IProcesses* processes = nullptr;
@@ -105,5 +114,8 @@ bool AskYesNo(const std::string& text, const std::string& caption);
 
 std::optional<std::string> AskOpenFileName(const FileDialogRequest& request);
 std::optional<std::string> AskSaveFileName(const FileDialogRequest& request);
+
+// The standard colour dialog preset with `initial`; nothing when cancelled or without a platform.
+std::optional<int> AskColour(int initial);
 
 bool StartProgram(const ProcessRequest& request);

@@ -16,6 +16,7 @@ TEST(Platform, WithoutPlatformTheCautiousAnswerIsGiven) {
   EXPECT_EQ(ShowMessage("t", "c", MessageButtons::YesNoCancel), MessageAnswer::Cancel);
   EXPECT_FALSE(AskYesNo("t", "c"));
   EXPECT_FALSE(AskOpenFileName({}).has_value());
+  EXPECT_FALSE(AskColour(0x0000c0).has_value());
   EXPECT_FALSE(StartProgram({"/bin/true", {}, "/", true}));
   CProgressBar inert("Loading Mesh...", 95, 10);
   inert.StepIt();
@@ -67,6 +68,30 @@ TEST(Platform, FileDialogsAnswerFromTheQueue) {
   EXPECT_FALSE(platform.FileDialogs()[0].save);
   EXPECT_EQ(platform.FileDialogs()[0].request.title, "Open");
   EXPECT_TRUE(platform.FileDialogs()[1].save);
+}
+
+TEST(Platform, ColourDialogsAnswerFromTheQueueAndKeepTheirPreset) {
+  CTestPlatform platform;
+  platform.QueueColour(0x204080);
+  platform.QueueColour(std::nullopt);
+  EXPECT_EQ(AskColour(0xc0c000), 0x204080);
+  EXPECT_FALSE(AskColour(0x000001).has_value());
+  EXPECT_EQ(platform.ColourDialogs(), (std::vector<int>{0xc0c000, 0x000001}));
+}
+
+TEST(Platform, AnUnexpectedColourDialogFailsTheTest) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        CTestPlatform platform;
+        EXPECT_FALSE(AskColour(0xffffff).has_value());
+      },
+      "unexpected colour dialog");
+  EXPECT_NONFATAL_FAILURE(
+      {
+        CTestPlatform platform;
+        platform.QueueColour(0xff);
+      },
+      "never asked");
 }
 
 TEST(Platform, ProgressBarLivesWithItsObject) {

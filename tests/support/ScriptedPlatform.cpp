@@ -3,6 +3,7 @@
 CScriptedPlatform::CScriptedPlatform(FailureHandler onFailure) : m_onFailure(std::move(onFailure)) {
   m_platform.messageBoxes = this;
   m_platform.fileDialogs = this;
+  m_platform.colourDialogs = this;
   m_platform.progress = this;
   m_platform.profile = this;
   m_platform.processes = this;
@@ -44,6 +45,17 @@ std::optional<std::string> CScriptedPlatform::OpenFile(const FileDialogRequest& 
 
 std::optional<std::string> CScriptedPlatform::SaveFile(const FileDialogRequest& request) {
   return NextFileName(true, request);
+}
+
+std::optional<int> CScriptedPlatform::ChooseColour(int initial) {
+  m_colourDialogs.push_back(initial);
+  if (m_colours.empty()) {
+    m_onFailure("unexpected colour dialog");
+    return std::nullopt;
+  }
+  const std::optional<int> colour = m_colours.front();
+  m_colours.pop_front();
+  return colour;
 }
 
 int CScriptedPlatform::Begin(const std::string& caption, int widthPercent, int rangeMax,

@@ -1,6 +1,7 @@
 #pragma once
-// The platform for tests: every call is recorded, message boxes and file dialogs answer from
-// queues the test fills, and a call nobody expected is reported to the failure handler.
+// The platform for tests: every call is recorded, message boxes, file dialogs and the colour
+// dialog answer from queues the test fills, and a call nobody expected is reported to the failure
+// handler.
 
 #include <deque>
 #include <functional>
@@ -33,6 +34,7 @@ struct ProgressRecord {
 
 class CScriptedPlatform : public IMessageBoxes,
                           public IFileDialogs,
+                          public IColourDialogs,
                           public IProgress,
                           public IProfile,
                           public IProcesses,
@@ -51,15 +53,21 @@ class CScriptedPlatform : public IMessageBoxes,
   // A notice (OK button) the test expects to be shown.
   void ExpectNotice() { QueueAnswer(MessageAnswer::Ok); }
   void QueueFileName(std::optional<std::string> path) { m_fileNames.push_back(std::move(path)); }
+  // What the colour dialog answers: a colour, or nothing for Cancel.
+  void QueueColour(std::optional<int> colour) { m_colours.push_back(colour); }
   void SetProcessResult(bool started) { m_processResult = started; }
   void ExpectProcesses() { m_processesExpected = true; }
 
   const std::vector<MessageRecord>& Messages() const { return m_messages; }
   const std::vector<FileDialogRecord>& FileDialogs() const { return m_fileDialogs; }
+  // The colour each colour dialog was preset with.
+  const std::vector<int>& ColourDialogs() const { return m_colourDialogs; }
   const std::vector<ProgressRecord>& ProgressBars() const { return m_progress; }
   const std::vector<ProcessRequest>& Processes() const { return m_processes; }
   int WaitCursorDepth() const { return m_waitCursor; }
-  std::size_t UnusedAnswers() const { return m_answers.size() + m_fileNames.size(); }
+  std::size_t UnusedAnswers() const {
+    return m_answers.size() + m_fileNames.size() + m_colours.size();
+  }
 
   // IMessageBoxes
   MessageAnswer Show(const std::string& text, const std::string& caption, MessageButtons buttons,
@@ -67,6 +75,8 @@ class CScriptedPlatform : public IMessageBoxes,
   // IFileDialogs
   std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
+  // IColourDialogs
+  std::optional<int> ChooseColour(int initial) override;
   // IProgress
   int Begin(const std::string& caption, int widthPercent, int rangeMax, bool smooth,
             int pane) override;
@@ -94,7 +104,9 @@ class CScriptedPlatform : public IMessageBoxes,
   CPlatform* m_previous = nullptr;
   std::deque<MessageAnswer> m_answers;
   std::deque<std::optional<std::string>> m_fileNames;
+  std::deque<std::optional<int>> m_colours;
   std::vector<MessageRecord> m_messages;
+  std::vector<int> m_colourDialogs;
   std::vector<FileDialogRecord> m_fileDialogs;
   std::vector<ProgressRecord> m_progress;
   std::vector<ProcessRequest> m_processes;

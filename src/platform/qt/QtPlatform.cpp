@@ -1,6 +1,7 @@
 #include "platform/qt/QtPlatform.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QLabel>
@@ -113,6 +114,20 @@ std::optional<std::string> CQtFileDialogs::SaveFile(const FileDialogRequest& req
                                                     ToQtFileFilter(request.filter));
   if (path.isEmpty()) return std::nullopt;
   return path.toStdString();
+}
+
+QColor ToQColor(int packed) {
+  return QColor(packed & 0xff, (packed >> 8) & 0xff, (packed >> 16) & 0xff);
+}
+
+int ToPackedColour(const QColor& colour) {
+  return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
+
+std::optional<int> CQtColourDialogs::ChooseColour(int initial) {
+  const QColor chosen = QColorDialog::getColor(ToQColor(initial), OwnerWindow());
+  if (!chosen.isValid()) return std::nullopt;
+  return ToPackedColour(chosen);
 }
 
 PaneEdges ProgressBarEdges(const PaneEdges& pane, bool hasCaption, int captionWidth, int blankWidth,
@@ -314,6 +329,7 @@ void CQtClock::Sleep(int milliseconds) {
 CQtPlatform::CQtPlatform() {
   m_platform.messageBoxes = &m_messageBoxes;
   m_platform.fileDialogs = &m_fileDialogs;
+  m_platform.colourDialogs = &m_colourDialogs;
   m_platform.progress = &m_progress;
   m_platform.profile = &m_profile;
   m_platform.processes = &m_processes;

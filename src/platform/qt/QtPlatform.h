@@ -1,6 +1,7 @@
 #pragma once
 // The desktop services of the program, over Qt.
 
+#include <QColor>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
@@ -17,6 +18,10 @@ class QWidget;
 // "Text (*.a)|*.a|All (*.*)|*.*||" becomes "Text (*.a);;All (*)".
 QString ToQtFileFilter(const std::string& filter);
 
+// Packed colours (red in the lowest byte) and Qt's.
+QColor ToQColor(int packed);
+int ToPackedColour(const QColor& colour);
+
 class CQtMessageBoxes : public IMessageBoxes {
  public:
   MessageAnswer Show(const std::string& text, const std::string& caption, MessageButtons buttons,
@@ -27,6 +32,11 @@ class CQtFileDialogs : public IFileDialogs {
  public:
   std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
+};
+
+class CQtColourDialogs : public IColourDialogs {
+ public:
+  std::optional<int> ChooseColour(int initial) override;
 };
 
 // A status-bar pane's edges as the status bar measures them: right and bottom lie just past the
@@ -124,6 +134,7 @@ class CQtPlatform {
  private:
   CQtMessageBoxes m_messageBoxes;
   CQtFileDialogs m_fileDialogs;
+  CQtColourDialogs m_colourDialogs;
   CQtProgress m_progress;
   CQtProfile m_profile;
   CQtProcesses m_processes;
