@@ -50,7 +50,7 @@ std::vector<CShapeObject::Part> CShapeObject::Parts() const {
     const int first = partStarts[i];
     if (first < 0 || first >= vertices || first <= previous) continue;
     previous = first;
-    // The part runs to the next start that lies beyond it, or to the last vertex.
+    // A ring runs to the next start that lies beyond it, or to the last vertex.
     int end = vertices;
     for (int j = i + 1; j < parts; ++j)
       if (partStarts[j] > first) {

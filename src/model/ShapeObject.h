@@ -28,9 +28,10 @@ class CShapeObject {
 
   // The vertices every array really holds, at most the vertex count.
   int UsableVertexCount() const;
-  // The parts as vertex runs, each checked against the usable vertices: a shape without parts
-  // is one run of all its vertices; a start outside the vertices, or not beyond the one before,
-  // leaves that part out, so a damaged record can never make the drawing read past its arrays.
+  // The shape's rings as vertex runs, each checked against the usable vertices: a shape
+  // without rings is one run of all its vertices; a start outside the vertices, or not beyond
+  // the one before, leaves that ring out, so a damaged record can never make the drawing read past
+  // its arrays.
   std::vector<Part> Parts() const;
 
   bool IsPoint() const { return shapeType == 1 || shapeType == 11 || shapeType == 21; }

@@ -15,7 +15,7 @@ Vertex3 Cross(const Vertex3& a, const Vertex3& b) {
 }
 double Length(const Vertex3& a) { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z); }
 
-// The part of the arrow T - P that lies in the plane, or the arrow unchanged when the three
+// What of the arrow T - P lies in the plane, or the arrow unchanged when the three
 // points span none (a nearly vanishing normal would turn the arrow anywhere).
 Vertex3 LaidIntoPlane(const Vertex3& base, const Vertex3& arrow, const ArrowPlane& plane) {
   const Vertex3 alongI = Minus(plane.iNeighbour, base);

@@ -53,7 +53,7 @@ class CPartTessellator {
   CPartTessellator(const CPartTessellator&) = delete;
   CPartTessellator& operator=(const CPartTessellator&) = delete;
 
-  // The part's vertices are in store[0, count).
+  // The ring's vertices are in store[0, count).
   void Fill(const std::vector<CVector3D>& store, int count, Rgba colour, CGeometryBatch& out) {
     if (!m_tessellator) return;
     m_colour = colour;

@@ -22,8 +22,8 @@ bool HitsPoints(const CShapeObject& shape, double px, double py, double toleranc
   return false;
 }
 
-// The vertices are one run whatever the parts: the step from one part's end to the next
-// part's start counts as a segment too.
+// The vertices are one run whatever the rings: the step from one ring's end to the next
+// ring's start counts as a segment too.
 bool HitsLine(const CShapeObject& shape, double px, double py, const ShapePickFrame& frame) {
   const int vertices = shape.UsableVertexCount();
   for (int i = 0; i + 1 < vertices; ++i) {
