@@ -15,6 +15,8 @@
 #include <functional>
 #include <utility>
 
+#include "render/DrawingResources.h"
+
 // Whether each channel of a differs from b's by at most the tolerance; 6 absorbs the rounding
 // of a shaded colour through the pipeline.
 inline bool IsNear(const QColor& a, const QColor& b, int tolerance = 6) {
@@ -133,4 +135,17 @@ class CPlanPicture : public QOpenGLWidget {
   double m_units, m_unitsUp, m_depth;
   std::function<void()> m_view;
   std::function<void()> m_draw;
+};
+
+// A widget the scene draws into as the view does: every frame is cleared to white and then
+// `draw` sets its own viewport and projection.
+class CSceneFrameWidget : public QOpenGLWidget {
+ public:
+  std::function<void()> draw;
+
+ protected:
+  void paintGL() override {
+    ClearView(1.0f, 1.0f, 1.0f);
+    if (draw) draw();
+  }
 };

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "PlanPicture.h"
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
 #include "SettingsScope.h"
@@ -27,22 +28,6 @@ namespace {
 
 constexpr int kWidth = 400;
 constexpr int kHeight = 200;
-
-class CImageWidget : public QOpenGLWidget {
- public:
-  std::function<void()> draw;
-
- protected:
-  void paintGL() override {
-    ClearView(1.0f, 1.0f, 1.0f);
-    if (draw) draw();
-  }
-};
-
-bool IsNear(const QColor& a, const QColor& b, int tolerance) {
-  return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-         std::abs(a.blue() - b.blue()) <= tolerance;
-}
 
 // The centre pixel of the image's cell (column, row), row 0 the bottom one.
 QColor CellAt(const QImage& picture, int column, int row) {
@@ -126,13 +111,13 @@ class BackgroundImageTest : public QObject {
   }
 
   std::unique_ptr<CSettingsScope> m_settings;
-  std::unique_ptr<CImageWidget> m_widget;
+  std::unique_ptr<CSceneFrameWidget> m_widget;
   CTempFolder m_folder;
 
  private slots:
   void initTestCase() {
     m_settings = std::make_unique<CSettingsScope>();
-    m_widget = std::make_unique<CImageWidget>();
+    m_widget = std::make_unique<CSceneFrameWidget>();
     m_widget->setFixedSize(kWidth, kHeight);
     m_widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));

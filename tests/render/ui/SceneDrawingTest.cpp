@@ -33,17 +33,6 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 
-class CSceneWidget : public QOpenGLWidget {
- public:
-  std::function<void()> draw;
-
- protected:
-  void paintGL() override {
-    ClearView(1.0f, 1.0f, 1.0f);
-    if (draw) draw();
-  }
-};
-
 QColor At(const QImage& picture, double x, double y) {
   return picture.pixelColor(static_cast<int>(x), picture.height() - 1 - static_cast<int>(y));
 }
@@ -145,14 +134,14 @@ class SceneDrawingTest : public QObject {
 
   std::unique_ptr<CSettingsScope> m_settings;
   std::unique_ptr<CQtFonts> m_fonts;
-  std::unique_ptr<CSceneWidget> m_widget;
+  std::unique_ptr<CSceneFrameWidget> m_widget;
   std::array<CMeshNode, 4> m_nodes;
 
  private slots:
   void initTestCase() {
     m_settings = std::make_unique<CSettingsScope>();
     m_fonts = std::make_unique<CQtFonts>();
-    m_widget = std::make_unique<CSceneWidget>();
+    m_widget = std::make_unique<CSceneFrameWidget>();
     m_widget->setFixedSize(kWidth, kHeight);
     m_widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));

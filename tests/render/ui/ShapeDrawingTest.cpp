@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "PlanPicture.h"
 #include "QtTestMain.h"
 #include "SettingsScope.h"
 #include "model/ColorRamp.h"
@@ -26,22 +27,6 @@
 namespace {
 
 constexpr int kSize = 200;
-
-class CShapeWidget : public QOpenGLWidget {
- public:
-  std::function<void()> draw;
-
- protected:
-  void paintGL() override {
-    ClearView(1.0f, 1.0f, 1.0f);
-    if (draw) draw();
-  }
-};
-
-bool IsNear(const QColor& a, const QColor& b, int tolerance) {
-  return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-         std::abs(a.blue() - b.blue()) <= tolerance;
-}
 
 QString Describe(const QColor& got, const QColor& want) {
   return QString("%1 for %2").arg(got.name(), want.name());
@@ -113,12 +98,12 @@ class ShapeDrawingTest : public QObject {
   int SizeFor(double pixels) { return static_cast<int>(std::ceil(pixels / LineStep())); }
 
   std::unique_ptr<CSettingsScope> m_settings;
-  std::unique_ptr<CShapeWidget> m_widget;
+  std::unique_ptr<CSceneFrameWidget> m_widget;
 
  private Q_SLOTS:
   void initTestCase() {
     m_settings = std::make_unique<CSettingsScope>();
-    m_widget = std::make_unique<CShapeWidget>();
+    m_widget = std::make_unique<CSceneFrameWidget>();
     m_widget->setFixedSize(kSize, kSize);
     m_widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));
