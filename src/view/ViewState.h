@@ -17,6 +17,7 @@ class CDataSet;
 class CIdList;
 class CMeshBlock;
 class CNodeStringGroup;
+class CPlotLayer;
 class CSandBagList;
 class CVariable;
 
@@ -109,6 +110,12 @@ struct CViewState {
   int m_nPlaneIJ = 1, m_nPlaneJK = 1, m_nPlaneKI = 1;
   int m_nPlaneOrientation = 0;
   std::unique_ptr<CIdList> m_pPlaneListIJ, m_pPlaneListJK, m_pPlaneListKI;
+  // The layers of the planes added per orientation, null for a plane not added, and the three
+  // working-plane layers; all of them belong to the scene.
+  std::vector<CPlotLayer*> m_ppPlaneLayersIJ, m_ppPlaneLayersJK, m_ppPlaneLayersKI;
+  CPlotLayer* m_pWorkingPlaneIJ = nullptr;
+  CPlotLayer* m_pWorkingPlaneJK = nullptr;
+  CPlotLayer* m_pWorkingPlaneKI = nullptr;
   int m_bPlanesShown = 1;
 
   // Edits since the last mesh activation or save
