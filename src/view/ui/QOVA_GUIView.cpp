@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/MainFrame.h"
+#include "dialogs/ui/PSDisplayPmt.h"
 #include "model/GlobalSettings.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtFonts.h"
@@ -15,6 +16,7 @@
 #include "render/ProjectionMatrices.h"
 #include "render/Scene.h"
 #include "view/CommandUpdates.h"
+#include "view/DisplayOptionsFollowUp.h"
 #include "view/FrameRules.h"
 #include "view/ToolCursor.h"
 #include "view/WindowProjection.h"
@@ -25,6 +27,7 @@ namespace {
 constexpr int kMeshTimerPeriod = 1000;
 constexpr int kAnimationTimerPeriod = 300;
 constexpr int kModelViewCommand = 32844;
+constexpr int kViewOptionsCommand = 32960;
 
 }  // namespace
 
@@ -58,6 +61,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_router.Register(
       kModelViewCommand, [this] { OnViewModelView(); },
       [this](CCmdUI& ui) { OnUpdateViewModelView(ui); });
+  m_router.Register(kViewOptionsCommand, [this] { OnViewOptions(); });
   RegisterNeedsDataUpdates(m_router, m_data.Settings());
 
   auto makeTimer = [this](int id, int period, const char* name) {
@@ -143,6 +147,35 @@ void CQOVA_GUIView::OnViewIncreasinglyZoomOut() { m_zoom.OnViewIncreasinglyZoomO
 
 void CQOVA_GUIView::OnUpdateNeedsData(CCmdUI& ui) const {
   ::OnUpdateNeedsData(m_data.Settings(), ui);
+}
+
+void CQOVA_GUIView::OnViewOptions() { OpenDisplayOptions(CPSDisplayPmt::kGeneralPage); }
+
+void CQOVA_GUIView::OpenDisplayOptions(int startPage) {
+  if (!m_pScene) return;
+  CGlobalSettings& settings = m_data.Settings();
+  CPSDisplayPmt sheet("Display Options", startPage, m_pScene.get(), settings.modelMode, this);
+  if (sheet.exec() != QDialog::Accepted) return;
+  PlaneLayers planes{m_state.m_ppPlaneLayersIJ, m_state.m_ppPlaneLayersJK,
+                     m_state.m_ppPlaneLayersKI,
+                     {m_state.m_nPlaneIJ, m_state.m_nPlaneJK, m_state.m_nPlaneKI},
+                     m_state.m_nPlaneOrientation,
+                     {m_state.m_pWorkingPlaneIJ, m_state.m_pWorkingPlaneJK,
+                      m_state.m_pWorkingPlaneKI}};
+  AfterDisplayOptionsAccepted(*m_pScene, m_data.DataStore(), settings, m_state.m_nHistoryRange,
+                              planes);
+  OnDraw();
+}
+
+int CQOVA_GUIView::OnDisplayOptionsApplied(int, int) {
+  if (m_pScene) AfterDisplayOptionsApplied(*m_pScene, m_data.DataStore(), m_data.Settings());
+  OnDraw();
+  return 0;
+}
+
+int CQOVA_GUIView::OnRedrawRequest(int, int) {
+  OnDraw();
+  return 0;
 }
 
 void CQOVA_GUIView::ScreenToWorld(const double& x, const double& y, double* worldX, double* worldY,

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "dialogs/DisplayOptionsOwner.h"
 #include "view/CommandRouter.h"
 #include "view/DispatchTable.h"
 #include "view/ProjectCommands.h"
@@ -21,7 +22,7 @@
 class CMainFrame;
 class CScene;
 
-class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface {
+class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface, public IDisplayOptionsOwner {
   Q_OBJECT
 
  public:
@@ -76,6 +77,16 @@ class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface {
   void OnViewIncreasinglyZoomOut();
   // The update rule of the commands that need something loaded.
   void OnUpdateNeedsData(CCmdUI& ui) const;
+
+  // View > Options...: the display options sheet at its General page.
+  void OnViewOptions();
+  // The same sheet at any page (numbered as CPSDisplayPmt makes them); after OK the new range
+  // goes into the displayed variable and the legend, and the picture is drawn again.
+  void OpenDisplayOptions(int startPage);
+
+  // IDisplayOptionsOwner: the sheet's Apply and the 3D page's sliders.
+  int OnDisplayOptionsApplied(int id, int unused) override;
+  int OnRedrawRequest(int id, int unused) override;
 
   // A client point (device pixels from the top-left corner) to world coordinates, and a world
   // point to the window as OpenGL gives it (y from the bottom), through the last projection.
