@@ -258,6 +258,22 @@ class DisplayGeneralPmtTest : public QObject {
     QCOMPARE(m_fixture->settings->titleFontSize, 20);
   }
 
+  void pageNeverShownStoresWhatTheSceneHolds() {
+    // Unlike the values of an unopened page: the mesh and the light off, no title, another alpha.
+    SetAllSwitches(Scene(), 0);
+    Layer().Style().alpha = 0.4f;
+    m_fixture->settings->titleFontSize = 20;
+    CDisplayGeneralPmt page(&Scene());
+    QVERIFY(page.SaveSettings());
+    QVERIFY(!page.IsInitialised());
+    CDisplayGeneralValues stored = Stored(Scene());
+    for (const GeneralControlInfo& info : GeneralControls())
+      if (const int* flag = stored.Flag(info.control))
+        QVERIFY2(*flag == 0, qPrintable(NameOf(info.control)));
+    QCOMPARE(Layer().GetStyle().alpha, 0.4f);
+    QCOMPARE(m_fixture->settings->titleFontSize, 20);
+  }
+
   void withoutASceneThePageShowsItsDefaultsAndStoresNothing() {
     Open(nullptr);
     QVERIFY(Box(GeneralControl::kMesh)->isChecked());

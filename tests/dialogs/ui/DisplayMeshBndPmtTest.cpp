@@ -247,6 +247,17 @@ class DisplayMeshBndPmtTest : public QObject {
     QCOMPARE(Style().frameColour, 0x646464);
   }
 
+  void pageNeverShownStoresWhatTheLayerHolds() {
+    Style().meshLineWidth = 2.5f;
+    Style().boundaryLineColour = 0x00ff00;
+    Style().meshColourMode = kConstantMeshColour;
+    const PlotLayerStyle before = Style();
+    CDisplayMeshBndPmt page(m_fixture->layer);
+    QVERIFY(page.SaveSettings());
+    QVERIFY(!page.IsInitialised());
+    QCOMPARE(Style(), before);
+  }
+
   void withoutALayerThePageShowsItsDefaultsAndStoresNothing() {
     const PlotLayerStyle before = Style();
     Open(nullptr);
