@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 #include <memory>
@@ -437,6 +438,35 @@ class DisplayContourPmtTest : public QObject {
     QCOMPARE(Layer()->GetDisplayMin(), store ? -1.5 : 0.0);
     QCOMPARE(Layer()->GetDisplayMax(), store ? 8.25 : 10.0);
     QCOMPARE(m_world->scene.GetDisplayMax(), store ? 8.25 : 7.0);
+  }
+
+  void pageNeverShownStoresWhatItWouldHaveShown() {
+    const PlotLayerStyle before = Layer()->GetStyle();
+    CDisplayContourPmt page(&m_world->scene);
+    QVERIFY(page.SaveSettings());
+    QCOMPARE(Layer()->GetStyle(), before);
+    QCOMPARE(Layer()->GetDisplayMax(), 10.0);
+    QCOMPARE(m_world->scene.GetDisplayMin(), 0.0);
+    QCOMPARE(m_world->scene.GetDisplayMax(), 10.0);
+  }
+
+  void refusedLevelsKeepTheSheetOnThePage() {
+    m_page = std::make_unique<CDisplayContourPmt>(&m_world->scene);
+    CPropertyPage other("Legend");
+    m_sheet = std::make_unique<CPageSheet>(m_page.get());
+    m_sheet->sheet.AddPage(&other);
+    m_sheet->Show();
+    TypeInto(Edit("Number of Levels"), "1");
+
+    (*m_platform)->ExpectNotice();
+    QTabBar* tabs = m_sheet->sheet.findChild<QTabWidget*>()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QCOMPARE((*m_platform)->Messages().size(), std::size_t{1});
+    CompareRefusal((*m_platform)->Messages()[0],
+                   "Please enter an integer between 2 and 2147483647.");
+    QCOMPARE(m_sheet->sheet.GetActivePage(), m_page.get());
+    QCOMPARE(QApplication::focusWidget(), Edit("Number of Levels"));
+    m_sheet.reset();
   }
 
   void withoutAPlotLayerThePageShowsItsOwnValuesAndStoresNothing_data() {

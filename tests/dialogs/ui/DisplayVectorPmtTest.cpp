@@ -301,6 +301,15 @@ class DisplayVectorPmtTest : public QObject {
     QVERIFY(m_sheet->ApplyEnabled());
   }
 
+  void pageNeverShownStoresWhatItWouldHaveShown() {
+    const PlotLayerStyle before = Layer()->GetStyle();
+    const PlotLayerStreamlineStyle streamlineBefore = Layer()->GetStreamlineStyle();
+    CDisplayVectorPmt page(Layer());
+    QVERIFY(page.SaveSettings());
+    QCOMPARE(Layer()->GetStyle(), before);
+    QCOMPARE(Layer()->GetStreamlineStyle(), streamlineBefore);
+  }
+
   void withoutALayerThePageShowsItsOwnValuesAndStoresNothing() {
     OpenPage(nullptr);
     QVERIFY(Button("Type", "Scale vectors to velocity")->isChecked());
