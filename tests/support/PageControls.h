@@ -1,0 +1,69 @@
+#pragma once
+// Driving a sheet's page as a user does: the controls found by the names their labels give them,
+// combo entries picked from the open list, the sheet shown and active so focus can be checked.
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialog>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWidget>
+#include <QtTest>
+
+// The one control of type T named `name`; null (and a test failure message) when there is none
+// or more than one.
+template <typename T>
+T* FindControl(const QWidget* root, const QString& name) {
+  T* found = nullptr;
+  for (T* control : root->findChildren<T*>()) {
+    if (control->accessibleName() != name) continue;
+    if (found) {
+      qWarning("two controls are named \"%s\"", qPrintable(name));
+      return nullptr;
+    }
+    found = control;
+  }
+  if (!found) qWarning("no control is named \"%s\"", qPrintable(name));
+  return found;
+}
+
+// Opens the combo's list and clicks the entry, as a user picks it.
+inline bool PickEntry(QComboBox* combo, const QString& text) {
+  const int index = combo->findText(text);
+  if (index < 0) return false;
+  combo->showPopup();
+  QAbstractItemView* list = combo->view();
+  if (!QTest::qWaitForWindowExposed(list->window())) return false;
+  const QModelIndex entry = list->model()->index(index, combo->modelColumn());
+  list->scrollTo(entry);
+  // Across the middle of the list: an entry's rectangle may run past the narrow list's edge.
+  const QPoint centre(list->viewport()->width() / 2, list->visualRect(entry).center().y());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+  if (combo->currentIndex() == index && !list->isVisible()) return true;
+  qWarning("picking \"%s\": entry %d at (%d, %d) of a list %dx%d, now on %d, list %s",
+           qPrintable(text), index, centre.x(), centre.y(), list->viewport()->width(),
+           list->viewport()->height(), combo->currentIndex(),
+           list->isVisible() ? "open" : "closed");
+  return false;
+}
+
+// Clicks a check box or radio button on its indicator, where a click takes wherever the button
+// stretches to.
+inline void ClickButton(QAbstractButton* button) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = button->text();
+  const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+  const QRect indicator = button->style()->subElementRect(
+      radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+  QTest::mouseClick(button, Qt::LeftButton, {}, indicator.center());
+}
+
+inline bool ShowAndActivate(QDialog& sheet) {
+  sheet.show();
+  if (!QTest::qWaitForWindowExposed(&sheet)) return false;
+  sheet.activateWindow();
+  return QTest::qWaitForWindowActive(&sheet);
+}
