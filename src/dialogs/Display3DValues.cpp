@@ -7,6 +7,18 @@
 
 bool CDisplay3DValues::MarksModified(Control) { return true; }
 
+int CDisplay3DValues::SliderControlId(Axis axis) {
+  switch (axis) {
+    case Axis::X:
+      return 1160;
+    case Axis::Y:
+      return 1161;
+    case Axis::Z:
+      return 1162;
+  }
+  return 0;
+}
+
 const std::array<CDisplay3DValues::PlanePreset, 7>& CDisplay3DValues::PlaneChoices() {
   static const std::array<PlanePreset, 7> choices{{
       {"", 0.0, 0.0, 0.0},

@@ -17,6 +17,8 @@ class CDisplay3DValues {
   enum class Control { SliderX, EditX, SliderY, EditY, SliderZ, EditZ, Plane };
   // Every control of the page enables Apply.
   static bool MarksModified(Control control);
+  // The id a slider gives with its redraw request, so the view can tell which one moved.
+  static int SliderControlId(Axis axis);
 
   static constexpr int kSliderMinimum = -180;
   static constexpr int kSliderMaximum = 180;

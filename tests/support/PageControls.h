@@ -1,51 +1,73 @@
 #pragma once
-// Driving a property page the way a user does: the sheet shown and active, controls found by the
-// label they carry as accessible name, combo entries picked from the open list.
+// Driving a sheet's page as a user does: the controls found by the names their labels give them,
+// combo entries picked from the open list, the sheet shown and active so focus can be checked.
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
 #include <QtTest>
 
-// The one control of that kind and name under `root`; null when there is none or several.
-template <typename Control>
-Control* FindControl(QWidget* root, const QString& name) {
-  Control* found = nullptr;
-  for (Control* control : root->findChildren<Control*>()) {
+// The one control of type T named `name`; null (and a test failure message) when there is none
+// or more than one.
+template <typename T>
+T* FindControl(const QWidget* root, const QString& name) {
+  T* found = nullptr;
+  for (T* control : root->findChildren<T*>()) {
     if (control->accessibleName() != name) continue;
-    if (found) return nullptr;
+    if (found) {
+      qWarning("two controls are named \"%s\"", qPrintable(name));
+      return nullptr;
+    }
     found = control;
   }
+  if (!found) qWarning("no control is named \"%s\"", qPrintable(name));
   return found;
 }
 
-// Shows the sheet and waits until it has the keyboard, so focus checks mean something.
-inline bool ShowActive(QDialog& sheet) {
+// Opens the combo's list and clicks the entry, as a user picks it.
+inline bool PickEntry(QComboBox* combo, int index) {
+  if (index < 0 || index >= combo->count()) return false;
+  const QString text = combo->itemText(index);
+  combo->showPopup();
+  QAbstractItemView* list = combo->view();
+  if (!QTest::qWaitForWindowExposed(list->window())) return false;
+  const QModelIndex entry = list->model()->index(index, combo->modelColumn());
+  list->scrollTo(entry);
+  // Across the middle of the list: an entry's rectangle may run past the narrow list's edge.
+  const QPoint centre(list->viewport()->width() / 2, list->visualRect(entry).center().y());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+  if (combo->currentIndex() == index && !list->isVisible()) return true;
+  qWarning("picking \"%s\": entry %d at (%d, %d) of a list %dx%d, now on %d, list %s",
+           qPrintable(text), index, centre.x(), centre.y(), list->viewport()->width(),
+           list->viewport()->height(), combo->currentIndex(),
+           list->isVisible() ? "open" : "closed");
+  return false;
+}
+
+// Clicks a check box or radio button on its indicator, where a click takes wherever the button
+// stretches to.
+inline void ClickButton(QAbstractButton* button) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = button->text();
+  const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+  const QRect indicator = button->style()->subElementRect(
+      radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+  QTest::mouseClick(button, Qt::LeftButton, {}, indicator.center());
+}
+
+inline bool PickEntry(QComboBox* combo, const QString& text) {
+  return PickEntry(combo, combo->findText(text));
+}
+
+inline bool ShowAndActivate(QDialog& sheet) {
   sheet.show();
   if (!QTest::qWaitForWindowExposed(&sheet)) return false;
   sheet.activateWindow();
   return QTest::qWaitForWindowActive(&sheet);
-}
-
-// Opens the combo's list and clicks the entry, as a user picks it.
-inline void PickEntry(QComboBox* combo, int index) {
-  combo->showPopup();
-  QAbstractItemView* list = combo->view();
-  QVERIFY(QTest::qWaitForWindowExposed(list->window()));
-  const QModelIndex entry = list->model()->index(index, 0);
-  list->scrollTo(entry);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
-  QTRY_VERIFY(!list->window()->isVisible());
-}
-
-// Clicks the box's indicator: a box stretched over its column takes no click beyond its text.
-inline void ClickCheckBox(QCheckBox* box) {
-  QStyleOptionButton option;
-  option.initFrom(box);
-  const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-  QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
 }

@@ -61,7 +61,7 @@ class DisplayGeneralPmtTest : public QObject {
     m_page = std::make_unique<CDisplayGeneralPmt>(scene);
     m_sheet = std::make_unique<CPropertySheet>("Display Options");
     m_sheet->AddPage(m_page.get());
-    QVERIFY(ShowActive(*m_sheet));
+    QVERIFY(ShowAndActivate(*m_sheet));
     QVERIFY(m_page->IsInitialised());
   }
 
@@ -161,7 +161,7 @@ class DisplayGeneralPmtTest : public QObject {
     QVERIFY(box);
     QVERIFY(!box->isChecked());
 
-    ClickCheckBox(box);
+    ClickButton(box);
     QVERIFY(box->isChecked());
     QCOMPARE(m_sheet->ApplyButton()->isEnabled(), enablesApply);
     QCOMPARE(m_page->IsModified(), enablesApply);
@@ -176,7 +176,7 @@ class DisplayGeneralPmtTest : public QObject {
         QVERIFY2(*flag == (info.control == clicked ? 1 : 0), qPrintable(NameOf(info.control)));
 
     // Clicked again, the box clears what it set.
-    ClickCheckBox(box);
+    ClickButton(box);
     QVERIFY(m_page->SaveSettings());
     QCOMPARE(*Stored(Scene()).Flag(clicked), 0);
   }
@@ -213,8 +213,8 @@ class DisplayGeneralPmtTest : public QObject {
     Layer().Style().alpha = 0.6f;
     Open(&Scene());
     // Changes waiting to be stored: a switch and the font size.
-    ClickCheckBox(Box(GeneralControl::kMesh));
-    PickEntry(FontSizeCombo(), 0);
+    ClickButton(Box(GeneralControl::kMesh));
+    QVERIFY(PickEntry(FontSizeCombo(), 0));
     TypeTransparency(typed);
     m_sheet->OkButton()->setFocus();
 
@@ -250,7 +250,7 @@ class DisplayGeneralPmtTest : public QObject {
     QVERIFY(m_page->SaveSettings());
     QCOMPARE(m_fixture->settings->titleFontSize, 15);
 
-    PickEntry(FontSizeCombo(), 6);
+    QVERIFY(PickEntry(FontSizeCombo(), 6));
     QCOMPARE(FontSizeCombo()->currentText(), QString("20"));
     QVERIFY(m_sheet->ApplyButton()->isEnabled());
     QCOMPARE(m_fixture->settings->titleFontSize, 15);
@@ -282,7 +282,7 @@ class DisplayGeneralPmtTest : public QObject {
     QVERIFY(!Box(GeneralControl::kAxes)->isChecked());
     QCOMPARE(TransparencyEdit()->text(), QString("1"));
     QCOMPARE(FontSizeCombo()->currentText(), QString("14"));
-    ClickCheckBox(Box(GeneralControl::kAxes));
+    ClickButton(Box(GeneralControl::kAxes));
     QVERIFY(m_page->SaveSettings());
     QCOMPARE(m_fixture->settings->showAxes, 0);
   }

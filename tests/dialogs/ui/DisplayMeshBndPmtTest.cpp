@@ -51,7 +51,7 @@ class DisplayMeshBndPmtTest : public QObject {
     m_page = std::make_unique<CDisplayMeshBndPmt>(layer);
     m_sheet = std::make_unique<CPropertySheet>("Display Options");
     m_sheet->AddPage(m_page.get());
-    QVERIFY(ShowActive(*m_sheet));
+    QVERIFY(ShowAndActivate(*m_sheet));
     QVERIFY(m_page->IsInitialised());
   }
 
@@ -231,12 +231,12 @@ class DisplayMeshBndPmtTest : public QObject {
     Style().frameColour = 0x646464;
     Open(m_fixture->layer);
 
-    PickEntry(Combo("Mesh", "Line Width"), 2);
+    QVERIFY(PickEntry(Combo("Mesh", "Line Width"), 2));
     QVERIFY(m_sheet->ApplyButton()->isEnabled());
-    PickEntry(Combo("Boundary", "Line Width"), 0);
-    PickEntry(MeshColourCombo(), 1);                 // "Blue"
-    PickEntry(Combo("Boundary", "Line Color"), 15);  // "White"
-    PickEntry(Combo("", "Frame Color"), 16);         // "Custom"
+    QVERIFY(PickEntry(Combo("Boundary", "Line Width"), 0));
+    QVERIFY(PickEntry(MeshColourCombo(), 1));                 // "Blue"
+    QVERIFY(PickEntry(Combo("Boundary", "Line Color"), 15));  // "White"
+    QVERIFY(PickEntry(Combo("", "Frame Color"), 16));         // "Custom"
     QCOMPARE(Style().meshLineWidth, 2.5f);
     QVERIFY(m_page->SaveSettings());
     QVERIFY(!m_sheet->ApplyButton()->isEnabled());
