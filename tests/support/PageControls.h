@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -63,6 +64,16 @@ inline void ClickButton(QAbstractButton* button) {
 
 inline bool PickEntry(QComboBox* combo, const QString& text) {
   return PickEntry(combo, combo->findText(text));
+}
+
+// Replaces the text of an edit by typing, as a user who selects all first.
+inline void TypeInto(QLineEdit* edit, const QString& text) {
+  edit->setFocus(Qt::MouseFocusReason);
+  edit->selectAll();
+  if (text.isEmpty())
+    QTest::keyClick(edit, Qt::Key_Delete);
+  else
+    QTest::keyClicks(edit, text);
 }
 
 inline bool ShowAndActivate(QDialog& sheet) {

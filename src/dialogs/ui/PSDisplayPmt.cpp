@@ -25,12 +25,11 @@ CPSDisplayPmt::CPSDisplayPmt(const QString& caption, int startPage, CScene* scen
   m_pTexture = std::make_unique<CDisplayTexturePmt>(scene);
   m_pLight = std::make_unique<CDisplayLight>(scene);
 
-  for (CPropertyPage* page : {static_cast<CPropertyPage*>(m_pGeneral.get()),
-                              static_cast<CPropertyPage*>(m_pMeshBnd.get()),
-                              static_cast<CPropertyPage*>(m_pContour.get()),
-                              static_cast<CPropertyPage*>(m_pVector.get()),
-                              static_cast<CPropertyPage*>(m_pLegend.get()),
-                              static_cast<CPropertyPage*>(m_p3D.get())})
+  for (CPropertyPage* page :
+       {static_cast<CPropertyPage*>(m_pGeneral.get()),
+        static_cast<CPropertyPage*>(m_pMeshBnd.get()),
+        static_cast<CPropertyPage*>(m_pContour.get()), static_cast<CPropertyPage*>(m_pVector.get()),
+        static_cast<CPropertyPage*>(m_pLegend.get()), static_cast<CPropertyPage*>(m_p3D.get())})
     AddPage(page);
   if (CDisplayPage* first = PageInOrder(startPage)) SetActivePage(first);
 }

@@ -156,12 +156,13 @@ void CQOVA_GUIView::OpenDisplayOptions(int startPage) {
   CGlobalSettings& settings = m_data.Settings();
   CPSDisplayPmt sheet("Display Options", startPage, m_pScene.get(), settings.modelMode, this);
   if (sheet.exec() != QDialog::Accepted) return;
-  PlaneLayers planes{m_state.m_ppPlaneLayersIJ, m_state.m_ppPlaneLayersJK,
-                     m_state.m_ppPlaneLayersKI,
-                     {m_state.m_nPlaneIJ, m_state.m_nPlaneJK, m_state.m_nPlaneKI},
-                     m_state.m_nPlaneOrientation,
-                     {m_state.m_pWorkingPlaneIJ, m_state.m_pWorkingPlaneJK,
-                      m_state.m_pWorkingPlaneKI}};
+  PlaneLayers planes{
+      m_state.m_ppPlaneLayersIJ,
+      m_state.m_ppPlaneLayersJK,
+      m_state.m_ppPlaneLayersKI,
+      {m_state.m_nPlaneIJ, m_state.m_nPlaneJK, m_state.m_nPlaneKI},
+      m_state.m_nPlaneOrientation,
+      {m_state.m_pWorkingPlaneIJ, m_state.m_pWorkingPlaneJK, m_state.m_pWorkingPlaneKI}};
   AfterDisplayOptionsAccepted(*m_pScene, m_data.DataStore(), settings, m_state.m_nHistoryRange,
                               planes);
   OnDraw();

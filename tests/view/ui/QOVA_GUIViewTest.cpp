@@ -8,8 +8,11 @@
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QPushButton>
+#include <QSlider>
 #include <QStandardPaths>
 #include <QSurfaceFormat>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -19,6 +22,7 @@
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
 #include "TempFolder.h"
+#include "dialogs/ui/PSDisplayPmt.h"
 #include "formats/BitmapFile.h"
 #include "model/GlobalSettings.h"
 #include "render/BackgroundImage.h"
@@ -35,6 +39,18 @@ bool IsWhite(const QImage& picture) {
       if (picture.pixelColor(x, y) != kWhite) return false;
   return !picture.isNull();
 }
+
+// Counts the pictures the view draws, as they are drawn.
+class CPaintCountingView : public CQOVA_GUIView {
+ public:
+  int paints = 0;
+
+ protected:
+  void paintGL() override {
+    ++paints;
+    CQOVA_GUIView::paintGL();
+  }
+};
 
 }  // namespace
 
@@ -265,6 +281,78 @@ class QOVA_GUIViewTest : public QObject {
     view->doneCurrent();
   }
 
+  // View > Options... opens the sheet at its General page; after OK the legend takes the layer's
+  // levels and the picture is drawn again.
+  void viewOptionsOpensTheSheetAndOkRedraws() {
+    auto view = ShowView(400, 300);
+    QVERIFY(view);
+    CScene* scene = view->GetScene();
+    scene->Initialize(nullptr);
+    CPlotLayer* layer = scene->AddLayerGroup("Plane_IJ", 0)->AddLayer("Plane_IJ", 0);
+    layer->Initialize("Plane_IJ", 0, 0);
+    layer->Style().contourLevels = 9;
+    scene->GetColorLegend()->SetLevelCount(4);
+    g_pGlobalSettings->dataLoaded = 1;
+    int frames = 0;
+    connect(view.get(), &QOpenGLWidget::frameSwapped, this, [&frames] { ++frames; });
+
+    QString shownTab;
+    QTimer::singleShot(0, this, [&shownTab] {
+      auto* sheet = qobject_cast<CPSDisplayPmt*>(QApplication::activeModalWidget());
+      if (!sheet) return;
+      const auto* tabs = sheet->findChild<QTabWidget*>();
+      shownTab = tabs->tabText(tabs->currentIndex());
+      sheet->OkButton()->click();
+    });
+    QVERIFY(view->Router().Execute(32960));
+    QCOMPARE(shownTab, QString("General"));
+    QCOMPARE(scene->GetColorLegend()->GetLevelCount(), 9);
+    QVERIFY(frames > 0);
+    view->makeCurrent();
+    scene->Clear();
+    view->doneCurrent();
+  }
+
+  // A 3D slider turns the scene and the view draws it at once, before anything is applied.
+  void aSliderOfTheSheetRepaintsTheViewAtOnce() {
+    CPaintCountingView view;
+    view.setGeometry(0, 0, 400, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    CScene* scene = view.GetScene();
+    scene->Initialize(nullptr);
+    scene->SetPlanView(0);
+    g_pGlobalSettings->dataLoaded = 1;
+    const int& frames = view.paints;
+
+    int framesAfterSlide = -1;
+    double angleWhenDrawn = 0.0;
+    QTimer::singleShot(0, this, [&] {
+      auto* sheet = qobject_cast<CPSDisplayPmt*>(QApplication::activeModalWidget());
+      if (!sheet) return;
+      QSlider* slider = nullptr;
+      for (QSlider* candidate : sheet->findChildren<QSlider*>())
+        if (candidate->accessibleName() == "X") slider = candidate;
+      if (!slider) return sheet->reject();
+      // Beside the view, which a sheet over it would hide from the screen and so from drawing.
+      sheet->move(view.frameGeometry().right() + 40, view.frameGeometry().top());
+      QTest::qWait(100);
+      const int before = frames;
+      slider->setValue(45);  // as a drag ends there
+      framesAfterSlide = frames - before;
+      angleWhenDrawn = scene->GetRotationX();
+      sheet->reject();
+    });
+    view.OpenDisplayOptions(CPSDisplayPmt::k3DRotationPage);
+    QVERIFY2(framesAfterSlide > 0, qPrintable(QString::number(framesAfterSlide)));
+    QCOMPARE(angleWhenDrawn, 45.0);
+    // Cancel does not turn it back.
+    QCOMPARE(scene->GetRotationX(), 45.0);
+    view.makeCurrent();
+    scene->Clear();
+    view.doneCurrent();
+  }
+
   void theCursorFollowsTheToolModeAndStage() {
     auto view = ShowView();
     QVERIFY(view);
@@ -297,7 +385,10 @@ class QOVA_GUIViewTest : public QObject {
     CQOVA_GUIView view;
     CCommandRouter& router = view.Router();
     QVERIFY(router.IsBuilt(32939) && router.IsBuilt(32940));
-    QVERIFY(!router.IsBuilt(32960));  // its dialog is not here yet
+    QVERIFY(router.IsBuilt(32960));
+    CCmdUI options(32960);
+    router.Update(options);
+    QVERIFY(!options.IsEnabled());
     CCmdUI zoom(32939);
     router.Update(zoom);
     QVERIFY(!zoom.IsEnabled());
