@@ -89,8 +89,13 @@ class CPageSheet {
   void Show() {
     sheet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sheet));
-    sheet.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    // Another program on the same display may hold the activation for a moment.
+    for (int attempt = 0; attempt < 5 && !sheet.isActiveWindow(); ++attempt) {
+      sheet.raise();
+      sheet.activateWindow();
+      if (QTest::qWaitForWindowActive(&sheet, 1000)) break;
+    }
+    QVERIFY(sheet.isActiveWindow());
   }
 
   bool ApplyEnabled() const { return sheet.ApplyButton()->isEnabled(); }
