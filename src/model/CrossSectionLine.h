@@ -6,6 +6,10 @@
 
 #include "model/MeshNode.h"
 
+// Qt's keyword macro of that name would swallow the member below in windows code.
+#pragma push_macro("slots")
+#undef slots
+
 // x, y, z and code lead as in a mesh node; code is the point's place along its section.
 class CCrossSectionPoint : public CMeshNode {
  public:
@@ -34,3 +38,5 @@ class CCrossSectionLine {
   // Empties the line for refilling; the extents stay.
   void Clear();
 };
+
+#pragma pop_macro("slots")

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
@@ -76,9 +77,22 @@ inline void TypeInto(QLineEdit* edit, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
+// The group box titled `title` under `root`.
+inline QGroupBox* FindGroup(const QWidget* root, const QString& title) {
+  for (QGroupBox* group : root->findChildren<QGroupBox*>())
+    if (group->title() == title) return group;
+  return nullptr;
+}
+
+// Shows the sheet and waits until it has the keyboard. Another program on the same display may
+// hold the activation for a moment.
 inline bool ShowAndActivate(QDialog& sheet) {
   sheet.show();
   if (!QTest::qWaitForWindowExposed(&sheet)) return false;
-  sheet.activateWindow();
-  return QTest::qWaitForWindowActive(&sheet);
+  for (int attempt = 0; attempt < 5 && !sheet.isActiveWindow(); ++attempt) {
+    sheet.raise();
+    sheet.activateWindow();
+    if (QTest::qWaitForWindowActive(&sheet, 1000)) break;
+  }
+  return sheet.isActiveWindow();
 }

@@ -264,8 +264,8 @@ class DisplayContourPmtTest : public QObject {
     OpenPage();
     // Changes that a stored page would write.
     QTest::mouseClick(Button(mode), Qt::LeftButton);
-    PickEntry(Combo("Plot Type"), "Line");
-    PickEntry(Combo("Label Color"), "White");
+    QVERIFY(PickEntry(Combo("Plot Type"), "Line"));
+    QVERIFY(PickEntry(Combo("Label Color"), "White"));
     if (edit != "Maximum") TypeInto(RangeEdit("Current", "Maximum"), "20");
     QLineEdit* refused = edit == "Maximum" ? RangeEdit("Current", "Maximum") : Edit(edit);
     TypeInto(refused, text);
@@ -295,17 +295,17 @@ class DisplayContourPmtTest : public QObject {
     TypeInto(RangeEdit("Current", "Maximum"), "9");
     QTest::mouseClick(Button("Keep current min and max when loading new results"), Qt::LeftButton);
     QVERIFY(!Button("Keep current min and max when loading new results")->isChecked());
-    PickEntry(Combo("Plot Type"), "Flood + Line");
-    PickEntry(Combo("Line Width"), "6");
-    PickEntry(Combo("Line Color"), "Bright Blue");
+    QVERIFY(PickEntry(Combo("Plot Type"), "Flood + Line"));
+    QVERIFY(PickEntry(Combo("Line Width"), "6"));
+    QVERIFY(PickEntry(Combo("Line Color"), "Bright Blue"));
     // The colour dialog opens on the colour just chosen; its answer wins, and the combo stays.
     (*m_platform)->QueueColour(0x336699);
     QTest::mouseClick(Button("Customize Color..."), Qt::LeftButton);
     QCOMPARE((*m_platform)->ColourDialogs(), std::vector<int>{0xff0000});
     QCOMPARE(Combo("Line Color")->currentText(), QString("Bright Blue"));
     QTest::mouseClick(Button("Varied Color"), Qt::LeftButton);
-    PickEntry(Combo("Label Color"), "Yellow");
-    PickEntry(Combo("Background Color"), "Black");
+    QVERIFY(PickEntry(Combo("Label Color"), "Yellow"));
+    QVERIFY(PickEntry(Combo("Background Color"), "Black"));
     TypeInto(Edit("Digit Number"), "5");
 
     QVERIFY(m_page->SaveSettings());
@@ -404,7 +404,7 @@ class DisplayContourPmtTest : public QObject {
     } else if (kind == "combo") {
       auto* combo = FindControl<QComboBox>(root, name);
       QVERIFY(combo);
-      PickEntry(combo, combo->itemText((combo->currentIndex() + 1) % combo->count()));
+      QVERIFY(PickEntry(combo, combo->itemText((combo->currentIndex() + 1) % combo->count())));
     } else {
       if (kind == "colour") (*m_platform)->QueueColour(0x445566);
       auto* button = FindControl<QAbstractButton>(root, name);

@@ -150,7 +150,7 @@ class DisplayVectorPmtTest : public QObject {
     OpenPage(Layer());
     // Changes that a stored page would write, before and after the refused edit.
     TypeInto(Edit("Arrow Head", "Angle (degree)"), "45");
-    PickEntry(Combo("Color", "Color"), "Bright Green");
+    QVERIFY(PickEntry(Combo("Color", "Color"), "Bright Green"));
     TypeInto(Edit("Streamline", "Line Width"), "1.25");
     QLineEdit* brokenStep = Edit("Streamline", "Broken Step");
     TypeInto(brokenStep, text);
@@ -198,13 +198,13 @@ class DisplayVectorPmtTest : public QObject {
     QTest::mouseClick(Button("Type", "Scale vectors to velocity"), Qt::LeftButton);
     QVERIFY(!Button("Type", "Uniform vector size")->isChecked());
     TypeInto(Edit("Type", "Scale factor"), "0.5");
-    PickEntry(Combo("Color", "Color"), "Bright Green");
+    QVERIFY(PickEntry(Combo("Color", "Color"), "Bright Green"));
     // The colour dialog opens on the colour just chosen; its answer wins, and the combo stays.
     (*m_platform)->QueueColour(0x102030);
     QTest::mouseClick(Button("Color", "Customize Color..."), Qt::LeftButton);
     QCOMPARE(Combo("Color", "Color")->currentText(), QString("Bright Green"));
     QTest::mouseClick(Button("Color", "Varied Color"), Qt::LeftButton);
-    PickEntry(Combo("Arrow Head", "Type"), "Plain");
+    QVERIFY(PickEntry(Combo("Arrow Head", "Type"), "Plain"));
     TypeInto(Edit("Arrow Head", "Length (%)"), "12.5");
     TypeInto(Edit("Arrow Head", "Angle (degree)"), "45");
     TypeInto(Edit("Arrow Head", "Line Width"), "2.25");
@@ -213,7 +213,7 @@ class DisplayVectorPmtTest : public QObject {
     TypeInto(Edit("Streamline", "Step Factor ( <= 1)"), ".3");
     TypeInto(Edit("Streamline", "Broken Step"), "100");
     QTest::mouseClick(Button("Streamline", "Constant Color"), Qt::LeftButton);
-    PickEntry(Combo("Streamline", "Color"), "Magenta");
+    QVERIFY(PickEntry(Combo("Streamline", "Color"), "Magenta"));
     (*m_platform)->QueueColour(0x0a0b0c);
     QTest::mouseClick(Button("Streamline", "Customize..."), Qt::LeftButton);
     QCOMPARE((*m_platform)->ColourDialogs(), (std::vector<int>{0x00ff00, 0xc000c0}));
@@ -290,7 +290,7 @@ class DisplayVectorPmtTest : public QObject {
     } else if (kind == "combo") {
       QComboBox* combo = Combo(group, name);
       QVERIFY(combo);
-      PickEntry(combo, combo->itemText((combo->currentIndex() + 1) % combo->count()));
+      QVERIFY(PickEntry(combo, combo->itemText((combo->currentIndex() + 1) % combo->count())));
     } else {
       if (kind == "colour") (*m_platform)->QueueColour(0x445566);
       QAbstractButton* button = Button(group, name);

@@ -23,7 +23,7 @@
 #include "dialogs/ui/DisplayLight.h"
 #include "dialogs/ui/DisplayPage.h"
 #include "dialogs/ui/DisplayTexturePmt.h"
-#include "model/CaseData.h"  // before Qt: it has a member named slots
+#include "model/CaseData.h"
 #include "model/GlobalSettings.h"
 #include "view/DisplayOptionsFollowUp.h"
 
