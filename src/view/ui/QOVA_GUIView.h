@@ -9,7 +9,10 @@
 #include <functional>
 #include <memory>
 
+#include "view/ActivationHost.h"
+#include "view/BoundaryReload.h"
 #include "view/CommandRouter.h"
+#include "view/DataActivation.h"
 #include "view/DispatchTable.h"
 #include "view/ProjectCommands.h"
 #include "view/ViewContext.h"
@@ -21,7 +24,7 @@
 class CMainFrame;
 class CScene;
 
-class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface {
+class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface, public IActivationHost {
   Q_OBJECT
 
  public:
@@ -94,6 +97,22 @@ class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface {
   void MakeCurrent() override;
   bool RestartTimer(int id) override;
 
+  // Data-set activation; the boundary reload is the host's ReloadBoundaryData below.
+  int ActivateDataSet(const int& kind, const std::string& file, const int& stage);
+
+  // IActivationHost
+  void CloseHistoryPlayer() override;
+  void CloseDataProbe() override;
+  void SetCasePaneText(const std::string& text) override;
+  void Show3DPlotControlBar(bool shown) override;
+  ITreeControl* VariableViewTree() override { return m_pVariableViewTree; }
+  void ReloadBoundaryData(const std::string& nodeStringFile, int reload) override;
+  void BuildPlaneLayer(int plane, const std::string& variable, int orientation, int mode) override;
+  void OnPlaneIJ() override;
+  void OnChangePlaneNumber() override;
+  bool RestartMeshTimer() override;
+  void OnSaveChangesToCurrentRun() override;
+
  protected:
   void initializeGL() override;
   void resizeGL(int width, int height) override;
@@ -129,6 +148,9 @@ class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface {
   std::function<void()> m_onTreeClick;
   CZoomCommands m_zoom;
   CProjectCommands m_project;
+  CBoundaryReload m_boundaryReload;
+  CDataActivation m_activation;
+  ITreeControl* m_pVariableViewTree = nullptr;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
   CMainFrame* m_pMainFrame = nullptr;
 };
