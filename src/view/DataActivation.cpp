@@ -12,6 +12,7 @@
 #include "render/Scene.h"
 #include "render/SimulationTime.h"
 #include "view/ActivationHost.h"
+#include "view/DisplayOptionsFollowUp.h"
 #include "view/MeshActivation.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -91,7 +92,7 @@ int CDataActivation::ActivateDataSet(const int& kind, const std::string& file, c
   int result = 1;
   if (row && row->steps == ActivationSteps::Mesh) {
     // A mesh that could not be loaded leaves the case shown before, case pane included.
-    if (!CMeshActivation(m_context, m_state, m_host).Activate(*row, file)) return 0;
+    if (!CMeshActivation(m_context, m_state, m_host).Activate(*row, file, stage)) return 0;
   } else if (row) {
     result = RunResultsSteps(*row, file, stage);
     if (result < 0) return 0;
@@ -159,15 +160,12 @@ int CDataActivation::RunResultsSteps(const ActivationRow& row, const std::string
 
 void CDataActivation::ChooseVariable(const ActivationRow& row, CDataSet& data) {
   std::string& name = m_context.settings->variableName;
-  if (row.defaultAlways) {
-    name = row.defaultVariable;
-    return;
-  }
-  if (name.empty()) name = row.defaultVariable;
-  if (data.PeekVariable(name)) return;  // the caller's refresh binds it
-  name = row.defaultVariable;
-  if (CPlotLayer* layer = m_context.scene->GetCurrentPlotLayer())
-    layer->SetVariableValues(data.PeekVariable(name));
+  if (row.defaultAlways || name.empty() || !data.PeekVariable(name)) name = row.defaultVariable;
+  // A reader may have replaced the arrays the layer shows, and not every caller refreshes the
+  // display after it: the layer takes the displayed variable as it now is.
+  CPlotLayer* layer = m_context.scene->GetCurrentPlotLayer();
+  CVariable* shown = FindDisplayedVariable(*m_context.dataStore, *m_context.settings).variable;
+  if (layer && shown) layer->SetVariableValues(shown);
 }
 
 void CDataActivation::WriteTitles(CDataSet& data) {

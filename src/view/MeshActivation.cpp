@@ -49,7 +49,7 @@ constexpr PlaneFamily kPlaneFamilies[] = {
 CMeshActivation::CMeshActivation(CViewContext& context, CViewState& state, IActivationHost& host)
     : m_context(context), m_state(state), m_host(host) {}
 
-int CMeshActivation::Activate(const ActivationRow& row, const std::string& file) {
+int CMeshActivation::Activate(const ActivationRow& row, const std::string& file, int stage) {
   CGlobalSettings& settings = *m_context.settings;
   m_host.CloseHistoryPlayer();
   m_host.CloseDataProbe();
@@ -99,6 +99,7 @@ int CMeshActivation::Activate(const ActivationRow& row, const std::string& file)
   settings.dataLoaded = 1;
   if (row.setResultsState) row.setResultsState(settings, 0);
   settings.dataKind = row.kind;
+  settings.dataStage = stage;
   m_state.m_strOpenProject = settings.projectBasePath;
   if (row.fileMember) m_state.*row.fileMember = file;
   if (CTextLabelList* titles = m_context.scene->GetTextLabelList("Title"))

@@ -30,7 +30,7 @@ class CMeshActivation {
 
   // 1 when the mesh is shown; 0 when it could not be loaded (after the reader's message), with
   // the case, the scene and the settings as they were.
-  int Activate(const ActivationRow& row, const std::string& file);
+  int Activate(const ActivationRow& row, const std::string& file, int stage);
 
  private:
   // The new case data 0 with the mesh read into it, the old one kept aside until then; false

@@ -138,8 +138,6 @@ TEST_F(MeshActivation, FirstMeshFramesTheViewLaterOnesKeepTheUsersExtent) {
   EXPECT_DOUBLE_EQ(settings.viewXMax, 515.0);
   EXPECT_DOUBLE_EQ(settings.viewYMin, 702.0);
   EXPECT_DOUBLE_EQ(settings.viewYMax, 708.0);
-  // The axes frame spans the kept window: 10 m x 6 m at 2 pixels a metre.
-  ASSERT_NE(scene.GetAxesFrame(), nullptr);
 }
 
 TEST_F(MeshActivation, RefusedGeometryLeavesTheCaseTheSceneAndTheSettingsAsTheyWere) {

@@ -99,6 +99,8 @@ class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface, public IActivat
 
   // Data-set activation; the boundary reload is the host's ReloadBoundaryData below.
   int ActivateDataSet(const int& kind, const std::string& file, const int& stage);
+  // The open projects; the activation shows the data of the one the settings name.
+  CProjectList& Projects() { return m_data.Projects(); }
 
   // IActivationHost
   void CloseHistoryPlayer() override;
