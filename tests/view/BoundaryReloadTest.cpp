@@ -91,7 +91,7 @@ TEST_F(BoundaryReload, MarkerTableHoldsTheStringsThenTheStructuresThenTheDischar
   WriteBoundaryFiles();
   ShowCase();
   const std::vector<Marker> expected = {
-      {2, 0, 5, 5, 5}, {1, 3, 0, 5, 0}, {1, 0, 0, 2, 0},    // read in file order, head first
+      {2, 0, 5, 5, 5},  {1, 3, 0, 5, 0},  {1, 0, 0, 2, 0},   // read in file order, head first
       {-3, 2, 2, 3, 2}, {-1, 4, 1, 4, 3}, {-1, 1, 1, 1, 3},  // the levee was read last
       {-1, 3, 4, 3, 4}, {-1, 1, 4, 1, 4}};
   EXPECT_EQ(Markers(), expected);

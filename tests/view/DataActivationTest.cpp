@@ -110,7 +110,8 @@ TEST_F(DataActivation, FittingResultsAreReadAndTheirDefaultVariableTitled) {
   // The data set has the variable: the name stays, and the layer shows it at once (the mesh
   // activation had bound the bed).
   EXPECT_EQ(settings.variableName, "Initial Water Surface");
-  EXPECT_EQ(scene.GetCurrentPlotLayer()->GetVariable(), Data()->PeekVariable("Initial Water Surface"));
+  EXPECT_EQ(scene.GetCurrentPlotLayer()->GetVariable(),
+            Data()->PeekVariable("Initial Water Surface"));
   CTextLabelList* titles = scene.GetTextLabelList("Title");
   EXPECT_EQ(titles->GetLabel(0)->GetText(), "Initial Water Surface");
   EXPECT_EQ(host.casePane, "Case-1_Run-2");

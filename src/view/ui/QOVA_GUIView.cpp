@@ -72,6 +72,9 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_window->meshTimer = makeTimer(kMeshTimer, kMeshTimerPeriod, "MeshTimer");
   m_window->animationTimer = makeTimer(kAnimationTimer, kAnimationTimerPeriod, "AnimationTimer");
 
+  // A paint skipped while an activation runs leaves the last picture on the screen.
+  setUpdateBehavior(QOpenGLWidget::PartialUpdate);
+
   // The cursor follows the mouse tool wherever the mouse goes over the window.
   setMouseTracking(true);
   OnSetCursor();

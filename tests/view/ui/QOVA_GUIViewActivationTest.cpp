@@ -13,6 +13,7 @@
 #include "TempFolder.h"
 #include "formats/GeometryFile.h"
 #include "model/GlobalSettings.h"
+#include "model/MeshBlock.h"
 #include "project/ProjectList.h"
 #include "view/ui/QOVA_GUIView.h"
 
@@ -43,6 +44,19 @@ GeometryFileContent Mesh(int ni, int nj) {
       node.roughness = 0.03;
     }
   return content;
+}
+
+// The legend finds its place over the first few pictures; drawn until two agree.
+QImage SettledPicture(CQOVA_GUIView& view) {
+  view.OnDraw();
+  QImage last = view.grabFramebuffer();
+  for (int n = 0; n < 20; ++n) {
+    view.OnDraw();
+    QImage next = view.grabFramebuffer();
+    if (next == last) break;
+    last = next;
+  }
+  return last;
 }
 
 }  // namespace
@@ -98,8 +112,7 @@ class QOVA_GUIViewActivationTest : public QObject {
     QVERIFY(view);
     const std::string geometry = WriteMesh("river.geo", 5, 4);
     QCOMPARE(view->ActivateDataSet(1, geometry, 1), 1);
-    view->OnDraw();
-    const QImage before = view->grabFramebuffer();
+    const QImage before = SettledPicture(*view);
     QVERIFY(NonWhitePixels(before) > 100);  // the mesh is there to compare
 
     const std::string bad = m_folder->Write("bad.geo", "4\t4\n1 2 3\n");
@@ -117,8 +130,7 @@ class QOVA_GUIViewActivationTest : public QObject {
     auto view = ShowViewWithProject();
     QVERIFY(view);
     QCOMPARE(view->ActivateDataSet(1, WriteMesh("river.geo", 5, 4), 1), 1);
-    view->OnDraw();
-    const QImage shown = view->grabFramebuffer();
+    const QImage shown = SettledPicture(*view);
     QVERIFY(NonWhitePixels(shown) > 100);
 
     // With nothing loaded a paint would leave the window white.
@@ -129,6 +141,23 @@ class QOVA_GUIViewActivationTest : public QObject {
     view->State().m_bActivating = 0;
     view->OnDraw();
     QCOMPARE(NonWhitePixels(view->grabFramebuffer()), 0);
+  }
+
+  // Timer 2 steps the animation over the scene; timer 1 works on the side files and goes on.
+  void theAnimationTimerWaitsWhileAnActivationRuns() {
+    auto view = ShowViewWithProject();
+    QVERIFY(view);
+    int meshTicks = 0, animationTicks = 0;
+    view->TimerRoutes().Register(CQOVA_GUIView::kMeshTimer, [&] { ++meshTicks; });
+    view->TimerRoutes().Register(CQOVA_GUIView::kAnimationTimer, [&] { ++animationTicks; });
+    view->State().m_bActivating = 1;
+    view->OnTimer(CQOVA_GUIView::kAnimationTimer);
+    view->OnTimer(CQOVA_GUIView::kMeshTimer);
+    QCOMPARE(animationTicks, 0);
+    QCOMPARE(meshTicks, 1);
+    view->State().m_bActivating = 0;
+    view->OnTimer(CQOVA_GUIView::kAnimationTimer);
+    QCOMPARE(animationTicks, 1);
   }
 
   void caseMeshReplacesTheOneShownBefore() {
