@@ -124,6 +124,10 @@ class CGlobalSettings {
   double value3DMin[kValue3DCount], value3DMax[kValue3DCount];
   double originX = 0.0, originY = 0.0, originZ = 0.0;
 
+  // Data-set activation: the 3D vertical exaggeration a 3D mesh is first shown with (the
+  // scene's z scale).
+  double verticalExaggeration = 3.0;
+
  private:
   // Every field that Reset restores, at its initial value.
   void SetResettableFields();

@@ -72,6 +72,10 @@ int CNodeStringGroup::RemoveSegment(const int& i1, const int& j1, const int& i2,
   return GetSegmentCount();
 }
 
+int CNodeStringGroup::RemoveSegment(const CNodeStringSegment* segment) {
+  return m_segments.Remove(segment) ? GetSegmentCount() : 0;
+}
+
 int CNodeStringGroup::RemoveSegmentAtPoint(const double& x, const double& y) {
   if (!FindSegmentAtPoint(x, y)) return 0;
   m_segments.ReleaseHead();

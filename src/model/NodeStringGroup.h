@@ -31,6 +31,9 @@ class CNodeStringGroup : public CNamedItem {
   // 0 when nothing matched, else the number of segments left.
   int RemoveSegment(const int& i1, const int& j1, const int& i2, const int& j2);
   int RemoveSegmentAtPoint(const double& x, const double& y);
+  // That very segment, where segments of the same range stand before it; 0 when it is not in
+  // the group, else the number of segments left.
+  int RemoveSegment(const CNodeStringSegment* segment);
 
   // Counts the inlets (kind 1) and keeps the count in inletCount.
   int CountKind1Segments();

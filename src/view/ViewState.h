@@ -137,4 +137,8 @@ struct CViewState {
   // Animation (timer 2)
   int m_bAnimateVectors = 0, m_nVectorPhase = 0;
   int m_bAnimateStreamlines = 0, m_nStreamlinePhase = 0;
+
+  // Data-set activation: above 0 while an activation or its reader runs; the view then neither
+  // draws the scene nor steps timer 2, since the data under the scene is changing.
+  int m_bActivating = 0;
 };

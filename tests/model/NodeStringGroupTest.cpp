@@ -71,6 +71,24 @@ TEST(NodeStringGroup, OfTwoStringsUnderThePointTheOneNearerTheHeadWins) {
   EXPECT_EQ(group.GetHead(), older);
 }
 
+// Of two strings of one range, removing by address takes that one and keeps the order of the
+// rest; removing one not in the group changes nothing.
+TEST(NodeStringGroup, RemovingASegmentByAddressTakesThatOneOnly) {
+  CNodeStringGroup group;
+  AddString(group, {1, 1, 4, 1}, 1);
+  CNodeStringSegment* older = AddString(group, {2, 2, 3, 2}, -3);
+  AddString(group, {5, 0, 5, 3}, 2);
+  CNodeStringSegment* newer = AddString(group, {2, 2, 3, 2}, -3);
+  EXPECT_EQ(group.RemoveSegment(older), 3);
+  EXPECT_TRUE(group.Contains(newer));
+  EXPECT_FALSE(group.Contains(older));
+  EXPECT_EQ(Ranges(group), (std::vector<Range>{{2, 2, 3, 2}, {5, 0, 5, 3}, {1, 1, 4, 1}}));
+  CNodeStringGroup other;
+  CNodeStringSegment* stranger = AddString(other, {2, 2, 3, 2});
+  EXPECT_EQ(group.RemoveSegment(stranger), 0);
+  EXPECT_EQ(group.GetSegmentCount(), 3);
+}
+
 TEST(NodeStringGroup, FindByRangeMovesToTheFront) {
   CNodeStringGroup group("reach", 0);
   AddString(group, {0, 0, 0, 4});

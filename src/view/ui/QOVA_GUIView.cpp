@@ -52,6 +52,8 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_onTreeClick([this] { m_treeActions.OnUpdate(kTreeClickHint); }),
       m_zoom(m_context, m_state),
       m_project(m_context, m_state),
+      m_boundaryReload(m_context, m_state),
+      m_activation(m_context, m_state, *this),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
   // The owner of every message box; kept as the widget it is.
@@ -73,6 +75,9 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   };
   m_window->meshTimer = makeTimer(kMeshTimer, kMeshTimerPeriod, "MeshTimer");
   m_window->animationTimer = makeTimer(kAnimationTimer, kAnimationTimerPeriod, "AnimationTimer");
+
+  // A paint skipped while an activation runs leaves the last picture on the screen.
+  setUpdateBehavior(QOpenGLWidget::PartialUpdate);
 
   // The cursor follows the mouse tool wherever the mouse goes over the window.
   setMouseTracking(true);
@@ -96,6 +101,7 @@ void CQOVA_GUIView::SetTreeClickHandler(std::function<void()> handler) {
 
 void CQOVA_GUIView::SetTreeControls(ITreeControl* fileView, ITreeControl* variableView) {
   m_treeActions.SetTreeControls(fileView, variableView);
+  m_pVariableViewTree = variableView;
 }
 
 void CQOVA_GUIView::OnViewModelView() {
@@ -117,7 +123,11 @@ void CQOVA_GUIView::OnUpdate(int hint) {
 
 void CQOVA_GUIView::OnDraw() { repaint(); }
 
-void CQOVA_GUIView::OnTimer(int id) { m_timerRoutes.Dispatch(id); }
+void CQOVA_GUIView::OnTimer(int id) {
+  // The animation steps the scene, whose data an activation is replacing.
+  if (id == kAnimationTimer && m_state.m_bActivating) return;
+  m_timerRoutes.Dispatch(id);
+}
 
 void CQOVA_GUIView::OnSetCursor() {
   const CursorShape& shape =
@@ -239,6 +249,40 @@ bool CQOVA_GUIView::RestartTimer(int id) {
   return true;
 }
 
+int CQOVA_GUIView::ActivateDataSet(const int& kind, const std::string& file, const int& stage) {
+  return m_activation.ActivateDataSet(kind, file, stage);
+}
+
+// The history player and the Data Probe come with the results; until then none is open.
+void CQOVA_GUIView::CloseHistoryPlayer() {}
+
+void CQOVA_GUIView::CloseDataProbe() {}
+
+void CQOVA_GUIView::SetCasePaneText(const std::string& text) {
+  if (m_pMainFrame) m_pMainFrame->SetCasePaneText(QString::fromStdString(text));
+}
+
+void CQOVA_GUIView::Show3DPlotControlBar(bool shown) {
+  if (m_pMainFrame) m_pMainFrame->ShowControlBar(FrameBars::kPlotControl, shown);
+}
+
+void CQOVA_GUIView::ReloadBoundaryData(const std::string& nodeStringFile, int reload) {
+  m_boundaryReload.ReloadBoundaryData(nodeStringFile, reload);
+}
+
+// planes family: the plane layers and the bar's plane handlers connect here.
+void CQOVA_GUIView::BuildPlaneLayer(int /*plane*/, const std::string& /*variable*/,
+                                    int /*orientation*/, int /*mode*/) {}
+
+void CQOVA_GUIView::OnPlaneIJ() {}
+
+void CQOVA_GUIView::OnChangePlaneNumber() {}
+
+bool CQOVA_GUIView::RestartMeshTimer() { return RestartTimer(kMeshTimer); }
+
+// The save of mesh edits into the current run comes with the simulation commands.
+void CQOVA_GUIView::OnSaveChangesToCurrentRun() {}
+
 void CQOVA_GUIView::initializeGL() {
   m_window->resourcesReserved = ReserveDrawingResources(m_data.Settings());
   // The context can go before the widget does (a window moved to another screen).
@@ -259,7 +303,11 @@ void CQOVA_GUIView::resizeGL(int width, int height) {
   if (m_pScene && m_pScene->GetAxesFrame()) m_pScene->GetAxesFrame()->UpdateLayout();
 }
 
-void CQOVA_GUIView::paintGL() { Render(); }
+void CQOVA_GUIView::paintGL() {
+  // While an activation replaces the data under the scene the window keeps its last picture.
+  if (m_state.m_bActivating) return;
+  Render();
+}
 
 void CQOVA_GUIView::Render() {
   // Every picture starts white, so nothing of an earlier one survives.

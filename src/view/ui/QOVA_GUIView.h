@@ -10,7 +10,10 @@
 #include <memory>
 
 #include "dialogs/DisplayOptionsOwner.h"
+#include "view/ActivationHost.h"
+#include "view/BoundaryReload.h"
 #include "view/CommandRouter.h"
+#include "view/DataActivation.h"
 #include "view/DispatchTable.h"
 #include "view/ProjectCommands.h"
 #include "view/ViewContext.h"
@@ -22,7 +25,10 @@
 class CMainFrame;
 class CScene;
 
-class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface, public IDisplayOptionsOwner {
+class CQOVA_GUIView : public QOpenGLWidget,
+                      public IViewSurface,
+                      public IDisplayOptionsOwner,
+                      public IActivationHost {
   Q_OBJECT
 
  public:
@@ -105,6 +111,24 @@ class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface, public IDisplay
   void MakeCurrent() override;
   bool RestartTimer(int id) override;
 
+  // Data-set activation; the boundary reload is the host's ReloadBoundaryData below.
+  int ActivateDataSet(const int& kind, const std::string& file, const int& stage);
+  // The open projects; the activation shows the data of the one the settings name.
+  CProjectList& Projects() { return m_data.Projects(); }
+
+  // IActivationHost
+  void CloseHistoryPlayer() override;
+  void CloseDataProbe() override;
+  void SetCasePaneText(const std::string& text) override;
+  void Show3DPlotControlBar(bool shown) override;
+  ITreeControl* VariableViewTree() override { return m_pVariableViewTree; }
+  void ReloadBoundaryData(const std::string& nodeStringFile, int reload) override;
+  void BuildPlaneLayer(int plane, const std::string& variable, int orientation, int mode) override;
+  void OnPlaneIJ() override;
+  void OnChangePlaneNumber() override;
+  bool RestartMeshTimer() override;
+  void OnSaveChangesToCurrentRun() override;
+
  protected:
   void initializeGL() override;
   void resizeGL(int width, int height) override;
@@ -140,6 +164,9 @@ class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface, public IDisplay
   std::function<void()> m_onTreeClick;
   CZoomCommands m_zoom;
   CProjectCommands m_project;
+  CBoundaryReload m_boundaryReload;
+  CDataActivation m_activation;
+  ITreeControl* m_pVariableViewTree = nullptr;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
   CMainFrame* m_pMainFrame = nullptr;
 };

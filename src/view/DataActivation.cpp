@@ -1,0 +1,189 @@
+#include "view/DataActivation.h"
+
+#include <algorithm>
+
+#include "io/Paths.h"
+#include "model/CaseData.h"
+#include "model/GlobalSettings.h"
+#include "platform/Platform.h"
+#include "platform/ProgressBar.h"
+#include "project/Project.h"
+#include "project/ProjectList.h"
+#include "render/Scene.h"
+#include "render/SimulationTime.h"
+#include "view/ActivationHost.h"
+#include "view/DisplayOptionsFollowUp.h"
+#include "view/MeshActivation.h"
+#include "view/ViewContext.h"
+#include "view/ViewState.h"
+
+namespace {
+
+struct MeshCheckText {
+  int kind;
+  const char* text;
+};
+
+constexpr MeshCheckText kMeshCheckTexts[] = {
+    {2, "The flow results file is not compatiable with the current mesh."},
+    {3, "The sediment results file is not compatiable with the current mesh."},
+    {4, "The water quality results file is not compatiable with the current mesh."},
+    {5, "The chemical results file is not compatiable with the current mesh."},
+    {6, "The cohesive intermediate results file is not compatiable with the current mesh."},
+};
+
+// The paint routine and timer 2 stay away from the scene while the data under it changes; a
+// reader's modal question runs the event loop.
+class CActivationInProgress {
+ public:
+  explicit CActivationInProgress(CViewState& state) : m_state(state) { ++m_state.m_bActivating; }
+  ~CActivationInProgress() { --m_state.m_bActivating; }
+  CActivationInProgress(const CActivationInProgress&) = delete;
+  CActivationInProgress& operator=(const CActivationInProgress&) = delete;
+
+ private:
+  CViewState& m_state;
+};
+
+}  // namespace
+
+bool ActivationRow::Matches(int k, int stage) const {
+  return k == kind &&
+         (stages.empty() || std::find(stages.begin(), stages.end(), stage) != stages.end());
+}
+
+std::vector<ActivationRow> DefaultActivationRows() {
+  std::vector<ActivationRow> rows;
+  ActivationRow mesh;
+  mesh.kind = 1;
+  mesh.reader = [](CProject& project, const std::string& file, const std::string& basePath) {
+    return project.LoadMesh(file, basePath);
+  };
+  mesh.setResultsState = [](CGlobalSettings& settings, int) {
+    settings.flowResultStage = 0;
+    settings.sedimentResultStage = 0;
+  };
+  mesh.defaultVariable = "Initial Bed Elevation";
+  mesh.fileMember = &CViewState::m_strGeometryFile;
+  mesh.steps = ActivationSteps::Mesh;
+  rows.push_back(std::move(mesh));
+  return rows;
+}
+
+std::string MeshCheckMessage(int kind) {
+  for (const MeshCheckText& entry : kMeshCheckTexts)
+    if (entry.kind == kind) return entry.text;
+  return std::string();
+}
+
+CDataActivation::CDataActivation(CViewContext& context, CViewState& state, IActivationHost& host)
+    : m_context(context), m_state(state), m_host(host), m_rows(DefaultActivationRows()) {}
+
+const ActivationRow* CDataActivation::FindRow(int kind, int stage) const {
+  for (const ActivationRow& row : m_rows)
+    if (row.Matches(kind, stage)) return &row;
+  return nullptr;
+}
+
+int CDataActivation::ActivateDataSet(const int& kind, const std::string& file, const int& stage) {
+  CWaitCursor wait;
+  CActivationInProgress inProgress(m_state);
+  const ActivationRow* row = FindRow(kind, stage);
+  int result = 1;
+  if (row && row->steps == ActivationSteps::Mesh) {
+    // A mesh that could not be loaded leaves the case shown before, case pane included.
+    if (!CMeshActivation(m_context, m_state, m_host).Activate(*row, file, stage)) return 0;
+  } else if (row) {
+    result = RunResultsSteps(*row, file, stage);
+    if (result < 0) return 0;
+  }
+  RunClosingSteps();
+  return result;
+}
+
+void CDataActivation::CloseDialogs(const ActivationRow& row) {
+  if (row.dialogs == ActivationDialogs::Both) m_host.CloseHistoryPlayer();
+  m_host.CloseDataProbe();
+}
+
+bool CDataActivation::PassesMeshCheck(const ActivationRow& row, const std::string& file) {
+  CGlobalSettings& settings = *m_context.settings;
+  CCaseData* caseData = m_context.dataStore->GetCaseData(0);
+  CMeshBlock* mesh = caseData ? caseData->GetMeshBlock(settings.projectBasePath) : nullptr;
+  CProject* project = m_context.projects->GetProject(settings.projectBasePath);
+  SplitPath(file, m_state.m_strCaseFolder, 0);
+  if (mesh && project &&
+      project->CheckCaseMeshHeader(mesh->ni, mesh->nj, m_state.m_strProjectName,
+                                   m_state.m_strCaseFolder) != 0 &&
+      m_state.m_bMeshSizeChanged == 0)
+    return true;
+  ShowMessage(MeshCheckMessage(row.kind), kFileErrorCaption, MessageButtons::Ok,
+              MessageIcon::Exclamation);
+  settings.variableName = settings.previousVariableName;
+  settings.variableParent = settings.previousVariableParent;
+  return false;
+}
+
+// 1 or 0 as ActivateDataSet returns it with the closing steps to follow; -1 for a return without
+// them.
+int CDataActivation::RunResultsSteps(const ActivationRow& row, const std::string& file, int stage) {
+  CGlobalSettings& settings = *m_context.settings;
+  CCaseData* caseData = m_context.dataStore->GetCaseData(0);
+  CDataSet* data = caseData ? caseData->GetDataSet(settings.projectBasePath) : nullptr;
+  CProject* project = m_context.projects->GetProject(settings.projectBasePath);
+  CPlotLayer* layer = m_context.scene ? m_context.scene->GetCurrentPlotLayer() : nullptr;
+  // Results are read onto a shown mesh; before one there is nothing to read them onto.
+  if (!data || !project || !layer) return 0;
+
+  CloseDialogs(row);
+  if (row.check == ActivationCheck::Edits && m_state.m_bMeshSizeChanged != 0) {
+    m_host.OnSaveChangesToCurrentRun();
+    return -1;
+  }
+  if (row.check == ActivationCheck::Mesh && !PassesMeshCheck(row, file)) return 0;
+
+  const bool before = row.stateTiming == ResultsStateTiming::BeforeReader;
+  if (before && row.setResultsState) row.setResultsState(settings, stage);
+  const int read = row.reader ? row.reader(*project, file, settings.projectBasePath) : 1;
+  if (row.readerResultCounts && read == 0) return 1;
+  settings.dataKind = row.kind;
+  settings.dataStage = stage;
+
+  ChooseVariable(row, *data);
+  if (row.kindSteps) row.kindSteps(*data, *layer);
+  WriteTitles(*data);
+  if (!before && row.setResultsState) row.setResultsState(settings, stage);
+  project->RebuildDataTree();
+  if (row.fileMember) m_state.*row.fileMember = file;
+  return 1;
+}
+
+void CDataActivation::ChooseVariable(const ActivationRow& row, CDataSet& data) {
+  std::string& name = m_context.settings->variableName;
+  if (row.defaultAlways || name.empty() || !data.PeekVariable(name)) name = row.defaultVariable;
+  // A reader may have replaced the arrays the layer shows, and not every caller refreshes the
+  // display after it: the layer takes the displayed variable as it now is.
+  CPlotLayer* layer = m_context.scene->GetCurrentPlotLayer();
+  CVariable* shown = FindDisplayedVariable(*m_context.dataStore, *m_context.settings).variable;
+  if (layer && shown) layer->SetVariableValues(shown);
+}
+
+void CDataActivation::WriteTitles(CDataSet& data) {
+  const std::string& name = m_context.settings->variableName;
+  const CVariable* variable = data.PeekVariable(name);
+  if (variable) m_state.m_dShownTime = variable->GetTime();
+  CTextLabelList* titles = m_context.scene->GetTextLabelList("Title");
+  if (!titles) return;
+  if (CTextLabel* label = titles->GetLabel(0)) label->SetText(name);
+  if (CTextLabel* label = titles->GetLabel(1))
+    label->SetText(FormatSimulationTime(m_state.m_dShownTime));
+}
+
+void CDataActivation::RunClosingSteps() {
+  if (CPlotLayer* layer = m_context.scene ? m_context.scene->GetCurrentPlotLayer() : nullptr) {
+    m_state.m_dValueMin = layer->GetDisplayMin();
+    m_state.m_dValueMax = layer->GetDisplayMax();
+  }
+  const CGlobalSettings& settings = *m_context.settings;
+  m_host.SetCasePaneText(settings.meshRunName + "_" + settings.flowRunName);
+}

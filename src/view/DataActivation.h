@@ -1,0 +1,86 @@
+#pragma once
+// ActivateDataSet: the one way data of any kind becomes what the main view shows. The kind and
+// stage pick a row of the activation table, which says which dialogs close, which check guards
+// the reader, when the results state is set, the default variable and where the file is kept;
+// then the reader runs on the current project and the scene, titles and settings follow it.
+// The mesh (kind 1) has steps of its own (CMeshActivation); the results kinds share the results
+// steps here. A kind or stage without a row loads nothing and only runs the closing steps.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CDataSet;
+class CGlobalSettings;
+class CPlotLayer;
+class CProject;
+class IActivationHost;
+struct CViewContext;
+struct CViewState;
+
+enum class ActivationDialogs { Both, ProbeOnly };
+enum class ActivationCheck { None, Mesh, Edits };
+enum class ResultsStateTiming { BeforeReader, AfterReader };
+enum class ActivationSteps { Mesh, Results };
+
+// The reader of a row, run on the current project with the file and the project base path; 0
+// when it failed and the row's steps stop.
+using ActivationReader =
+    std::function<int(CProject& project, const std::string& file, const std::string& basePath)>;
+
+struct ActivationRow {
+  int kind = 0;
+  std::vector<int> stages;  // empty: any stage
+  ActivationDialogs dialogs = ActivationDialogs::Both;
+  ActivationCheck check = ActivationCheck::None;
+  ActivationReader reader;
+  ResultsStateTiming stateTiming = ResultsStateTiming::AfterReader;
+  std::function<void(CGlobalSettings& settings, int stage)> setResultsState;
+  std::string defaultVariable;
+  bool defaultAlways = false;  // the default variable is shown whatever was chosen
+  std::string CViewState::*fileMember = nullptr;
+  ActivationSteps steps = ActivationSteps::Results;
+  // What the kind does after the variable is chosen (with the main data set and the current
+  // plot layer); none for most kinds.
+  std::function<void(CDataSet& data, CPlotLayer& layer)> kindSteps;
+  // Whether the reader's result decides if the steps go on.
+  bool readerResultCounts = false;
+
+  bool Matches(int k, int stage) const;
+};
+
+// The rows the program has readers for, in the order they are looked at.
+std::vector<ActivationRow> DefaultActivationRows();
+
+// The text of the mesh check's refusal for kinds 2 to 6; empty for the others.
+std::string MeshCheckMessage(int kind);
+
+class CDataActivation {
+ public:
+  static constexpr const char* kFileErrorCaption = "QOVA_GUI-File Error";
+
+  CDataActivation(CViewContext& context, CViewState& state, IActivationHost& host);
+
+  // 1, or 0 when the results do not fit the loaded mesh, when 3D results meet unsaved mesh
+  // edits, or when a mesh could not be loaded (the case shown before stays).
+  int ActivateDataSet(const int& kind, const std::string& file, const int& stage);
+
+  // The table is data: a reader for a new kind is one more row.
+  std::vector<ActivationRow>& Rows() { return m_rows; }
+
+ private:
+  const ActivationRow* FindRow(int kind, int stage) const;
+  void CloseDialogs(const ActivationRow& row);
+  // 1 when the loaded mesh has the size of the results' case mesh and carries no unsaved size
+  // edit; otherwise the refusal is shown and the variable chosen before is put back.
+  bool PassesMeshCheck(const ActivationRow& row, const std::string& file);
+  int RunResultsSteps(const ActivationRow& row, const std::string& file, int stage);
+  void ChooseVariable(const ActivationRow& row, CDataSet& data);
+  void WriteTitles(CDataSet& data);
+  void RunClosingSteps();
+
+  CViewContext& m_context;
+  CViewState& m_state;
+  IActivationHost& m_host;
+  std::vector<ActivationRow> m_rows;
+};

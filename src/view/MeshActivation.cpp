@@ -1,0 +1,312 @@
+#include "view/MeshActivation.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "formats/CaseSideFiles.h"
+#include "formats/ModelModeFile.h"
+#include "io/Paths.h"
+#include "model/CaseData.h"
+#include "model/CrossSectionLine.h"
+#include "model/GlobalSettings.h"
+#include "model/IdList.h"
+#include "model/MapTransform.h"
+#include "model/SandBagList.h"
+#include "project/Project.h"
+#include "project/ProjectList.h"
+#include "render/Scene.h"
+#include "render/SimulationTime.h"
+#include "view/ActivationHost.h"
+#include "view/DataActivation.h"
+#include "view/ViewContext.h"
+#include "view/ViewState.h"
+#include "view/ZoomCommands.h"
+
+namespace {
+
+// The case shown before waits under this id while the new mesh is read.
+constexpr int kCaseSetAsideId = INT_MIN;
+constexpr const char* kBedVariable = "Initial Bed Elevation";
+constexpr const char* kInitialWaterSurface = "Initial Water Surface";
+constexpr int kSandBagSteps = 200;
+
+struct PlaneFamily {
+  const char* group;
+  int groupNumber;
+  const char* workingPlane;
+  int workingNumber;
+  const char* layerPrefix;
+};
+
+constexpr PlaneFamily kPlaneFamilies[] = {
+    {"Plane_IJ", 0, "Working Plane_IJ", kWorkingPlaneIJ, "Plane_IJ_"},
+    {"Plane_JK", 1, "Working Plane_JK", kWorkingPlaneJK, "Plane_JK_"},
+    {"Plane_KI", 2, "Working Plane_KI", kWorkingPlaneKI, "Plane_KI_"},
+};
+
+}  // namespace
+
+CMeshActivation::CMeshActivation(CViewContext& context, CViewState& state, IActivationHost& host)
+    : m_context(context), m_state(state), m_host(host) {}
+
+int CMeshActivation::Activate(const ActivationRow& row, const std::string& file, int stage) {
+  CGlobalSettings& settings = *m_context.settings;
+  m_host.CloseHistoryPlayer();
+  m_host.CloseDataProbe();
+  CProject* project = m_context.projects->GetProject(settings.projectBasePath);
+  if (!project || !m_context.dataStore || !m_context.scene) return 0;
+  project->SetDataTreeCtrl(m_host.VariableViewTree());
+
+  // A mesh is first shown in its own coordinates.
+  const MapTransform shownTransform = MapTransform::Of(&settings);
+  MapTransform().ApplyTo(settings);
+  if (!LoadIntoNewCaseData(row, *project, file)) {
+    shownTransform.ApplyTo(settings);
+    return 0;
+  }
+
+  CCaseData& caseData = *m_context.dataStore->GetCaseData(0);
+  CMeshBlock* mesh = caseData.GetMeshBlock(settings.projectBasePath);
+  CDataSet* data = caseData.GetDataSet(settings.projectBasePath);
+  // The scene lets go of the old case's arrays before they go.
+  if (m_context.surface) m_context.surface->MakeCurrent();
+  m_context.scene->Clear();
+  ForgetSceneObjects();
+  DropOldCaseData(*project);
+  if (!mesh || !data) return 0;
+  m_state.m_pMeshBlock = mesh;
+  m_state.m_pMeshDataSet = data;
+  m_state.m_pBoundaryGroup = caseData.PeekNodeStringGroupById(0);
+  SplitPath(settings.projectBasePath, m_state.m_strProjectName, 1);
+
+  m_context.scene->Initialize(m_context.fonts);
+  m_state.m_nVectorPhase = 0;
+  for (auto& list : m_state.m_pSandBags) list = std::make_unique<CSandBagList>();
+
+  // The 3D steps need the plane meshes the loader makes for a mesh with levels.
+  CMeshBlock* bottomPlane = caseData.PeekMeshBlock("Mesh_IJ_0");
+  const bool threeD = settings.modelMode == kThreeDModelMode && bottomPlane;
+  BuildMeshLayer(*mesh, *data, threeD);
+  m_state.m_pCrossSectionLines.clear();
+  const CMeshBlock& grid = threeD ? *bottomPlane : *mesh;
+  BindGrid(grid);
+  if (CBackgroundImage* image = m_context.scene->GetBackgroundImage())
+    image->SetZRange(settings.modelZMin, settings.modelZMax);
+  ChooseVariable(*data);
+  TakeViewExtent();
+  SetAxesSize();
+
+  settings.dataLoaded = 1;
+  if (row.setResultsState) row.setResultsState(settings, 0);
+  settings.dataKind = row.kind;
+  settings.dataStage = stage;
+  m_state.m_strOpenProject = settings.projectBasePath;
+  if (row.fileMember) m_state.*row.fileMember = file;
+  if (CTextLabelList* titles = m_context.scene->GetTextLabelList("Title"))
+    if (CTextLabel* time = titles->GetLabel(1))
+      time->SetText(
+          FormatSimulationTime(m_state.m_pVariable ? m_state.m_pVariable->GetTime() : 0.0));
+  project->RebuildDataTree();
+  ResetEditState();
+  if (threeD) BuildPlanes();
+  ResetSideFiles(grid, file);
+  ReadModelMode();
+  return 1;
+}
+
+bool CMeshActivation::LoadIntoNewCaseData(const ActivationRow& row, CProject& project,
+                                          const std::string& file) {
+  CCaseDataList& store = *m_context.dataStore;
+  const std::string& basePath = m_context.settings->projectBasePath;
+  m_pOldCase = store.GetCaseData(0);
+  if (m_pOldCase) m_pOldCase->SetId(kCaseSetAsideId);
+  store.AddCaseData(basePath, 0);
+  if (row.reader && row.reader(project, file, basePath) != 0) return true;
+  store.RemoveById(0);
+  if (m_pOldCase) m_pOldCase->SetId(0);
+  store.FindById(0);  // the shown case is the head again
+  m_pOldCase = nullptr;
+  return false;
+}
+
+void CMeshActivation::DropOldCaseData(CProject& project) {
+  if (!m_pOldCase) return;
+  // A picked string or structure of the old case is current nowhere once its case is gone.
+  for (const auto& group : m_pOldCase->NodeStringGroups())
+    for (const auto& segment : *group) project.ForgetSegment(segment.get());
+  m_context.dataStore->RemoveById(kCaseSetAsideId);
+  m_pOldCase = nullptr;
+}
+
+void CMeshActivation::ForgetSceneObjects() {
+  CViewState& s = m_state;
+  s.m_pWorkingPlaneIJ = s.m_pWorkingPlaneJK = s.m_pWorkingPlaneKI = nullptr;
+  s.m_ppPlaneLayersIJ.clear();
+  s.m_ppPlaneLayersJK.clear();
+  s.m_ppPlaneLayersKI.clear();
+  s.m_pValues = nullptr;
+  s.m_pVariable = nullptr;
+  s.m_pMeshBlock = nullptr;
+  s.m_pMeshDataSet = nullptr;
+  s.m_pBoundaryGroup = nullptr;
+}
+
+void CMeshActivation::BuildMeshLayer(CMeshBlock& mesh, CDataSet& data, bool threeD) {
+  CScene& scene = *m_context.scene;
+  const std::string& basePath = m_context.settings->projectBasePath;
+  CPlotLayerGroup* group = scene.AddLayerGroup("Plane_IJ", 0);
+  if (!threeD) {
+    group->AddLayer(basePath, 0);
+    scene.GetCurrentPlotLayer()->Initialize("Plane_IJ", 0, 0);
+    return;
+  }
+  group->AddLayer(basePath, kWholeMeshLayer);
+  CPlotLayer* whole = group->GetLayer(basePath);
+  whole->Initialize(basePath, 0, kWholeMeshLayer);
+  scene.ComputeDataExtent(mesh.Nodes().data(), mesh.ni, mesh.nj, mesh.nk);
+  whole->SetGrid(mesh.Nodes().data(), mesh.ni, mesh.nj, mesh.nk);
+  whole->SetCells(&mesh.cells, mesh.cellCount);
+  CVariable* bed = data.PeekVariable(kBedVariable);
+  whole->SetVariableValues(bed);
+  whole->SetElevationValues(bed);
+  whole->SetVisible(1);
+  PlotLayerStyle& style = whole->Style();
+  style.meshLines = 0;
+  style.boundary = 0;
+  style.contour = 0;
+  style.shading = 0;
+  m_state.m_bPlanesShown = 1;
+
+  group->AddLayer("Working Plane_IJ", kWorkingPlaneIJ);
+  m_state.m_pWorkingPlaneIJ = group->GetFirstItem();
+  m_state.m_pWorkingPlaneIJ->Initialize("Working Plane_IJ", 0, kWorkingPlaneIJ);
+}
+
+void CMeshActivation::BindGrid(const CMeshBlock& grid) {
+  CScene& scene = *m_context.scene;
+  scene.ComputeDataExtent(grid.Nodes().data(), grid.ni, grid.nj, std::max(grid.nk, 1));
+  if (CPlotLayer* layer = scene.GetCurrentPlotLayer()) layer->SetCells(&grid.cells, grid.cellCount);
+}
+
+void CMeshActivation::ChooseVariable(CDataSet& data) {
+  std::string& name = m_context.settings->variableName;
+  if (name.empty() || !data.PeekVariable(name)) name = kBedVariable;
+  CVariable* variable = data.PeekVariable(name);
+  if (CPlotLayer* layer = m_context.scene->GetCurrentPlotLayer()) {
+    layer->SetVariableValues(variable);
+    layer->SetElevationValues(data.PeekVariable(kInitialWaterSurface));
+  }
+  m_state.m_pVariable = variable;
+  // The block operations write the displayed values in place, as the layer does.
+  m_state.m_pValues = variable ? const_cast<double*>(variable->GetValues().data()) : nullptr;
+}
+
+void CMeshActivation::SetAxesSize() {
+  CAxesFrame* axes = m_context.scene->GetAxesFrame();
+  if (!axes || !m_context.surface) return;
+  const CGlobalSettings& settings = *m_context.settings;
+  double width = 0.0, height = 0.0;
+  ExtentSizeInPixels(*m_context.surface, settings.viewXMin, settings.viewXMax, settings.viewYMin,
+                     settings.viewYMax, width, height);
+  axes->SetXYPair(width, height);
+}
+
+void CMeshActivation::TakeViewExtent() {
+  CGlobalSettings& settings = *m_context.settings;
+  CViewState& s = m_state;
+  if (settings.extentValid == 0) {
+    s.m_dXMin = settings.modelXMin - settings.originX;
+    s.m_dXMax = settings.modelXMax - settings.originX;
+    s.m_dYMin = settings.modelYMin - settings.originY;
+    s.m_dYMax = settings.modelYMax - settings.originY;
+    s.m_dZMin = settings.modelZMin - settings.originZ;
+    s.m_dZMax = settings.modelZMax - settings.originZ;
+    settings.extentValid = 1;
+    return;
+  }
+  // The loader showed the whole new mesh; the view keeps what the user had, so the displayed
+  // extent (and with it the axes) follows the view.
+  settings.viewXMin = settings.originX + s.m_dXMin;
+  settings.viewXMax = settings.originX + s.m_dXMax;
+  settings.viewYMin = settings.originY + s.m_dYMin;
+  settings.viewYMax = settings.originY + s.m_dYMax;
+  settings.viewZMin = settings.originZ + s.m_dZMin;
+  settings.viewZMax = settings.originZ + s.m_dZMax;
+}
+
+void CMeshActivation::ResetEditState() {
+  CViewState& s = m_state;
+  s.m_nCurrentEdit = s.m_nRedoEdit = s.m_nEditCount = 0;
+  s.m_bMeshSizeChanged = 0;
+  s.m_nToolMode = kToolPan;
+}
+
+void CMeshActivation::BuildPlanes() {
+  CGlobalSettings& settings = *m_context.settings;
+  CScene& scene = *m_context.scene;
+  CViewState& s = m_state;
+  m_host.Show3DPlotControlBar(true);
+  scene.AddLayerGroup(kPlaneFamilies[1].group, kPlaneFamilies[1].groupNumber);
+  scene.AddLayerGroup(kPlaneFamilies[2].group, kPlaneFamilies[2].groupNumber);
+  s.m_pPlaneListIJ = std::make_unique<CIdList>();
+  s.m_pPlaneListJK = std::make_unique<CIdList>();
+  s.m_pPlaneListKI = std::make_unique<CIdList>();
+
+  const int counts[3] = {std::max(settings.levelCount, 0), std::max(settings.planeCountJK, 0),
+                         std::max(settings.planeCountKI, 0)};
+  // Room for planes that later mesh edits insert: four times the levels, twice the lines.
+  const int room[3] = {4 * counts[0], 2 * counts[1], 2 * counts[2]};
+  CPlotLayer** working[3] = {&s.m_pWorkingPlaneIJ, &s.m_pWorkingPlaneJK, &s.m_pWorkingPlaneKI};
+  std::vector<CPlotLayer*>* tables[3] = {&s.m_ppPlaneLayersIJ, &s.m_ppPlaneLayersJK,
+                                         &s.m_ppPlaneLayersKI};
+  for (int orientation = 0; orientation < 3; ++orientation) {
+    const PlaneFamily& family = kPlaneFamilies[orientation];
+    CPlotLayerGroup* group = scene.GetLayerGroupByNumber(family.groupNumber);
+    if (orientation > 0) {
+      group->AddLayer(family.workingPlane, family.workingNumber);
+      *working[orientation] = group->GetFirstItem();
+      (*working[orientation])->Initialize(family.workingPlane, orientation, family.workingNumber);
+      (*working[orientation])->SetVariableName(kBedVariable);
+    }
+    m_host.BuildPlaneLayer(0, kBedVariable, orientation, 0);
+    if (orientation == 0 && s.m_pWorkingPlaneIJ) s.m_pWorkingPlaneIJ->SetVariableName(kBedVariable);
+    group = scene.GetLayerGroupByNumber(family.groupNumber);
+    tables[orientation]->assign(static_cast<std::size_t>(room[orientation]), nullptr);
+    for (int k = 0; k < counts[orientation]; ++k)
+      (*tables[orientation])[static_cast<std::size_t>(k)] =
+          group->Layers().PeekByName(family.layerPrefix + std::to_string(k));
+  }
+  // A plane number left from a case with more planes than this one names no plane here.
+  s.m_nPlaneIJ = std::clamp(s.m_nPlaneIJ, 1, std::max(counts[0], 1));
+  s.m_nPlaneJK = std::clamp(s.m_nPlaneJK, 1, std::max(counts[1], 1));
+  s.m_nPlaneKI = std::clamp(s.m_nPlaneKI, 1, std::max(counts[2], 1));
+  m_host.OnPlaneIJ();
+  m_host.OnChangePlaneNumber();
+  scene.SetZScale(settings.verticalExaggeration);
+}
+
+void CMeshActivation::ResetSideFiles(const CMeshBlock& grid, const std::string& file) {
+  const CGlobalSettings& settings = *m_context.settings;
+  CViewState& s = m_state;
+  std::string meshFolder;
+  SplitPath(file, meshFolder, 0);
+  const std::string& name = s.m_strProjectName;
+  m_host.ReloadBoundaryData(meshFolder + "/" + name + ".nsg", 1);
+  const std::string caseFolder =
+      ToNativePath(settings.projectBasePath) + "_" + settings.meshRunName;
+  s.m_nSelectedSandBag = {-1, -1};
+  ResetSandBagStateFile(CaseSideFilePath(caseFolder, name, ".sandbg10"));
+  ResetLeveeBedFile(CaseSideFilePath(caseFolder, name, ".leveebed"));
+  s.m_pNodeSandBag.assign(grid.Nodes().size(), -1);
+  ReadOrCreateLeftSandBagFile(CaseSideFilePath(caseFolder, name, ".un_sdg"), *s.m_pSandBags[2]);
+  s.m_nSandBagSteps = kSandBagSteps;
+  m_host.RestartMeshTimer();
+}
+
+void CMeshActivation::ReadModelMode() {
+  CGlobalSettings& settings = *m_context.settings;
+  const std::string path = ModelModeFilePath(settings.projectBasePath, settings.meshRunName);
+  if (ReadOrCreateModelModeFile(path, settings.modelMode) == ModelModeFileResult::Read &&
+      settings.modelMode != kThreeDModelMode)
+    m_host.Show3DPlotControlBar(false);
+}
