@@ -7,6 +7,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/ControlToolBar.h"
 #include "app/MainFrame.h"
 #include "model/GlobalSettings.h"
 #include "platform/Platform.h"
@@ -49,12 +50,16 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_onTreeClick([this] { m_treeActions.OnUpdate(kTreeClickHint); }),
       m_zoom(m_context, m_state),
       m_project(m_context, m_state),
+      m_planeLayers(m_context, m_state),
+      m_planeCommands(m_context, m_state, m_planeLayers),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
   // The owner of every message box; kept as the widget it is.
   m_data.Settings().viewWindow = static_cast<QWidget*>(this);
 
   m_zoom.Register(m_router);
+  m_planeCommands.SetHosts(nullptr, this);
+  m_planeCommands.Register(m_router);
   m_router.Register(
       kModelViewCommand, [this] { OnViewModelView(); },
       [this](CCmdUI& ui) { OnUpdateViewModelView(ui); });
@@ -84,7 +89,13 @@ CQOVA_GUIView::~CQOVA_GUIView() {
   if (context()) disconnect(context(), nullptr, this, nullptr);
 }
 
-void CQOVA_GUIView::SetMainFrame(CMainFrame* frame) { m_pMainFrame = frame; }
+void CQOVA_GUIView::SetMainFrame(CMainFrame* frame) {
+  m_pMainFrame = frame;
+  m_planeCommands.SetHosts(frame ? frame->m_wnd3DPlotControlBar : nullptr, this);
+}
+
+// The layers hold what is to be shown; the picture is drawn again from them.
+void CQOVA_GUIView::RefreshVariableDisplay() { OnDraw(); }
 
 void CQOVA_GUIView::SetTreeClickHandler(std::function<void()> handler) {
   m_onTreeClick = std::move(handler);

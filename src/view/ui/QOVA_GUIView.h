@@ -11,6 +11,9 @@
 
 #include "view/CommandRouter.h"
 #include "view/DispatchTable.h"
+#include "view/PlaneBarHost.h"
+#include "view/PlaneCommands.h"
+#include "view/PlaneLayers.h"
 #include "view/ProjectCommands.h"
 #include "view/ViewContext.h"
 #include "view/ViewData.h"
@@ -21,7 +24,7 @@
 class CMainFrame;
 class CScene;
 
-class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface {
+class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface, public IPlaneViewHost {
   Q_OBJECT
 
  public:
@@ -85,6 +88,27 @@ class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface {
   void WorldToScreen(const double& x, const double& y, double* screenX, double* screenY,
                      double* screenZ);
 
+  // The 3D planes and the 3D Plot Control bar.
+  void BuildPlaneLayer(const int& k, const std::string& variableName, const int& orientation,
+                       const int& mode) {
+    m_planeLayers.BuildPlaneLayer(k, variableName, orientation, mode);
+  }
+  void RenewPlaneState() { m_planeLayers.RenewPlaneState(); }
+  void OnPlaneIJ() { m_planeCommands.OnPlaneIJ(); }
+  void OnPlaneJK() { m_planeCommands.OnPlaneJK(); }
+  void OnPlaneKI() { m_planeCommands.OnPlaneKI(); }
+  void OnChangePlaneNumber() { m_planeCommands.OnChangePlaneNumber(); }
+  void FillPlaneCombo() { m_planeCommands.FillPlaneCombo(); }
+  void OnSelchangePlaneCombo() { m_planeCommands.OnSelchangePlaneCombo(); }
+  void OnAddAPlane() { m_planeCommands.OnAddAPlane(); }
+  void OnDeleteAPlane() { m_planeCommands.OnDeleteAPlane(); }
+  void OnUpdatePlaneCommands(CCmdUI& ui) const { m_planeCommands.OnUpdatePlaneCommands(ui); }
+  void OnUpdatePlaneIJ(CCmdUI& ui) const { m_planeCommands.OnUpdatePlaneIJ(ui); }
+  void OnUpdatePlaneJK(CCmdUI& ui) const { m_planeCommands.OnUpdatePlaneJK(ui); }
+  void OnUpdatePlaneKI(CCmdUI& ui) const { m_planeCommands.OnUpdatePlaneKI(ui); }
+  // IPlaneViewHost
+  void RefreshVariableDisplay() override;
+
   // IViewSurface
   void Redraw() override;
   void ScreenToWorld(int x, int y, double& worldX, double& worldY) override;
@@ -129,6 +153,8 @@ class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface {
   std::function<void()> m_onTreeClick;
   CZoomCommands m_zoom;
   CProjectCommands m_project;
+  CPlaneLayers m_planeLayers;
+  CPlaneCommands m_planeCommands;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
   CMainFrame* m_pMainFrame = nullptr;
 };
