@@ -73,6 +73,12 @@ int CCommandActions::CommandOf(const QAction* action) {
 
 bool CCommandActions::IsBuilt(int id) const { return m_router.IsBuilt(id); }
 
+bool CCommandActions::IsEnabled(int id) const {
+  CCmdUI ui(id);
+  m_router.Update(ui);
+  return ui.IsEnabled();
+}
+
 QString CCommandActions::StatusTip(int id, bool built) {
   const CommandInfo* info = CommandCatalogue::Find(id);
   QString tip = info ? FromView(info->status) : QString();

@@ -38,6 +38,8 @@ class CCommandActions : public QObject {
   static int CommandOf(const QAction* action);
 
   bool IsBuilt(int id) const;
+  // Built, and its update rule (if any) enables it now.
+  bool IsEnabled(int id) const;
   // The status tip a command's places carry now.
   QString StatusTipOf(int id) const { return StatusTip(id, IsBuilt(id)); }
   // The command's status text, said to be not there yet while nothing handles it.

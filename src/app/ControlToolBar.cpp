@@ -180,7 +180,70 @@ void CControlToolBar::UpdateControls() {
     // The slider's moves reach the view through the number field; the fields only show.
     const int servedBy = id == sliderId ? numberId : id;
     const bool isField = qobject_cast<QLineEdit*>(control) != nullptr;
-    control->setEnabled(isField || m_actions.IsBuilt(servedBy));
+    control->setEnabled(isField || m_actions.IsEnabled(servedBy));
     control->setStatusTip(CCommandActions::StatusTip(id, m_actions.IsBuilt(servedBy)));
   }
+}
+
+void CControlToolBar::SetPlaneSliderRange(int minimum, int maximum) {
+  if (g_sliderPlane) g_sliderPlane->setRange(minimum, maximum);
+}
+
+void CControlToolBar::SetPlaneSliderTicks(int frequency) {
+  if (g_sliderPlane) g_sliderPlane->setTickInterval(frequency);
+}
+
+void CControlToolBar::SetPlaneSliderPos(int position) {
+  if (g_sliderPlane) g_sliderPlane->setValue(position);
+}
+
+int CControlToolBar::GetPlaneSliderPos() const {
+  return g_sliderPlane ? g_sliderPlane->value() : 0;
+}
+
+void CControlToolBar::ResetPlaneCombo() {
+  if (g_comboPlane) g_comboPlane->clear();
+}
+
+void CControlToolBar::AddPlaneComboEntry(const std::string& text) {
+  if (g_comboPlane) g_comboPlane->addItem(FromView(text));
+}
+
+int CControlToolBar::GetPlaneComboCount() const { return g_comboPlane ? g_comboPlane->count() : 0; }
+
+void CControlToolBar::SetPlaneComboSelection(int index) {
+  if (!g_comboPlane) return;
+  g_comboPlane->setCurrentIndex(index >= 0 && index < g_comboPlane->count() ? index : -1);
+}
+
+int CControlToolBar::GetPlaneComboSelection() const {
+  return g_comboPlane ? g_comboPlane->currentIndex() : -1;
+}
+
+std::string CControlToolBar::GetPlaneComboText(int index) const {
+  return g_comboPlane ? g_comboPlane->itemText(index).toStdString() : std::string();
+}
+
+void CControlToolBar::SetPlaneButtonCheck(int orientation, bool checked) {
+  CPlainRadioButton* button = orientation == 0   ? g_btnPlaneIJ.data()
+                              : orientation == 1 ? g_btnPlaneJK.data()
+                              : orientation == 2 ? g_btnPlaneKI.data()
+                                                 : nullptr;
+  if (button) button->setChecked(checked);
+}
+
+void CControlToolBar::SetPlaneNumberText(const std::string& text) {
+  if (g_editPlaneNumber) g_editPlaneNumber->setText(FromView(text));
+}
+
+std::string CControlToolBar::GetPlaneNumberText() const {
+  return g_editPlaneNumber ? g_editPlaneNumber->text().toStdString() : std::string();
+}
+
+void CControlToolBar::SetPlaneNameText(const std::string& text) {
+  if (g_editPlaneName) g_editPlaneName->setText(FromView(text));
+}
+
+std::string CControlToolBar::GetPlaneNameText() const {
+  return g_editPlaneName ? g_editPlaneName->text().toStdString() : std::string();
 }

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QToolBar>
 
+#include "view/PlaneBarHost.h"
+
 class CCommandActions;
 class QComboBox;
 class QLineEdit;
@@ -28,7 +30,8 @@ class CPlainRadioButton : public QRadioButton {
   void nextCheckState() override {}
 };
 
-class CControlToolBar : public QToolBar {
+// In the 3D-plane layout the bar is the plane commands' host.
+class CControlToolBar : public QToolBar, public IPlaneBarHost {
   Q_OBJECT
 
  public:
@@ -44,8 +47,26 @@ class CControlToolBar : public QToolBar {
   // Takes the slider's position into m_nSliderPos and, as "%d", into the number field.
   void UpdateSliderEdit();
 
-  // Enables each control once the view handles its command; an unbuilt one says so.
+  // Enables each control while its command is built and its update rule allows it; an unbuilt
+  // one says so.
   void UpdateControls();
+
+  // IPlaneBarHost, over the plane layout's controls.
+  void SetPlaneSliderRange(int minimum, int maximum) override;
+  void SetPlaneSliderTicks(int frequency) override;
+  void SetPlaneSliderPos(int position) override;
+  int GetPlaneSliderPos() const override;
+  void ResetPlaneCombo() override;
+  void AddPlaneComboEntry(const std::string& text) override;
+  int GetPlaneComboCount() const override;
+  void SetPlaneComboSelection(int index) override;
+  int GetPlaneComboSelection() const override;
+  std::string GetPlaneComboText(int index) const override;
+  void SetPlaneButtonCheck(int orientation, bool checked) override;
+  void SetPlaneNumberText(const std::string& text) override;
+  std::string GetPlaneNumberText() const override;
+  void SetPlaneNameText(const std::string& text) override;
+  std::string GetPlaneNameText() const override;
 
   int m_nLayout;
   // The slider position last taken over into the number field; the view's section-number

@@ -84,6 +84,17 @@ class CPlotLayer : public CNamedItem {
   // Each component may be null (or too short) and then counts as 0 everywhere. Computes the
   // magnitude range and mean over the non-dead nodes and the streamline seeds.
   void SetVectorField(const CVariable* u, const CVariable* v, const CVariable* w);
+  // The arrows' scaling: the style's length factor and the mean grid spacing, which multiply
+  // every arrow's length, and the mean magnitude, which divides it when arrows are scaled to
+  // velocity. The 3D planes share one, so that arrows keep one scale on every plane.
+  std::array<double, 3> GetVectorScaling() const {
+    return {m_style.vectorScale, m_meanGridSpacing, m_vectorMean};
+  }
+  void SetVectorScaling(const std::array<double, 3>& scaling) {
+    m_style.vectorScale = scaling[0];
+    m_meanGridSpacing = scaling[1];
+    m_vectorMean = scaling[2];
+  }
   // Raised by every SetGrid, SetCells and binding that binds something: with the bound
   // variables' own revisions and the style, what the drawing's cache compares.
   std::uint64_t GetBindingRevision() const { return m_bindingRevision; }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/ControlToolBar.h"
 #include "app/MainFrame.h"
 #include "dialogs/ui/PSDisplayPmt.h"
 #include "model/GlobalSettings.h"
@@ -52,6 +53,8 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_onTreeClick([this] { m_treeActions.OnUpdate(kTreeClickHint); }),
       m_zoom(m_context, m_state),
       m_project(m_context, m_state),
+      m_planeLayers(m_context, m_state),
+      m_planeCommands(m_context, m_state, m_planeLayers),
       m_boundaryReload(m_context, m_state),
       m_activation(m_context, m_state, *this),
       m_window(std::make_unique<CWindowParts>()) {
@@ -60,6 +63,8 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_data.Settings().viewWindow = static_cast<QWidget*>(this);
 
   m_zoom.Register(m_router);
+  m_planeCommands.SetHosts(nullptr, this);
+  m_planeCommands.Register(m_router);
   m_router.Register(
       kModelViewCommand, [this] { OnViewModelView(); },
       [this](CCmdUI& ui) { OnUpdateViewModelView(ui); });
@@ -93,7 +98,13 @@ CQOVA_GUIView::~CQOVA_GUIView() {
   if (context()) disconnect(context(), nullptr, this, nullptr);
 }
 
-void CQOVA_GUIView::SetMainFrame(CMainFrame* frame) { m_pMainFrame = frame; }
+void CQOVA_GUIView::SetMainFrame(CMainFrame* frame) {
+  m_pMainFrame = frame;
+  m_planeCommands.SetHosts(frame ? frame->m_wnd3DPlotControlBar : nullptr, this);
+}
+
+// The layers hold what is to be shown; the picture is drawn again from them.
+void CQOVA_GUIView::RefreshVariableDisplay() { OnDraw(); }
 
 void CQOVA_GUIView::SetTreeClickHandler(std::function<void()> handler) {
   m_onTreeClick = std::move(handler);
@@ -270,13 +281,6 @@ void CQOVA_GUIView::ReloadBoundaryData(const std::string& nodeStringFile, int re
   m_boundaryReload.ReloadBoundaryData(nodeStringFile, reload);
 }
 
-// planes family: the plane layers and the bar's plane handlers connect here.
-void CQOVA_GUIView::BuildPlaneLayer(int /*plane*/, const std::string& /*variable*/,
-                                    int /*orientation*/, int /*mode*/) {}
-
-void CQOVA_GUIView::OnPlaneIJ() {}
-
-void CQOVA_GUIView::OnChangePlaneNumber() {}
 
 bool CQOVA_GUIView::RestartMeshTimer() { return RestartTimer(kMeshTimer); }
 

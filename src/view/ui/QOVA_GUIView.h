@@ -15,6 +15,9 @@
 #include "view/CommandRouter.h"
 #include "view/DataActivation.h"
 #include "view/DispatchTable.h"
+#include "view/PlaneBarHost.h"
+#include "view/PlaneCommands.h"
+#include "view/PlaneLayers.h"
 #include "view/ProjectCommands.h"
 #include "view/ViewContext.h"
 #include "view/ViewData.h"
@@ -28,7 +31,8 @@ class CScene;
 class CQOVA_GUIView : public QOpenGLWidget,
                       public IViewSurface,
                       public IDisplayOptionsOwner,
-                      public IActivationHost {
+                      public IActivationHost,
+                      public IPlaneViewHost {
   Q_OBJECT
 
  public:
@@ -102,6 +106,28 @@ class CQOVA_GUIView : public QOpenGLWidget,
   void WorldToScreen(const double& x, const double& y, double* screenX, double* screenY,
                      double* screenZ);
 
+  // The 3D planes and the 3D Plot Control bar; the mesh activation reaches the first three as
+  // its host.
+  void BuildPlaneLayer(int k, const std::string& variableName, int orientation,
+                       int mode) override {
+    m_planeLayers.BuildPlaneLayer(k, variableName, orientation, mode);
+  }
+  void RenewPlaneState() { m_planeLayers.RenewPlaneState(); }
+  void OnPlaneIJ() override { m_planeCommands.OnPlaneIJ(); }
+  void OnPlaneJK() { m_planeCommands.OnPlaneJK(); }
+  void OnPlaneKI() { m_planeCommands.OnPlaneKI(); }
+  void OnChangePlaneNumber() override { m_planeCommands.OnChangePlaneNumber(); }
+  void FillPlaneCombo() { m_planeCommands.FillPlaneCombo(); }
+  void OnSelchangePlaneCombo() { m_planeCommands.OnSelchangePlaneCombo(); }
+  void OnAddAPlane() { m_planeCommands.OnAddAPlane(); }
+  void OnDeleteAPlane() { m_planeCommands.OnDeleteAPlane(); }
+  void OnUpdatePlaneCommands(CCmdUI& ui) const { m_planeCommands.OnUpdatePlaneCommands(ui); }
+  void OnUpdatePlaneIJ(CCmdUI& ui) const { m_planeCommands.OnUpdatePlaneIJ(ui); }
+  void OnUpdatePlaneJK(CCmdUI& ui) const { m_planeCommands.OnUpdatePlaneJK(ui); }
+  void OnUpdatePlaneKI(CCmdUI& ui) const { m_planeCommands.OnUpdatePlaneKI(ui); }
+  // IPlaneViewHost
+  void RefreshVariableDisplay() override;
+
   // IViewSurface
   void Redraw() override;
   void ScreenToWorld(int x, int y, double& worldX, double& worldY) override;
@@ -123,9 +149,6 @@ class CQOVA_GUIView : public QOpenGLWidget,
   void Show3DPlotControlBar(bool shown) override;
   ITreeControl* VariableViewTree() override { return m_pVariableViewTree; }
   void ReloadBoundaryData(const std::string& nodeStringFile, int reload) override;
-  void BuildPlaneLayer(int plane, const std::string& variable, int orientation, int mode) override;
-  void OnPlaneIJ() override;
-  void OnChangePlaneNumber() override;
   bool RestartMeshTimer() override;
   void OnSaveChangesToCurrentRun() override;
 
@@ -164,6 +187,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   std::function<void()> m_onTreeClick;
   CZoomCommands m_zoom;
   CProjectCommands m_project;
+  CPlaneLayers m_planeLayers;
+  CPlaneCommands m_planeCommands;
   CBoundaryReload m_boundaryReload;
   CDataActivation m_activation;
   ITreeControl* m_pVariableViewTree = nullptr;

@@ -1,0 +1,76 @@
+#pragma once
+// The 3D Plot Control bar's commands: the orientation buttons, the plane number beside the
+// slider, the plane combo and Add a Plane and Delete a Plane, with their update rules. They
+// move the working planes through the mesh and keep the planes the user added; the bar is
+// reached through IPlaneBarHost, the variable display through IPlaneViewHost.
+
+#include <string>
+
+class CCmdUI;
+class CCommandRouter;
+class CPlaneLayers;
+class IPlaneBarHost;
+class IPlaneViewHost;
+struct CViewContext;
+struct CViewState;
+
+class CPlaneCommands {
+ public:
+  static constexpr int kPlaneCombo = 33075;
+  static constexpr int kPlaneIJ = 33076;
+  static constexpr int kPlaneKI = 33077;
+  static constexpr int kPlaneJK = 33078;
+  static constexpr int kPlaneNumber = 33079;
+  static constexpr int kAddAPlane = 33081;
+  static constexpr int kDeleteAPlane = 33082;
+  static constexpr int kVerticalDistribution = 33085;
+
+  CPlaneCommands(CViewContext& context, CViewState& state, CPlaneLayers& planes)
+      : m_context(context), m_state(state), m_planes(planes) {}
+
+  // Either may be null (no bar yet, no view): the commands then leave it out.
+  void SetHosts(IPlaneBarHost* bar, IPlaneViewHost* view) {
+    m_bar = bar;
+    m_view = view;
+  }
+  void Register(CCommandRouter& router);
+
+  // The orientation becomes current: the slider takes its count, ticks and current plane,
+  // its button alone is checked, the combo lists its added planes, its group becomes current
+  // and its working plane alone is visible. The working plane itself is not rebuilt.
+  void OnPlaneIJ() { ChooseOrientation(0); }
+  void OnPlaneJK() { ChooseOrientation(1); }
+  void OnPlaneKI() { ChooseOrientation(2); }
+  // The slider's plane on the working plane of the current orientation, then a redraw;
+  // refused with a warning while the case has no vertical-layer file.
+  void OnChangePlaneNumber();
+  // The added planes of the current orientation, in the order added; the first selected.
+  void FillPlaneCombo();
+  // The plane chosen in the combo becomes the current layer and shows its variable.
+  void OnSelchangePlaneCombo();
+  // Adds the slider's plane of the current orientation (once); nothing is redrawn.
+  void OnAddAPlane();
+  // Deletes the combo's plane of the current orientation; nothing is redrawn.
+  void OnDeleteAPlane();
+
+  // Add a Plane, Delete a Plane and Vertical Distribution: data loaded in the 3D model.
+  void OnUpdatePlaneCommands(CCmdUI& ui) const;
+  // The orientation buttons also need the case's vertical-layer file.
+  void OnUpdatePlaneIJ(CCmdUI& ui) const { OnUpdateOrientation(ui); }
+  void OnUpdatePlaneJK(CCmdUI& ui) const { OnUpdateOrientation(ui); }
+  void OnUpdatePlaneKI(CCmdUI& ui) const { OnUpdateOrientation(ui); }
+
+ private:
+  void ChooseOrientation(int orientation);
+  void OnUpdateOrientation(CCmdUI& ui) const;
+  // The working plane of `shown` visible, with its boundary when `boundaries`; the others
+  // hidden (and their boundaries too when `boundaries`).
+  void ShowWorkingPlane(int shown, bool boundaries);
+  bool Is3DDataLoaded() const;
+
+  CViewContext& m_context;
+  CViewState& m_state;
+  CPlaneLayers& m_planes;
+  IPlaneBarHost* m_bar = nullptr;
+  IPlaneViewHost* m_view = nullptr;
+};
