@@ -12,6 +12,7 @@
 #include "view/CommandRouter.h"
 #include "view/DispatchTable.h"
 #include "view/ProjectCommands.h"
+#include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
 #include "view/ViewData.h"
 #include "view/ViewState.h"
@@ -74,6 +75,11 @@ class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface {
 
   void OnViewIncreasinglyZoomIn();
   void OnViewIncreasinglyZoomOut();
+
+  // Shows the variable the settings name as displayed, and redraws.
+  void RefreshVariableDisplay();
+  // The loaded cases, for what shows them.
+  CCaseDataList& DataStore() const { return m_data.DataStore(); }
   // The update rule of the commands that need something loaded.
   void OnUpdateNeedsData(CCmdUI& ui) const;
 
@@ -105,6 +111,8 @@ class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface {
 
  private:
   struct CWindowParts;
+  // The variable display's way to the frame's XY graph, the 3D Plot Control bar and the redraw.
+  class CVariableDisplayWindow;
 
   void Render();
   // Data is loaded and the scene is there to draw it.
@@ -129,6 +137,8 @@ class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface {
   std::function<void()> m_onTreeClick;
   CZoomCommands m_zoom;
   CProjectCommands m_project;
+  std::unique_ptr<CVariableDisplayWindow> m_variableDisplayWindow;
+  CVariableDisplay m_variableDisplay;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
   CMainFrame* m_pMainFrame = nullptr;
 };
