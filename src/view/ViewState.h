@@ -85,7 +85,7 @@ struct CViewState {
   // Data shown
   double m_dShownTime = 0.0;
   double m_dValueMin = 0.0, m_dValueMax = 0.0;
-  double* m_pValues = nullptr;
+  const double* m_pValues = nullptr;
   CVariable* m_pVariable = nullptr;
   CMeshBlock* m_pMeshBlock = nullptr;
   CDataSet* m_pMeshDataSet = nullptr;

@@ -1,6 +1,8 @@
 #include "view/ui/QOVA_GUIView.h"
 
+#include <QLineEdit>
 #include <QOpenGLContext>
+#include <QSlider>
 #include <QTimer>
 #include <QWindow>
 #include <array>
@@ -10,6 +12,9 @@
 #include "app/ControlToolBar.h"
 #include "app/MainFrame.h"
 #include "dialogs/ui/PSDisplayPmt.h"
+#include "app/Graph2DZYX.h"
+#include "app/MainFrame.h"
+#include "app/XYPlotBar.h"
 #include "model/GlobalSettings.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtFonts.h"
@@ -20,6 +25,7 @@
 #include "view/DisplayOptionsFollowUp.h"
 #include "view/FrameRules.h"
 #include "view/ToolCursor.h"
+#include "view/VariableDisplayHost.h"
 #include "view/WindowProjection.h"
 #include "view/ui/CursorPictures.h"
 
@@ -29,6 +35,8 @@ constexpr int kMeshTimerPeriod = 1000;
 constexpr int kAnimationTimerPeriod = 300;
 constexpr int kModelViewCommand = 32844;
 constexpr int kViewOptionsCommand = 32960;
+constexpr int kPlaneIJCommand = 33076;
+constexpr int kPlaneNumberCommand = 33079;
 
 }  // namespace
 
@@ -45,6 +53,53 @@ struct CQOVA_GUIView::CWindowParts {
   bool closed = false;
 };
 
+// The plane commands are reached through the router, as the 3D Plot Control bar reaches them;
+// the graph is the XY Plot panel's, once the frame has introduced itself.
+class CQOVA_GUIView::CVariableDisplayWindow : public IVariableDisplayHost {
+ public:
+  explicit CVariableDisplayWindow(CQOVA_GUIView& view) : m_view(view) {}
+
+  int GetXYSeriesCount() override { return Graph() ? Graph()->InvokeMethod45() : 0; }
+  void AddXYSeries(const std::string& name, int series) override {
+    if (Graph()) Graph()->InvokeMethod41(name, series);
+  }
+  void SetXYGraphTitle(const std::string& title) override {
+    if (Graph()) Graph()->SetGraphTitle(title);
+  }
+  void SetXYXAxisTitle(const std::string& title) override {
+    if (Graph()) Graph()->SetXAxisTitle(title);
+  }
+  void SetXYYAxisTitle(const std::string& title) override {
+    if (Graph()) Graph()->SetYAxisTitle(title);
+  }
+  void SetXYRightAxisTitle(const std::string& title) override {
+    if (Graph()) Graph()->InvokeMethod15(title);
+  }
+  void SetXYRanges(double xMin, double xMax, double yMin, double yMax) override {
+    if (Graph()) Graph()->InvokeMethod2(xMin, xMax, yMin, yMax);
+  }
+  void SetXYPointCount(int series, int count) override {
+    if (Graph()) Graph()->InvokeMethod42(series, count);
+  }
+  void OnPlaneIJ() override { m_view.m_router.Execute(kPlaneIJCommand); }
+  void SetPlaneSliderPosition(int position) override {
+    if (g_sliderPlane) g_sliderPlane->setValue(position);
+  }
+  void OnChangePlaneNumber() override { m_view.m_router.Execute(kPlaneNumberCommand); }
+  void SetPlaneNameText(const std::string& text) override {
+    if (g_editPlaneName) g_editPlaneName->setText(QString::fromStdString(text));
+  }
+  void Redraw() override { m_view.OnDraw(); }
+
+ private:
+  CGraph2DZYX* Graph() const {
+    CMainFrame* frame = m_view.m_pMainFrame;
+    return frame && frame->m_wndXYPlot ? frame->m_wndXYPlot->Graph() : nullptr;
+  }
+
+  CQOVA_GUIView& m_view;
+};
+
 CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
     : QOpenGLWidget(parent),
       m_pScene(std::make_unique<CScene>()),
@@ -57,6 +112,8 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_planeCommands(m_context, m_state, m_planeLayers),
       m_boundaryReload(m_context, m_state),
       m_activation(m_context, m_state, *this),
+      m_variableDisplayWindow(std::make_unique<CVariableDisplayWindow>(*this)),
+      m_variableDisplay(m_context, m_state, *m_variableDisplayWindow),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
   // The owner of every message box; kept as the widget it is.
@@ -102,9 +159,6 @@ void CQOVA_GUIView::SetMainFrame(CMainFrame* frame) {
   m_pMainFrame = frame;
   m_planeCommands.SetHosts(frame ? frame->m_wnd3DPlotControlBar : nullptr, this);
 }
-
-// The layers hold what is to be shown; the picture is drawn again from them.
-void CQOVA_GUIView::RefreshVariableDisplay() { OnDraw(); }
 
 void CQOVA_GUIView::SetTreeClickHandler(std::function<void()> handler) {
   m_onTreeClick = std::move(handler);
@@ -165,6 +219,8 @@ void CQOVA_GUIView::DestroyWindow() {
 void CQOVA_GUIView::OnViewIncreasinglyZoomIn() { m_zoom.OnViewIncreasinglyZoomIn(); }
 
 void CQOVA_GUIView::OnViewIncreasinglyZoomOut() { m_zoom.OnViewIncreasinglyZoomOut(); }
+
+void CQOVA_GUIView::RefreshVariableDisplay() { m_variableDisplay.RefreshVariableDisplay(); }
 
 void CQOVA_GUIView::OnUpdateNeedsData(CCmdUI& ui) const {
   ::OnUpdateNeedsData(m_data.Settings(), ui);

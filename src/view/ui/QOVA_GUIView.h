@@ -19,6 +19,7 @@
 #include "view/PlaneCommands.h"
 #include "view/PlaneLayers.h"
 #include "view/ProjectCommands.h"
+#include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
 #include "view/ViewData.h"
 #include "view/ViewState.h"
@@ -85,6 +86,9 @@ class CQOVA_GUIView : public QOpenGLWidget,
 
   void OnViewIncreasinglyZoomIn();
   void OnViewIncreasinglyZoomOut();
+
+  // The loaded cases, for what shows them.
+  CCaseDataList& DataStore() const { return m_data.DataStore(); }
   // The update rule of the commands that need something loaded.
   void OnUpdateNeedsData(CCmdUI& ui) const;
 
@@ -125,7 +129,7 @@ class CQOVA_GUIView : public QOpenGLWidget,
   void OnUpdatePlaneIJ(CCmdUI& ui) const { m_planeCommands.OnUpdatePlaneIJ(ui); }
   void OnUpdatePlaneJK(CCmdUI& ui) const { m_planeCommands.OnUpdatePlaneJK(ui); }
   void OnUpdatePlaneKI(CCmdUI& ui) const { m_planeCommands.OnUpdatePlaneKI(ui); }
-  // IPlaneViewHost
+  // IPlaneViewHost: shows the variable the settings name as displayed, and redraws.
   void RefreshVariableDisplay() override;
 
   // IViewSurface
@@ -163,6 +167,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
 
  private:
   struct CWindowParts;
+  // The variable display's way to the frame's XY graph, the 3D Plot Control bar and the redraw.
+  class CVariableDisplayWindow;
 
   void Render();
   // Data is loaded and the scene is there to draw it.
@@ -192,6 +198,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CBoundaryReload m_boundaryReload;
   CDataActivation m_activation;
   ITreeControl* m_pVariableViewTree = nullptr;
+  std::unique_ptr<CVariableDisplayWindow> m_variableDisplayWindow;
+  CVariableDisplay m_variableDisplay;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
   CMainFrame* m_pMainFrame = nullptr;
 };

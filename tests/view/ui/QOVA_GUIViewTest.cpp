@@ -1,10 +1,17 @@
 // The main view as a real window under Xvfb, with nothing loaded: what it owns, its timers, its
 // size, its picture, its conversions and cursors, and what it leaves behind when it closes.
 
+// Before any Qt header: the data store names a member as Qt's keyword macro does.
+#include "model/CaseData.h"
+#include "model/DataSet.h"
+#include "model/Variable.h"
+// clang-format off
 #include "view/ui/QOVA_GUIView.h"
+// clang-format on
 
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -23,9 +30,14 @@
 #include "ScriptedPlatform.h"
 #include "TempFolder.h"
 #include "dialogs/ui/PSDisplayPmt.h"
+#include "app/ControlToolBar.h"
+#include "app/Graph2DZYX.h"
+#include "app/MainFrame.h"
+#include "app/XYPlotBar.h"
 #include "formats/BitmapFile.h"
 #include "model/GlobalSettings.h"
 #include "render/BackgroundImage.h"
+#include "render/PlotLayerGroup.h"
 #include "render/Scene.h"
 #include "view/CommandRouter.h"
 
@@ -427,6 +439,46 @@ class QOVA_GUIViewTest : public QObject {
     view.SetTreeClickHandler({});
     view.OnUpdate(CQOVA_GUIView::kTreeClickHint);
     QCOMPARE(codes.size(), std::size_t(2));
+  }
+
+  // The refresh reaches the frame's XY graph and the 3D Plot Control bar.
+  void theVariableDisplayWritesTheFramesGraphAndPlaneBar() {
+    CMainFrame frame;
+    frame.resize(600, 400);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    CQOVA_GUIView* view = frame.GetView();
+    CGlobalSettings& settings = *g_pGlobalSettings;
+    const std::string project = "/data/river";
+    settings.projectBasePath = project;
+    settings.modelMode = 6;
+    settings.levelCount = 3;
+    settings.variableName = "Water Depth";
+    settings.variableParent = "Flow Results";
+    CCaseData* caseData = view->DataStore().AddCaseData(project, 0);
+    caseData->AddMeshBlock(project, 0, 4, 3, 1);
+    caseData->AddDataSet(project, 0, 4, 3, 1);
+    caseData->GetDataSet(project)->AddVariable("Water Depth", 0, 4, 3, 1);
+    CVariable* depth = caseData->GetDataSet(project)->GetVariable("Water Depth");
+    depth->SetValue(0, -0.3);
+    depth->SetValue(1, 2.5);
+    view->GetScene()->AddLayerGroup("Plane_IJ", 0)->AddLayer(project, 88888);
+    QVERIFY(g_sliderPlane && g_editPlaneName);
+    g_sliderPlane->setRange(1, 3);
+    g_sliderPlane->setValue(1);
+
+    view->RefreshVariableDisplay();
+    const CGraphModel& graph = frame.m_wndXYPlot->Graph()->Model();
+    QCOMPARE(graph.GraphTitle(), std::string("Water Depth in I Direction"));
+    QCOMPARE(graph.Axis(CGraphModel::EAxis::X).title,
+             std::string("Cross Section Number in I Direction"));
+    QCOMPARE(graph.Axis(CGraphModel::EAxis::Left).min, 0.0);
+    QCOMPARE(graph.Axis(CGraphModel::EAxis::Left).max, 2.5);
+    QCOMPARE(graph.SectionPointCount(), 3);
+    // The surface's plane is the top one.
+    QCOMPARE(g_sliderPlane->value(), 3);
+    QCOMPARE(g_editPlaneName->text(), QString("Water Depth"));
+    QCOMPARE(view->State().m_nPlaneIJ, 3);
   }
 
   void withoutAnOpenGLContextOneMessageAndNoDrawing() {

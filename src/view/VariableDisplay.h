@@ -1,0 +1,44 @@
+#pragma once
+// Shows the variable chosen for display (the settings' displayed name and its parent): its
+// values on the current plot layer, the display range of layer and legend, the title and time
+// lines with name and unit, in the 3D model the plane it belongs on, the XY plot's titles and
+// ranges for the cross-section plot, the layer's switches that follow the kind of variable, and
+// the redraw. It runs after everything that changes what is shown.
+
+#include <string>
+
+class CVariable;
+class IVariableDisplayHost;
+struct CViewContext;
+struct CViewState;
+
+class CVariableDisplay {
+ public:
+  CVariableDisplay(CViewContext& context, CViewState& state, IVariableDisplayHost& host)
+      : m_context(context), m_state(state), m_host(host) {}
+
+  void RefreshVariableDisplay();
+
+ private:
+  struct Refresh;
+
+  // The plane of the current orientation (or the top or bottom I-J plane) takes the variable;
+  // the variable, the plane layer and the profile mesh change with it.
+  void ShowOnPlane(Refresh& refresh);
+  void ShowOnIJPlane(Refresh& refresh, int planeNumber);
+  void ShowOnCurrentPlane(Refresh& refresh);
+  // Binds the variable to the plane layer of plane index k of the orientation's group and, while
+  // the working plane follows the Variable View, to the working plane too.
+  void BindPlaneLayers(Refresh& refresh, int orientation, int k, const std::string& shownName);
+
+  void ApplyRange(Refresh& refresh, CVariable& variable, bool waterDepthRule);
+  void WriteXYPlot(const Refresh& refresh, bool component);
+  void WriteTimeLabel(const CVariable& variable);
+  void WriteVariableTitle(Refresh& refresh);
+  void WriteComponentTitle(const Refresh& refresh, const CVariable& component);
+  void SetEditingSwitches();
+
+  CViewContext& m_context;
+  CViewState& m_state;
+  IVariableDisplayHost& m_host;
+};
