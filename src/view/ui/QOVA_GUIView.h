@@ -11,6 +11,8 @@
 
 #include "view/CommandRouter.h"
 #include "view/DispatchTable.h"
+#include "view/DisplayToggles.h"
+#include "view/DisplayTogglesHost.h"
 #include "view/ProjectCommands.h"
 #include "view/ViewContext.h"
 #include "view/ViewData.h"
@@ -21,7 +23,7 @@
 class CMainFrame;
 class CScene;
 
-class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface {
+class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface, public IDisplayTogglesHost {
   Q_OBJECT
 
  public:
@@ -77,6 +79,13 @@ class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface {
   // The update rule of the commands that need something loaded.
   void OnUpdateNeedsData(CCmdUI& ui) const;
 
+  // Display toggles: the Add Text dialog tells the view after each change to the newest label.
+  void OnTextLabelChanged();
+  // IDisplayTogglesHost
+  void OnViewZoomToFullSize() override;
+  // The cross-section plot is not built yet: nothing to draw again.
+  void OnChangeSectionNumber() override {}
+
   // A client point (device pixels from the top-left corner) to world coordinates, and a world
   // point to the window as OpenGL gives it (y from the bottom), through the last projection.
   // The outputs stay as they were before anything has been drawn.
@@ -102,6 +111,8 @@ class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface {
   void resizeEvent(QResizeEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  // Arrows turn the 3D view, Delete hides the selected texts; the key goes on to the window.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   struct CWindowParts;
@@ -129,6 +140,7 @@ class CQOVA_GUIView : public QOpenGLWidget, public IViewSurface {
   std::function<void()> m_onTreeClick;
   CZoomCommands m_zoom;
   CProjectCommands m_project;
+  CDisplayToggles m_toggles;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
   CMainFrame* m_pMainFrame = nullptr;
 };
