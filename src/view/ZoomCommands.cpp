@@ -1,6 +1,7 @@
 #include "view/ZoomCommands.h"
 
 #include "model/GlobalSettings.h"
+#include "render/Scene.h"
 #include "view/CommandRouter.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -37,8 +38,8 @@ void CZoomCommands::Register(CCommandRouter& router) {
       kIncreasinglyZoomIn, [this] { OnViewIncreasinglyZoomIn(); }, update);
   router.Register(
       kIncreasinglyZoomOut, [this] { OnViewIncreasinglyZoomOut(); }, update);
-  // The rule waits there for Zoom to Full Size's own handler.
-  router.RegisterUpdate(kZoomToFullSize, update);
+  router.Register(
+      kZoomToFullSize, [this] { OnViewZoomToFullSize(); }, update);
 }
 
 void CZoomCommands::OnUpdateViewZoomToFullSize(CCmdUI& ui) const {
@@ -60,5 +61,28 @@ void CZoomCommands::Zoom(int direction) {
     auto& image = s.m_dImageRect;
     ZoomStep(image[0], image[1], image[2], image[3], direction);
   }
+  m_context.surface->Redraw();
+}
+
+void CZoomCommands::OnViewZoomToFullSize() {
+  CGlobalSettings& settings = *m_context.settings;
+  CViewState& s = m_state;
+  s.m_dXMin = settings.modelXMin - settings.originX;
+  s.m_dXMax = settings.modelXMax - settings.originX;
+  s.m_dYMin = settings.modelYMin - settings.originY;
+  s.m_dYMax = settings.modelYMax - settings.originY;
+  settings.viewXMax = settings.modelXMax;
+  settings.viewYMax = settings.modelYMax;
+  settings.viewXMin = settings.modelXMin;
+  settings.viewYMin = settings.modelYMin;
+  if (CAxesFrame* axes = m_context.scene ? m_context.scene->GetAxesFrame() : nullptr) {
+    double width = 0.0, height = 0.0;
+    ExtentSizeInPixels(*m_context.surface, s.m_dXMin, s.m_dXMax, s.m_dYMin, s.m_dYMax, width,
+                       height);
+    axes->SetXYPair(width, height);
+    axes->SetPosition(0, 0);
+    axes->MoveBy(0, 0, 0);
+  }
+  s.m_dImageRect = s.m_dImageExtent;
   m_context.surface->Redraw();
 }

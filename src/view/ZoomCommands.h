@@ -31,6 +31,10 @@ class CZoomCommands {
 
   void OnViewIncreasinglyZoomIn() { Zoom(kZoomIn); }
   void OnViewIncreasinglyZoomOut() { Zoom(kZoomOut); }
+  // The whole model in the window: the view extent becomes the model extent, the axes frame
+  // takes its size and loses its drag, and the background image goes back to where it was
+  // placed.
+  void OnViewZoomToFullSize();
   // Shared with Zoom to Full Size: enabled while data or a background image is loaded. The
   // commands themselves do not ask.
   void OnUpdateViewZoomToFullSize(CCmdUI& ui) const;

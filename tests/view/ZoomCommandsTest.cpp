@@ -7,6 +7,8 @@
 
 #include "FakeViewSurface.h"
 #include "model/GlobalSettings.h"
+#include "model/MeshNode.h"
+#include "render/Scene.h"
 #include "view/CommandRouter.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -109,15 +111,53 @@ TEST_F(ZoomCommandsTest, StepsAreEnabledWhileDataOrAnImageIsLoadedButDoNotAskThe
   ExpectExtent(15.0, 55.0, 0.0, 160.0);
 }
 
-TEST_F(ZoomCommandsTest, ZoomToFullSizeGetsTheSharedRuleButStaysUnbuilt) {
-  settings.dataLoaded = 1;
-  EXPECT_FALSE(router.IsBuilt(CZoomCommands::kZoomToFullSize));
-  EXPECT_FALSE(Enabled(CZoomCommands::kZoomToFullSize));
-  // Its handler, when it comes, finds the rule in place.
-  router.Register(CZoomCommands::kZoomToFullSize, [] {});
-  EXPECT_TRUE(Enabled(CZoomCommands::kZoomToFullSize));
-  settings.dataLoaded = 0;
-  EXPECT_FALSE(Enabled(CZoomCommands::kZoomToFullSize));
+TEST_F(ZoomCommandsTest, ZoomToFullSizeFollowsTheSharedRule) {
+  struct Case {
+    int dataLoaded, imageLoaded;
+    bool enabled;
+  } cases[] = {{0, 0, false}, {1, 0, true}, {0, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "loaded " << c.dataLoaded << ", image " << c.imageLoaded);
+    settings.dataLoaded = c.dataLoaded;
+    settings.imageLoaded = c.imageLoaded;
+    EXPECT_EQ(Enabled(CZoomCommands::kZoomToFullSize), c.enabled);
+  }
+}
+
+TEST_F(ZoomCommandsTest, ZoomToFullSizeShowsTheModelExtentLessTheOrigin) {
+  settings.modelXMin = 351210.5, settings.modelXMax = 351290.5;
+  settings.modelYMin = -4240.25, settings.modelYMax = -4200.25;
+  state.m_dImageExtent = {1.0, 2.0, 3.0, 4.0};
+  ASSERT_TRUE(router.Execute(CZoomCommands::kZoomToFullSize));
+  ExpectExtent(10.0, 90.0, 10.0, 50.0);
+  // The displayed extent is kept in model coordinates.
+  EXPECT_DOUBLE_EQ(settings.viewXMin, 351210.5);
+  EXPECT_DOUBLE_EQ(settings.viewXMax, 351290.5);
+  EXPECT_DOUBLE_EQ(settings.viewYMin, -4240.25);
+  EXPECT_DOUBLE_EQ(settings.viewYMax, -4200.25);
+  // The image goes back to where it was placed, loaded or not.
+  EXPECT_EQ(state.m_dImageRect, (std::array<double, 4>{1.0, 2.0, 3.0, 4.0}));
+  EXPECT_EQ(surface.redraws, 1);
+}
+
+TEST_F(ZoomCommandsTest, ZoomToFullSizePutsTheAxesFrameBackWithoutItsDrag) {
+  CScene scene;
+  const CMeshNode nodes[4] = {};
+  scene.AddLayerGroup("mesh", 0)->AddLayer("mesh", 0)->Initialize("mesh", 0, 0);
+  scene.ComputeDataExtent(nodes, 2, 2, 1);
+  ASSERT_NE(scene.GetAxesFrame(), nullptr);
+  context.scene = &scene;
+  CAxesFrame& axes = *scene.GetAxesFrame();
+  axes.SetPosition(7, 9);
+  axes.MoveBy(0, 30, -40);
+  settings.modelXMin = settings.originX + 10.0, settings.modelXMax = settings.originX + 60.0;
+  settings.modelYMin = settings.originY - 20.0, settings.modelYMax = settings.originY + 180.0;
+
+  router.Execute(CZoomCommands::kZoomToFullSize);
+  axes.UpdateLayout();
+  EXPECT_EQ(axes.GetPositionX(), 0);
+  EXPECT_EQ(axes.GetPositionY(), 0);
+  context.scene = nullptr;
 }
 
 TEST(ZoomStep, AnEmptyWindowStaysWhereItIs) {

@@ -1,6 +1,7 @@
 #include "view/ui/QOVA_GUIView.h"
 
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QOpenGLContext>
 #include <QSlider>
 #include <QTimer>
@@ -114,6 +115,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_activation(m_context, m_state, *this),
       m_variableDisplayWindow(std::make_unique<CVariableDisplayWindow>(*this)),
       m_variableDisplay(m_context, m_state, *m_variableDisplayWindow),
+      m_toggles(m_context, m_state, *this),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
   // The owner of every message box; kept as the widget it is.
@@ -127,6 +129,9 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       [this](CCmdUI& ui) { OnUpdateViewModelView(ui); });
   m_router.Register(kViewOptionsCommand, [this] { OnViewOptions(); });
   RegisterNeedsDataUpdates(m_router, m_data.Settings());
+  m_toggles.Register(m_router);
+  // The arrow and Delete keys reach the view once it has been clicked.
+  setFocusPolicy(Qt::StrongFocus);
 
   auto makeTimer = [this](int id, int period, const char* name) {
     auto* timer = new QTimer(this);
@@ -255,6 +260,9 @@ int CQOVA_GUIView::OnRedrawRequest(int, int) {
   OnDraw();
   return 0;
 }
+void CQOVA_GUIView::OnTextLabelChanged() { m_toggles.OnTextLabelChanged(); }
+
+void CQOVA_GUIView::OnViewZoomToFullSize() { m_zoom.OnViewZoomToFullSize(); }
 
 void CQOVA_GUIView::ScreenToWorld(const double& x, const double& y, double* worldX, double* worldY,
                                   double* worldZ) {
@@ -403,6 +411,29 @@ void CQOVA_GUIView::enterEvent(QEnterEvent* event) {
 void CQOVA_GUIView::mouseMoveEvent(QMouseEvent* event) {
   QOpenGLWidget::mouseMoveEvent(event);
   OnSetCursor();
+}
+
+void CQOVA_GUIView::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Delete:
+      m_toggles.OnDeleteKey();
+      break;
+    case Qt::Key_Left:
+      m_toggles.OnKeyDown(kKeyLeft);
+      break;
+    case Qt::Key_Right:
+      m_toggles.OnKeyDown(kKeyRight);
+      break;
+    case Qt::Key_Up:
+      m_toggles.OnKeyDown(kKeyUp);
+      break;
+    case Qt::Key_Down:
+      m_toggles.OnKeyDown(kKeyDown);
+      break;
+    default:
+      break;
+  }
+  QOpenGLWidget::keyPressEvent(event);
 }
 
 bool CQOVA_GUIView::SceneShowsData() const { return m_pScene && m_data.Settings().dataLoaded != 0; }

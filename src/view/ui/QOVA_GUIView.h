@@ -18,6 +18,8 @@
 #include "view/PlaneBarHost.h"
 #include "view/PlaneCommands.h"
 #include "view/PlaneLayers.h"
+#include "view/DisplayToggles.h"
+#include "view/DisplayTogglesHost.h"
 #include "view/ProjectCommands.h"
 #include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
@@ -33,7 +35,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
                       public IViewSurface,
                       public IDisplayOptionsOwner,
                       public IActivationHost,
-                      public IPlaneViewHost {
+                      public IPlaneViewHost,
+                      public IDisplayTogglesHost {
   Q_OBJECT
 
  public:
@@ -101,6 +104,12 @@ class CQOVA_GUIView : public QOpenGLWidget,
   // IDisplayOptionsOwner: the sheet's Apply and the 3D page's sliders.
   int OnDisplayOptionsApplied(int id, int unused) override;
   int OnRedrawRequest(int id, int unused) override;
+  // Display toggles: the Add Text dialog tells the view after each change to the newest label.
+  void OnTextLabelChanged();
+  // IDisplayTogglesHost
+  void OnViewZoomToFullSize() override;
+  // The cross-section plot is not built yet: nothing to draw again.
+  void OnChangeSectionNumber() override {}
 
   // A client point (device pixels from the top-left corner) to world coordinates, and a world
   // point to the window as OpenGL gives it (y from the bottom), through the last projection.
@@ -164,6 +173,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   void resizeEvent(QResizeEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  // Arrows turn the 3D view, Delete hides the selected texts; the key goes on to the window.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   struct CWindowParts;
@@ -200,6 +211,7 @@ class CQOVA_GUIView : public QOpenGLWidget,
   ITreeControl* m_pVariableViewTree = nullptr;
   std::unique_ptr<CVariableDisplayWindow> m_variableDisplayWindow;
   CVariableDisplay m_variableDisplay;
+  CDisplayToggles m_toggles;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
   CMainFrame* m_pMainFrame = nullptr;
 };

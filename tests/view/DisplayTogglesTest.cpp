@@ -1,0 +1,599 @@
+// The View menu's display switches over a real scene with a title, a legend and one mesh layer,
+// a fake window and the scripted platform. Angles, scales and margins start away from the values
+// the commands set, so that each assignment shows.
+
+#include "view/DisplayToggles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "FakeViewSurface.h"
+#include "FixedAdvanceFonts.h"
+#include "MessageExpectations.h"
+#include "TestPlatform.h"
+#include "model/CaseData.h"
+#include "model/DataSet.h"
+#include "model/GlobalSettings.h"
+#include "render/Scene.h"
+#include "view/CommandRouter.h"
+#include "view/DisplayTogglesHost.h"
+#include "view/ViewContext.h"
+#include "view/ViewState.h"
+
+namespace {
+
+using T = CDisplayToggles;
+
+const char* const kProject = "/data/river";
+
+class CRecordingTogglesHost : public IDisplayTogglesHost {
+ public:
+  int zoomsToFullSize = 0;
+  int sectionRedraws = 0;
+  void OnViewZoomToFullSize() override { ++zoomsToFullSize; }
+  void OnChangeSectionNumber() override { ++sectionRedraws; }
+};
+
+class DisplayTogglesTest : public testing::Test {
+ protected:
+  DisplayTogglesTest() : m_previous(g_pGlobalSettings) {
+    g_pGlobalSettings = &settings;
+    settings.projectBasePath = kProject;
+    settings.dataLoaded = 1;
+    settings.clientWidth = surface.width;
+    settings.clientHeight = surface.height;
+    settings.margin1 = 1, settings.margin2 = 2, settings.margin3 = 3, settings.margin4 = 4;
+    scene.Initialize(&fonts);
+    layer = scene.AddLayerGroup(kProject, 0)->AddLayer(kProject, 0);
+    layer->Initialize(kProject, 0, 0);
+    context.settings = &settings;
+    context.dataStore = &dataStore;
+    context.scene = &scene;
+    context.surface = &surface;
+    context.fonts = &fonts;
+    toggles.Register(router);
+  }
+  ~DisplayTogglesTest() override { g_pGlobalSettings = m_previous; }
+
+  // What the window would show for the command: enabled and checked; a disabled command keeps
+  // the check mark it had (given here as `before`).
+  struct Shown {
+    bool enabled, checked;
+  };
+  Shown Update(int id, bool before = false) {
+    CCmdUI ui(id, before);
+    router.Update(ui);
+    return {ui.IsEnabled(), ui.IsChecked()};
+  }
+  bool Enabled(int id) { return Update(id).enabled; }
+  bool Checked(int id) { return Update(id).checked; }
+
+  void Run(int id) { ASSERT_TRUE(router.Execute(id)) << id; }
+
+  std::vector<int> Margins() const {
+    return {settings.margin1, settings.margin2, settings.margin3, settings.margin4};
+  }
+
+  void Enter3DView() {
+    scene.SetPlanView(0);
+    scene.SetLighting(1);
+  }
+
+  CGlobalSettings settings;
+  CTestPlatform platform;
+  CFixedAdvanceFonts fonts;
+  CCaseDataList dataStore;
+  CScene scene;
+  CPlotLayer* layer = nullptr;
+  CViewState state;
+  CFakeViewSurface surface;
+  CViewContext context;
+  CRecordingTogglesHost host;
+  CDisplayToggles toggles{context, state, host};
+  CCommandRouter router;
+
+ private:
+  CGlobalSettings* m_previous;
+};
+
+// --- Z scale -------------------------------------------------------------------------------------
+
+TEST_F(DisplayTogglesTest, ZScaleStepsByHalfIn2DAndByOneIn3DAndStopsAtAFifth) {
+  struct Case {
+    int modelMode;
+    double start;
+    int command;
+    double expected;
+  } cases[] = {
+      {0, 0.5, T::kDecreaseZScale, 0.2}, {0, 0.2, T::kDecreaseZScale, 0.2},
+      {0, 0.2, T::kIncreaseZScale, 0.7}, {0, 0.7, T::kDecreaseZScale, 0.2},
+      {0, 3.0, T::kDecreaseZScale, 2.5}, {6, 3.0, T::kIncreaseZScale, 4.0},
+      {6, 3.0, T::kDecreaseZScale, 2.0}, {6, 1.0, T::kDecreaseZScale, 0.2},
+      {6, 1.2, T::kDecreaseZScale, 0.2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "mode " << c.modelMode << " from " << c.start << " command " << c.command);
+    settings.modelMode = c.modelMode;
+    scene.SetZScale(c.start);
+    const int redraws = surface.redraws;
+    Run(c.command);
+    EXPECT_NEAR(scene.GetZScale(), c.expected, 1e-12);
+    // The background image draws with its own copy.
+    EXPECT_NEAR(scene.GetBackgroundImage()->GetZScale(), c.expected, 1e-12);
+    EXPECT_EQ(surface.redraws, redraws + 1);
+  }
+}
+
+// --- View 3D
+// ---------------------------------------------------------------------------------------
+
+TEST_F(DisplayTogglesTest, View3DFromPlanViewTurnsAndLightsTheViewKeepingTheYTurn) {
+  scene.SetLighting(0);
+  scene.SetRotationX(5.0), scene.SetRotationY(12.0), scene.SetRotationZ(7.0);
+  settings.showAxes = 1;
+  EXPECT_FALSE(Checked(T::kView3D));
+  Run(T::kView3D);
+  EXPECT_EQ(scene.GetPlanView(), 0);
+  EXPECT_EQ(scene.GetLighting(), 1);
+  EXPECT_EQ(scene.GetRotationX(), -45.0);
+  EXPECT_EQ(scene.GetRotationY(), 12.0);
+  EXPECT_EQ(scene.GetRotationZ(), -30.0);
+  // No tick values in the 3D view, so no room for them either.
+  EXPECT_EQ(Margins(), (std::vector<int>{50, 10, 10, 10}));
+  EXPECT_EQ(host.zoomsToFullSize, 0);
+  EXPECT_EQ(surface.redraws, 1);
+  EXPECT_TRUE(Checked(T::kView3D));
+}
+
+TEST_F(DisplayTogglesTest, View3DBackToPlanViewTakesTheImageTurnAndZoomsToFullSize) {
+  struct Case {
+    int showAxes;
+    std::vector<int> margins;
+  } cases[] = {{0, {50, 10, 10, 10}}, {1, {50, 50, 100, 10}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "axis ticks " << c.showAxes);
+    Enter3DView();
+    scene.SetRotationX(-45.0), scene.SetRotationY(12.0), scene.SetRotationZ(-30.0);
+    settings.imageAngle = 17.5;
+    settings.showAxes = c.showAxes;
+    const int zooms = host.zoomsToFullSize;
+    Run(T::kView3D);
+    EXPECT_EQ(scene.GetPlanView(), 1);
+    EXPECT_EQ(scene.GetLighting(), 0);
+    EXPECT_EQ(scene.GetRotationX(), 0.0);
+    EXPECT_EQ(scene.GetRotationY(), 0.0);
+    EXPECT_EQ(scene.GetRotationZ(), 17.5);
+    EXPECT_EQ(Margins(), c.margins);
+    EXPECT_EQ(host.zoomsToFullSize, zooms + 1);
+    EXPECT_FALSE(Checked(T::kView3D));
+  }
+}
+
+TEST_F(DisplayTogglesTest, View3DLeavesTheThreeDModelUnlitInBothDirections) {
+  settings.modelMode = 6;
+  Run(T::kView3D);
+  EXPECT_EQ(scene.GetPlanView(), 0);
+  EXPECT_EQ(scene.GetLighting(), 0);
+  scene.SetLighting(1);
+  Run(T::kView3D);
+  EXPECT_EQ(scene.GetPlanView(), 1);
+  EXPECT_EQ(scene.GetLighting(), 0);
+}
+
+// --- Axes and margins --------------------------------------------------------------------------
+
+TEST_F(DisplayTogglesTest, XYZAxisMakesRoomForTickValuesOnlyInPlanView) {
+  struct Step {
+    bool planView;
+    int showAxes;
+    std::vector<int> margins;
+  } steps[] = {
+      {true, 1, {50, 50, 100, 10}}, {true, 0, {50, 10, 10, 10}},  {true, 1, {50, 50, 100, 10}},
+      {false, 0, {50, 10, 10, 10}}, {false, 1, {50, 10, 10, 10}},
+  };
+  int step = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(testing::Message() << "step " << step++);
+    scene.SetPlanView(s.planView ? 1 : 0);
+    settings.margin1 = 1, settings.margin2 = 2, settings.margin3 = 3, settings.margin4 = 4;
+    Run(T::kXYZAxis);
+    EXPECT_EQ(settings.showAxes, s.showAxes);
+    EXPECT_EQ(Margins(), s.margins);
+    EXPECT_EQ(Checked(T::kXYZAxis), s.showAxes == 1);
+  }
+  // Switched on in the 3D view, the ticks get their room at the way back to the plan view.
+  Run(T::kView3D);
+  EXPECT_EQ(Margins(), (std::vector<int>{50, 50, 100, 10}));
+  EXPECT_EQ(surface.redraws, 6);
+}
+
+// --- Update rules --------------------------------------------------------------------------------
+
+TEST_F(DisplayTogglesTest, ThreeDSwitchesAreDisabledInPlanViewAndTexturesInTheThreeDModel) {
+  const int threeDOnly[] = {T::kIncreaseZScale, T::kDecreaseZScale, T::kViewRotate, T::kLightEffect,
+                            T::kFrame3D};
+  for (int id : threeDOnly) {
+    SCOPED_TRACE(id);
+    EXPECT_FALSE(Update(id, true).enabled);
+    EXPECT_TRUE(Update(id, true).checked) << "a disabled command keeps its check mark";
+  }
+  EXPECT_TRUE(Enabled(T::kTextureEffect));
+  EXPECT_TRUE(Enabled(T::kView3D));
+
+  Enter3DView();
+  for (int id : threeDOnly) EXPECT_TRUE(Enabled(id)) << id;
+  EXPECT_TRUE(Checked(T::kLightEffect));
+  EXPECT_TRUE(Checked(T::kFrame3D));
+  // The z scale commands carry no check mark: the window's stays as it is.
+  EXPECT_TRUE(Update(T::kIncreaseZScale, true).checked);
+  EXPECT_FALSE(Update(T::kDecreaseZScale, false).checked);
+
+  settings.modelMode = 6;
+  EXPECT_FALSE(Enabled(T::kTextureEffect));
+  scene.SetPlanView(1);
+  EXPECT_FALSE(Enabled(T::kTextureEffect));
+}
+
+TEST_F(DisplayTogglesTest, WithNothingLoadedEveryCommandIsDisabledAndKeepsItsCheckMark) {
+  settings.dataLoaded = 0;
+  Enter3DView();
+  const int ids[] = {T::kViewSelect,      T::kView3D,
+                     T::kViewRotate,      T::kIncreaseZScale,
+                     T::kLightEffect,     T::kTextureEffect,
+                     T::kFrame3D,         T::kMesh,
+                     T::kVelocityField,   T::kContourLine,
+                     T::kColorShading,    T::kLegend,
+                     T::kTitle,           T::kSimulationTime,
+                     T::kXYZAxis,         T::kPoints,
+                     T::kXAxisDistance,   T::kBoundaryConditionVectors,
+                     T::kAddContourLabel, T::kDeleteContourLabel};
+  for (int id : ids) {
+    SCOPED_TRACE(id);
+    const Shown shown = Update(id, true);
+    EXPECT_FALSE(shown.enabled);
+    EXPECT_TRUE(shown.checked);
+  }
+}
+
+TEST_F(DisplayTogglesTest, LayerCommandsWithoutACurrentLayerAreDisabledAndDoNothing) {
+  // A shapefile alone counts as loaded, but gives the scene no layer.
+  CScene empty;
+  empty.Initialize(&fonts);
+  context.scene = &empty;
+  const int ids[] = {T::kMesh,         T::kBoundaryConditionVectors, T::kVelocityField,
+                     T::kContourLine,  T::kFloodedContour,           T::kContourFloodAndLine,
+                     T::kColorShading, T::kUniformVelocityField,     T::kContourLinesVariedColors};
+  for (int id : ids) {
+    SCOPED_TRACE(id);
+    EXPECT_FALSE(Enabled(id));
+    Run(id);
+  }
+  EXPECT_EQ(surface.redraws, 0);
+
+  // Without a scene at all nothing is switched, and nothing breaks.
+  context.scene = nullptr;
+  for (int id : {T::kView3D, T::kIncreaseZScale, T::kLegend, T::kTitle, T::kPoints, T::kXYZAxis})
+    Run(id);
+  toggles.OnKeyDown(kKeyLeft);
+  toggles.OnDeleteKey();
+  toggles.OnTextLabelChanged();
+}
+
+// --- Layer switches
+// ----------------------------------------------------------------------------------
+
+TEST_F(DisplayTogglesTest, LayerSwitchesFlipAndShowTheirState) {
+  struct Case {
+    int id;
+    int PlotLayerStyle::*field;
+  } cases[] = {{T::kMesh, &PlotLayerStyle::meshLines},
+               {T::kBoundaryConditionVectors, &PlotLayerStyle::nodeLists},
+               {T::kVelocityField, &PlotLayerStyle::vectors}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    // Any non-zero value counts as on.
+    layer->Style().*c.field = 3;
+    EXPECT_TRUE(Checked(c.id));
+    Run(c.id);
+    EXPECT_EQ(layer->GetStyle().*c.field, 0);
+    EXPECT_FALSE(Update(c.id, true).checked);
+    Run(c.id);
+    EXPECT_EQ(layer->GetStyle().*c.field, 1);
+  }
+}
+
+TEST_F(DisplayTogglesTest, UniformVelocityFieldNeedsShownVectorsAndIsCheckedWhenUniform) {
+  layer->Style().vectors = 0;
+  layer->Style().vectorType = 1;
+  EXPECT_FALSE(Enabled(T::kUniformVelocityField));
+  layer->Style().vectors = 1;
+  EXPECT_EQ(Update(T::kUniformVelocityField, true).checked, false);
+  Run(T::kUniformVelocityField);
+  EXPECT_EQ(layer->GetStyle().vectorType, 0);
+  EXPECT_TRUE(Checked(T::kUniformVelocityField));
+}
+
+TEST_F(DisplayTogglesTest, VelocityFieldBindsTheDataSetsVelocitiesAgainEachTime) {
+  CAxesFrame* axes = nullptr;
+  const CMeshNode nodes[4] = {};
+  scene.ComputeDataExtent(nodes, 2, 2, 1);
+  axes = scene.GetAxesFrame();
+  ASSERT_NE(axes, nullptr);
+  axes->SetPosition(40, 30);
+
+  // No data set: only the switch.
+  Run(T::kVelocityField);
+  EXPECT_EQ(layer->GetStyle().vectors, 1);
+  EXPECT_EQ(layer->GetUVariable(), nullptr);
+
+  CCaseData* caseData = dataStore.AddCaseData(kProject, 0);
+  caseData->AddDataSet(kProject, 0, 2, 2, 1);
+  CDataSet* dataSet = caseData->GetDataSet(kProject);
+  dataSet->AddVariable("U Velocity (x)", 0, 2, 2, 1);
+  // One of the pair alone is not a field.
+  Run(T::kVelocityField);
+  EXPECT_EQ(layer->GetUVariable(), nullptr);
+
+  dataSet->AddVariable("V Velocity (y)", 1, 2, 2, 1);
+  Run(T::kVelocityField);
+  EXPECT_EQ(layer->GetStyle().vectors, 1);
+  EXPECT_EQ(layer->GetUVariable(), dataSet->GetVariable("U Velocity (x)"));
+  EXPECT_EQ(layer->GetVVariable(), dataSet->GetVariable("V Velocity (y)"));
+  EXPECT_EQ(layer->GetWVariable(), nullptr);
+  axes->UpdateLayout();
+  EXPECT_EQ(axes->GetPositionX(), 0);
+  EXPECT_EQ(axes->GetPositionY(), 0);
+  EXPECT_TRUE(Checked(T::kVelocityField));
+}
+
+// --- The contour family
+// ------------------------------------------------------------------------------
+
+TEST_F(DisplayTogglesTest, ContourFamilyShareOneStyleAndSwitchEachOther) {
+  struct Look {
+    int contour, style, shading, variedColours;
+  };
+  struct Case {
+    const char* what;
+    Look start;
+    std::vector<int> commands;
+    Look end;
+  } cases[] = {
+      {"lines on from nothing", {0, -1, 1, 1}, {T::kContourLine}, {1, 0, 1, 1}},
+      {"lines off again", {0, -1, 1, 1}, {T::kContourLine, T::kContourLine}, {0, -1, 1, 1}},
+      {"flooded after lines, then lines again",
+       {1, 0, 1, 1},
+       {T::kFloodedContour, T::kContourLine},
+       {1, 0, 0, 1}},
+      {"flooded off", {1, 1, 0, 0}, {T::kFloodedContour}, {0, -1, 0, 0}},
+      {"flood and lines on", {0, -1, 1, 1}, {T::kContourFloodAndLine}, {1, 2, 0, 0}},
+      {"shading on hides contours and keeps the style",
+       {1, 2, 0, 0},
+       {T::kColorShading},
+       {0, 2, 1, 0}},
+      {"then flood and lines finds its style and switches off",
+       {1, 2, 0, 0},
+       {T::kColorShading, T::kContourFloodAndLine},
+       {0, -1, 1, 0}},
+      {"shading off leaves contours alone", {1, 1, 1, 0}, {T::kColorShading}, {1, 1, 0, 0}},
+      {"varied colours of lines", {1, 0, 0, 0}, {T::kContourLinesVariedColors}, {1, 0, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlotLayerStyle& style = layer->Style();
+    style.contour = c.start.contour;
+    style.contourType = c.start.style;
+    style.shading = c.start.shading;
+    style.contourColourMode = c.start.variedColours;
+    for (int id : c.commands) Run(id);
+    EXPECT_EQ(style.contour, c.end.contour);
+    EXPECT_EQ(style.contourType, c.end.style);
+    EXPECT_EQ(style.shading, c.end.shading);
+    EXPECT_EQ(style.contourColourMode, c.end.variedColours);
+    // The check marks read the same state back.
+    EXPECT_EQ(Checked(T::kContourLine), c.end.style == 0);
+    EXPECT_EQ(Checked(T::kFloodedContour), c.end.style == 1);
+    EXPECT_EQ(Checked(T::kContourFloodAndLine), c.end.style == 2 && c.end.contour != 0);
+    EXPECT_EQ(Checked(T::kColorShading), c.end.shading != 0);
+    EXPECT_EQ(Enabled(T::kContourLinesVariedColors), c.end.contour != 0);
+  }
+}
+
+// --- Legend, titles, points --------------------------------------------------------------------
+
+TEST_F(DisplayTogglesTest, LegendTitleAndTimeAreOnOnlyAtExactlyOne) {
+  CColorLegend& legend = *scene.GetColorLegend();
+  CTextLabelList& titles = *scene.GetTextLabelList("Title");
+  CTextLabel& title = *titles.GetLabel(0);
+  CTextLabel& time = *titles.GetLabel(1);
+
+  // A value other than 1 reads as off: the command turns it on.
+  legend.SetVisible(2);
+  EXPECT_FALSE(Checked(T::kLegend));
+  Run(T::kLegend);
+  EXPECT_EQ(legend.GetVisible(), 1);
+  Run(T::kLegend);
+  EXPECT_EQ(legend.GetVisible(), 0);
+
+  Run(T::kTitle);
+  EXPECT_EQ(title.GetShown(), 0);
+  EXPECT_EQ(time.GetShown(), 1);
+  EXPECT_FALSE(Checked(T::kTitle));
+  EXPECT_TRUE(Checked(T::kSimulationTime));
+  Run(T::kSimulationTime);
+  EXPECT_EQ(time.GetShown(), 0);
+  EXPECT_EQ(title.GetShown(), 0);
+  Run(T::kTitle);
+  EXPECT_TRUE(Checked(T::kTitle));
+  EXPECT_EQ(surface.redraws, 5);
+}
+
+TEST_F(DisplayTogglesTest, PointsSwitchTheScenesScatterPoints) {
+  EXPECT_FALSE(Checked(T::kPoints));
+  Run(T::kPoints);
+  EXPECT_EQ(scene.GetScatterShown(), 1);
+  EXPECT_TRUE(Checked(T::kPoints));
+  Run(T::kPoints);
+  EXPECT_EQ(scene.GetScatterShown(), 0);
+}
+
+// --- Mouse tools -------------------------------------------------------------------------------
+
+TEST_F(DisplayTogglesTest, SelectAndRotateSwitchThemselvesOffTheOtherToolsStay) {
+  Enter3DView();
+  struct Case {
+    int id;
+    int mode;
+    bool togglesOff;
+  } cases[] = {{T::kViewSelect, kToolSelect, true},
+               {T::kViewRotate, kToolRotate, true},
+               {T::kAddText, kToolAddText, false},
+               {T::kAddContourLabel, kToolAddContourLabel, false},
+               {T::kDeleteContourLabel, kToolDeleteContourLabel, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    state.m_nToolMode = kToolPan;
+    Run(c.id);
+    EXPECT_EQ(state.m_nToolMode, c.mode);
+    if (c.id != T::kAddText) {
+      EXPECT_TRUE(Checked(c.id));
+    }
+    Run(c.id);
+    EXPECT_EQ(state.m_nToolMode, c.togglesOff ? kToolNone : c.mode);
+  }
+  EXPECT_EQ(surface.redraws, 0);
+}
+
+// --- Keys ----------------------------------------------------------------------------------------
+
+TEST_F(DisplayTogglesTest, ArrowKeysTurnOnlyTheThreeDViewByOneDegree) {
+  scene.SetRotationX(-45.0), scene.SetRotationZ(-30.0);
+  for (int key : {kKeyLeft, kKeyRight, kKeyUp, kKeyDown}) toggles.OnKeyDown(key);
+  EXPECT_EQ(scene.GetRotationX(), -45.0);
+  EXPECT_EQ(scene.GetRotationZ(), -30.0);
+  EXPECT_EQ(surface.redraws, 0);
+
+  Enter3DView();
+  struct Case {
+    int key;
+    double x, z;
+  } cases[] = {{kKeyLeft, -45.0, -31.0}, {kKeyLeft, -45.0, -32.0}, {kKeyRight, -45.0, -31.0},
+               {kKeyUp, -46.0, -31.0},   {kKeyDown, -45.0, -31.0}, {kKeyDown, -44.0, -31.0},
+               {'A', -44.0, -31.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    toggles.OnKeyDown(c.key);
+    EXPECT_EQ(scene.GetRotationX(), c.x);
+    EXPECT_EQ(scene.GetRotationY(), 0.0);
+    EXPECT_EQ(scene.GetRotationZ(), c.z);
+  }
+  EXPECT_EQ(surface.redraws, 6);
+
+  settings.dataLoaded = 0;
+  toggles.OnKeyDown(kKeyLeft);
+  EXPECT_EQ(scene.GetRotationZ(), -31.0);
+}
+
+class DeleteKeyTest : public DisplayTogglesTest {
+ protected:
+  // Three texts in a row in world coordinates, each a unit box; the press at `x` selects the
+  // one it falls in, as the select tool's hit test does.
+  DeleteKeyTest() {
+    texts = scene.GetTextLabelList("Text");
+    for (int n = 0; n < 3; ++n) {
+      CTextLabel* label = texts->AddLabel(&fonts, "note " + std::to_string(n), n);
+      label->SetWorldCoordinates(kWorldPosition);
+      const double left = 10.0 * n;
+      label->SetCorner(left, 0.0, 0), label->SetCorner(left, 1.0, 1);
+      label->SetCorner(left + 1.0, 1.0, 2), label->SetCorner(left + 1.0, 0.0, 3);
+    }
+  }
+  void Select(std::vector<int> numbers) {
+    for (int n = 0; n < 3; ++n) {
+      const bool wanted = std::find(numbers.begin(), numbers.end(), n) != numbers.end();
+      texts->GetLabel(n)->HitTest(wanted ? 10.0 * n + 0.5 : -5.0, 0.5);
+    }
+  }
+  CTextLabelList* texts = nullptr;
+};
+
+TEST_F(DeleteKeyTest, TwoSelectedTextsAreAskedForOneByOneAndOnlyTheYesIsHidden) {
+  Select({1, 2});
+  platform.QueueAnswer(MessageAnswer::No);
+  platform.QueueAnswer(MessageAnswer::Yes);
+  toggles.OnDeleteKey();
+  ASSERT_EQ(platform.Messages().size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i)
+    ExpectMessage(platform, i, "Are you sure you want to delete the selected text?",
+                  "QOVA-GUI-Question", MessageButtons::YesNo, MessageIcon::Question);
+  EXPECT_EQ(texts->GetLabel(0)->GetShown(), 1);
+  EXPECT_EQ(texts->GetLabel(1)->GetShown(), 1);
+  EXPECT_EQ(texts->GetLabel(2)->GetShown(), 0);
+  // Hidden, not removed: the numbers stay as they were.
+  EXPECT_EQ(texts->GetCount(), 3);
+  EXPECT_EQ(surface.redraws, 1);
+}
+
+TEST_F(DeleteKeyTest, NothingSelectedAsksNothingAndStillRedraws) {
+  Select({});
+  toggles.OnDeleteKey();
+  EXPECT_TRUE(platform.Messages().empty());
+  EXPECT_EQ(surface.redraws, 1);
+  scene.RemoveTextLabelList("Text");
+  toggles.OnDeleteKey();
+  EXPECT_EQ(surface.redraws, 2);
+}
+
+TEST_F(DisplayTogglesTest, AChangedTextLabelGetsItsWorldCornersFromItsWindowBox) {
+  CTextLabelList* texts = scene.GetTextLabelList("Text");
+  CTextLabel* older = texts->AddLabel(&fonts, "old", 0);
+  CTextLabel* newest = texts->AddLabel(&fonts, "Bridge", 1);
+  // 6 letters of 8 pixels by a height of 16 from (110, 220), y up.
+  newest->SetFontHeight(16);
+  newest->SetPosition(110.0, 220.0, 0.0);
+  newest->MeasureText();
+  newest->UpdateCorners();
+  const Corners window = newest->GetWindowCorners();
+  ASSERT_NE(window.x[0], window.x[2]);
+  ASSERT_NE(window.y[0], window.y[1]);
+
+  toggles.OnTextLabelChanged();
+  const Corners& world = newest->GetWorldCorners();
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    // The fake window: 2 pixels a unit from (10, 20) at the bottom left.
+    EXPECT_NEAR(world.x[i], (window.x[i] - 10.0) / 2.0, 0.5);
+    EXPECT_NEAR(world.y[i], (window.y[i] - 20.0) / 2.0, 0.5);
+  }
+  EXPECT_EQ(older->GetWorldCorners().x, (std::array<double, 4>{}));
+  EXPECT_EQ(surface.redraws, 1);
+}
+
+// --- The cross-section plot's x axis -------------------------------------------------------------
+
+TEST_F(DisplayTogglesTest, DistanceAxisSwitchIsOnlyForCrossSectionsAndRemembersItsState) {
+  EXPECT_TRUE(Enabled(T::kXAxisDistance));
+  EXPECT_FALSE(Update(T::kXAxisDistance, true).checked);
+  Run(T::kXAxisDistance);
+  EXPECT_EQ(state.m_bXAxisDistance, 1);
+  EXPECT_EQ(host.sectionRedraws, 1);
+  EXPECT_TRUE(Checked(T::kXAxisDistance));
+
+  // A hydrograph has no distance along it.
+  state.m_nXYDataType = 1;
+  EXPECT_FALSE(Update(T::kXAxisDistance, false).enabled);
+  EXPECT_FALSE(Update(T::kXAxisDistance, false).checked);
+  state.m_nXYDataType = 0;
+  EXPECT_TRUE(Checked(T::kXAxisDistance));
+
+  Run(T::kXAxisDistance);
+  EXPECT_EQ(state.m_bXAxisDistance, 0);
+  EXPECT_EQ(host.sectionRedraws, 2);
+}
+
+}  // namespace
