@@ -143,11 +143,15 @@ void CPlotLayer::ComputeRange(const CVariable& variable, double& minimum, double
   maximum = kEmptyMax;
   if (!m_nodes) return;
   const double* values = variable.GetValues().data();
+  // Kept in locals: the outputs may alias members, which the loop would store on every node.
+  double low = minimum, high = maximum;
   for (int node = 0; node < m_nodeCount; ++node) {
     if (IsDead(node)) continue;
-    minimum = std::min(minimum, values[node]);
-    maximum = std::max(maximum, values[node]);
+    low = std::min(low, values[node]);
+    high = std::max(high, values[node]);
   }
+  minimum = low;
+  maximum = high;
 }
 
 void CPlotLayer::SetVariableValues(CVariable* values) {

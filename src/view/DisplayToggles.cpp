@@ -245,16 +245,18 @@ void CDisplayToggles::OnUpdateView3DFrame(CCmdUI& ui) const {
 
 // --- The current plot layer --------------------------------------------------------------------
 
+// The boundary-condition vectors are the layer's marker table, the switch the variable display
+// also sets.
 void CDisplayToggles::OnShowHideBCVectors() {
   CPlotLayer* layer = CurrentLayer();
   if (!layer) return;
-  layer->Style().nodeLists = Toggled(layer->GetStyle().nodeLists);
+  layer->RecordTable().SetVisible(Toggled(layer->GetRecordTable().GetVisible()));
   Redraw();
 }
 
 void CDisplayToggles::OnUpdateShowHideBCVectors(CCmdUI& ui) const {
   const CPlotLayer* layer = CurrentLayer();
-  UpdateLayerSwitch(ui, true, layer && layer->GetStyle().nodeLists != 0);
+  UpdateLayerSwitch(ui, true, layer && layer->GetRecordTable().GetVisible() != 0);
 }
 
 void CDisplayToggles::OnShowHideMesh() {

@@ -292,7 +292,6 @@ TEST_F(DisplayTogglesTest, LayerSwitchesFlipAndShowTheirState) {
     int id;
     int PlotLayerStyle::*field;
   } cases[] = {{T::kMesh, &PlotLayerStyle::meshLines},
-               {T::kBoundaryConditionVectors, &PlotLayerStyle::nodeLists},
                {T::kVelocityField, &PlotLayerStyle::vectors}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -305,6 +304,16 @@ TEST_F(DisplayTogglesTest, LayerSwitchesFlipAndShowTheirState) {
     Run(c.id);
     EXPECT_EQ(layer->GetStyle().*c.field, 1);
   }
+}
+
+TEST_F(DisplayTogglesTest, BoundaryConditionVectorsSwitchTheMarkerTable) {
+  layer->RecordTable().SetVisible(3);
+  EXPECT_TRUE(Checked(T::kBoundaryConditionVectors));
+  Run(T::kBoundaryConditionVectors);
+  EXPECT_EQ(layer->GetRecordTable().GetVisible(), 0);
+  EXPECT_FALSE(Update(T::kBoundaryConditionVectors, true).checked);
+  Run(T::kBoundaryConditionVectors);
+  EXPECT_EQ(layer->GetRecordTable().GetVisible(), 1);
 }
 
 TEST_F(DisplayTogglesTest, UniformVelocityFieldNeedsShownVectorsAndIsCheckedWhenUniform) {

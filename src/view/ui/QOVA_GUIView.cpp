@@ -1,7 +1,7 @@
 #include "view/ui/QOVA_GUIView.h"
 
-#include <QLineEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QOpenGLContext>
 #include <QSlider>
 #include <QTimer>
@@ -11,11 +11,10 @@
 #include <utility>
 
 #include "app/ControlToolBar.h"
-#include "app/MainFrame.h"
-#include "dialogs/ui/PSDisplayPmt.h"
 #include "app/Graph2DZYX.h"
 #include "app/MainFrame.h"
 #include "app/XYPlotBar.h"
+#include "dialogs/ui/PSDisplayPmt.h"
 #include "model/GlobalSettings.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtFonts.h"
@@ -344,7 +343,6 @@ void CQOVA_GUIView::Show3DPlotControlBar(bool shown) {
 void CQOVA_GUIView::ReloadBoundaryData(const std::string& nodeStringFile, int reload) {
   m_boundaryReload.ReloadBoundaryData(nodeStringFile, reload);
 }
-
 
 bool CQOVA_GUIView::RestartMeshTimer() { return RestartTimer(kMeshTimer); }
 

@@ -15,11 +15,11 @@
 #include "view/CommandRouter.h"
 #include "view/DataActivation.h"
 #include "view/DispatchTable.h"
+#include "view/DisplayToggles.h"
+#include "view/DisplayTogglesHost.h"
 #include "view/PlaneBarHost.h"
 #include "view/PlaneCommands.h"
 #include "view/PlaneLayers.h"
-#include "view/DisplayToggles.h"
-#include "view/DisplayTogglesHost.h"
 #include "view/ProjectCommands.h"
 #include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
@@ -121,8 +121,7 @@ class CQOVA_GUIView : public QOpenGLWidget,
 
   // The 3D planes and the 3D Plot Control bar; the mesh activation reaches the first three as
   // its host.
-  void BuildPlaneLayer(int k, const std::string& variableName, int orientation,
-                       int mode) override {
+  void BuildPlaneLayer(int k, const std::string& variableName, int orientation, int mode) override {
     m_planeLayers.BuildPlaneLayer(k, variableName, orientation, mode);
   }
   void RenewPlaneState() { m_planeLayers.RenewPlaneState(); }

@@ -29,11 +29,11 @@
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
 #include "TempFolder.h"
-#include "dialogs/ui/PSDisplayPmt.h"
 #include "app/ControlToolBar.h"
 #include "app/Graph2DZYX.h"
 #include "app/MainFrame.h"
 #include "app/XYPlotBar.h"
+#include "dialogs/ui/PSDisplayPmt.h"
 #include "formats/BitmapFile.h"
 #include "model/GlobalSettings.h"
 #include "render/BackgroundImage.h"
@@ -467,7 +467,11 @@ class QOVA_GUIViewTest : public QObject {
     g_sliderPlane->setRange(1, 3);
     g_sliderPlane->setValue(1);
 
+    // The move to the top plane reaches the plane number, whose layers file this case lacks.
+    m_platform->ExpectNotice();
     view->RefreshVariableDisplay();
+    QCOMPARE(m_platform->Messages().size(), std::size_t{1});
+    QCOMPARE(m_platform->Messages()[0].caption, std::string("QOVA-GUI-Error"));
     const CGraphModel& graph = frame.m_wndXYPlot->Graph()->Model();
     QCOMPARE(graph.GraphTitle(), std::string("Water Depth in I Direction"));
     QCOMPARE(graph.Axis(CGraphModel::EAxis::X).title,
