@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "DisplayPageHarness.h"
 #include "PageControls.h"
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
@@ -123,8 +124,7 @@ class Display3DPmtTest : public QObject {
   Q_OBJECT
 
  private:
-  std::vector<std::string> m_failures;
-  std::unique_ptr<CScriptedPlatform> m_platform;
+  std::unique_ptr<CPageTestPlatform> m_platform;
   std::unique_ptr<CSettingsScope> m_settings;
   std::unique_ptr<CScene> m_scene;
 
@@ -139,9 +139,7 @@ class Display3DPmtTest : public QObject {
 
  private slots:
   void init() {
-    m_failures.clear();
-    m_platform = std::make_unique<CScriptedPlatform>(
-        [this](const std::string& failure) { m_failures.push_back(failure); });
+    m_platform = std::make_unique<CPageTestPlatform>();
     m_settings = std::make_unique<CSettingsScope>();
     m_scene = std::make_unique<CScene>();
     m_scene->Initialize(nullptr);
@@ -152,11 +150,8 @@ class Display3DPmtTest : public QObject {
   void cleanup() {
     m_scene.reset();
     m_settings.reset();
-    const std::size_t unused = m_platform->UnusedAnswers();
+    m_platform->VerifyNothingUnexpected();
     m_platform.reset();
-    QCOMPARE(unused, std::size_t{0});
-    for (const std::string& failure : m_failures) qWarning("%s", failure.c_str());
-    QVERIFY(m_failures.empty());
   }
 
   void showsTheAnglesAndStoresThemBackUnchanged() {
@@ -308,14 +303,11 @@ class Display3DPmtTest : public QObject {
     refused->setText("steep");
     host.sheet->OkButton()->setFocus();
 
-    m_platform->ExpectNotice();
+    (*m_platform)->ExpectNotice();
     QVERIFY(!host.page->SaveSettings());
-    QCOMPARE(m_platform->Messages().size(), std::size_t{1});
-    const MessageRecord& shown = m_platform->Messages()[0];
-    QCOMPARE(shown.text, std::string("Please enter a number."));
-    QCOMPARE(shown.caption, std::string("QOVA_GUI"));
-    QCOMPARE(shown.buttons, MessageButtons::Ok);
-    QCOMPARE(shown.icon, MessageIcon::Exclamation);
+    QCOMPARE((*m_platform)->Messages().size(), std::size_t{1});
+    const MessageRecord& shown = (*m_platform)->Messages()[0];
+    CompareRefusal(shown, "Please enter a number.");
     QCOMPARE(QApplication::focusWidget(), refused);
     QCOMPARE(Turned(), QList<double>({12.5, -33.25, 170.0}));
   }

@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "DisplayPageHarness.h"
 #include "DisplayPageScene.h"
 #include "PageControls.h"
 #include "QtTestMain.h"
@@ -47,8 +48,7 @@ class DisplayGeneralPmtTest : public QObject {
   Q_OBJECT
 
  private:
-  std::vector<std::string> m_failures;
-  std::unique_ptr<CScriptedPlatform> m_platform;
+  std::unique_ptr<CPageTestPlatform> m_platform;
   std::unique_ptr<CDisplayPageScene> m_fixture;
   std::unique_ptr<CPropertySheet> m_sheet;
   std::unique_ptr<CDisplayGeneralPmt> m_page;
@@ -82,9 +82,7 @@ class DisplayGeneralPmtTest : public QObject {
 
  private slots:
   void init() {
-    m_failures.clear();
-    m_platform = std::make_unique<CScriptedPlatform>(
-        [this](const std::string& failure) { m_failures.push_back(failure); });
+    m_platform = std::make_unique<CPageTestPlatform>();
     m_fixture = std::make_unique<CDisplayPageScene>();
     m_fixture->settings->titleFontSize = 14;
   }
@@ -93,11 +91,8 @@ class DisplayGeneralPmtTest : public QObject {
     m_sheet.reset();
     m_page.reset();
     m_fixture.reset();
-    const std::size_t unused = m_platform->UnusedAnswers();
+    m_platform->VerifyNothingUnexpected();
     m_platform.reset();
-    QCOMPARE(unused, std::size_t{0});
-    for (const std::string& failure : m_failures) qWarning("%s", failure.c_str());
-    QVERIFY(m_failures.empty());
   }
 
   void pageShowsTheSceneAndStoresItBackUnchanged() {
@@ -192,7 +187,7 @@ class DisplayGeneralPmtTest : public QObject {
 
     QVERIFY(m_page->SaveSettings());
     QCOMPARE(Layer().GetStyle().alpha, 0.25f);
-    QVERIFY(m_platform->Messages().empty());
+    QVERIFY((*m_platform)->Messages().empty());
   }
 
   void transparencyOutsideZeroToOneIsRefusedAndNothingIsStored_data() {
@@ -218,14 +213,11 @@ class DisplayGeneralPmtTest : public QObject {
     TypeTransparency(typed);
     m_sheet->OkButton()->setFocus();
 
-    m_platform->ExpectNotice();
+    (*m_platform)->ExpectNotice();
     QVERIFY(!m_page->SaveSettings());
-    QCOMPARE(m_platform->Messages().size(), std::size_t{1});
-    const MessageRecord& shown = m_platform->Messages()[0];
-    QCOMPARE(QString::fromStdString(shown.text), message);
-    QCOMPARE(shown.caption, std::string("QOVA_GUI"));
-    QCOMPARE(shown.buttons, MessageButtons::Ok);
-    QCOMPARE(shown.icon, MessageIcon::Exclamation);
+    QCOMPARE((*m_platform)->Messages().size(), std::size_t{1});
+    const MessageRecord& shown = (*m_platform)->Messages()[0];
+    CompareRefusal(shown, message);
     QCOMPARE(QApplication::focusWidget(), TransparencyEdit());
     QCOMPARE(TransparencyEdit()->text(), typed);
 

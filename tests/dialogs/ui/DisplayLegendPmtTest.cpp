@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "DisplayPageHarness.h"
 #include "PageControls.h"
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
@@ -55,8 +56,7 @@ class DisplayLegendPmtTest : public QObject {
   Q_OBJECT
 
  private:
-  std::vector<std::string> m_failures;
-  std::unique_ptr<CScriptedPlatform> m_platform;
+  std::unique_ptr<CPageTestPlatform> m_platform;
   std::unique_ptr<CSettingsScope> m_settings;
   std::unique_ptr<CScene> m_scene;
   CColorLegend* m_legend = nullptr;
@@ -111,9 +111,7 @@ class DisplayLegendPmtTest : public QObject {
 
  private slots:
   void init() {
-    m_failures.clear();
-    m_platform = std::make_unique<CScriptedPlatform>(
-        [this](const std::string& failure) { m_failures.push_back(failure); });
+    m_platform = std::make_unique<CPageTestPlatform>();
     m_settings = std::make_unique<CSettingsScope>();
     m_scene = std::make_unique<CScene>();
     m_scene->Initialize(nullptr);
@@ -123,11 +121,8 @@ class DisplayLegendPmtTest : public QObject {
   void cleanup() {
     m_scene.reset();
     m_settings.reset();
-    const std::size_t unused = m_platform->UnusedAnswers();
+    m_platform->VerifyNothingUnexpected();
     m_platform.reset();
-    QCOMPARE(unused, std::size_t{0});
-    for (const std::string& failure : m_failures) qWarning("%s", failure.c_str());
-    QVERIFY(m_failures.empty());
   }
 
   void showsTheLegendAndStoresItBackUnchanged() {
@@ -309,14 +304,11 @@ class DisplayLegendPmtTest : public QObject {
     refused->setText(text);
     host.sheet->OkButton()->setFocus();
 
-    m_platform->ExpectNotice();
+    (*m_platform)->ExpectNotice();
     QVERIFY(!host.page->SaveSettings());
-    QCOMPARE(m_platform->Messages().size(), std::size_t{1});
-    const MessageRecord& shown = m_platform->Messages()[0];
-    QCOMPARE(QString::fromStdString(shown.text), message);
-    QCOMPARE(shown.caption, std::string("QOVA_GUI"));
-    QCOMPARE(shown.buttons, MessageButtons::Ok);
-    QCOMPARE(shown.icon, MessageIcon::Exclamation);
+    QCOMPARE((*m_platform)->Messages().size(), std::size_t{1});
+    const MessageRecord& shown = (*m_platform)->Messages()[0];
+    CompareRefusal(shown, message);
     QCOMPARE(QApplication::focusWidget(), refused);
     QVERIFY(host.page->IsModified());
     ExpectTheUnusualValues();

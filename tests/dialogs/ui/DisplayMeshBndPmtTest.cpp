@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "DisplayPageHarness.h"
 #include "DisplayPageScene.h"
 #include "PageControls.h"
 #include "QtTestMain.h"
@@ -39,8 +40,7 @@ class DisplayMeshBndPmtTest : public QObject {
   Q_OBJECT
 
  private:
-  std::vector<std::string> m_failures;
-  std::unique_ptr<CScriptedPlatform> m_platform;
+  std::unique_ptr<CPageTestPlatform> m_platform;
   std::unique_ptr<CDisplayPageScene> m_fixture;
   std::unique_ptr<CPropertySheet> m_sheet;
   std::unique_ptr<CDisplayMeshBndPmt> m_page;
@@ -76,9 +76,7 @@ class DisplayMeshBndPmtTest : public QObject {
 
  private slots:
   void init() {
-    m_failures.clear();
-    m_platform = std::make_unique<CScriptedPlatform>(
-        [this](const std::string& failure) { m_failures.push_back(failure); });
+    m_platform = std::make_unique<CPageTestPlatform>();
     m_fixture = std::make_unique<CDisplayPageScene>();
   }
 
@@ -86,11 +84,8 @@ class DisplayMeshBndPmtTest : public QObject {
     m_sheet.reset();
     m_page.reset();
     m_fixture.reset();
-    const std::size_t unused = m_platform->UnusedAnswers();
+    m_platform->VerifyNothingUnexpected();
     m_platform.reset();
-    QCOMPARE(unused, std::size_t{0});
-    for (const std::string& failure : m_failures) qWarning("%s", failure.c_str());
-    QVERIFY(m_failures.empty());
   }
 
   void pageShowsTheLayerAndStoresItBackUnchanged() {
@@ -204,10 +199,10 @@ class DisplayMeshBndPmtTest : public QObject {
     const int initial = ColourOf(expected, which);
     Open(m_fixture->layer);
 
-    m_platform->QueueColour(0x123456);
+    (*m_platform)->QueueColour(0x123456);
     QTest::mouseClick(In<QPushButton>(group, button), Qt::LeftButton);
-    QCOMPARE(m_platform->ColourDialogs().size(), std::size_t{1});
-    QCOMPARE(m_platform->ColourDialogs()[0], initial);
+    QCOMPARE((*m_platform)->ColourDialogs().size(), std::size_t{1});
+    QCOMPARE((*m_platform)->ColourDialogs()[0], initial);
     QCOMPARE(Combo(group, combo)->currentText(), shown);
     QVERIFY(m_sheet->ApplyButton()->isEnabled());
     QCOMPARE(ColourOf(Style(), which), initial);
@@ -216,10 +211,10 @@ class DisplayMeshBndPmtTest : public QObject {
     QCOMPARE(Style(), expected);
 
     // A cancelled dialog is preset with the new colour and keeps it.
-    m_platform->QueueColour(std::nullopt);
+    (*m_platform)->QueueColour(std::nullopt);
     QTest::mouseClick(In<QPushButton>(group, button), Qt::LeftButton);
-    QCOMPARE(m_platform->ColourDialogs().size(), std::size_t{2});
-    QCOMPARE(m_platform->ColourDialogs()[1], 0x123456);
+    QCOMPARE((*m_platform)->ColourDialogs().size(), std::size_t{2});
+    QCOMPARE((*m_platform)->ColourDialogs()[1], 0x123456);
     QVERIFY(m_page->SaveSettings());
     QCOMPARE(Style(), expected);
   }

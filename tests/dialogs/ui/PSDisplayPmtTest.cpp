@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "DisplayPageHarness.h"
 #include "DisplayPageScene.h"
 #include "PageControls.h"
 #include "QtTestMain.h"
@@ -63,8 +64,7 @@ class PSDisplayPmtTest : public QObject {
   Q_OBJECT
 
  private:
-  std::vector<std::string> m_failures;
-  std::unique_ptr<CScriptedPlatform> m_platform;
+  std::unique_ptr<CPageTestPlatform> m_platform;
   std::unique_ptr<CDisplayPageScene> m_fixture;
   std::unique_ptr<CRecordingOwner> m_owner;
   std::unique_ptr<CPSDisplayPmt> m_sheet;
@@ -89,9 +89,7 @@ class PSDisplayPmtTest : public QObject {
 
  private slots:
   void init() {
-    m_failures.clear();
-    m_platform = std::make_unique<CScriptedPlatform>(
-        [this](const std::string& failure) { m_failures.push_back(failure); });
+    m_platform = std::make_unique<CPageTestPlatform>();
     m_fixture = std::make_unique<CDisplayPageScene>();
     m_owner = std::make_unique<CRecordingOwner>(Scene());
   }
@@ -100,11 +98,8 @@ class PSDisplayPmtTest : public QObject {
     m_sheet.reset();
     m_owner.reset();
     m_fixture.reset();
-    const std::size_t unused = m_platform->UnusedAnswers();
+    m_platform->VerifyNothingUnexpected();
     m_platform.reset();
-    QCOMPARE(unused, std::size_t{0});
-    for (const std::string& failure : m_failures) qWarning("%s", failure.c_str());
-    QVERIFY(m_failures.empty());
   }
 
   void theSheetShowsSixTabsCaptionedAsNamed() {
@@ -261,20 +256,18 @@ class PSDisplayPmtTest : public QObject {
       ClickButton(FindControl<QCheckBox>(Page(page), "Axes"));
     TypeInto(field, typed);
     m_sheet->OkButton()->setFocus();
-    m_platform->ExpectNotice();
+    (*m_platform)->ExpectNotice();
     Apply();
-    QCOMPARE(m_platform->Messages().size(), std::size_t{1});
-    const MessageRecord& shown = m_platform->Messages()[0];
-    QCOMPARE(QString::fromStdString(shown.text), message);
-    QCOMPARE(shown.caption, std::string("QOVA_GUI"));
-    QCOMPARE(shown.icon, MessageIcon::Exclamation);
+    QCOMPARE((*m_platform)->Messages().size(), std::size_t{1});
+    const MessageRecord& shown = (*m_platform)->Messages()[0];
+    CompareRefusal(shown, message);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
     QCOMPARE(TabText(*m_sheet), tab);
     QVERIFY(m_owner->applied.empty());
     QCOMPARE(Layer().GetStyle().alpha, before.alpha);
 
     // OK refuses the same way and the sheet stays open.
-    m_platform->ExpectNotice();
+    (*m_platform)->ExpectNotice();
     Ok();
     QVERIFY(m_sheet->isVisible());
     QCOMPARE(TabText(*m_sheet), tab);
