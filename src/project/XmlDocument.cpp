@@ -42,14 +42,6 @@ bool IsNameStart(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || c >= 0x80;
 }
 
-// Names the saved file can carry; anything else would make a file that no longer loads.
-bool IsXmlName(const std::string& name) {
-  if (name.empty() || !IsNameStart(static_cast<unsigned char>(name[0]))) return false;
-  for (unsigned char c : name)
-    if (!IsNameStart(c) && !(c >= '0' && c <= '9') && c != '-' && c != '.') return false;
-  return true;
-}
-
 pugi::xml_node FirstChildElement(const pugi::xml_node& parent, const std::string& name) {
   for (pugi::xml_node child : parent.children())
     if (child.type() == pugi::node_element && name == child.name()) return child;
@@ -112,6 +104,13 @@ struct CStringSink : pugi::xml_writer {
 
 }  // namespace
 
+bool IsXmlName(const std::string& name) {
+  if (name.empty() || !IsNameStart(static_cast<unsigned char>(name[0]))) return false;
+  for (unsigned char c : name)
+    if (!IsNameStart(c) && !(c >= '0' && c <= '9') && c != '-' && c != '.') return false;
+  return true;
+}
+
 void PrintComError(const CXmlError& error) {
   std::printf("Error\n");
   std::printf("\a\tCode = %08lx\n", error.code);
@@ -138,16 +137,17 @@ void CXmlDocument::SetEntry(const int& index, int kind, std::string name, std::s
   entry.value = std::move(value);
 }
 
-void CXmlDocument::BuildDom() {
-  if (!m_document) return;
+bool CXmlDocument::BuildDom() {
+  if (!m_document) return false;
   pugi::xml_node current = *m_document;
   CXmlError error;
   for (int i = 0; i < m_count; ++i) {
     if (!ApplyEntry(m_entries[static_cast<std::size_t>(i)], current, error)) {
       PrintComError(error);
-      return;
+      return false;
     }
   }
+  return true;
 }
 
 int CXmlDocument::Save(const std::string& path) {
@@ -155,14 +155,19 @@ int CXmlDocument::Save(const std::string& path) {
     PrintComError(MakeError(kNoCurrentNode, "There is no document to save."));
     return 0;
   }
-  CStringSink sink;
-  // Unindented: indentation grows with the square of the depth of a deep tree.
-  m_document->save(sink, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
   CTextWriter writer(path);
-  writer.Text(sink.text);
+  writer.Text(Text());
   if (writer.Close()) return 1;
   PrintComError(MakeError(kFailure, "The file " + path + " could not be written."));
   return 0;
+}
+
+std::string CXmlDocument::Text() const {
+  if (!m_document) return "";
+  CStringSink sink;
+  // Unindented: indentation grows with the square of the depth of a deep tree.
+  m_document->save(sink, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+  return sink.text;
 }
 
 int CXmlDocument::Load(const std::string& path) {

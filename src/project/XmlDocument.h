@@ -29,6 +29,10 @@ struct CXmlError {
 
 void PrintComError(const CXmlError& error);
 
+// True for a name an element or attribute of the saved file can carry: a file holding any
+// other name would no longer load.
+bool IsXmlName(const std::string& name);
+
 class CXmlDocument {
  public:
   enum EntryKind { kOpenElement = 0, kCloseElement = 1, kAttribute = 2, kEndOfList = 3 };
@@ -44,10 +48,13 @@ class CXmlDocument {
   // Index 0 to count (count being the spare slot); any other index is ignored.
   void SetEntry(const int& index, int kind, std::string name, std::string value);
   // Builds the tree from entries 0 to count - 1. A failure is printed and ends the build; the
-  // tree keeps what was built.
-  void BuildDom();
+  // tree keeps what was built. False after a failure, so that a caller can keep a half-built
+  // tree off the disk.
+  bool BuildDom();
   // Elements and attributes only, no XML declaration. 1 when the whole file was written.
   int Save(const std::string& path);
+  // The text Save writes; empty without a document.
+  std::string Text() const;
   // 1 when the file was read and is well-formed XML; 0 otherwise.
   int Load(const std::string& path);
   // The text of one attribute, or "" when anything on the way is missing. Mode 0: the first

@@ -21,13 +21,13 @@ constexpr int kClose = CXmlDocument::kCloseElement;
 constexpr int kAttribute = CXmlDocument::kAttribute;
 
 // Writes the list as the project-file writer does: the entries, then the end marker.
-void Build(CXmlDocument& document, const std::vector<Entry>& entries) {
+bool Build(CXmlDocument& document, const std::vector<Entry>& entries) {
   const int count = static_cast<int>(entries.size());
   document.Initialize(count);
   for (int i = 0; i < count; ++i)
     document.SetEntry(i, entries[i].kind, entries[i].name, entries[i].value);
   document.SetEntry(count, CXmlDocument::kEndOfList, "", "");
-  document.BuildDom();
+  return document.BuildDom();
 }
 
 // <QOVA><Project><View .../><Display>properties</Display></Project></QOVA>
@@ -72,7 +72,7 @@ TEST(XmlDocument, BuiltSavedLoadedAndLookedUp) {
   const std::string path = folder.File("reach.qova");
   {
     CXmlDocument written;
-    Build(written, kProjectEntries);
+    ASSERT_TRUE(Build(written, kProjectEntries));
     ASSERT_EQ(written.Save(path), 1);
   }
   const std::string bytes = CTempFolder::Read(path);
@@ -195,7 +195,7 @@ TEST(XmlDocument, FailedEntryIsPrintedAndEndsTheBuild) {
     CTempFolder folder;
     CXmlDocument document;
     testing::internal::CaptureStdout();
-    Build(document, c.entries);
+    EXPECT_FALSE(Build(document, c.entries)) << c.what;
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(printed.rfind("Error\n\a\tCode = 8", 0), 0u) << c.what << ": " << printed;
     EXPECT_NE(printed.find("\a\tDescription = "), std::string::npos) << c.what;
