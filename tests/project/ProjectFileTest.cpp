@@ -80,6 +80,7 @@ TEST(ProjectFile, WritesTheTreeInFileOrderWithoutDeclarationOrWhitespace) {
   const std::string path = folder.File("Site2.qova");
   CProjectFileContent content;
   content.meshBoundary.meshColor = 64 + 128 * 256 + 255 * 65536;
+  content.meshBoundary.boundaryColor = -1;  // a top byte beyond the three colours is dropped
   content.vector.headLength = 0.05;
   content.view.xMax = 1234567.0;  // beyond six digits
   content.view.yMin = 0.00001;
@@ -102,6 +103,7 @@ TEST(ProjectFile, WritesTheTreeInFileOrderWithoutDeclarationOrWhitespace) {
        {"<Size XMIN=\"0\" XMAX=\"1.23457e+06\"/><Size YMIN=\"1e-05\" YMAX=\"0\"/>",
         "<Angle Type=\"X\" Value=\"0\"/>",
         "<Draw Color=\"Mesh Color\" Red=\"64\" Green=\"128\" Blue=\"255\"/>",
+        "<Draw Color=\"Bnd Color\" Red=\"255\" Green=\"255\" Blue=\"255\"/>",
         "<Draw Property=\"Head Length\" Value=\"5\"/>",
         "<Draw Property=\"Legend Coord\" X=\"0\" Y=\"0\"/>",
         "<Draw Property=\"Plotting Variable\" Variable=\"\" Parent=\"\"/>",
