@@ -9,7 +9,6 @@
 #include "model/CaseData.h"
 #include "model/CrossSectionLine.h"
 #include "model/GlobalSettings.h"
-#include "model/IdList.h"
 #include "model/MapTransform.h"
 #include "model/SandBagList.h"
 #include "project/Project.h"
@@ -18,6 +17,7 @@
 #include "render/SimulationTime.h"
 #include "view/ActivationHost.h"
 #include "view/DataActivation.h"
+#include "view/PlaneLayers.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 #include "view/ZoomCommands.h"
@@ -29,20 +29,6 @@ constexpr int kCaseSetAsideId = INT_MIN;
 constexpr const char* kBedVariable = "Initial Bed Elevation";
 constexpr const char* kInitialWaterSurface = "Initial Water Surface";
 constexpr int kSandBagSteps = 200;
-
-struct PlaneFamily {
-  const char* group;
-  int groupNumber;
-  const char* workingPlane;
-  int workingNumber;
-  const char* layerPrefix;
-};
-
-constexpr PlaneFamily kPlaneFamilies[] = {
-    {"Plane_IJ", 0, "Working Plane_IJ", kWorkingPlaneIJ, "Plane_IJ_"},
-    {"Plane_JK", 1, "Working Plane_JK", kWorkingPlaneJK, "Plane_JK_"},
-    {"Plane_KI", 2, "Working Plane_KI", kWorkingPlaneKI, "Plane_KI_"},
-};
 
 }  // namespace
 
@@ -246,40 +232,23 @@ void CMeshActivation::BuildPlanes() {
   CScene& scene = *m_context.scene;
   CViewState& s = m_state;
   m_host.Show3DPlotControlBar(true);
-  scene.AddLayerGroup(kPlaneFamilies[1].group, kPlaneFamilies[1].groupNumber);
-  scene.AddLayerGroup(kPlaneFamilies[2].group, kPlaneFamilies[2].groupNumber);
-  s.m_pPlaneListIJ = std::make_unique<CIdList>();
-  s.m_pPlaneListJK = std::make_unique<CIdList>();
-  s.m_pPlaneListKI = std::make_unique<CIdList>();
-
-  const int counts[3] = {std::max(settings.levelCount, 0), std::max(settings.planeCountJK, 0),
-                         std::max(settings.planeCountKI, 0)};
-  // Room for planes that later mesh edits insert: four times the levels, twice the lines.
-  const int room[3] = {4 * counts[0], 2 * counts[1], 2 * counts[2]};
+  // The groups of the J-K and K-I planes are numbered with their orientation.
   CPlotLayer** working[3] = {&s.m_pWorkingPlaneIJ, &s.m_pWorkingPlaneJK, &s.m_pWorkingPlaneKI};
-  std::vector<CPlotLayer*>* tables[3] = {&s.m_ppPlaneLayersIJ, &s.m_ppPlaneLayersJK,
-                                         &s.m_ppPlaneLayersKI};
-  for (int orientation = 0; orientation < 3; ++orientation) {
-    const PlaneFamily& family = kPlaneFamilies[orientation];
-    CPlotLayerGroup* group = scene.GetLayerGroupByNumber(family.groupNumber);
-    if (orientation > 0) {
-      group->AddLayer(family.workingPlane, family.workingNumber);
-      *working[orientation] = group->GetFirstItem();
-      (*working[orientation])->Initialize(family.workingPlane, orientation, family.workingNumber);
-      (*working[orientation])->SetVariableName(kBedVariable);
-    }
+  for (int orientation = 1; orientation < kPlaneOrientationCount; ++orientation) {
+    const PlaneFamily& family = *FindPlaneFamily(orientation);
+    CPlotLayerGroup* group = scene.AddLayerGroup(family.group, orientation);
+    group->AddLayer(family.workingName, family.workingNumber);
+    *working[orientation] = group->GetFirstItem();
+    (*working[orientation])->Initialize(family.workingName, orientation, family.workingNumber);
+    (*working[orientation])->SetVariableName(kBedVariable);
+  }
+  // New plane lists, empty plane tables with room for planes later edits insert, current plane
+  // numbers within this case's planes.
+  CPlaneLayers(m_context, m_state).RenewPlaneState();
+  for (int orientation = 0; orientation < kPlaneOrientationCount; ++orientation) {
     m_host.BuildPlaneLayer(0, kBedVariable, orientation, 0);
     if (orientation == 0 && s.m_pWorkingPlaneIJ) s.m_pWorkingPlaneIJ->SetVariableName(kBedVariable);
-    group = scene.GetLayerGroupByNumber(family.groupNumber);
-    tables[orientation]->assign(static_cast<std::size_t>(room[orientation]), nullptr);
-    for (int k = 0; k < counts[orientation]; ++k)
-      (*tables[orientation])[static_cast<std::size_t>(k)] =
-          group->Layers().PeekByName(family.layerPrefix + std::to_string(k));
   }
-  // A plane number left from a case with more planes than this one names no plane here.
-  s.m_nPlaneIJ = std::clamp(s.m_nPlaneIJ, 1, std::max(counts[0], 1));
-  s.m_nPlaneJK = std::clamp(s.m_nPlaneJK, 1, std::max(counts[1], 1));
-  s.m_nPlaneKI = std::clamp(s.m_nPlaneKI, 1, std::max(counts[2], 1));
   m_host.OnPlaneIJ();
   m_host.OnChangePlaneNumber();
   scene.SetZScale(settings.verticalExaggeration);
