@@ -77,7 +77,6 @@ void CGlobalSettings::SetResettableFields() {
   planeCountKI = 0;
   hasImage = 0;
   hasScatterPoints = 0;
-  projectOpen = 0;
   hasShapeFiles = 0;
   hasDem = 0;
   flow3DResultStage = 0;

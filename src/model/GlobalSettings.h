@@ -17,7 +17,7 @@ class CGlobalSettings {
 
   // Back to the initial values when a geometry file is opened as a new document; the window,
   // drawing resources, client size, displayed extent, viewSpan, imagePath, georeferenced,
-  // variableParent and previousMeshRunName are kept.
+  // variableParent, previousMeshRunName and projectOpen are kept.
   void Reset();
 
   void AddShapeFileName(const std::string& name);
@@ -90,7 +90,9 @@ class CGlobalSettings {
   int modelMode;
   int planeCountJK, planeCountKI;
   int hasImage, hasScatterPoints;
-  int projectOpen;
+  // Set by New Project once its file exists; a reset keeps it, so that the next geometry
+  // opened becomes the new project's mesh.
+  int projectOpen = 0;
   int hasShapeFiles;
   int hasDem;
   int flow3DResultStage, sediment3DResultStage;
@@ -100,6 +102,8 @@ class CGlobalSettings {
   // Results file of the run last right-clicked under "Flow Final Results" or "Sediment Final
   // Results".
   std::string treeFlowRunPath, treeSedimentRunPath;
+  // The number of cases of the open project, as the last scan of its case folders found it.
+  int caseCount = 0;
 
   // Georeference, further results, shapefiles, 3D and palette
   double geoX0, geoY0, geoCos, geoSin;

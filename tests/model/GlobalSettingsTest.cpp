@@ -47,7 +47,6 @@ const std::vector<Field<int>> kIntFields = {
     {"planeCountKI", &S::planeCountKI, 0},
     {"hasImage", &S::hasImage, 0},
     {"hasScatterPoints", &S::hasScatterPoints, 0},
-    {"projectOpen", &S::projectOpen, 0},
     {"hasShapeFiles", &S::hasShapeFiles, 0},
     {"hasDem", &S::hasDem, 0},
     {"flow3DResultStage", &S::flow3DResultStage, 0},
@@ -150,6 +149,7 @@ void Scramble(S& s) {
   s.georeferenced = 1;
   s.variableParent = "reach";
   s.previousMeshRunName = "Case-2";
+  s.projectOpen = 1;
   for (int i = 0; i < S::kTextureCount; ++i) s.textureNames[i] = 100 + i;
   s.originX = 10;
   s.originY = 20;
@@ -159,6 +159,7 @@ void Scramble(S& s) {
 TEST(GlobalSettings, ConstructorSetsEveryPreset) {
   const S settings;
   ExpectPresets(settings);
+  EXPECT_EQ(settings.projectOpen, 0);
 }
 
 TEST(GlobalSettings, ResetRestoresPresetsAndKeepsTheKeptFields) {
@@ -182,6 +183,8 @@ TEST(GlobalSettings, ResetRestoresPresetsAndKeepsTheKeptFields) {
   EXPECT_EQ(s.georeferenced, 1);
   EXPECT_EQ(s.variableParent, "reach");
   EXPECT_EQ(s.previousMeshRunName, "Case-2");
+  // A project made by New Project waits for its geometry across the reset of the open.
+  EXPECT_EQ(s.projectOpen, 1);
   for (int i = 0; i < S::kTextureCount; ++i) EXPECT_EQ(s.textureNames[i], 100u + i);
 
   // The coordinate origin has no preset but is cleared by Reset.
