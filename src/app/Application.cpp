@@ -111,6 +111,7 @@ bool CQOVA_GUIApp::InitInstance(const std::vector<std::string>& arguments) {
   CQOVA_GUIView* view = m_frame->GetView();
   m_document.SetView(view);
   m_document.SetSaveShownProject([view] { view->WriteOpenProjectFile(); });
+  view->SetDocumentTitleHandler([this](const std::string& title) { m_document.SetTitle(title); });
   for (CTreeViewBar* panel : {m_frame->m_wndFileView, m_frame->m_wndVariableView})
     panel->Tree()->SetUpdateAllViews([this](int hint) { m_document.UpdateAllViews(hint); });
   m_document.SetFrameWindow(m_frame.get());

@@ -25,6 +25,8 @@ struct FileDialogRequest {
   std::string filter;
   std::string startFolder;
   std::string defaultName;
+  // Added to a name chosen without an extension ("qova", "geo"); empty for none.
+  std::string defaultExtension;
 };
 
 class IFileDialogs {

@@ -96,8 +96,8 @@ std::optional<std::string> AskFor(const SeriesReference& reference, const std::s
   if (!AskYesNo(MissingFileQuestion(*reference.string, *reference.path),
                 "QOVA_GUI-Boundary Condition Error"))
     return std::nullopt;
-  return AskOpenFileName(
-      FileDialogRequest{reference.kind->title, reference.kind->filter, baseFolder, std::string()});
+  return AskOpenFileName(FileDialogRequest{reference.kind->title, reference.kind->filter,
+                                           baseFolder, std::string(), std::string()});
 }
 
 // The copies of one import, made into the case folder.

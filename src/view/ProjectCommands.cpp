@@ -1,8 +1,68 @@
 #include "view/ProjectCommands.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "io/Paths.h"
+#include "io/TextFields.h"
+#include "model/CaseData.h"
 #include "model/GlobalSettings.h"
+#include "model/MeshBlock.h"
+#include "platform/Platform.h"
+#include "platform/ProgressBar.h"
+#include "project/Project.h"
+#include "project/ProjectList.h"
+#include "render/Scene.h"
+#include "view/CommandRouter.h"
+#include "view/ProjectHost.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
+
+namespace {
+
+constexpr const char* kQuestionCaption = "QOVA-GUI-Question";
+constexpr const char* kNewProjectQuestion =
+    "Do you want to create a new project ?\n The current project will be closed.";
+constexpr const char* kProjectExtension = ".qova";
+// The elevation-grid model: the project is built on the grid beside the project file.
+constexpr int kDemModelMode = 4;
+// Where the grid reader keeps the grid among the case's mesh blocks.
+constexpr int kDemMeshBlock = 1000;
+
+std::string FileNameOf(const std::string& path) {
+  std::string name;
+  SplitPath(path, name, 1);
+  return name;
+}
+
+// A chosen project file stands for its base path: the path without ".qova". A name chosen
+// without the extension is its own base path; blanks in the name become "_", as a geometry's
+// do when it is opened.
+std::string BasePathOf(const std::string& projectFile) {
+  const std::string extension = kProjectExtension;
+  std::string base = projectFile;
+  if (base.size() > extension.size() &&
+      base.compare(base.size() - extension.size(), extension.size(), extension) == 0)
+    base.resize(base.size() - extension.size());
+  std::string folder;
+  SplitPath(base, folder, 0);
+  std::string name = FileNameOf(base);
+  ReplaceBlanksWithUnderscores(name, name);
+  return folder == base ? name : folder + "/" + name;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error);
+}
+
+bool CopyReplacing(const std::string& from, const std::string& to) {
+  std::error_code error;
+  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
+  return !error;
+}
+
+}  // namespace
 
 void ClearLoadedState(CGlobalSettings& settings) {
   settings.dataLoaded = 0;
@@ -23,26 +83,258 @@ void ClearLoadedState(CGlobalSettings& settings) {
   settings.extentValid = 0;
 }
 
+void CProjectCommands::Register(CCommandRouter& router) {
+  router.Register(kFileNew, [this] { OnFileNew(); });
+  router.Register(kFileOpenProjectFile, [this] { OnFileOpenProjectFile(); });
+  router.Register(kFileSaveAsGeometryFile, [this] { OnFileSaveAsGeometryFile(); });
+}
+
+// --- After a new or opened document -------------------------------------------------------
+
 void CProjectCommands::OnInitialUpdate() {
   CGlobalSettings& settings = *m_context.settings;
   ClearLoadedState(settings);
   if (settings.projectBasePath.empty()) return;
-  OpenProjectOfBasePath();
+  // The project shown so far was written by the open, before the settings were reset for
+  // this document: written here, it would lose its case, runs and variable.
+  const std::string geometry = ChooseGeometry();
+  m_host.SetDocumentTitle(settings.projectBasePath);
+  TakeProjectNames(settings.projectBasePath);
+  RegisterProject(settings.projectBasePath);
+
+  ForgetShownFiles();
+  m_host.CloseWizard();
+  if (CScene* scene = m_context.scene) {
+    scene->ClearScatterPoints();
+    scene->SetShapes(nullptr, 0);
+    scene->SetZScale(1.0);
+    scene->SetImageMapping(0);
+  }
+  m_state.m_strGeometryFile = geometry;
+  m_state.m_bAnimateStreamlines = 0;
+
+  if (!m_host.ReadProjectFile(settings.projectBasePath + kProjectExtension)) {
+    m_host.ActivateDataSet(1, m_state.m_strGeometryFile, 1);
+    // The newest case becomes current and is loaded with its newest run.
+    settings.meshRunName = "Case-" + std::to_string(m_state.m_nCaseCount);
+    settings.treeCaseName = settings.meshRunName;
+    settings.treeCaseNumber = m_state.m_nCaseCount;
+    m_host.OnRunLoad();
+  }
+  if (m_context.scene && !m_context.scene->GetBackgroundImage())
+    m_context.scene->SetImageMapping(0);
+  FinishOpening();
+  m_host.RefreshVariableDisplay();
 }
 
-void CProjectCommands::OpenProjectOfBasePath() {
-  // Comes with the project files: write the shown project's file, choose the geometry, register
-  // the project and rebuild its File View, reset the scene and the XY plot, then read the
-  // project file or activate the geometry and load the newest case, and show the variable.
+std::string CProjectCommands::ChooseGeometry() {
+  CGlobalSettings& settings = *m_context.settings;
+  const std::string chosen = settings.projectBasePath + ".geo";
+  const std::string& newProject = m_state.m_strOpenProject;
+  if (!settings.projectOpen || FileExists(settings.projectBasePath + kProjectExtension) ||
+      newProject.empty() || newProject == settings.projectBasePath)
+    return chosen;
+  // A geometry opened after New Project becomes the new project's mesh; a different mesh
+  // already there is replaced only when the user says so, else the geometry opens as its own
+  // project.
+  const std::string target = newProject + ".geo";
+  if (FileExists(target) && !SameFile(chosen, target) &&
+      !AskYesNo("The file " + target + " already exists.\nDo you want to replace it?",
+                "QOVA_GUI-Question"))
+    return chosen;
+  if (!SameFile(chosen, target) && !CopyReplacing(chosen, target)) {
+    ShowMessage("The geometry could not be copied to " + target + ".", "QOVA-GUI-File Save Error",
+                MessageButtons::Ok, MessageIcon::Exclamation);
+    return chosen;
+  }
+  settings.projectBasePath = newProject;
+  return target;
 }
 
-void CProjectCommands::OnFileSaveProjectFile() {
-  if (m_context.settings->dataLoaded == 0) return;
-  // Comes with the project files: the image's georeference file, the project file, and Save
-  // Changes to Current Run while m_nEditCount is above 0.
+void CProjectCommands::FinishOpening() {
+  CGlobalSettings& settings = *m_context.settings;
+  m_state.m_strFlowParameterCase = settings.meshRunName;
+  m_state.m_strSedimentParameterCase = settings.meshRunName;
+  m_state.m_strBoundaryCase = settings.meshRunName;
+  m_host.ResetXYPlot();
+  settings.treeItemPath = m_state.m_strGeometryFile;
+}
+
+// --- The shared steps ----------------------------------------------------------------------
+
+void CProjectCommands::TakeBasePath(const std::string& basePath) {
+  m_context.settings->projectBasePath = basePath;
+  m_state.m_strOpenProject = basePath;
+  m_host.SetDocumentTitle(basePath);
+}
+
+void CProjectCommands::TakeProjectNames(const std::string& basePath) {
+  SplitPath(basePath, m_state.m_strProjectName, 1);
+  SplitPath(basePath, m_state.m_strCaseFolder, 0);
+}
+
+CProject* CProjectCommands::RegisterProject(const std::string& basePath) {
+  if (!m_context.projects) return nullptr;
+  m_context.projects->AddProject(basePath, basePath);
+  CProject* project = m_context.projects->GetProject(basePath);
+  if (!project) return nullptr;
+  m_host.AttachTrees(*project);
+  project->RebuildProjectTree();
+  m_state.m_nCaseCount = project->CaseList().m_nCaseCount;
+  m_context.settings->caseCount = m_state.m_nCaseCount;
+  return project;
+}
+
+void CProjectCommands::ForgetShownFiles() {
+  m_state.m_strGeometryFile.clear();
+  m_state.m_strFlowResultsFile.clear();
+  m_state.m_strSedimentResultsFile.clear();
+  m_state.m_strImageFile.clear();
+  m_state.m_strPointDataFile.clear();
+  m_state.m_nSectionMarker = 0;
+}
+
+void CProjectCommands::ForgetCaseDataPointers() {
+  m_state.m_pValues = nullptr;
+  m_state.m_pVariable = nullptr;
+  m_state.m_pMeshBlock = nullptr;
+  m_state.m_pMeshDataSet = nullptr;
+  m_state.m_pBoundaryGroup = nullptr;
+  // The plane layers belong to the scene, which goes as well.
+  m_state.m_ppPlaneLayersIJ.clear();
+  m_state.m_ppPlaneLayersJK.clear();
+  m_state.m_ppPlaneLayersKI.clear();
+  m_state.m_pWorkingPlaneIJ = nullptr;
+  m_state.m_pWorkingPlaneJK = nullptr;
+  m_state.m_pWorkingPlaneKI = nullptr;
+}
+
+void CProjectCommands::CloseCurrentProject() {
+  CGlobalSettings& settings = *m_context.settings;
+  m_host.CloseWizard();
+  m_host.CloseHistoryPlayer();
+  m_host.CloseDataProbe();
+  if (!m_state.m_strOpenProject.empty())
+    m_host.WriteProjectFile(m_state.m_strOpenProject + kProjectExtension);
+
+  // The histories read from the old case's files, which go with it.
+  if (m_context.projects)
+    if (CProject* old = m_context.projects->GetProject(m_state.m_strOpenProject))
+      old->Histories().CloseAll();
+  ForgetCaseDataPointers();
+  if (m_context.dataStore) {
+    m_context.dataStore->RemoveByName(m_state.m_strOpenProject);
+    m_context.dataStore->RemoveByName(settings.projectBasePath);
+  }
+  m_host.ReplaceScene();
+  m_host.EmptyTrees();
+  m_host.SetCursorPaneText(std::string());
+  m_host.SetCasePaneText(std::string());
+  ClearLoadedState(settings);
+  m_host.ClearWindow();
 }
 
 void CProjectCommands::WriteOpenProjectFile() {
   if (m_state.m_strOpenProject.empty()) return;
-  // Comes with the project files: WriteProjectFile of m_strOpenProject + ".qova".
+  m_host.WriteProjectFile(m_state.m_strOpenProject + kProjectExtension);
+}
+
+// --- File commands ------------------------------------------------------------------------
+
+void CProjectCommands::OnFileNew() {
+  CGlobalSettings& settings = *m_context.settings;
+  if (settings.projectOpen && !AskYesNo(kNewProjectQuestion, kQuestionCaption)) return;
+  CloseCurrentProject();
+
+  FileDialogRequest request;
+  request.title = "Create New Project";
+  request.filter = "QOVA Project Files (*.qova)|*.qova||";
+  request.defaultName = "*.qova";
+  request.defaultExtension = "qova";
+  const std::optional<std::string> chosen = AskSaveFileName(request);
+  if (!chosen) return;
+
+  const std::string basePath = BasePathOf(*chosen);
+  TakeBasePath(basePath);
+  TakeProjectNames(basePath);
+  // The fresh scene has no layer: the writer leaves the file to the first save with data.
+  m_host.WriteProjectFile(basePath + kProjectExtension);
+  settings.projectOpen = 1;
+}
+
+void CProjectCommands::OnFileOpenProjectFile() {
+  FileDialogRequest request;
+  request.title = "Open a QOVA Project";
+  request.filter = "QOVA Project File (*.qova)|*.qova||";
+  const std::optional<std::string> chosen = AskOpenFileName(request);
+  if (!chosen) return;
+  CloseCurrentProject();
+
+  CGlobalSettings& settings = *m_context.settings;
+  const std::string basePath = BasePathOf(*chosen);
+  TakeBasePath(basePath);
+  if (m_context.scene) m_context.scene->ClearScatterPoints();
+  RegisterProject(basePath);
+  TakeProjectNames(basePath);
+
+  if (m_host.ReadProjectFile(*chosen)) {
+    m_host.RefreshVariableDisplay();
+    FinishOpening();
+    if (settings.modelMode == kDemModelMode)
+      if (CProject* project = m_context.projects->GetProject(basePath))
+        LoadElevationGridProject(*project);
+    return;
+  }
+
+  // No readable project file: the project opens from its geometry and its newest run.
+  ClearLoadedState(settings);
+  m_host.SetDocumentTitle(basePath);
+  ForgetShownFiles();
+  m_host.CloseWizard();
+  if (m_context.scene) m_context.scene->ClearScatterPoints();
+  m_state.m_strGeometryFile = basePath + ".geo";
+  m_host.ActivateDataSet(1, m_state.m_strGeometryFile, 1);
+  m_host.LoadLatestRunResults(basePath + "_" + settings.meshRunName + "/" +
+                              m_state.m_strProjectName + ".geo");
+  FinishOpening();
+  m_host.RefreshVariableDisplay();
+}
+
+void CProjectCommands::LoadElevationGridProject(CProject& project) {
+  CGlobalSettings& settings = *m_context.settings;
+  m_state.m_strPointDataFile = settings.projectBasePath + ".asc";
+  project.LoadDemAsciiGrid(m_state.m_strPointDataFile);
+  settings.hasDem = 1;
+  settings.hasScatterPoints = 1;
+  project.RebuildProjectTree();
+  CCaseData* caseData = m_context.dataStore ? m_context.dataStore->GetCaseData(0) : nullptr;
+  CMeshBlock* grid = caseData ? caseData->GetMeshBlockById(kDemMeshBlock) : nullptr;
+  if (grid && m_context.scene)
+    m_context.scene->SetScatterPoints(grid->Nodes().data(), static_cast<int>(grid->Nodes().size()));
+}
+
+void CProjectCommands::OnFileSaveAsGeometryFile() {
+  FileDialogRequest request;
+  request.title = "Save as Geo File";
+  request.filter = "Geo Files (*.geo)|*.geo||";
+  request.defaultName = "*.geo";
+  request.defaultExtension = "geo";
+  const std::optional<std::string> chosen = AskSaveFileName(request);
+  if (!chosen) return;
+
+  CWaitCursor wait;
+  if (m_context.projects)
+    if (CProject* project = m_context.projects->GetProject(m_context.settings->projectBasePath))
+      project->SaveMesh(*chosen);
+  // The saved mesh is the new starting point: every edit snapshot goes.
+  if (CCaseData* caseData = m_context.dataStore ? m_context.dataStore->GetCaseData(0) : nullptr)
+    for (int k = 1; k <= m_state.m_nEditCount; ++k) {
+      caseData->RemoveMeshBlockById(k);
+      caseData->RemoveDataSetById(k);
+    }
+  m_state.m_nRedoEdit = 0;
+  m_state.m_nCurrentEdit = 0;
+  m_state.m_nEditCount = 0;
+  m_state.m_bMeshSizeChanged = 0;
+  m_state.m_nToolMode = kToolPan;
 }

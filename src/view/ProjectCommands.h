@@ -1,8 +1,15 @@
 #pragma once
-// The view's handling of the project shown: the set-up after each new or opened document, and
-// the writing of the project file when the program closes or another geometry is opened.
+// The view's handling of whole projects: the set-up after each new or opened document, New
+// Project, Open Project File, Save as Geometry File and the closing of the project shown, which
+// New and Open share. What the view itself does (activation, the project file's reader and
+// writer, Run > Load, the window's panes, trees and scene) goes through IProjectHost.
 
+#include <string>
+
+class CCommandRouter;
 class CGlobalSettings;
+class CProject;
+class IProjectHost;
 struct CViewContext;
 struct CViewState;
 
@@ -13,25 +20,52 @@ void ClearLoadedState(CGlobalSettings& settings);
 
 class CProjectCommands {
  public:
-  CProjectCommands(CViewContext& context, CViewState& state) : m_context(context), m_state(state) {}
+  static constexpr int kFileNew = 57600;
+  static constexpr int kFileOpenProjectFile = 33011;
+  static constexpr int kFileSaveAsGeometryFile = 33010;
+
+  CProjectCommands(CViewContext& context, CViewState& state, IProjectHost& host)
+      : m_context(context), m_state(state), m_host(host) {}
+
+  // New, Open Project File and Save as Geometry File (the last needs data, as its update rule
+  // elsewhere says).
+  void Register(CCommandRouter& router);
 
   // After every new or opened document: clears the loaded state, then opens the project the
   // document chose, if it chose one (none at start-up, after a new document or a declined
   // open).
   void OnInitialUpdate();
 
-  // Save Project File; run once more when the program closes. Does nothing while nothing is
-  // loaded.
-  void OnFileSaveProjectFile();
+  void OnFileNew();
+  void OnFileOpenProjectFile();
+  void OnFileSaveAsGeometryFile();
+
+  // Writes the file of the project shown, forgets its data, and leaves an empty scene, empty
+  // trees and panes, and nothing loaded.
+  void CloseCurrentProject();
 
   // Writes the project file of the project shown so far; the open path calls it before the
   // settings are reset for the new document. Nothing while no project is shown.
   void WriteOpenProjectFile();
 
  private:
-  // Registers the project, reads its project file or opens its geometry and newest run.
-  void OpenProjectOfBasePath();
+  // The settings' base path, the open project and the window's title from a chosen project
+  // file; its name and folder into the view.
+  void TakeBasePath(const std::string& basePath);
+  void TakeProjectNames(const std::string& basePath);
+  // Registered (or made current again), given the trees, its File View built from the disk and
+  // its case count taken; null only without a project list.
+  CProject* RegisterProject(const std::string& basePath);
+  // The geometry of the project the document chose (a new project's adopts it).
+  std::string ChooseGeometry();
+  void ForgetShownFiles();
+  // The three case names, the XY plot and the tree item after a project came in.
+  void FinishOpening();
+  void LoadElevationGridProject(CProject& project);
+  // The view's pointers into a case data that is being removed.
+  void ForgetCaseDataPointers();
 
   CViewContext& m_context;
   CViewState& m_state;
+  IProjectHost& m_host;
 };

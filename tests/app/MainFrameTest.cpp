@@ -448,14 +448,14 @@ class MainFrameTest : public QObject {
   void aCommandIsEnabledOnceItsHandlerIsRegistered() {
     auto platform = MakePlatform();
     CMainFrame frame;
-    QAction* button = frame.Actions().ActionsOf(57603).front();
+    QAction* button = frame.Actions().ActionsOf(32851).front();
     QVERIFY(!button->isEnabled());
     QVERIFY(button->statusTip().endsWith(" (not available yet)"));
     int saved = 0;
-    g_pGlobalSettings->dataLoaded = 1;  // Save Project also waits for something loaded
-    frame.GetView()->Router().Register(57603, [&saved] { ++saved; });
+    g_pGlobalSettings->dataLoaded = 1;  // the export also waits for something loaded
+    frame.GetView()->Router().Register(32851, [&saved] { ++saved; });
     QTRY_VERIFY(button->isEnabled());  // the idle update catches up
-    QCOMPARE(button->statusTip(), QString("Save Project"));
+    QCOMPARE(button->statusTip(), QString("Bitmap (*.bmp)"));
     button->trigger();
     QCOMPARE(saved, 1);
   }

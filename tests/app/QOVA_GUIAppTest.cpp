@@ -226,7 +226,8 @@ class QOVA_GUIAppTest : public QObject {
     CMainFrame* frame = app.GetMainFrame();
     QTRY_COMPARE(g_pGlobalSettings->projectBasePath, base);
     QVERIFY(frame->isVisible());
-    QCOMPARE(frame->windowTitle(), QString("river.geo - QOVA_GUI"));
+    // The window names the project shown by its base path.
+    QCOMPARE(frame->windowTitle(), QString::fromStdString(base) + " - QOVA_GUI");
     QCOMPARE(app.GetDocument().GetPathName(), path);
     QCOMPARE(app.RecentFiles().GetSize(), 1);
     QCOMPARE(platform.GetString(kRecentSection, "File1", ""), path);

@@ -62,8 +62,9 @@ TEST(Platform, FileDialogsAnswerFromTheQueue) {
   CTestPlatform platform;
   platform.QueueFileName(std::string("/data/reach.geo"));
   platform.QueueFileName(std::nullopt);
-  EXPECT_EQ(AskOpenFileName({"Open", "Geometry (*.geo)|*.geo||", "/data", ""}), "/data/reach.geo");
-  EXPECT_FALSE(AskSaveFileName({"Save", "", "", ""}).has_value());
+  EXPECT_EQ(AskOpenFileName({"Open", "Geometry (*.geo)|*.geo||", "/data", "", ""}),
+            "/data/reach.geo");
+  EXPECT_FALSE(AskSaveFileName({"Save", "", "", "", ""}).has_value());
   ASSERT_EQ(platform.FileDialogs().size(), 2u);
   EXPECT_FALSE(platform.FileDialogs()[0].save);
   EXPECT_EQ(platform.FileDialogs()[0].request.title, "Open");

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDateTime>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -98,22 +99,42 @@ MessageAnswer CQtMessageBoxes::Show(const std::string& text, const std::string& 
   return FromQtButton(box.exec());
 }
 
+namespace {
+
+// The folder and the file name the dialog starts with; a name alone starts in the current
+// folder.
+QString StartPath(const FileDialogRequest& request) {
+  const QString name = ToQString(request.defaultName);
+  if (request.startFolder.empty()) return name;
+  return name.isEmpty() ? ToQString(request.startFolder)
+                        : ToQString(request.startFolder) + '/' + name;
+}
+
+std::optional<std::string> RunFileDialog(const FileDialogRequest& request,
+                                         QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(OwnerWindow(), ToQString(request.title), QString(),
+                     ToQtFileFilter(request.filter));
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                     : QFileDialog::AnyFile);
+  const QString start = StartPath(request);
+  if (!request.startFolder.empty()) dialog.setDirectory(ToQString(request.startFolder));
+  if (!request.defaultName.empty()) dialog.selectFile(start);
+  // A name typed without its extension gets the one the dialog is for.
+  if (!request.defaultExtension.empty())
+    dialog.setDefaultSuffix(ToQString(request.defaultExtension));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+}
+
+}  // namespace
+
 std::optional<std::string> CQtFileDialogs::OpenFile(const FileDialogRequest& request) {
-  QString start = ToQString(request.startFolder);
-  if (!request.defaultName.empty()) start += '/' + ToQString(request.defaultName);
-  const QString path = QFileDialog::getOpenFileName(OwnerWindow(), ToQString(request.title), start,
-                                                    ToQtFileFilter(request.filter));
-  if (path.isEmpty()) return std::nullopt;
-  return path.toStdString();
+  return RunFileDialog(request, QFileDialog::AcceptOpen);
 }
 
 std::optional<std::string> CQtFileDialogs::SaveFile(const FileDialogRequest& request) {
-  QString start = ToQString(request.startFolder);
-  if (!request.defaultName.empty()) start += '/' + ToQString(request.defaultName);
-  const QString path = QFileDialog::getSaveFileName(OwnerWindow(), ToQString(request.title), start,
-                                                    ToQtFileFilter(request.filter));
-  if (path.isEmpty()) return std::nullopt;
-  return path.toStdString();
+  return RunFileDialog(request, QFileDialog::AcceptSave);
 }
 
 QColor ToQColor(int packed) {

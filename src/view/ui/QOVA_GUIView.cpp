@@ -16,6 +16,7 @@
 #include "app/XYPlotBar.h"
 #include "dialogs/ui/PSDisplayPmt.h"
 #include "model/GlobalSettings.h"
+#include "model/TreeControl.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtFonts.h"
 #include "render/DrawingResources.h"
@@ -37,6 +38,7 @@ constexpr int kModelViewCommand = 32844;
 constexpr int kViewOptionsCommand = 32960;
 constexpr int kPlaneIJCommand = 33076;
 constexpr int kPlaneNumberCommand = 33079;
+constexpr int kSaveProjectCommand = 57603;
 
 }  // namespace
 
@@ -100,14 +102,105 @@ class CQOVA_GUIView::CVariableDisplayWindow : public IVariableDisplayHost {
   CQOVA_GUIView& m_view;
 };
 
+// Tools not built yet (the wizard, the history player, the map layers' loaders) are left
+// alone: their paths stay in the view state and go back into the project file.
+class CQOVA_GUIView::CProjectWindow : public IProjectHost {
+ public:
+  explicit CProjectWindow(CQOVA_GUIView& view) : m_view(view) {}
+
+  int ActivateDataSet(int kind, const std::string& path, int stage) override {
+    return m_view.ActivateDataSet(kind, path, stage);
+  }
+  void RefreshVariableDisplay() override { m_view.RefreshVariableDisplay(); }
+  void LoadLatestRunResults(const std::string&) override {}
+  void OnRunLoad() override {}
+  int ReadProjectFile(const std::string&) override { return 0; }
+  int WriteProjectFile(const std::string&) override { return 0; }
+  void OnSaveChangesToCurrentRun() override { m_view.OnSaveChangesToCurrentRun(); }
+
+  void CloseWizard() override {}
+  void CloseHistoryPlayer() override { m_view.CloseHistoryPlayer(); }
+  void CloseDataProbe() override { m_view.CloseDataProbe(); }
+  void ShowHistoryPlayer(int, int) override {}
+
+  void LoadPointDataFile(const std::string&) override {}
+  void OnFileImportScatterPoints() override {}
+  void OnFileImportDem() override {}
+  void LoadBackgroundImage(const std::string&) override {}
+  void OnFileImportBitmapImage() override {}
+  int LoadShapeFileLayer(const std::string&, int, int) override { return 0; }
+
+  void SetDocumentTitle(const std::string& title) override {
+    if (m_view.m_setDocumentTitle) m_view.m_setDocumentTitle(title);
+  }
+  void SetCasePaneText(const std::string& text) override { m_view.SetCasePaneText(text); }
+  void SetCursorPaneText(const std::string& text) override {
+    if (m_view.m_pMainFrame) m_view.m_pMainFrame->SetCursorPaneText(QString::fromStdString(text));
+  }
+  void ResetXYPlot() override {
+    CMainFrame* frame = m_view.m_pMainFrame;
+    CGraph2DZYX* graph = frame && frame->m_wndXYPlot ? frame->m_wndXYPlot->Graph() : nullptr;
+    if (!graph) return;
+    graph->ClearGraph();
+    graph->InvokeMethod49();
+    graph->InvokeMethod41("Base", 0);
+  }
+  void EmptyTrees() override {
+    for (ITreeControl* tree : {m_view.m_pFileViewTree, m_view.m_pVariableViewTree})
+      if (tree) tree->DeleteAllItems();
+  }
+  void AttachTrees(CProject& project) override { m_view.m_treeActions->AttachTrees(project); }
+  void ReplaceScene() override { m_view.ReplaceScene(); }
+  void ClearWindow() override { m_view.OnDraw(); }
+
+ private:
+  CQOVA_GUIView& m_view;
+};
+
+// A click that opens a case's mesh activates it as the menus do and shows its newest run.
+class CQOVA_GUIView::CTreeTarget : public CViewTreeActionTarget {
+ public:
+  explicit CTreeTarget(CQOVA_GUIView& view) : CViewTreeActionTarget(view.m_context), m_view(view) {}
+
+  void ActivateDataSet(int kind, const std::string& file, int stage) override {
+    m_view.ActivateDataSet(kind, file, stage);
+  }
+  void LoadLatestRunResults(const std::string& geometryFile) override {
+    m_view.m_projectWindow->LoadLatestRunResults(geometryFile);
+  }
+  void RefreshVariableDisplay() override { m_view.RefreshVariableDisplay(); }
+  void ReloadBoundaryData(const std::string& nodeStringFile, int reload) override {
+    m_view.ReloadBoundaryData(nodeStringFile, reload);
+  }
+  void SetCasePaneText(const std::string& text) override { m_view.SetCasePaneText(text); }
+  void SetGeometryFile(const std::string& path) override {
+    CViewTreeActionTarget::SetGeometryFile(path);
+    m_view.m_state.m_strGeometryFile = path;
+  }
+  void ClearLoadedResultsFiles() override {
+    CViewTreeActionTarget::ClearLoadedResultsFiles();
+    m_view.m_state.m_strFlowResultsFile.clear();
+    m_view.m_state.m_strSedimentResultsFile.clear();
+  }
+  std::string PointDataFile() override { return m_view.m_state.m_strPointDataFile; }
+  void SetCaseFolder(const std::string& folder) override {
+    CViewTreeActionTarget::SetCaseFolder(folder);
+    m_view.m_state.m_strCaseFolder = folder;
+  }
+
+ private:
+  CQOVA_GUIView& m_view;
+};
+
 CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
     : QOpenGLWidget(parent),
       m_pScene(std::make_unique<CScene>()),
       m_context{&m_data.Settings(), &m_data.DataStore(), &m_data.Projects(), m_pScene.get(), this},
-      m_treeActions(m_context),
-      m_onTreeClick([this] { m_treeActions.OnUpdate(kTreeClickHint); }),
+      m_treeActions(std::make_unique<CTreeTarget>(*this)),
+      m_projectWindow(std::make_unique<CProjectWindow>(*this)),
+      m_onTreeClick([this] { m_treeActions->OnUpdate(kTreeClickHint); }),
       m_zoom(m_context, m_state),
-      m_project(m_context, m_state),
+      m_project(m_context, m_state, *m_projectWindow),
       m_planeLayers(m_context, m_state),
       m_planeCommands(m_context, m_state, m_planeLayers),
       m_boundaryReload(m_context, m_state),
@@ -121,6 +214,8 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_data.Settings().viewWindow = static_cast<QWidget*>(this);
 
   m_zoom.Register(m_router);
+  m_project.Register(m_router);
+  m_router.Register(kSaveProjectCommand, [this] { OnFileSaveProjectFile(); });
   m_planeCommands.SetHosts(nullptr, this);
   m_planeCommands.Register(m_router);
   m_router.Register(
@@ -169,15 +264,20 @@ void CQOVA_GUIView::SetTreeClickHandler(std::function<void()> handler) {
 }
 
 void CQOVA_GUIView::SetTreeControls(ITreeControl* fileView, ITreeControl* variableView) {
-  m_treeActions.SetTreeControls(fileView, variableView);
+  m_treeActions->SetTreeControls(fileView, variableView);
+  m_pFileViewTree = fileView;
   m_pVariableViewTree = variableView;
+}
+
+void CQOVA_GUIView::SetDocumentTitleHandler(std::function<void(const std::string&)> handler) {
+  m_setDocumentTitle = std::move(handler);
 }
 
 void CQOVA_GUIView::OnViewModelView() {
   if (m_pMainFrame)
     m_pMainFrame->ShowControlBar(FrameBars::kFileView,
                                  !m_pMainFrame->IsBarShown(FrameBars::kFileView));
-  m_treeActions.ShowModelView();
+  m_treeActions->ShowModelView();
 }
 
 void CQOVA_GUIView::OnUpdateViewModelView(CCmdUI& ui) const {
@@ -206,7 +306,7 @@ void CQOVA_GUIView::OnSetCursor() {
   m_window->shownCursor = shape.resource;
 }
 
-void CQOVA_GUIView::OnFileSaveProjectFile() { m_project.OnFileSaveProjectFile(); }
+void CQOVA_GUIView::OnFileSaveProjectFile() {}
 
 void CQOVA_GUIView::WriteOpenProjectFile() { m_project.WriteOpenProjectFile(); }
 
@@ -435,6 +535,16 @@ void CQOVA_GUIView::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CQOVA_GUIView::SceneShowsData() const { return m_pScene && m_data.Settings().dataLoaded != 0; }
+
+void CQOVA_GUIView::ReplaceScene() {
+  DeleteScene();
+  m_pScene = std::make_unique<CScene>();
+  m_context.scene = m_pScene.get();
+  if (!context()) return;
+  makeCurrent();
+  m_pScene->LoadDefaultTextures();
+  doneCurrent();
+}
 
 void CQOVA_GUIView::DeleteScene() {
   if (!m_pScene) return;

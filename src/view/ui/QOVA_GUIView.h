@@ -21,6 +21,7 @@
 #include "view/PlaneCommands.h"
 #include "view/PlaneLayers.h"
 #include "view/ProjectCommands.h"
+#include "view/ProjectHost.h"
 #include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
 #include "view/ViewData.h"
@@ -83,6 +84,12 @@ class CQOVA_GUIView : public QOpenGLWidget,
   void OnFileSaveProjectFile();
   // Before the settings are reset for another document.
   void WriteOpenProjectFile();
+  // File > New Project (Ctrl+N), Open Project File..., Save as Geometry File.
+  void OnFileNew() { m_project.OnFileNew(); }
+  void OnFileOpenProjectFile() { m_project.OnFileOpenProjectFile(); }
+  void OnFileSaveAsGeometryFile() { m_project.OnFileSaveAsGeometryFile(); }
+  // What names the document after the project shown (the application's document).
+  void SetDocumentTitleHandler(std::function<void(const std::string&)> handler);
   // The frame is closing: the project is saved (this once) and the drawing resources are given
   // back while the context still exists.
   void DestroyWindow();
@@ -177,6 +184,10 @@ class CQOVA_GUIView : public QOpenGLWidget,
 
  private:
   struct CWindowParts;
+  // The project families' way to the view and its frame.
+  class CProjectWindow;
+  // The tree clicks' way to the view's own operations.
+  class CTreeTarget;
   // The variable display's way to the frame's XY graph, the 3D Plot Control bar and the redraw.
   class CVariableDisplayWindow;
 
@@ -187,6 +198,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   bool ProjectToWindow(double x, double y, double& windowX, double& windowY, double& windowZ);
   bool UnprojectFromWindow(double windowX, double windowY, double& x, double& y, double& z);
   void ReleaseContextResources();
+  // An empty scene in place of the one shown, with its textures, made with the context current.
+  void ReplaceScene();
   // The scene frees its display lists as it goes, so the context is made current first.
   void DeleteScene();
   void ReportMissingContext();
@@ -197,7 +210,9 @@ class CQOVA_GUIView : public QOpenGLWidget,
   std::unique_ptr<CScene> m_pScene;
   CViewState m_state;
   CViewContext m_context;
-  CViewTreeActionTarget m_treeActions;
+  std::unique_ptr<CViewTreeActionTarget> m_treeActions;
+  std::unique_ptr<CProjectWindow> m_projectWindow;
+  std::function<void(const std::string&)> m_setDocumentTitle;
   CCommandRouter m_router;
   CDispatchTable m_timerRoutes;
   std::function<void()> m_onTreeClick;
@@ -207,6 +222,7 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CPlaneCommands m_planeCommands;
   CBoundaryReload m_boundaryReload;
   CDataActivation m_activation;
+  ITreeControl* m_pFileViewTree = nullptr;
   ITreeControl* m_pVariableViewTree = nullptr;
   std::unique_ptr<CVariableDisplayWindow> m_variableDisplayWindow;
   CVariableDisplay m_variableDisplay;

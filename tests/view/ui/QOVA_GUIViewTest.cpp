@@ -411,8 +411,8 @@ class QOVA_GUIViewTest : public QObject {
     QVERIFY(router.Execute(32939));
     QCOMPARE(view.State().m_dXMax - view.State().m_dXMin, 80.0);
 
-    // Save Project File waits for its handler, disabled, but its rule is the view's own.
-    QVERIFY(!router.IsBuilt(57603));
+    // Save Project File is the view's own, with the needs-data rule.
+    QVERIFY(router.IsBuilt(57603));
     CCmdUI save(57603);
     view.OnUpdateNeedsData(save);
     QVERIFY(save.IsEnabled());
