@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "TempFolder.h"
 #include "TestPlatform.h"
+#include "formats/ModelParameterSet.h"
 #include "model/CaseData.h"
 #include "model/DataSet.h"
 #include "model/GlobalSettings.h"
@@ -114,6 +116,10 @@ TEST_F(SampleReachCase, OpensWithoutAMessageAsAMeshOfItsSize) {
   const CMeshNode& first = Mesh().Node(0, 0);
   EXPECT_NEAR(first.x, 600000.0, 1000.0);
   EXPECT_NEAR(first.y, 4500000.0, 1000.0);
+  // The loader read the case's flow parameters: an hour at a quarter of a second, Manning's n.
+  EXPECT_EQ(project.ModelParameters().simulationTime, 3600.0);
+  EXPECT_EQ(project.ModelParameters().timeStep, 0.25);
+  EXPECT_EQ(project.ModelParameters().roughnessOption, 1);
 }
 
 TEST_F(SampleReachCase, NodeStringsReadBackAsInletAndOutletWithTheirSeries) {
