@@ -1,4 +1,5 @@
-# make run   installs what is missing, builds and opens the program
+# make run   installs what is missing, builds and opens the program on the sample reach, from a
+#            copy in build/sample/ made when it is missing (opening writes files beside it)
 # make test  the same, then the whole suite headless (sanitizers on)
 # make bench builds and runs the benchmarks (optimised build)
 # make desktop-entry  builds, then lists the program in the desktop's menus and ties *.geo files
@@ -10,6 +11,7 @@ JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 FUZZ_DIR := build/fuzz
+SAMPLE_DIR := build/sample
 FUZZ_SECONDS ?= 30
 FUZZ_FAMILIES ?=
 CMAKE_COMMON := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
@@ -40,7 +42,9 @@ build-test: deps $(TEST_DIR)/build.ninja
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 run: build
-	$(RELEASE_DIR)/src/qova_gui
+	@test -f $(SAMPLE_DIR)/meander.geo || \
+	  { mkdir -p $(SAMPLE_DIR) && cp -R examples/meander/. $(SAMPLE_DIR)/; }
+	$(RELEASE_DIR)/src/qova_gui $(SAMPLE_DIR)/meander.geo
 
 test: build-test
 	cd $(TEST_DIR) && xvfb-run -a -s "-screen 0 1280x1024x24" \
