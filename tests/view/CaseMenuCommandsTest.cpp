@@ -287,7 +287,10 @@ TEST_P(DeletingTheCurrentCase, LoadsTheNewestRemainingCase) {
 
 // The highest case, then one below it: the newest case left is loaded either way.
 INSTANTIATE_TEST_SUITE_P(CaseMenuCommands, DeletingTheCurrentCase,
-                         testing::Values(CurrentCaseDeletion{3, 2}, CurrentCaseDeletion{2, 3}));
+                         testing::Values(CurrentCaseDeletion{3, 2}, CurrentCaseDeletion{2, 3}),
+                         [](const testing::TestParamInfo<CurrentCaseDeletion>& info) {
+                           return "Case" + std::to_string(info.param.deleted);
+                         });
 
 TEST_F(CaseMenuCommandsTest, DeletingAnotherCaseKeepsTheCurrentOneAndOnNoNothingGoes) {
   Open({"reach_Case-1/reach.geo", "reach_Case-2/reach.geo", "reach_Case-2/reach.nsg",
