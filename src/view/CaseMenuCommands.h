@@ -1,0 +1,62 @@
+#pragma once
+// The case commands of the File View's "Run" pop-up menus, on the cases of the current project:
+// New makes an empty case with the project's geometry, Clone copies the right-clicked case into
+// a new one, Delete removes a case or one run's results file, and Refresh brings the current
+// case's branch of the File View up to date with its folder. New cases are numbered one above
+// the project's case count. Each command does nothing while nothing is loaded.
+
+#include <string>
+
+class CCaseFolders;
+class CCmdUI;
+class CCommandRouter;
+class CProject;
+class IProjectHost;
+struct CaseFolderWork;
+struct CViewContext;
+struct CViewState;
+
+class CCaseMenuCommands {
+ public:
+  static constexpr int kRunNew = 32973;
+  static constexpr int kRunClone = 32971;
+  static constexpr int kRunDelete = 32972;
+  static constexpr int kRunCaseProperties = 32974;
+  static constexpr int kRunRefresh = 33015;
+
+  // What a right click leaves in the settings' treeAction.
+  static constexpr int kCaseClicked = 8;
+  static constexpr int kFlowRunClicked = 9;
+  static constexpr int kSedimentRunClicked = 10;
+
+  CCaseMenuCommands(CViewContext& context, CViewState& state, IProjectHost& host)
+      : m_context(context), m_state(state), m_host(host) {}
+
+  // New, Clone, Delete and Refresh; Properties is shown disabled until its dialog exists.
+  void Register(CCommandRouter& router);
+
+  void OnRunNew();
+  void OnRunClone();
+  // By the right-clicked item: a case, a flow run or a sediment run.
+  void OnRunDelete();
+  void OnRunRefresh();
+  static void OnUpdateRunCaseProperties(CCmdUI& ui);
+
+ private:
+  // The project of the settings' base path while something is loaded, else null.
+  CProject* LoadedProject() const;
+  CCaseFolders Folders() const;
+  // The number of the case New and Clone would make, or 0 after telling the user there is no
+  // room for another.
+  int NextCaseNumber() const;
+  void TakeCaseCount(CProject& project);
+  void DeleteCase(CProject& project);
+  void DeleteRun(CProject& project, bool flow);
+
+  CViewContext& m_context;
+  CViewState& m_state;
+  IProjectHost& m_host;
+};
+
+// Tells the user what a case command could not do; nothing when all was done.
+void ReportCaseFolderWork(const CaseFolderWork& work);
