@@ -201,6 +201,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_onTreeClick([this] { m_treeActions->OnUpdate(kTreeClickHint); }),
       m_zoom(m_context, m_state),
       m_project(m_context, m_state, *m_projectWindow),
+      m_caseCommands(m_context, m_state, *m_projectWindow),
       m_planeLayers(m_context, m_state),
       m_planeCommands(m_context, m_state, m_planeLayers),
       m_boundaryReload(m_context, m_state),
@@ -215,6 +216,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
 
   m_zoom.Register(m_router);
   m_project.Register(m_router);
+  m_caseCommands.Register(m_router);
   m_router.Register(kSaveProjectCommand, [this] { OnFileSaveProjectFile(); });
   m_planeCommands.SetHosts(nullptr, this);
   m_planeCommands.Register(m_router);

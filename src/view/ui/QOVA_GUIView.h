@@ -12,6 +12,7 @@
 #include "dialogs/DisplayOptionsOwner.h"
 #include "view/ActivationHost.h"
 #include "view/BoundaryReload.h"
+#include "view/CaseMenuCommands.h"
 #include "view/CommandRouter.h"
 #include "view/DataActivation.h"
 #include "view/DispatchTable.h"
@@ -90,6 +91,11 @@ class CQOVA_GUIView : public QOpenGLWidget,
   void OnFileSaveAsGeometryFile() { m_project.OnFileSaveAsGeometryFile(); }
   // What names the document after the project shown (the application's document).
   void SetDocumentTitleHandler(std::function<void(const std::string&)> handler);
+  // The File View's case menu: New..., Clone..., Delete, Refresh.
+  void OnRunNew() { m_caseCommands.OnRunNew(); }
+  void OnRunClone() { m_caseCommands.OnRunClone(); }
+  void OnRunDelete() { m_caseCommands.OnRunDelete(); }
+  void OnRunRefresh() { m_caseCommands.OnRunRefresh(); }
   // The frame is closing: the project is saved (this once) and the drawing resources are given
   // back while the context still exists.
   void DestroyWindow();
@@ -218,6 +224,7 @@ class CQOVA_GUIView : public QOpenGLWidget,
   std::function<void()> m_onTreeClick;
   CZoomCommands m_zoom;
   CProjectCommands m_project;
+  CCaseMenuCommands m_caseCommands;
   CPlaneLayers m_planeLayers;
   CPlaneCommands m_planeCommands;
   CBoundaryReload m_boundaryReload;
