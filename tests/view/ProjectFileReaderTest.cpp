@@ -266,6 +266,20 @@ TEST_F(ProjectFileReaderTest, ACaseDeletedSinceTheSaveGivesWayToTheLastCase) {
   EXPECT_EQ(state.m_strSedimentResultsFile, "");
 }
 
+TEST_F(ProjectFileReaderTest, WithoutCaseFoldersTheRecordedCaseStays) {
+  // No "Case-0" is ever made up: a project whose folders were not counted keeps its case.
+  folder.Write("river_Case-1/river.geo", GoodGeometry());
+  state.m_nCaseCount = 0;
+  CProjectFileContent content = MeshOnly();
+  content.variable.meshRun = "Case-5";
+
+  EXPECT_EQ(Read(content), 1);
+
+  EXPECT_TRUE(host.CallsStartingWith("OnRunLoad").empty());
+  EXPECT_EQ(settings->meshRunName, "Case-5");
+  EXPECT_EQ(settings->caseNumber, 5);
+}
+
 TEST_F(ProjectFileReaderTest, AMovedResultsFileIsLookedForWithoutAWord) {
   struct Case {
     const char* where;
@@ -357,6 +371,36 @@ TEST_F(ProjectFileReaderTest, A3DSedimentHistoryStartsThePlayerWithItsFrameCount
   // The 3D model is shown unlit, whatever the file says.
   EXPECT_EQ(scene.GetLighting(), 0);
   EXPECT_GE(surface.madeCurrent, 1);
+}
+
+TEST_F(ProjectFileReaderTest, TheSuspendedLoadOf3DModelTakesItsRangeThroughThePlaneField) {
+  folder.Write("river_Case-1/river.geo", GoodGeometry());
+  store.AddCaseData(base, 0);
+  CDataSet& data = *[&] {
+    store.GetCaseData(0)->AddDataSet(base, 0, 3, 2, 1);
+    return store.GetCaseData(0)->GetDataSet(base);
+  }();
+  data.AddVariable("Class 2", 0, 3, 2, 1);  // a plain variable of the same name is not it
+  data.AddField("Suspended Load Concentration_IJ_0", 1, 2, 3, 2, 1);
+  CVariable* plain = data.GetVariable("Class 2");
+  plain->SetRange(-1.0, -1.0);
+  CVariable* plane = data.GetField("Suspended Load Concentration_IJ_0")->GetComponent(1);
+  plane->SetName("Class 2");
+  CProjectFileContent content = MeshOnly();
+  content.variable.workingModule = 6;
+  content.variable.variableName = "Class 2";
+  content.variable.variableParent = "Suspended Load Concentration";
+  content.contour.currentMin = 0.25;
+  content.contour.currentMax = 4.0;
+
+  EXPECT_EQ(Read(content), 1);
+
+  EXPECT_EQ(plane->GetRangeMin(), 0.25);
+  EXPECT_EQ(plane->GetRangeMax(), 4.0);
+  EXPECT_EQ(plain->GetRangeMin(), -1.0);
+  EXPECT_EQ(scene.GetColorLegend()->GetMaximum(), 4.0);
+  // Only the bed elevation carries the range into the layer's bed range.
+  EXPECT_EQ(layer->GetElevationDisplayMax(), 0.0);
 }
 
 TEST_F(ProjectFileReaderTest, AMissingScatterFileOrImageIsSearchedOnYesAndForgottenOnNo) {
