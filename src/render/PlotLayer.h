@@ -104,6 +104,12 @@ class CPlotLayer : public CNamedItem {
     m_displayMin = minimum;
     m_displayMax = maximum;
   }
+  // The range of the values found when they were bound, as a project file brings it back;
+  // the next binding works it out again.
+  void SetDataRange(const double& minimum, const double& maximum) {
+    m_dataMin = minimum;
+    m_dataMax = maximum;
+  }
   void SetElevationDisplayRange(const double& minimum, const double& maximum) {
     m_elevationDisplayMin = minimum;
     m_elevationDisplayMax = maximum;
