@@ -296,6 +296,7 @@ void CProjectFileReader::LoadShapeFiles(const CProjectFileContent& content) {
       FileDialogRequest request;
       request.title = "Open a Shape File";
       request.filter = "Shape Files (*.shp)|*.shp||";
+      request.defaultExtension = "SHAPE";
       if (std::optional<std::string> chosen = AskOpenFileName(request)) {
         path = *chosen;
         m_host.LoadShapeFileLayer(path, append, kFromProject);

@@ -114,7 +114,7 @@ class CQOVA_GUIView::CProjectWindow : public IProjectHost {
   void RefreshVariableDisplay() override { m_view.RefreshVariableDisplay(); }
   void LoadLatestRunResults(const std::string&) override {}
   void OnRunLoad() override {}
-  int ReadProjectFile(const std::string&) override { return 0; }
+  int ReadProjectFile(const std::string& path) override { return m_view.ReadProjectFile(path); }
   int WriteProjectFile(const std::string&) override { return 0; }
   void OnSaveChangesToCurrentRun() override { m_view.OnSaveChangesToCurrentRun(); }
 
@@ -202,6 +202,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_zoom(m_context, m_state),
       m_project(m_context, m_state, *m_projectWindow),
       m_caseCommands(m_context, m_state, *m_projectWindow),
+      m_projectReader(m_context, m_state, *m_projectWindow),
       m_planeLayers(m_context, m_state),
       m_planeCommands(m_context, m_state, m_planeLayers),
       m_boundaryReload(m_context, m_state),

@@ -22,6 +22,7 @@
 #include "view/PlaneCommands.h"
 #include "view/PlaneLayers.h"
 #include "view/ProjectCommands.h"
+#include "view/ProjectFileReader.h"
 #include "view/ProjectHost.h"
 #include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
@@ -83,6 +84,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   void OnSetCursor();
 
   void OnFileSaveProjectFile();
+  // The project file at `path` brought back on the screen; 0 when it stopped early.
+  int ReadProjectFile(const std::string& path) { return m_projectReader.ReadProjectFile(path); }
   // Before the settings are reset for another document.
   void WriteOpenProjectFile();
   // File > New Project (Ctrl+N), Open Project File..., Save as Geometry File.
@@ -225,6 +228,7 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CZoomCommands m_zoom;
   CProjectCommands m_project;
   CCaseMenuCommands m_caseCommands;
+  CProjectFileReader m_projectReader;
   CPlaneLayers m_planeLayers;
   CPlaneCommands m_planeCommands;
   CBoundaryReload m_boundaryReload;
