@@ -20,6 +20,7 @@
 #include "model/CaseData.h"
 #include "model/CaseInfo.h"
 #include "model/GlobalSettings.h"
+#include "model/MeshBlock.h"
 #include "project/Project.h"
 #include "project/ProjectList.h"
 #include "render/Scene.h"
@@ -347,6 +348,25 @@ TEST_F(CaseLoadingTest, PointDataAndImageComeBackOrAreOfferedForSearch) {
       EXPECT_TRUE(bar.ended);
     }
   }
+}
+
+TEST_F(CaseLoadingTest, AnElevationGridThereIsReadIntoTheProjectAgain) {
+  store.AddCaseData(Base(), 0);
+  settings.geoCos = 1.0;
+  settings.geoSin = 0.0;
+  settings.hasScatterPoints = 0;
+  settings.hasDem = 1;
+  state.m_strPointDataFile =
+      folder.Write("dem.asc", "ncols 2\nnrows 2\nx 0\ny 0\nc 1\nn -9999\n1 2\n3 4\n");
+
+  loading.OnRunLoad();
+
+  const CMeshBlock* dem = store.GetCaseData(0)->GetMeshBlockById(1000);
+  ASSERT_NE(dem, nullptr);
+  EXPECT_EQ(dem->ni, 2);
+  EXPECT_EQ(dem->nj, 2);
+  EXPECT_TRUE(host.CallsStartingWith("LoadPointDataFile").empty());
+  EXPECT_EQ(host.calls.back(), "SetCasePaneText Case-1_Run-old");
 }
 
 TEST_F(CaseLoadingTest, TheSceneBackgroundImageTakesTheViewsImageExtent) {
