@@ -1,0 +1,46 @@
+#pragma once
+// Loading a case into the view: Run > Load makes the case of the File View's right click the
+// current one, checks and activates its mesh, shows its newest run results and brings the
+// point data and background image back; the newest-run step also serves every other road that
+// activates a case's mesh (the project file, File View clicks).
+
+#include <string>
+
+class CCommandRouter;
+class CProject;
+class IProjectHost;
+struct CViewContext;
+struct CViewState;
+
+class CCaseLoading {
+ public:
+  static constexpr int kRunLoad = 32975;
+
+  CCaseLoading(CViewContext& context, CViewState& state, IProjectHost& host)
+      : m_context(context), m_state(state), m_host(host) {}
+
+  void Register(CCommandRouter& router);
+
+  // The newest flow and sediment results among the run files beside the case's mesh file,
+  // checked (2D) and activated, the case's runs marked as succeeded, then (2D) the case's
+  // parameter files read and its chemical and water-quality results shown. flowRunName and
+  // sedimentRunName name the runs found even when nothing could be shown.
+  void LoadLatestRunResults(const std::string& geometryFile);
+
+  // Run > Load on the case of the right click (treeCaseName / treeCaseNumber); nothing while
+  // no data is loaded. A case whose geometry fails its check stays current with no files shown.
+  void OnRunLoad();
+
+ private:
+  CProject* CurrentProject() const;
+  void ActivateNewestResults(const std::string& folder);
+  void ReadCaseParametersAndWaterModels(const std::string& folder);
+  void ReloadPointData();
+  void ReloadBackgroundImage();
+  // The question for a point-data or image file that has gone; true for Yes.
+  static bool AskToSearch(const std::string& path);
+
+  CViewContext& m_context;
+  CViewState& m_state;
+  IProjectHost& m_host;
+};
