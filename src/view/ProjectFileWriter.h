@@ -1,0 +1,37 @@
+#pragma once
+// Saving the project shown: the background image's georeference file when it was set since
+// the image was loaded, the project file, then the current run's edits. The project file holds
+// what the scene, its current plot layer, the legend and the settings show, and the paths of
+// the files shown after they have been gathered into the project folder.
+
+#include <string>
+
+class IProjectHost;
+struct CProjectFileContent;
+struct CViewContext;
+struct CViewState;
+
+class CProjectFileWriter {
+ public:
+  CProjectFileWriter(CViewContext& context, CViewState& state, IProjectHost& host)
+      : m_context(context), m_state(state), m_host(host) {}
+
+  // Save Project File (Ctrl+S), also run when the view goes. Nothing while nothing is loaded;
+  // a georeference file that cannot be written stops the save with a message.
+  void OnFileSaveProjectFile();
+
+  // 1 after saving; 0 when the scene has no plot layer, or when the file could not be written
+  // (reported, and the old file kept). The gathering of the shown files into the project folder
+  // and the view's renamed paths remain either way.
+  int WriteProjectFile(const std::string& path);
+
+ private:
+  bool WriteGeoreferenceFile();
+  void GatherShownFiles(const std::string& path);
+  // The parts that need no plot layer: files and view; false (content half filled) without one.
+  bool FillContent(CProjectFileContent& content) const;
+
+  CViewContext& m_context;
+  CViewState& m_state;
+  IProjectHost& m_host;
+};
