@@ -116,6 +116,9 @@ bool CQOVA_GUIApp::InitInstance(const std::vector<std::string>& arguments) {
     panel->Tree()->SetUpdateAllViews([this](int hint) { m_document.UpdateAllViews(hint); });
   m_document.SetFrameWindow(m_frame.get());
 
+  // Shown first: a geometry from the command line is laid out in the window's own size (the
+  // legend and the titles take their places from it).
+  m_frame->show();
   if (!arguments.empty()) {
     if (!OpenDocumentFile(arguments.front())) {
       m_frame.reset();
@@ -126,7 +129,6 @@ bool CQOVA_GUIApp::InitInstance(const std::vector<std::string>& arguments) {
     m_document.SendInitialUpdate();
   }
 
-  m_frame->show();
   m_frame->setAcceptDrops(true);
   m_frame->installEventFilter(this);
   return true;

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QOpenGLContext>
+#include <QResizeEvent>
 #include <QSlider>
 #include <QTimer>
 #include <QWindow>
@@ -112,10 +113,12 @@ class CQOVA_GUIView::CProjectWindow : public IProjectHost {
     return m_view.ActivateDataSet(kind, path, stage);
   }
   void RefreshVariableDisplay() override { m_view.RefreshVariableDisplay(); }
-  void LoadLatestRunResults(const std::string&) override {}
-  void OnRunLoad() override {}
+  void LoadLatestRunResults(const std::string& geometryFile) override {
+    m_view.LoadLatestRunResults(geometryFile);
+  }
+  void OnRunLoad() override { m_view.OnRunLoad(); }
   int ReadProjectFile(const std::string& path) override { return m_view.ReadProjectFile(path); }
-  int WriteProjectFile(const std::string&) override { return 0; }
+  int WriteProjectFile(const std::string& path) override { return m_view.WriteProjectFile(path); }
   void OnSaveChangesToCurrentRun() override { m_view.OnSaveChangesToCurrentRun(); }
 
   void CloseWizard() override {}
@@ -166,7 +169,7 @@ class CQOVA_GUIView::CTreeTarget : public CViewTreeActionTarget {
     m_view.ActivateDataSet(kind, file, stage);
   }
   void LoadLatestRunResults(const std::string& geometryFile) override {
-    m_view.m_projectWindow->LoadLatestRunResults(geometryFile);
+    m_view.LoadLatestRunResults(geometryFile);
   }
   void RefreshVariableDisplay() override { m_view.RefreshVariableDisplay(); }
   void ReloadBoundaryData(const std::string& nodeStringFile, int reload) override {
@@ -203,6 +206,8 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_project(m_context, m_state, *m_projectWindow),
       m_caseCommands(m_context, m_state, *m_projectWindow),
       m_projectReader(m_context, m_state, *m_projectWindow),
+      m_projectWriter(m_context, m_state, *m_projectWindow),
+      m_caseLoading(m_context, m_state, *m_projectWindow),
       m_planeLayers(m_context, m_state),
       m_planeCommands(m_context, m_state, m_planeLayers),
       m_boundaryReload(m_context, m_state),
@@ -218,6 +223,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_zoom.Register(m_router);
   m_project.Register(m_router);
   m_caseCommands.Register(m_router);
+  m_caseLoading.Register(m_router);
   m_router.Register(kSaveProjectCommand, [this] { OnFileSaveProjectFile(); });
   m_planeCommands.SetHosts(nullptr, this);
   m_planeCommands.Register(m_router);
@@ -309,7 +315,7 @@ void CQOVA_GUIView::OnSetCursor() {
   m_window->shownCursor = shape.resource;
 }
 
-void CQOVA_GUIView::OnFileSaveProjectFile() {}
+void CQOVA_GUIView::OnFileSaveProjectFile() { m_projectWriter.OnFileSaveProjectFile(); }
 
 void CQOVA_GUIView::WriteOpenProjectFile() { m_project.WriteOpenProjectFile(); }
 
@@ -501,6 +507,11 @@ void CQOVA_GUIView::showEvent(QShowEvent* event) {
 
 void CQOVA_GUIView::resizeEvent(QResizeEvent* event) {
   QOpenGLWidget::resizeEvent(event);
+  // Known before the first paint: a case opened as the window appears lays out its legend and
+  // titles in the window's size.
+  const qreal ratio = devicePixelRatioF();
+  m_data.Settings().clientWidth = static_cast<int>(std::lround(event->size().width() * ratio));
+  m_data.Settings().clientHeight = static_cast<int>(std::lround(event->size().height() * ratio));
   ReportMissingContext();
 }
 

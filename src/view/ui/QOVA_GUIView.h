@@ -12,6 +12,7 @@
 #include "dialogs/DisplayOptionsOwner.h"
 #include "view/ActivationHost.h"
 #include "view/BoundaryReload.h"
+#include "view/CaseLoading.h"
 #include "view/CaseMenuCommands.h"
 #include "view/CommandRouter.h"
 #include "view/DataActivation.h"
@@ -23,6 +24,7 @@
 #include "view/PlaneLayers.h"
 #include "view/ProjectCommands.h"
 #include "view/ProjectFileReader.h"
+#include "view/ProjectFileWriter.h"
 #include "view/ProjectHost.h"
 #include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
@@ -86,6 +88,13 @@ class CQOVA_GUIView : public QOpenGLWidget,
   void OnFileSaveProjectFile();
   // The project file at `path` brought back on the screen; 0 when it stopped early.
   int ReadProjectFile(const std::string& path) { return m_projectReader.ReadProjectFile(path); }
+  // 1 after saving the project file at `path`, 0 when nothing was written.
+  int WriteProjectFile(const std::string& path) { return m_projectWriter.WriteProjectFile(path); }
+  // The newest run results of the case whose mesh file is given; Run > Load.
+  void LoadLatestRunResults(const std::string& geometryFile) {
+    m_caseLoading.LoadLatestRunResults(geometryFile);
+  }
+  void OnRunLoad() { m_caseLoading.OnRunLoad(); }
   // Before the settings are reset for another document.
   void WriteOpenProjectFile();
   // File > New Project (Ctrl+N), Open Project File..., Save as Geometry File.
@@ -229,6 +238,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CProjectCommands m_project;
   CCaseMenuCommands m_caseCommands;
   CProjectFileReader m_projectReader;
+  CProjectFileWriter m_projectWriter;
+  CCaseLoading m_caseLoading;
   CPlaneLayers m_planeLayers;
   CPlaneCommands m_planeCommands;
   CBoundaryReload m_boundaryReload;
