@@ -116,18 +116,18 @@ bool CQOVA_GUIApp::InitInstance(const std::vector<std::string>& arguments) {
     panel->Tree()->SetUpdateAllViews([this](int hint) { m_document.UpdateAllViews(hint); });
   m_document.SetFrameWindow(m_frame.get());
 
-  // Shown first: a geometry from the command line is laid out in the window's own size (the
-  // legend and the titles take their places from it).
-  m_frame->show();
+  // A refused file ends the program before any window shows; an accepted one is loaded once
+  // the window is shown, so that its legend and titles take their places in the window's size.
   if (!arguments.empty()) {
-    if (!OpenDocumentFile(arguments.front())) {
+    if (!AcceptDocumentFile(arguments.front())) {
       m_frame.reset();
       return false;
     }
   } else {
     m_document.OnNewDocument();
-    m_document.SendInitialUpdate();
   }
+  m_frame->show();
+  m_document.SendInitialUpdate();
 
   m_frame->setAcceptDrops(true);
   m_frame->installEventFilter(this);
@@ -135,9 +135,14 @@ bool CQOVA_GUIApp::InitInstance(const std::vector<std::string>& arguments) {
 }
 
 bool CQOVA_GUIApp::OpenDocumentFile(const std::string& path) {
+  if (!AcceptDocumentFile(path)) return false;
+  m_document.SendInitialUpdate();
+  return true;
+}
+
+bool CQOVA_GUIApp::AcceptDocumentFile(const std::string& path) {
   if (!m_document.OnOpenDocument(AbsolutePath(path))) return false;
   m_recentFiles.Add(m_document.GetPathName());
-  m_document.SendInitialUpdate();
   return true;
 }
 

@@ -59,6 +59,8 @@ class CQOVA_GUIApp : public QObject {
   // Every way of opening a file comes here: the document vets it; once accepted, it becomes
   // the newest recent file and the view loads it. True when it was opened.
   bool OpenDocumentFile(const std::string& path);
+  // The vetting and the recent-file entry of an open, without the loading.
+  bool AcceptDocumentFile(const std::string& path);
 
   // The application's commands, for those ids nothing registered before (the view and the
   // frame have them first).
