@@ -17,8 +17,8 @@
 #include <fstream>
 #include <functional>
 
+#include "QtScriptedPlatform.h"
 #include "QtTestMain.h"
-#include "ScriptedPlatform.h"
 #include "app/AboutDlg.h"
 #include "app/Application.h"
 #include "app/MainFrame.h"
@@ -32,15 +32,6 @@ namespace {
 constexpr const char* kGeometry =
     "2\t2\n0 0 1 1 0 0.03\n1 0 1 1 0 0.03\n0 1 1 1 0 0.03\n1 1 1 1 0 0.03\n";
 constexpr const char* kRecentSection = "Recent File List";
-
-// The scripted platform with its surprises collected for the test to check.
-class CQtScriptedPlatform : public CScriptedPlatform {
- public:
-  CQtScriptedPlatform()
-      : CScriptedPlatform(
-            [this](const std::string& what) { failures << QString::fromStdString(what); }) {}
-  QStringList failures;
-};
 
 // Every window that is shown while it exists.
 class CShownWindows : public QObject {

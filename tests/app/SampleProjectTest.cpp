@@ -12,8 +12,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "QtScriptedPlatform.h"
 #include "QtTestMain.h"
-#include "ScriptedPlatform.h"
 #include "app/Application.h"
 #include "app/MainFrame.h"
 #include "app/TreeViewBar.h"
@@ -27,14 +27,6 @@
 namespace {
 
 const QColor kWhite(255, 255, 255);
-
-class CQtScriptedPlatform : public CScriptedPlatform {
- public:
-  CQtScriptedPlatform()
-      : CScriptedPlatform(
-            [this](const std::string& what) { failures << QString::fromStdString(what); }) {}
-  QStringList failures;
-};
 
 std::string Slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
