@@ -25,6 +25,30 @@ std::string ToNativePath(std::string path) {
   return path;
 }
 
+std::string FileNameOf(const std::string& path) {
+  std::string name;
+  SplitPath(path, name, 1);
+  return name;
+}
+
+std::string FolderOf(const std::string& path) {
+  std::string folder;
+  SplitPath(path, folder, 0);
+  return folder;
+}
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error);
+}
+
+bool CopyFileSafely(const std::string& source, const std::string& target) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (!fs::is_regular_file(source, error) || IsSameFile(source, target)) return false;
+  return fs::copy_file(source, target, fs::copy_options::overwrite_existing, error) && !error;
+}
+
 std::uintmax_t FileSize(const std::string& path) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(std::filesystem::path(path), error);

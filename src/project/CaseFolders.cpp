@@ -47,15 +47,6 @@ bool IsRunFileName(std::string_view fileName, const std::string& projectName,
          fileName.ends_with(extension);
 }
 
-// Overwrites an older copy, but never the source itself (a target that is the same file,
-// through a link, is left alone).
-bool CopyFileSafely(const std::string& source, const std::string& target) {
-  std::error_code error;
-  if (!fs::is_regular_file(source, error)) return false;
-  if (fs::exists(target, error) && fs::equivalent(source, target, error)) return false;
-  return fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
-}
-
 }  // namespace
 
 std::vector<std::string> CCaseFolders::ListFolder(const std::string& folder) {

@@ -31,12 +31,6 @@ constexpr int kTwoDMode = 0;
 // The id under which a mesh is read before it takes the place of the old one.
 constexpr int kStagingId = -999999;
 
-std::string FolderOf(const std::string& path) {
-  std::string folder;
-  SplitPath(path, folder, 0);
-  return folder;
-}
-
 std::string LayerFilePath(const std::string& geometryPath, const std::string& baseName) {
   return FolderOf(geometryPath) + "/" + baseName + ".fuz";
 }

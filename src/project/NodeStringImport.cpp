@@ -34,21 +34,10 @@ const SeriesFileKind kSuspendedLoadFile = {
     ".sbc", "Suspended Load Boundary Condition Files (*.sbc)|*.sbc||",
     "Search a Suspended Load Boundary Condition File"};
 
-std::string FileNameOf(const std::string& path) {
-  std::string name;
-  SplitPath(ToNativePath(path), name, 1);
-  return name;
-}
-
 std::string MissingFileQuestion(const NodeStringRecord& r, const std::string& path) {
   return DescribeBoundaryConditionFile(r.I1, r.J1, r.I2, r.J2) + path +
          "\n, which could not be found.\n" + "\nDo you want to search this file? \n" +
          "Otherwise the boundary condition will be deleted.";
-}
-
-bool IsSameFile(const std::string& a, const std::string& b) {
-  std::error_code error;
-  return std::filesystem::equivalent(a, b, error);
 }
 
 bool HaveSameBytes(const std::string& a, const std::string& b) {

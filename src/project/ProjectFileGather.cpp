@@ -13,20 +13,9 @@ namespace {
 
 const char* const kShapeFileParts[] = {".shp", ".shx", ".dbf", ".prj"};
 
-std::string FileNameOf(const std::string& path) {
-  std::string name = path;
-  SplitPath(path, name, 1);
-  return name;
-}
-
 std::string WithoutBlanks(std::string name) {
   ReplaceBlanksWithUnderscores(name, name);
   return name;
-}
-
-bool SameFile(const std::string& a, const std::string& b) {
-  std::error_code error;
-  return fs::exists(a, error) && fs::exists(b, error) && fs::equivalent(a, b, error);
 }
 
 bool SamePlace(const std::string& a, const std::string& b) {
@@ -51,7 +40,7 @@ class CGatherer {
 
   // True when `target` holds the source's bytes afterwards: copied now, or already the source.
   bool Copy(const std::string& source, const std::string& target, bool overwrite) const {
-    if (SameFile(source, target)) return true;
+    if (IsSameFile(source, target)) return true;
     if (IsProtected(target)) return false;
     std::error_code error;
     if (!fs::is_regular_file(source, error)) return false;

@@ -13,12 +13,6 @@ std::string EntryKey(int index) { return "File" + std::to_string(index + 1); }
 
 IProfile* Profile() { return g_pPlatform ? g_pPlatform->profile : nullptr; }
 
-std::string FileNameOf(const std::string& path) {
-  std::string name;
-  SplitPath(path, name, 1);
-  return name;
-}
-
 // A menu text shows "&&" as one '&' and takes a single one as the mnemonic's mark.
 std::string ShownInMenu(const std::string& text) {
   std::string shown;

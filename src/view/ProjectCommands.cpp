@@ -1,8 +1,5 @@
 #include "view/ProjectCommands.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "io/Paths.h"
 #include "io/TextFields.h"
 #include "model/CaseData.h"
@@ -29,12 +26,6 @@ constexpr int kDemModelMode = 4;
 // Where the grid reader keeps the grid among the case's mesh blocks.
 constexpr int kDemMeshBlock = 1000;
 
-std::string FileNameOf(const std::string& path) {
-  std::string name;
-  SplitPath(path, name, 1);
-  return name;
-}
-
 // A chosen project file stands for its base path: the path without ".qova". A name chosen
 // without the extension is its own base path; blanks in the name become "_", as a geometry's
 // do when it is opened.
@@ -49,17 +40,6 @@ std::string BasePathOf(const std::string& projectFile) {
   std::string name = FileNameOf(base);
   ReplaceBlanksWithUnderscores(name, name);
   return folder == base ? name : folder + "/" + name;
-}
-
-bool SameFile(const std::string& a, const std::string& b) {
-  std::error_code error;
-  return std::filesystem::equivalent(a, b, error);
-}
-
-bool CopyReplacing(const std::string& from, const std::string& to) {
-  std::error_code error;
-  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
-  return !error;
 }
 
 }  // namespace
@@ -138,11 +118,11 @@ std::string CProjectCommands::ChooseGeometry() {
   // already there is replaced only when the user says so, else the geometry opens as its own
   // project.
   const std::string target = newProject + ".geo";
-  if (FileExists(target) && !SameFile(chosen, target) &&
+  if (FileExists(target) && !IsSameFile(chosen, target) &&
       !AskYesNo("The file " + target + " already exists.\nDo you want to replace it?",
                 "QOVA_GUI-Question"))
     return chosen;
-  if (!SameFile(chosen, target) && !CopyReplacing(chosen, target)) {
+  if (!IsSameFile(chosen, target) && !CopyFileSafely(chosen, target)) {
     ShowMessage("The geometry could not be copied to " + target + ".", "QOVA-GUI-File Save Error",
                 MessageButtons::Ok, MessageIcon::Exclamation);
     return chosen;

@@ -36,18 +36,6 @@ const char* const kQuestionCaption = "QOVA-GUI-Question";
 // The shapefile question has always been asked under this caption.
 const char* const kShapeQuestionCaption = "QOVA_GUI-Question";
 
-std::string FileNameOf(const std::string& path) {
-  std::string name;
-  SplitPath(path, name, 1);
-  return name;
-}
-
-std::string FolderOf(const std::string& path) {
-  std::string folder;
-  SplitPath(path, folder, 0);
-  return folder;
-}
-
 bool Holds(const std::string& text, const char* part) {
   return text.find(part) != std::string::npos;
 }

@@ -28,7 +28,8 @@ class CProjectFileWriter {
  private:
   bool WriteGeoreferenceFile();
   void GatherShownFiles(const std::string& path);
-  // The parts that need no plot layer: files and view; false (content half filled) without one.
+  // The sections that need no plot layer, the files and the view; false (content half filled)
+  // without one.
   bool FillContent(CProjectFileContent& content) const;
 
   CViewContext& m_context;

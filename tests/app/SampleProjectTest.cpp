@@ -14,6 +14,7 @@
 
 #include "QtScriptedPlatform.h"
 #include "QtTestMain.h"
+#include "TempFolder.h"
 #include "app/Application.h"
 #include "app/MainFrame.h"
 #include "app/TreeViewBar.h"
@@ -27,11 +28,6 @@
 namespace {
 
 const QColor kWhite(255, 255, 255);
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The legend's box moves part of the way to the width its values need at each picture, and
 // against the window's edge its place keeps moving by fractions of a pixel: the pictures are
@@ -151,7 +147,7 @@ class SampleProjectTest : public QObject {
       QVERIFY(QTest::qWaitForWindowExposed(frame));
       pictures[n] = PictureWithoutLegend(*frame->GetView());
       frame->close();
-      written[n] = WithoutLegendPlace(Slurp(m_projectFile));
+      written[n] = WithoutLegendPlace(CTempFolder::Read(m_projectFile));
     }
     QVERIFY(pictures[0] == pictures[1]);
     QCOMPARE(written[1], written[0]);

@@ -99,7 +99,8 @@ TEST_F(ProjectFileGather, AShapefileAlreadyInTheFolderIsNotOverwrittenButItsPath
   const CShownFiles gathered = Gather(shown);
   EXPECT_EQ(gathered.shapeFiles, std::vector<std::string>{Project("roads")});
   EXPECT_EQ(CTempFolder::Read(Project("roads.shp")), "kept");
-  EXPECT_EQ(CTempFolder::Read(Project("roads.dbf")), "new") << "the parts not there are copied";
+  EXPECT_EQ(CTempFolder::Read(Project("roads.dbf")), "new")
+      << "the companion files not there yet are copied";
 }
 
 TEST_F(ProjectFileGather, AFileInTheFolderUnderItsOwnNameStaysAsItIs) {

@@ -65,11 +65,6 @@ constexpr IntField kKept[] = {
 
 using Calls = std::vector<std::string>;
 
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 class ProjectCommandsTest : public testing::Test {
  protected:
   ProjectCommandsTest() {
@@ -195,8 +190,8 @@ TEST_F(ProjectCommandsTest, AGeometryOpenedAfterNewProjectIsAdopted) {
     const std::string base = c.adopted ? fresh : river;
     EXPECT_EQ(settings->projectBasePath, base);
     EXPECT_EQ(host.calls.front(), "SetDocumentTitle " + base);
-    EXPECT_EQ(Slurp(fresh + ".geo"), c.adopted ? "river mesh\n" : "another mesh\n");
-    EXPECT_EQ(Slurp(river + ".geo"), "river mesh\n");
+    EXPECT_EQ(CTempFolder::Read(fresh + ".geo"), c.adopted ? "river mesh\n" : "another mesh\n");
+    EXPECT_EQ(CTempFolder::Read(river + ".geo"), "river mesh\n");
   }
 }
 
