@@ -5,7 +5,7 @@
 //
 // The image is copied as "<name less its extension>.bmp" with its bytes unchanged, together
 // with its ".grm" georeference file when one lies beside it; image and scatter points replace
-// older copies, the shapefile parts never do. A copy is never made onto its own source, onto
+// older copies, a shapefile's four files never do. A copy is never made onto its own source, onto
 // the project file or onto a file named after the project (the project's name and any
 // extension: its geometry, its model files). A file whose copy could not be made keeps its old
 // path; a shapefile whose ".shp" already lies in the folder under the new name takes that path.
