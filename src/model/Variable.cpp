@@ -54,6 +54,12 @@ void CVariable::SetRange(double min, double max) {
   m_rangeMax = max;
 }
 
+void CVariable::SetXYPair(double min, double max) {
+  m_revision.Raise();
+  m_valueMin = min;
+  m_valueMax = max;
+}
+
 void CVariable::ResetRanges() {
   m_revision.Raise();
   m_valueMin = m_rangeMin = kEmptyMin;

@@ -47,7 +47,10 @@ class CVariable : public CNamedItem {
   void SetValueWhere(std::span<const std::uint8_t> where, double value);
   // A copy of the n values with both ranges recomputed over them; nothing for null or n < 1.
   void SetValues(const double* values, int n);
+  // The second range.
   void SetRange(double min, double max);
+  // The value range, as the results readers set it to the range over a whole file or history.
+  void SetXYPair(double min, double max);
   void SetRangeMax(double max) {
     m_rangeMax = max;
     m_revision.Raise();

@@ -74,7 +74,7 @@ int CCaseBedFiles::SaveBedProperties(const std::string& path, const std::string&
   m_caseMesh.m_pMeshData = data;
   if (m_parameters) {
     m_caseMesh.m_nSizeClasses = std::max(m_parameters->numberOfSizeClasses, 1);
-    m_caseMesh.m_dBedHeaderValue = m_parameters->minThickness;
+    m_caseMesh.m_dMinLayerThickness = m_parameters->minThickness;
     m_caseMesh.m_nBedSamples =
         std::clamp(m_parameters->sampleCount, 0, SBedSampleTable::kSampleTableSize);
   }
@@ -97,7 +97,7 @@ int CCaseBedFiles::SaveBedProperties(const std::string& path, const std::string&
   BedFileContent bed;
   bed.classes = m_caseMesh.m_nSizeClasses;
   bed.layers = layers;
-  bed.minThickness = m_caseMesh.m_dBedHeaderValue;
+  bed.minThickness = m_caseMesh.m_dMinLayerThickness;
   CProgressBar progress("Saving Bed Properties...", kProgressWidthPercent, mesh->nj, true, 0);
   bed.samples = SamplesToWrite(*mesh, *data);
   for (int j = 0, n = 0; j < mesh->nj; ++j) {
@@ -161,7 +161,7 @@ std::optional<BedCounts> CCaseBedFiles::LoadBedProperties(const std::string& pat
   m_caseMesh.m_nBedLayers = bed.layers;
   m_caseMesh.m_nSizeClasses = classes;
   m_caseMesh.m_nBedSamples = static_cast<int>(bed.samples.size());
-  m_caseMesh.m_dBedHeaderValue = bed.minThickness;
+  m_caseMesh.m_dMinLayerThickness = bed.minThickness;
   if (copySamples) CopyBedSamples(bed, classes);
   ApplyBed(bed, classes);
   return BedCounts{classes, bed.layers, static_cast<int>(bed.samples.size())};

@@ -27,15 +27,19 @@ class CCaseMesh {
   // fractions, then three runs of C that the sediment results loaders fill.
   std::vector<CVariable*> m_pBedComponents;
 
-  // Bed file header.
+  // Bed file header (the sediment results header restates L, C and the thickness).
   int m_nBedLayers = 3;
   int m_nSizeClasses = 1;
-  double m_dBedHeaderValue = 0.05;
+  double m_dMinLayerThickness = 0.05;
   int m_nBedSamples = 0;
 
-  // Results file headers.
-  double m_dResultsTime = 0.0;
-  int m_nFlowResultsFlag = 0;
-  int m_nSedimentHeaderValue = 0;
+  // Results file headers, kept from reading to writing. The current time is the second time of
+  // the last flow results header or history record, and the time of the last sediment results;
+  // the header integer is the third value of the last flow results header; the transport mode
+  // says which load sections a sediment results file holds.
+  std::string m_strDataSetName;
+  double m_dCurrentTime = 0.0;
+  int m_nFlowHeaderInteger = 0;
+  int m_nTransportMode = 0;
   int m_nCohesiveBedLayers = 0;
 };

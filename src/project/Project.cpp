@@ -7,8 +7,10 @@
 #include "platform/ProgressBar.h"
 #include "project/BoundarySeriesFiles.h"
 #include "project/CaseBedFiles.h"
+#include "project/CaseFlowResults.h"
 #include "project/CaseFolders.h"
 #include "project/CaseMeshFiles.h"
+#include "project/CaseSedimentResults.h"
 #include "project/CaseTreeUpdate.h"
 #include "project/DataTreeBuilder.h"
 #include "project/NodeStringFiles.h"
@@ -344,9 +346,26 @@ int CProject::SaveBedProperties(const std::string& path, const std::string& base
   return BedFiles().SaveBedProperties(path, baseName);
 }
 
-void CProject::LoadBedProperties(const std::string& path, const std::string& /*meshName*/) {
+int CProject::LoadBedProperties(const std::string& path, const std::string& /*meshName*/) {
   const std::optional<BedCounts> counts = BedFiles().LoadBedProperties(path);
   if (counts && g_pGlobalSettings) counts->ApplyTo(*g_pGlobalSettings);
+  return counts ? 1 : 0;
+}
+
+int CProject::LoadFlowResults(const std::string& path, const std::string& dataSetName) {
+  return CCaseFlowResults(m_caseMesh, m_pDataStore).LoadFlowResults(path, dataSetName);
+}
+
+int CProject::SaveFlowResults(const std::string& path, const std::string& meshName, int resetFlag) {
+  return CCaseFlowResults(m_caseMesh, m_pDataStore).SaveFlowResults(path, meshName, resetFlag);
+}
+
+int CProject::LoadSedimentResults(const std::string& path, const std::string& /*basePath*/) {
+  return CCaseSedimentResults(*this).LoadSedimentResults(path);
+}
+
+int CProject::SaveSedimentResults(const std::string& path, const std::string& baseName, int reset) {
+  return CCaseSedimentResults(*this).SaveSedimentResults(path, baseName, reset);
 }
 
 // --- Trees ---------------------------------------------------------------------------------

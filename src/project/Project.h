@@ -120,8 +120,18 @@ class CProject : public CNamedItem {
 
   // Bed properties. baseName names the mesh block and data set.
   int SaveBedProperties(const std::string& path, const std::string& baseName);
+  // The second argument is accepted for the callers and has no effect. 1 when loaded, 0 after
+  // its message (nothing changed).
+  int LoadBedProperties(const std::string& path, const std::string& meshName = std::string());
+
+  // 2D results (CaseFlowResults.cpp, CaseSedimentResults.cpp). The loaders return 1 when the
+  // results were loaded, 0 after their message with nothing changed; the writers 1 when
+  // written. A reset (resetFlag, reset not 0) only sets the times of an existing file to zero.
+  int LoadFlowResults(const std::string& path, const std::string& dataSetName);
+  int SaveFlowResults(const std::string& path, const std::string& meshName, int resetFlag);
   // The second argument is accepted for the callers and has no effect.
-  void LoadBedProperties(const std::string& path, const std::string& meshName = std::string());
+  int LoadSedimentResults(const std::string& path, const std::string& basePath = std::string());
+  int SaveSedimentResults(const std::string& path, const std::string& baseName, int reset);
 
   // Terrain in map coordinates (project/TerrainImport.h); each replaces what an earlier import
   // of its kind left, or changes nothing after a message.

@@ -100,7 +100,7 @@ TEST_F(CaseBedFiles, FileReadBackRestoresTheBedAndTheLastSampleComposition) {
   EXPECT_EQ(settings.sizeClassCount, 2);
   EXPECT_EQ(settings.bedLayerCount, 2);
   EXPECT_EQ(settings.bedSampleCount, 2);
-  EXPECT_DOUBLE_EQ(project.CaseMesh().m_dBedHeaderValue, 0.1);
+  EXPECT_DOUBLE_EQ(project.CaseMesh().m_dMinLayerThickness, 0.1);
 
   int fields = 0, variables = 0;
   for (const auto& field : Data()->Fields()) fields += field->GetName() == "Layer Sample";

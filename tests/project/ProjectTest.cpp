@@ -47,7 +47,7 @@ TEST(Project, NewProjectHasTheFileDefaults) {
   CProject project;
   EXPECT_EQ(project.CaseMesh().m_nBedLayers, 3);
   EXPECT_EQ(project.CaseMesh().m_nSizeClasses, 1);
-  EXPECT_EQ(project.CaseMesh().m_dBedHeaderValue, 0.05);
+  EXPECT_EQ(project.CaseMesh().m_dMinLayerThickness, 0.05);
   EXPECT_EQ(project.CaseList().m_nCaseCount, 0);
   EXPECT_TRUE(project.Cases().IsEmpty());
   EXPECT_EQ(project.Boundary().m_dWaterQualityHeaderValue[7], 1.0);

@@ -1,0 +1,25 @@
+#pragma once
+// The 2D sediment results of the case's mesh: a final (.sdm) or intermediate (.mds) results
+// file, with the bed file beside it, read into the sediment variables and fields of the main
+// data set, and written from them. Made on the stack by the project's forwards.
+
+#include <string>
+
+class CProject;
+
+class CCaseSedimentResults {
+ public:
+  explicit CCaseSedimentResults(CProject& project);
+
+  // 1 when loaded; 0 after "Fail to load sediment history file !" with the data set, the header
+  // values and the transport mode as they were. A file is refused before its bed is read.
+  int LoadSedimentResults(const std::string& path);
+  // reset 0 writes the whole file from the mesh block and data set named baseName (they become
+  // the current ones); otherwise only the time of the existing file becomes zero. 1 when
+  // written; 0 when nothing could be written or something the file needs is missing (the old
+  // file is kept).
+  int SaveSedimentResults(const std::string& path, const std::string& baseName, int reset);
+
+ private:
+  CProject& m_project;
+};
