@@ -45,6 +45,7 @@ class CBenchActivationHost : public IActivationHost {
   void OnChangePlaneNumber() override {}
   bool RestartMeshTimer() override { return true; }
   void OnSaveChangesToCurrentRun() override {}
+  void InterpolateBedFromCrossSections() override {}
 
  private:
   CBoundaryReload& m_reload;

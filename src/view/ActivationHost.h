@@ -43,4 +43,7 @@ class IActivationHost {
 
   // Asks whether to save the unsaved mesh edits into the current run.
   virtual void OnSaveChangesToCurrentRun() = 0;
+
+  // The bed of the mesh brought in line with the measured cross sections, when such are loaded.
+  virtual void InterpolateBedFromCrossSections() = 0;
 };

@@ -14,6 +14,7 @@
 #include "view/ActivationHost.h"
 #include "view/DisplayOptionsFollowUp.h"
 #include "view/MeshActivation.h"
+#include "view/ResultsLayers.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 
@@ -67,6 +68,44 @@ std::vector<ActivationRow> DefaultActivationRows() {
   mesh.fileMember = &CViewState::m_strGeometryFile;
   mesh.steps = ActivationSteps::Mesh;
   rows.push_back(std::move(mesh));
+
+  // The results files are read whole before anything changes: a file that cannot be taken
+  // leaves the picture as it was.
+  ActivationRow flow;
+  flow.kind = 2;
+  flow.stages = {2, 3};
+  flow.check = ActivationCheck::Mesh;
+  flow.reader = [](CProject& project, const std::string& file, const std::string& basePath) {
+    return project.LoadFlowResults(file, basePath);
+  };
+  flow.readerResultCounts = true;
+  flow.setResultsState = [](CGlobalSettings& settings, int stage) {
+    settings.flowResultStage = stage;
+  };
+  flow.defaultVariable = "Water Surface";
+  flow.fileMember = &CViewState::m_strFlowResultsFile;
+  flow.kindSteps = [](CDataSet& data, CPlotLayer& layer, IActivationHost&) {
+    BindFlowResults(data, layer, false);
+  };
+  rows.push_back(std::move(flow));
+
+  ActivationRow sediment;
+  sediment.kind = 3;
+  sediment.stages = {1, 2};
+  sediment.check = ActivationCheck::Mesh;
+  sediment.reader = [](CProject& project, const std::string& file, const std::string& basePath) {
+    return project.LoadSedimentResults(file, basePath);
+  };
+  sediment.readerResultCounts = true;
+  sediment.setResultsState = [](CGlobalSettings& settings, int stage) {
+    settings.sedimentResultStage = stage;
+  };
+  sediment.defaultVariable = "Bed Elevation";
+  sediment.fileMember = &CViewState::m_strSedimentResultsFile;
+  sediment.kindSteps = [](CDataSet&, CPlotLayer&, IActivationHost& host) {
+    host.InterpolateBedFromCrossSections();
+  };
+  rows.push_back(std::move(sediment));
   return rows;
 }
 
@@ -150,7 +189,7 @@ int CDataActivation::RunResultsSteps(const ActivationRow& row, const std::string
   settings.dataStage = stage;
 
   ChooseVariable(row, *data);
-  if (row.kindSteps) row.kindSteps(*data, *layer);
+  if (row.kindSteps) row.kindSteps(*data, *layer, m_host);
   WriteTitles(*data);
   if (!before && row.setResultsState) row.setResultsState(settings, stage);
   project->RebuildDataTree();

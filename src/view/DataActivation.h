@@ -42,7 +42,7 @@ struct ActivationRow {
   ActivationSteps steps = ActivationSteps::Results;
   // What the kind does after the variable is chosen (with the main data set and the current
   // plot layer); none for most kinds.
-  std::function<void(CDataSet& data, CPlotLayer& layer)> kindSteps;
+  std::function<void(CDataSet& data, CPlotLayer& layer, IActivationHost& host)> kindSteps;
   // Whether the reader's result decides if the steps go on.
   bool readerResultCounts = false;
 

@@ -59,6 +59,9 @@ class CRecordingActivationHost : public IActivationHost {
     return true;
   }
   void OnSaveChangesToCurrentRun() override { calls.push_back("OnSaveChangesToCurrentRun"); }
+  void InterpolateBedFromCrossSections() override {
+    calls.push_back("InterpolateBedFromCrossSections");
+  }
 
   bool Called(const std::string& call) const {
     for (const std::string& c : calls)

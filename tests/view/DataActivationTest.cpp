@@ -21,6 +21,8 @@ class DataActivation : public ActivationTest {
     WriteMesh(GeometryPath(), Mesh2D(3, 3));
     ASSERT_EQ(activation.ActivateDataSet(1, GeometryPath(), 1), 1);
     host.calls.clear();
+    // The frame is tried on rows of its own: only the mesh row stays.
+    activation.Rows().resize(1);
   }
 
   ActivationRow ResultsRow(int kind, std::vector<int> stages, ActivationCheck check) {

@@ -458,6 +458,10 @@ bool CQOVA_GUIView::RestartMeshTimer() { return RestartTimer(kMeshTimer); }
 // The save of mesh edits into the current run comes with the simulation commands.
 void CQOVA_GUIView::OnSaveChangesToCurrentRun() {}
 
+// Measured cross sections cannot be loaded yet, so there is nothing to bring the bed in line
+// with.
+void CQOVA_GUIView::InterpolateBedFromCrossSections() {}
+
 void CQOVA_GUIView::initializeGL() {
   m_window->resourcesReserved = ReserveDrawingResources(m_data.Settings());
   // The context can go before the widget does (a window moved to another screen).

@@ -188,6 +188,7 @@ class CQOVA_GUIView : public QOpenGLWidget,
   void ReloadBoundaryData(const std::string& nodeStringFile, int reload) override;
   bool RestartMeshTimer() override;
   void OnSaveChangesToCurrentRun() override;
+  void InterpolateBedFromCrossSections() override;
 
  protected:
   void initializeGL() override;
