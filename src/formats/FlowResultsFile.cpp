@@ -52,41 +52,30 @@ bool SkipLine(CLineReader& in) {
   return in.ReadLine(ignored, 0, LongLine::Discard);
 }
 
-// An array of the recycled one's memory when it has the size, else a new one; every entry is
-// written by the reader either way.
+// An empty array with room for the nodes, in the recycled one's memory when it has the room.
+// The reader appends every node's value: new memory is then written once, never zeroed first.
 LargeVector<double> NodeArray(LargeVector<double>&& recycled, std::size_t count) {
   LargeVector<double> values = std::move(recycled);
-  if (values.size() != count) {
-    values.clear();
-    values.shrink_to_fit();
-    values.resize(count);
-  }
+  values.clear();
+  values.reserve(count);
   return values;
 }
 
 bool ReadNodes(CLineReader& in, const FlowResultsMesh& mesh, FlowResultsContent& flow) {
-  std::array<double*, 7> column = {flow.u.data(),
-                                   flow.v.data(),
-                                   flow.eddyViscosity.data(),
-                                   flow.waterSurface.data(),
-                                   flow.bedElevation.data(),
-                                   flow.shearX.data(),
-                                   flow.shearY.data()};
+  std::array<LargeVector<double>*, 7> columns = {
+      &flow.u,      &flow.v,     &flow.eddyViscosity, &flow.waterSurface, &flow.bedElevation,
+      &flow.shearX, &flow.shearY};
   std::size_t n = 0;
   for (int j = 0; j < mesh.nj; ++j) {
     for (int i = 0; i < mesh.ni; ++i, ++n) {
-      if (!mesh.wet[n]) {
-        for (double* values : column) values[n] = 0.0;
-        continue;
+      std::array<double, 8> values{};  // the fifth value of line C last, unused
+      if (mesh.wet[n]) {
+        // The rest of the line before (the header's or line C's), then the index line.
+        if (!SkipLine(in) || !SkipLine(in)) return false;
+        for (double& value : values)
+          if (!in.ReadDouble(value)) return false;
       }
-      // The rest of the line before (the header's or line C's), then the index line.
-      if (!SkipLine(in) || !SkipLine(in)) return false;
-      double fifth = 0.0;
-      if (!in.ReadDouble(column[0][n]) || !in.ReadDouble(column[1][n]) ||
-          !in.ReadDouble(column[2][n]) || !in.ReadDouble(column[3][n]) ||
-          !in.ReadDouble(column[4][n]) || !in.ReadDouble(column[5][n]) ||
-          !in.ReadDouble(column[6][n]) || !in.ReadDouble(fifth))
-        return false;
+      for (std::size_t c = 0; c < columns.size(); ++c) columns[c]->push_back(values[c]);
     }
     if (mesh.rowDone) mesh.rowDone();
   }

@@ -147,44 +147,51 @@ void CCaseFlowResults::Commit(FlowResultsContent& flow, const std::vector<std::u
       values[v] = std::move(spare.back());
       spare.pop_back();
     }
-    values[v].resize(count);
+    // Appended node by node below, so that new memory is written once, never zeroed first.
+    values[v].clear();
+    values[v].reserve(count);
   }
   spare.clear();
 
   // Dead nodes hold zeros in every column, which give zeros for every derived value too.
-  std::array<double*, kFlowVariableCount> at;
-  for (int v = 0; v < kFlowVariableCount; ++v) at[v] = values[v].data();
+  const double* surface = values[kWaterSurface].data();
+  const double* velocityU = values[kVelocityU].data();
+  const double* velocityV = values[kVelocityV].data();
+  const double* shearX = values[kShearX].data();
+  const double* shearY = values[kShearY].data();
+  const double* bedElevation = values[kFlowBedElevation].data();
   std::array<Range, kDerivedCount + 1> wetRange;  // the derived values, then the bed
   Range activeBed;
   for (std::size_t n = 0; n < count; ++n) {
-    const double u = at[kVelocityU][n], v = at[kVelocityV][n];
-    const double bed = at[kFlowBedElevation][n];
-    const double depth = at[kWaterSurface][n] - bed;
+    const double u = velocityU[n], v = velocityV[n], bed = bedElevation[n];
+    const double depth = surface[n] - bed;
     const double magnitude = std::sqrt(u * u + v * v);
     const double qx = depth * u, qy = depth * v;
-    const double tx = at[kShearX][n], ty = at[kShearY][n];
-    at[kInitialBed][n] = bed;
-    at[kWaterDepth][n] = depth;
-    at[kVelocityMagnitude][n] = magnitude;
-    at[kDischargeU][n] = qx;
-    at[kDischargeV][n] = qy;
-    at[kDischargeTotal][n] = std::sqrt(qx * qx + qy * qy);
-    at[kShearTotal][n] = std::sqrt(tx * tx + ty * ty);
-    at[kFroudeNumber][n] = depth > 0.0 ? magnitude / std::sqrt(kGravity * std::abs(depth)) : 0.0;
-    at[kBankX][n] = 0.0;
-    at[kBankY][n] = 0.0;
+    const double tx = shearX[n], ty = shearY[n];
+    values[kInitialBed].push_back(bed);
+    values[kWaterDepth].push_back(depth);
+    values[kVelocityMagnitude].push_back(magnitude);
+    values[kDischargeU].push_back(qx);
+    values[kDischargeV].push_back(qy);
+    values[kDischargeTotal].push_back(std::sqrt(qx * qx + qy * qy));
+    values[kShearTotal].push_back(std::sqrt(tx * tx + ty * ty));
+    values[kFroudeNumber].push_back(depth > 0.0 ? magnitude / std::sqrt(kGravity * std::abs(depth))
+                                                : 0.0);
+    values[kBankX].push_back(0.0);
+    values[kBankY].push_back(0.0);
     if (!wet[n]) continue;
     activeBed.Widen(bed);
     if (depth > 0.0) {
-      for (int d = 0; d < kDerivedCount; ++d) wetRange[d].Widen(at[kFirstDerived + d][n]);
+      for (int d = 0; d < kDerivedCount; ++d) wetRange[d].Widen(values[kFirstDerived + d][n]);
       wetRange[kDerivedCount].Widen(bed);
     }
   }
+  const double* bedAt = values[kFlowBedElevation].data();
 
   {
     CMeshNodeEdit nodes = mesh.EditNodes();
     for (std::size_t n = 0; n < count; ++n)
-      if (wet[n]) nodes[n].z = at[kFlowBedElevation][n];
+      if (wet[n]) nodes[n].z = bedAt[n];
   }
 
   for (const FlowVariableName& entry : kFlowVariables) data.RemoveVariableByName(entry.name);
