@@ -1,6 +1,7 @@
 #include "model/DataSet.h"
 
 #include <memory>
+#include <utility>
 
 void CDataSet::SetUp(const std::string& name, int id, int ni, int nj, int nk) {
   SetName(name);
@@ -24,6 +25,18 @@ int CDataSet::AddVariable(const std::string& name, int id, int ni, int nj, int n
     return 0;
   }
   added->SetUp(name, id, ni, nj, nk);
+  return 1;
+}
+
+int CDataSet::AddVariable(const std::string& name, int id, int ni, int nj, int nk,
+                          CVariable::Values values) {
+  SetDimensions(ni, nj, nk);
+  CVariable* added = m_variables.Add(std::make_unique<CVariable>(name, id));
+  if (!added) {
+    m_variables.PeekByName(name)->ResetRanges();
+    return 0;
+  }
+  added->SetUp(name, id, ni, nj, nk, std::move(values));
   return 1;
 }
 

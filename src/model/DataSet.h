@@ -27,6 +27,10 @@ class CDataSet : public CNamedItem {
   // Refused (0) when the list is not empty and both the name and the id are taken: the
   // variable of that name then keeps its values but both its ranges start empty again.
   int AddVariable(const std::string& name, int id, int ni, int nj, int nk);
+  // The same with the node values filled elsewhere (CVariable::SetUp); refused, they are
+  // dropped.
+  int AddVariable(const std::string& name, int id, int ni, int nj, int nk,
+                  CVariable::Values values);
   int AddSeriesVariable(const std::string& name, int id, int n);
   // Nothing (0) for no components; refused (0, the field there unchanged) when both keys
   // are taken.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "model/LargeArrays.h"
 
@@ -15,6 +16,26 @@ void CVariable::SetUp(const std::string& name, int id, int ni, int nj, int nk) {
   m_values.assign(static_cast<std::size_t>(count), 0.0);
   SetId(id);
   m_count = static_cast<int>(count);
+}
+
+void CVariable::SetUp(const std::string& name, int id, int ni, int nj, int nk, Values values) {
+  const long long count = 1LL * std::max(ni, 0) * std::max(nj, 0) * std::max(nk, 0);
+  if (values.size() != static_cast<std::size_t>(count)) return SetUp(name, id, ni, nj, nk);
+  m_revision.Raise();
+  m_ni = ni;
+  m_nj = nj;
+  m_nk = nk;
+  SetName(name);
+  m_values = std::move(values);
+  SetId(id);
+  m_count = static_cast<int>(count);
+}
+
+CVariable::Values CVariable::TakeValues() {
+  m_revision.Raise();
+  m_ni = m_nj = m_nk = 0;
+  m_count = 0;
+  return std::move(m_values);
 }
 
 void CVariable::SetUpSeries(const std::string& name, int id, int n) {

@@ -25,6 +25,12 @@ class CVariable : public CNamedItem {
 
   // Node values: NI x NJ x NK zeros. The ranges are left as they are.
   void SetUp(const std::string& name, int id, int ni, int nj, int nk);
+  // The same with node values filled elsewhere, taken whole when there are NI x NJ x NK of
+  // them (else zeros): a loader that fills its arrays first gives them over without a copy.
+  void SetUp(const std::string& name, int id, int ni, int nj, int nk, Values values);
+  // Gives the node values away and keeps none, so that a loader replacing this variable may
+  // fill their memory anew instead of asking the system for more.
+  Values TakeValues();
   // A series of n zeros; both ranges start empty.
   void SetUpSeries(const std::string& name, int id, int n);
 

@@ -3,10 +3,17 @@
 // read into the flow variables of the main data set and the bed elevation of the mesh nodes,
 // and written from them. Made on the stack by the project's forwards.
 
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "model/Variable.h"
 
 class CCaseDataList;
 class CCaseMesh;
+class CDataSet;
+class CMeshBlock;
+struct FlowResultsContent;
 
 class CCaseFlowResults {
  public:
@@ -22,6 +29,12 @@ class CCaseFlowResults {
   int SaveFlowResults(const std::string& path, const std::string& meshName, int resetFlag);
 
  private:
+  // The file's values become the flow variables, the table's entries and the nodes' z.
+  void Commit(FlowResultsContent& flow, const std::vector<std::uint8_t>& wet);
+  // The value arrays of the flow variables about to be replaced, for the new ones to fill.
+  std::vector<CVariable::Values> TakeReplacedValues(CDataSet& data, std::size_t count);
+  int WriteAll(const std::string& path, const std::string& meshName);
+
   CCaseMesh& m_caseMesh;
   CCaseDataList* m_store;
 };

@@ -56,6 +56,28 @@ TEST(DataSet, RefusedVariableKeepsValuesAndEmptiesItsRanges) {
   EXPECT_EQ(bed->GetRangeMax(), 4.0);
 }
 
+// A loader's filled arrays become the variable's values without a copy; a wrong count gives the
+// zeros of an ordinary add, and a variable's values can be handed on again.
+TEST(DataSet, VariableTakesValuesFilledElsewhere) {
+  CDataSet data("set", 0);
+  Values filled = {1.0, 2.0, 3.0, 4.0, 5.0, 6.0};
+  const double* block = filled.data();
+  ASSERT_EQ(data.AddVariable("depth", 7, 3, 2, 1, std::move(filled)), 1);
+  CVariable* depth = data.PeekVariable("depth");
+  EXPECT_EQ(depth->GetValues().data(), block);
+  EXPECT_EQ(depth->GetCount(), 6);
+  EXPECT_EQ(depth->GetNJ(), 2);
+  EXPECT_DOUBLE_EQ(depth->GetValue(5), 6.0);
+
+  ASSERT_EQ(data.AddVariable("short", 8, 3, 2, 1, Values{1.0}), 1);
+  EXPECT_EQ(data.PeekVariable("short")->GetValues(), Values(6, 0.0));
+
+  const Values taken = depth->TakeValues();
+  EXPECT_EQ(taken.data(), block);
+  EXPECT_EQ(depth->GetCount(), 0);
+  EXPECT_TRUE(depth->GetValues().empty());
+}
+
 TEST(DataSet, VariableWithOnlyOneKeyTakenIsAdded) {
   CDataSet set;
   set.AddVariable("A", 1, 1, 1, 1);
