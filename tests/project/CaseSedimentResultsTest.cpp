@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "MemoryTreeControl.h"
 #include "MeshFileFixture.h"
 #include "formats/ModelParameterSet.h"
 #include "formats/SedimentResultsFile.h"
@@ -198,6 +199,46 @@ TEST_F(CaseSedimentResults, LoadsTheLoadPartsOfTheTransportModeAndTheFirstLayer)
   for (const auto& field : Data()->Fields()) finals += field->GetName() == "Final Bed Composition";
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(finals, 1);
+}
+
+// The bed file lays out the layers: a results file of another layer count is read by its own
+// count, and nothing is placed beyond the bed's table.
+TEST_F(CaseSedimentResults, LayersOtherThanTheBedsAreReadPastAndTheBedLayoutKept) {
+  for (int fileLayers : {1, 3}) {
+    SCOPED_TRACE(fileLayers);
+    WriteBed(2);
+    WriteResults(3, fileLayers);
+    ASSERT_EQ(project.LoadSedimentResults(ResultsPath()), 1);
+    EXPECT_EQ(project.CaseMesh().m_nBedLayers, 2);
+    EXPECT_EQ(Data()->GetField("Layer Thickness")->GetComponentCount(), 2);
+    const std::vector<CVariable*>& table = project.CaseMesh().m_pBedComponents;
+    ASSERT_EQ(table.size(), 2u * 2 + 4 * 2);
+    EXPECT_EQ(table[2 * 2 + 2], Component("Final Bed Composition", 0));
+    EXPECT_EQ(table[2 * 2 + 3 * 2 + 1], Component("Suspended Load Fractional Concentration", 1));
+    EXPECT_EQ(Component("Final Bed Composition", 1)->GetValue(5), Exact(4, 1, 6));
+    EXPECT_EQ(Variable("Suspended Load Concentration")->GetValue(5), Exact(4, 0, 5));
+  }
+}
+
+TEST_F(CaseSedimentResults, VariableViewShowsTheLoadPartsOfTheFile) {
+  CMemoryTreeControl tree;
+  project.SetDataTreeCtrl(&tree);
+  settings.sedimentResultStage = 3;
+  WriteBed(2);
+  struct Case {
+    int mode;
+    bool bedLoad, suspendedLoad;
+  } cases[] = {{1, true, false}, {5, false, true}, {3, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    WriteResults(c.mode, 2);
+    ASSERT_EQ(project.LoadSedimentResults(ResultsPath()), 1);
+    const std::string outline = tree.Outline();
+    EXPECT_NE(outline.find("Final Bed Composition"), std::string::npos) << outline;
+    EXPECT_EQ(outline.find("Bed Load Transport Rate") != std::string::npos, c.bedLoad);
+    EXPECT_EQ(outline.find("Suspended Load Concentration") != std::string::npos, c.suspendedLoad);
+  }
+  project.SetDataTreeCtrl(nullptr);
 }
 
 TEST_F(CaseSedimentResults, BedElevationComesFromTheFlowResultsWhenLoaded) {
