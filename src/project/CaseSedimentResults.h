@@ -5,11 +5,16 @@
 
 #include <string>
 
+class CDataSet;
+class CMeshBlock;
+class CModelParameterSet;
 class CProject;
+struct SedimentResultsContent;
 
 class CCaseSedimentResults {
  public:
-  explicit CCaseSedimentResults(CProject& project);
+  // parameters: the project's model parameter set, null when it has none.
+  explicit CCaseSedimentResults(CProject& project, const CModelParameterSet* parameters = nullptr);
 
   // 1 when loaded; 0 after "Fail to load sediment history file !" with the data set, the header
   // values and the transport mode as they were. A file is refused before its bed is read.
@@ -21,5 +26,11 @@ class CCaseSedimentResults {
   int SaveSedimentResults(const std::string& path, const std::string& baseName, int reset);
 
  private:
+  // The sediment variables and fields made anew from the staged file, in the variable and
+  // bed-component tables.
+  void Commit(const SedimentResultsContent& results);
+  int WriteFullFile(const std::string& path, const std::string& baseName);
+
   CProject& m_project;
+  const CModelParameterSet* m_parameters;
 };

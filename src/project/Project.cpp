@@ -361,11 +361,12 @@ int CProject::SaveFlowResults(const std::string& path, const std::string& meshNa
 }
 
 int CProject::LoadSedimentResults(const std::string& path, const std::string& /*basePath*/) {
-  return CCaseSedimentResults(*this).LoadSedimentResults(path);
+  return CCaseSedimentResults(*this, m_pModelParameters.get()).LoadSedimentResults(path);
 }
 
 int CProject::SaveSedimentResults(const std::string& path, const std::string& baseName, int reset) {
-  return CCaseSedimentResults(*this).SaveSedimentResults(path, baseName, reset);
+  return CCaseSedimentResults(*this, m_pModelParameters.get())
+      .SaveSedimentResults(path, baseName, reset);
 }
 
 // --- Trees ---------------------------------------------------------------------------------
