@@ -30,6 +30,7 @@
 #include "view/VariableDisplayHost.h"
 #include "view/WindowProjection.h"
 #include "view/ui/CursorPictures.h"
+#include "view/ui/VisualizationWindow.h"
 
 namespace {
 
@@ -172,6 +173,13 @@ class CQOVA_GUIView::CTreeTarget : public CViewTreeActionTarget {
     m_view.LoadLatestRunResults(geometryFile);
   }
   void RefreshVariableDisplay() override { m_view.RefreshVariableDisplay(); }
+  // The case's intermediate results open as the Visualization menu opens them.
+  void OnVisualizationFlowIntermediateFile() override {
+    m_view.m_visualization.OnVisualizationFlowIntermediateFile();
+  }
+  void OnVisualizationSedimentIntermediateFile() override {
+    m_view.m_visualization.OnVisualizationSedimentIntermediateFile();
+  }
   void ReloadBoundaryData(const std::string& nodeStringFile, int reload) override {
     m_view.ReloadBoundaryData(nodeStringFile, reload);
   }
@@ -215,6 +223,8 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_variableDisplayWindow(std::make_unique<CVariableDisplayWindow>(*this)),
       m_variableDisplay(m_context, m_state, *m_variableDisplayWindow),
       m_toggles(m_context, m_state, *this),
+      m_visualizationWindow(std::make_unique<CVisualizationWindow>(*this)),
+      m_visualization(m_context, m_state, *m_visualizationWindow),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
   // The owner of every message box; kept as the widget it is.
@@ -233,6 +243,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_router.Register(kViewOptionsCommand, [this] { OnViewOptions(); });
   RegisterNeedsDataUpdates(m_router, m_data.Settings());
   m_toggles.Register(m_router);
+  m_visualization.Register(m_router);
   // The arrow and Delete keys reach the view once it has been clicked.
   setFocusPolicy(Qt::StrongFocus);
 

@@ -31,10 +31,12 @@
 #include "view/ViewData.h"
 #include "view/ViewState.h"
 #include "view/ViewTreeActionTarget.h"
+#include "view/VisualizationCommands.h"
 #include "view/ZoomCommands.h"
 
 class CMainFrame;
 class CScene;
+class CVisualizationWindow;
 
 class CQOVA_GUIView : public QOpenGLWidget,
                       public IViewSurface,
@@ -250,6 +252,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   std::unique_ptr<CVariableDisplayWindow> m_variableDisplayWindow;
   CVariableDisplay m_variableDisplay;
   CDisplayToggles m_toggles;
+  std::unique_ptr<CVisualizationWindow> m_visualizationWindow;
+  CVisualizationCommands m_visualization;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
   CMainFrame* m_pMainFrame = nullptr;
 };
