@@ -115,7 +115,8 @@ int CCaseSedimentResults::LoadSedimentResults(const std::string& path) {
       ReadSedimentResultsFile(path, {mesh->ni, mesh->nj, wet, *bedClasses});
   if (!ReportFileOutcome(read.outcome)) return 0;
   if (!m_project.LoadBedProperties(bedPath)) return 0;
-  // The bed loader gives the class count read above; a bed changed in between is not taken.
+  // The bed loader gives the class count read above; should the bed have changed since, the
+  // results no longer fit it and are not taken.
   if (caseMesh.m_nSizeClasses != read.record.header.classes) return Refuse();
   Commit(read.record);
   m_project.RebuildDataTree();

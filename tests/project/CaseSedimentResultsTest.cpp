@@ -299,6 +299,20 @@ TEST_F(CaseSedimentResults, ResultsThatCannotBeTakenChangeNothing) {
   }
 }
 
+TEST_F(CaseSedimentResults, ABedFileThatCannotBeReadRefusesTheResultsWithItsOwnMessage) {
+  WriteBed(2);
+  const std::string bed = CTempFolder::Read(BedPath());
+  WriteResults(3, 2);
+  folder.Write("river_Case1/river.bed", bed.substr(0, bed.size() - 12));
+  platform.ExpectNotice();
+  EXPECT_EQ(project.LoadSedimentResults(ResultsPath()), 0);
+  ASSERT_EQ(platform.Messages().size(), 1u);
+  EXPECT_EQ(platform.Messages().back().text, "Fail to load .bed file !");
+  EXPECT_EQ(Variable("Bed Change"), nullptr);
+  EXPECT_EQ(project.CaseMesh().m_dCurrentTime, 0.0);
+  EXPECT_EQ(settings.sedimentResultOption, 0);
+}
+
 TEST_F(CaseSedimentResults, RefusedResultsOnAFreshMeshLeaveNoSedimentVariables) {
   WriteBed(2, 1);
   WriteResults(3, 2);
