@@ -52,11 +52,10 @@ bool SkipLine(CLineReader& in) {
   return in.ReadLine(ignored, 0, LongLine::Discard);
 }
 
-// An empty array with room for the nodes, in the recycled one's memory when it has the room.
-// The reader appends every node's value: new memory is then written once, never zeroed first.
-LargeVector<double> NodeArray(LargeVector<double>&& recycled, std::size_t count) {
-  LargeVector<double> values = std::move(recycled);
-  values.clear();
+// An empty array with room for the nodes. The reader appends every node's value: new memory
+// is then written once, never zeroed first.
+LargeVector<double> NodeArray(std::size_t count) {
+  LargeVector<double> values;
   values.reserve(count);
   return values;
 }
@@ -107,8 +106,7 @@ FileOutcome FlowResultsNotLoaded() {
 }
 
 FileRead<FlowResultsContent> ReadFlowResultsFile(const std::string& path,
-                                                 const FlowResultsMesh& mesh,
-                                                 FlowResultsContent recycled) {
+                                                 const FlowResultsMesh& mesh) {
   FileRead<FlowResultsContent> result;
   CLineReader in(path);
   if (!in.IsOpen()) {
@@ -127,13 +125,13 @@ FileRead<FlowResultsContent> ReadFlowResultsFile(const std::string& path,
     return result;
   }
   const std::size_t count = mesh.wet.size();
-  flow.u = NodeArray(std::move(recycled.u), count);
-  flow.v = NodeArray(std::move(recycled.v), count);
-  flow.eddyViscosity = NodeArray(std::move(recycled.eddyViscosity), count);
-  flow.waterSurface = NodeArray(std::move(recycled.waterSurface), count);
-  flow.bedElevation = NodeArray(std::move(recycled.bedElevation), count);
-  flow.shearX = NodeArray(std::move(recycled.shearX), count);
-  flow.shearY = NodeArray(std::move(recycled.shearY), count);
+  flow.u = NodeArray(count);
+  flow.v = NodeArray(count);
+  flow.eddyViscosity = NodeArray(count);
+  flow.waterSurface = NodeArray(count);
+  flow.bedElevation = NodeArray(count);
+  flow.shearX = NodeArray(count);
+  flow.shearY = NodeArray(count);
   if (!ReadNodes(in, mesh, flow)) result.outcome = FlowResultsNotLoaded();
   return result;
 }
@@ -170,7 +168,17 @@ FileOutcome WriteFlowResultsFile(const std::string& path, const FlowResultsHeade
 FileOutcome ResetFlowResultsTimes(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return FileOutcome::Missing();
-  std::string bytes;
+  // The solver's two fields are known from their 52 bytes; only another header needs the rest.
+  std::string bytes(kSolverTimes, '\0');
+  bytes.resize(std::fread(bytes.data(), 1, kSolverTimes, file));
+  const std::string_view head = bytes;
+  if (head.size() == kSolverTimes && head.find_first_of("\r\n") == std::string_view::npos &&
+      IsSolverField(head.substr(0, kSolverField)) &&
+      IsSolverField(head.substr(kSolverField, kSolverField))) {
+    std::fclose(file);
+    const std::string zeros = std::string(kSolverZero) + std::string(kSolverZero);
+    return WriteInPlace(path, zeros) ? FileOutcome::Done() : FileOutcome::Refused();
+  }
   std::vector<char> block(1 << 16);
   for (std::size_t got; (got = std::fread(block.data(), 1, block.size(), file)) > 0;)
     bytes.append(block.data(), got);
@@ -179,13 +187,8 @@ FileOutcome ResetFlowResultsTimes(const std::string& path) {
   if (!readWhole) return FileOutcome::Refused();
 
   const std::size_t lineEnd = std::min(bytes.find_first_of("\r\n"), bytes.size());
-  const std::string_view line = std::string_view(bytes).substr(0, lineEnd);
-  if (line.size() >= kSolverTimes && IsSolverField(line.substr(0, kSolverField)) &&
-      IsSolverField(line.substr(kSolverField, kSolverField))) {
-    const std::string zeros = std::string(kSolverZero) + std::string(kSolverZero);
-    return WriteInPlace(path, zeros) ? FileOutcome::Done() : FileOutcome::Refused();
-  }
-  const std::vector<std::string_view> fields = SplitFields(line);
+  const std::vector<std::string_view> fields =
+      SplitFields(std::string_view(bytes).substr(0, lineEnd));
   if (fields.size() < 3) return FileOutcome::Refused();
   CReplacementFile replacement(path, LineEnd::CrLf);
   if (!replacement.IsOpen()) return FileOutcome::Missing();

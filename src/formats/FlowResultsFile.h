@@ -47,10 +47,8 @@ FileOutcome FlowResultsNotLoaded();
 // Whole, before anything in memory changes. Missing when the file cannot be opened; refused
 // when it cannot hold the wet nodes' lines at all (checked on its size first), ends early, or
 // holds something that is not a number where one belongs. Both carry the refusal's message.
-// recycled: arrays of an earlier load whose memory the new values may take.
 FileRead<FlowResultsContent> ReadFlowResultsFile(const std::string& path,
-                                                 const FlowResultsMesh& mesh,
-                                                 FlowResultsContent recycled = {});
+                                                 const FlowResultsMesh& mesh);
 
 // Replaces the file with the wet nodes' values. Missing when it cannot be created, refused
 // when the columns are shorter than the mesh or a write fails; the old file stays either way.

@@ -186,12 +186,10 @@ void CCaseFlowResults::Commit(FlowResultsContent& flow, const std::vector<std::u
       wetRange[kDerivedCount].Widen(bed);
     }
   }
-  const double* bedAt = values[kFlowBedElevation].data();
-
   {
     CMeshNodeEdit nodes = mesh.EditNodes();
     for (std::size_t n = 0; n < count; ++n)
-      if (wet[n]) nodes[n].z = bedAt[n];
+      if (wet[n]) nodes[n].z = bedElevation[n];
   }
 
   for (const FlowVariableName& entry : kFlowVariables) data.RemoveVariableByName(entry.name);

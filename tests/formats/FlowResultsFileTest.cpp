@@ -132,20 +132,6 @@ TEST(FlowResultsFile, ReaderFollowsTheMeshOrderAndPassesOverSkippedLinesWhole) {
   }
 }
 
-TEST(FlowResultsFile, RecycledArraysTakeTheNewValues) {
-  CTempFolder folder;
-  FlowResultsContent recycled;
-  recycled.u.assign(6, 99.0);
-  const double* block = recycled.u.data();
-  const FileRead<FlowResultsContent> read =
-      ReadFlowResultsFile(folder.Write("river.flw", ThreeByTwoFile(MeshOrderIndexLines())),
-                          ThreeByTwo(), std::move(recycled));
-  ASSERT_TRUE(read.Ok());
-  EXPECT_EQ(read.record.u.data(), block);
-  EXPECT_DOUBLE_EQ(read.record.u[3], 0.0);  // the dead node's entry is cleared
-  EXPECT_DOUBLE_EQ(read.record.u[4], 4.5);
-}
-
 TEST(FlowResultsFile, CutAndMalformedFilesAreRefused) {
   CTempFolder folder;
   const std::string good = ThreeByTwoFile(MeshOrderIndexLines());
@@ -202,6 +188,9 @@ TEST(FlowResultsFile, ResetRewritesAnyOtherHeaderAndKeepsEveryLaterByte) {
        "0.00000000\t0.00000000\t7\r\n" + nodes},
       {"blanks and extra text", "  3600   120  -2 comment\n" + nodes,
        "0.00000000\t0.00000000\t-2\n" + nodes},
+      {"a long header of the writer's",
+       "12345678901234.50000000\t12345678901234.25000000\t7\r\n" + nodes,
+       "0.00000000\t0.00000000\t7\r\n" + nodes},
       {"short solver fields", "0.36E+004 0.12E+003 5\n" + nodes,
        "0.00000000\t0.00000000\t5\n" + nodes},
       {"header alone without a line end", "1 2 3", "0.00000000\t0.00000000\t3"},
