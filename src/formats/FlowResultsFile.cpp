@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "io/LineReader.h"
@@ -132,7 +134,18 @@ FileRead<FlowResultsContent> ReadFlowResultsFile(const std::string& path,
   flow.bedElevation = NodeArray(count);
   flow.shearX = NodeArray(count);
   flow.shearY = NodeArray(count);
-  if (!ReadNodes(in, mesh, flow)) result.outcome = FlowResultsNotLoaded();
+  // The system maps the columns' memory on a thread of its own while they are parsed into.
+  std::array<std::pair<double*, std::size_t>, 7> blocks;
+  std::size_t c = 0;
+  for (LargeVector<double>* column : {&flow.u, &flow.v, &flow.eddyViscosity, &flow.waterSurface,
+                                      &flow.bedElevation, &flow.shearX, &flow.shearY})
+    blocks[c++] = {column->data(), column->capacity() * sizeof(double)};
+  std::thread prefault([blocks] {
+    for (const auto& [block, bytes] : blocks) PrefaultMemory(block, bytes);
+  });
+  const bool read = ReadNodes(in, mesh, flow);
+  prefault.join();
+  if (!read) result.outcome = FlowResultsNotLoaded();
   return result;
 }
 

@@ -36,6 +36,20 @@ void* AllocateLargeBlock(std::size_t bytes) {
   return MapAligned(RoundUpToHugePages(bytes));
 }
 
+void PrefaultMemory(void* block, std::size_t bytes) noexcept {
+#ifdef MADV_POPULATE_WRITE
+  // Only whole pages inside the range: the pages around it may belong to someone else.
+  constexpr std::uintptr_t kPage = 4096;
+  const auto begin = (reinterpret_cast<std::uintptr_t>(block) + kPage - 1) & ~(kPage - 1);
+  const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(kPage - 1);
+  if (block && end > begin)
+    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+  (void)block;
+  (void)bytes;
+#endif
+}
+
 void FreeLargeBlock(void* block, std::size_t bytes) noexcept {
   if (!block) return;
   munmap(block, RoundUpToHugePages(bytes));

@@ -45,3 +45,18 @@ class CLargeArrayAllocator {
 
 template <typename T>
 using LargeVector = std::vector<T, CLargeArrayAllocator<T>>;
+
+// Has the system back `bytes` from `block` with writable memory now, without changing what it
+// holds. Another thread may write the memory meanwhile: a loader fills one array while this
+// maps the next, and the dear first touch of new memory is no longer on its way. Does nothing
+// where the system cannot.
+void PrefaultMemory(void* block, std::size_t bytes) noexcept;
+
+// An empty array with room for n values whose memory is already mapped.
+template <typename T>
+LargeVector<T> PrefaultedArray(std::size_t n) {
+  LargeVector<T> values;
+  values.reserve(n);
+  PrefaultMemory(values.data(), values.capacity() * sizeof(T));
+  return values;
+}

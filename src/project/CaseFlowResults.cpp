@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <span>
 #include <utility>
 
@@ -38,6 +39,9 @@ enum FlowVariable : int {
   kBankY,
   kFlowVariableCount
 };
+
+// U, V, E, WS, ZB, TX and TY come from the file as arrays of their own.
+constexpr int kFileColumnCount = 7;
 
 struct FlowVariableName {
   const char* name;
@@ -104,14 +108,32 @@ int CCaseFlowResults::LoadFlowResults(const std::string& path, const std::string
   {
     CWaitCursor wait;
     CProgressBar progress("Loading Flow Results...", kProgressWidthPercent, mesh->nj, true, 0);
+    // New memory for the derived values is mapped on a thread of its own while the file is
+    // parsed; a file that is refused gives it back.
+    const std::size_t count = wet.size();
+    std::future<std::vector<CVariable::Values>> fresh = std::async(
+        std::launch::async, [count, needed = FreshArraysNeeded(*m_caseMesh.m_pMeshData, count)] {
+          std::vector<CVariable::Values> arrays;
+          for (int n = 0; n < needed; ++n) arrays.push_back(PrefaultedArray<double>(count));
+          return arrays;
+        });
     read = ReadFlowResultsFile(path, {mesh->ni, mesh->nj, wet, [&progress] { progress.StepIt(); }});
-    if (read.Ok()) Commit(read.record, wet);
+    if (read.Ok()) Commit(read.record, wet, fresh.get());
   }
   if (!ReportFileOutcome(read.outcome)) return 0;
   m_caseMesh.m_dCurrentTime = read.record.header.secondTime;
   m_caseMesh.m_nFlowHeaderInteger = read.record.header.headerInteger;
   m_caseMesh.m_strDataSetName = dataSetName;
   return 1;
+}
+
+int CCaseFlowResults::FreshArraysNeeded(const CDataSet& data, std::size_t count) const {
+  int replaced = 0;
+  for (const FlowVariableName& entry : kFlowVariables) {
+    const CVariable* old = data.PeekVariable(entry.name);
+    if (old && old->GetValues().size() == count) ++replaced;
+  }
+  return std::max(0, kFlowVariableCount - kFileColumnCount - replaced);
 }
 
 std::vector<CVariable::Values> CCaseFlowResults::TakeReplacedValues(CDataSet& data,
@@ -124,7 +146,8 @@ std::vector<CVariable::Values> CCaseFlowResults::TakeReplacedValues(CDataSet& da
   return blocks;
 }
 
-void CCaseFlowResults::Commit(FlowResultsContent& flow, const std::vector<std::uint8_t>& wet) {
+void CCaseFlowResults::Commit(FlowResultsContent& flow, const std::vector<std::uint8_t>& wet,
+                              std::vector<CVariable::Values> fresh) {
   CDataSet& data = *m_caseMesh.m_pMeshData;
   CMeshBlock& mesh = *m_caseMesh.m_pMesh;
   const int ni = m_caseMesh.m_nI, nj = m_caseMesh.m_nJ;
@@ -133,6 +156,7 @@ void CCaseFlowResults::Commit(FlowResultsContent& flow, const std::vector<std::u
   // The file's own columns become variables as they are; the others take the memory of the
   // variables they replace, which a reload then never has to ask the system for.
   std::vector<CVariable::Values> spare = TakeReplacedValues(data, count);
+  for (CVariable::Values& array : fresh) spare.push_back(std::move(array));
   std::array<CVariable::Values, kFlowVariableCount> values;
   values[kWaterSurface] = std::move(flow.waterSurface);
   values[kVelocityU] = std::move(flow.u);

@@ -30,7 +30,11 @@ class CCaseFlowResults {
 
  private:
   // The file's values become the flow variables, the table's entries and the nodes' z.
-  void Commit(FlowResultsContent& flow, const std::vector<std::uint8_t>& wet);
+  // fresh: arrays for the values the file does not hold, beyond those of the replaced variables.
+  void Commit(FlowResultsContent& flow, const std::vector<std::uint8_t>& wet,
+              std::vector<CVariable::Values> fresh);
+  // How many arrays of the values the file does not hold the replaced variables cannot give.
+  int FreshArraysNeeded(const CDataSet& data, std::size_t count) const;
   // The value arrays of the flow variables about to be replaced, for the new ones to fill.
   std::vector<CVariable::Values> TakeReplacedValues(CDataSet& data, std::size_t count);
   int WriteAll(const std::string& path, const std::string& meshName);
