@@ -116,32 +116,6 @@ const std::string& FlowFile() {
 
 using Clock = std::chrono::steady_clock;
 
-// Every number of the bytes parsed into `freshBytes` of memory the process does not hold,
-// taken the way the arrays take it and written in full.
-double BareLoad(const std::string& bytes, std::size_t freshBytes) {
-  void* block = AllocateLargeBlock(freshBytes);
-  double* values = static_cast<double*>(block);
-  const std::size_t capacity = freshBytes / sizeof(double);
-  std::size_t count = 0;
-  double sum = 0;
-  const char* p = bytes.data();
-  const char* end = p + bytes.size();
-  while (p < end) {
-    while (p < end && IsFieldSeparator(*p)) ++p;
-    double value;
-    const auto result = std::from_chars(p, end, value);
-    if (result.ec != std::errc()) break;
-    if (count == capacity) count = 0;
-    values[count++] = value;
-    sum += value;
-    p = result.ptr;
-  }
-  std::fill(values + count, values + capacity, 0.0);
-  sum += values[capacity / 2];
-  FreeLargeBlock(block, freshBytes);
-  return sum;
-}
-
 double Milliseconds(Clock::duration time) {
   return std::chrono::duration<double, std::milli>(time).count();
 }

@@ -149,33 +149,6 @@ double ArrayBytes(CCaseData& caseData, const std::string& name) {
          values * sizeof(double);
 }
 
-// What a load cannot do without: every number of the file parsed, and `freshBytes` of memory
-// the process does not hold, taken the way the mesh's arrays take it and written in full, the
-// numbers first.
-double BareLoad(const std::string& bytes, std::size_t freshBytes) {
-  void* block = AllocateLargeBlock(freshBytes);
-  double* values = static_cast<double*>(block);
-  const std::size_t capacity = freshBytes / sizeof(double);
-  std::size_t count = 0;
-  double sum = 0;
-  const char* p = bytes.data();
-  const char* end = p + bytes.size();
-  while (p < end) {
-    while (p < end && IsFieldSeparator(*p)) ++p;
-    double value;
-    const auto result = std::from_chars(p, end, value);
-    if (result.ec != std::errc()) break;
-    if (count == capacity) count = 0;
-    values[count++] = value;
-    sum += value;
-    p = result.ptr;
-  }
-  std::fill(values + count, values + capacity, 0.0);
-  sum += values[capacity / 2];
-  FreeLargeBlock(block, freshBytes);
-  return sum;
-}
-
 // This machine's speed drifts while a benchmark runs, so every load is timed next to a bare
 // from_chars pass over the same bytes, and OfBare gives the load's share of the bare
 // throughput over the pairs. Clearing away the previous load is not timed.

@@ -15,6 +15,7 @@
 #include "QtScriptedPlatform.h"
 #include "QtTestMain.h"
 #include "TempFolder.h"
+#include "ViewPictures.h"
 #include "app/Application.h"
 #include "app/MainFrame.h"
 #include "app/TreeViewBar.h"
@@ -64,25 +65,6 @@ QStringList ChildTexts(QTreeWidgetItem* parent) {
   if (parent)
     for (int i = 0; i < parent->childCount(); ++i) texts << parent->child(i)->text(0);
   return texts;
-}
-
-// The window pixel (rows downwards) at the centre of mesh cell (i, j), whose nodes are in map
-// coordinates.
-QPoint CellCentre(CQOVA_GUIView& view, int i, int j) {
-  CCaseData* caseData = view.DataStore().GetCaseData(0);
-  CMeshBlock* mesh =
-      caseData ? caseData->GetMeshBlock(g_pGlobalSettings->projectBasePath) : nullptr;
-  if (!mesh) return {-1, -1};
-  double x = 0.0, y = 0.0;
-  for (int di = 0; di < 2; ++di)
-    for (int dj = 0; dj < 2; ++dj) {
-      x += 0.25 * mesh->Node(i + di, j + dj).x;
-      y += 0.25 * mesh->Node(i + di, j + dj).y;
-    }
-  int column = 0, row = 0;
-  // The picture is drawn less the coordinate origin.
-  view.WorldToScreen(x - g_pGlobalSettings->originX, y - g_pGlobalSettings->originY, column, row);
-  return {column, row};
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "QtScriptedPlatform.h"
 #include "QtTestMain.h"
+#include "ViewPictures.h"
 #include "app/Application.h"
 #include "app/CommandActions.h"
 #include "app/MainFrame.h"
@@ -28,11 +29,6 @@ constexpr int kFlowFinalFile = 32776;
 constexpr int kSedimentIntermediateFile = 32779;
 constexpr int kSedimentFinalFile = 32780;
 
-CMeshBlock* ShownMesh(CQOVA_GUIView& view) {
-  CCaseData* caseData = view.DataStore().GetCaseData(0);
-  return caseData ? caseData->GetMeshBlock(g_pGlobalSettings->projectBasePath) : nullptr;
-}
-
 // The intermediate results the solver would leave in the case folder: the channel 0.5 m deep
 // on its first half and 2 m on the rest, at rest.
 void WriteIntermediateResults(const CMeshBlock& mesh, const std::string& path) {
@@ -47,18 +43,6 @@ void WriteIntermediateResults(const CMeshBlock& mesh, const std::string& path) {
       out << n << '\t' << n << '\t' << j + 1 << '\t' << i + 1 << "\r\n0\t0\t0\r\n";
       out << node.z + depth << '\t' << node.z << "\t0\t0\t0\r\n";
     }
-}
-
-QPoint CellCentre(CQOVA_GUIView& view, const CMeshBlock& mesh, int i, int j) {
-  double x = 0.0, y = 0.0;
-  for (int di = 0; di < 2; ++di)
-    for (int dj = 0; dj < 2; ++dj) {
-      x += 0.25 * mesh.Node(i + di, j + dj).x;
-      y += 0.25 * mesh.Node(i + di, j + dj).y;
-    }
-  int column = 0, row = 0;
-  view.WorldToScreen(x - g_pGlobalSettings->originX, y - g_pGlobalSettings->originY, column, row);
-  return {column, row};
 }
 
 }  // namespace
@@ -107,9 +91,9 @@ class VisualizationMenuTest : public QObject {
     const QImage picture = view.grabFramebuffer();
     // Cells of one depth share a colour whatever their bed; the two depths differ.
     const int mid = mesh->nj / 2;
-    const QPoint shallow = CellCentre(view, *mesh, mesh->ni / 4, mid);
-    const QPoint shallowBank = CellCentre(view, *mesh, mesh->ni / 4, 1);
-    const QPoint deep = CellCentre(view, *mesh, 3 * mesh->ni / 4, mid);
+    const QPoint shallow = CellCentre(view, mesh->ni / 4, mid);
+    const QPoint shallowBank = CellCentre(view, mesh->ni / 4, 1);
+    const QPoint deep = CellCentre(view, 3 * mesh->ni / 4, mid);
     for (const QPoint& at : {shallow, shallowBank, deep}) QVERIFY(picture.rect().contains(at));
     QCOMPARE(picture.pixelColor(shallow), picture.pixelColor(shallowBank));
     QVERIFY(picture.pixelColor(shallow) != picture.pixelColor(deep));
