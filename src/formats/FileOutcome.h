@@ -1,6 +1,6 @@
 #pragma once
 // What a format reader or writer reports: what happened and, for a refusal, the message and
-// caption the caller shows. Readers and writers never talk to the user; the Part-named method
+// caption the caller shows. Readers and writers never talk to the user; the member
 // that called them does, in its own order and words.
 
 #include <string>

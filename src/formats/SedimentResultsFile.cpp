@@ -57,7 +57,7 @@ bool CountsFit(const SedimentResultsHeader& header, std::uintmax_t wetNodes, int
   return wetNodes == 0 || perNode <= (numbers - kHeaderNumbers) / wetNodes;
 }
 
-// One load part of a node: the rate, its fractions, and the thickness and class lines passed
+// One load section of a node: the rate, its fractions, and the thickness and class lines passed
 // over.
 bool ReadLoadPart(CLineReader& in, int classes, std::vector<double>& rate,
                   std::vector<double>& fractions) {

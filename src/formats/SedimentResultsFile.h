@@ -2,12 +2,12 @@
 // The 2D sediment results file (.sdm final, .mds intermediate), in CR LF lines with TABs
 // between the fields:
 //   the time
-//   the transport mode           which load parts section C holds
+//   the transport mode           which loads section C holds
 //   the minimum layer thickness TAB L TAB C
 //   section A, per wet node      per layer l: n, j, i, l, the layer's thickness; then a class
 //                                line: the final bed composition for l = 1, zeros below
 //   section B, per wet node      n, j, i, D50, the bed change; then a class line of zeros
-//   section C, per wet node      the bed-load part, then the suspended-load part, each present
+//   section C, per wet node      the bed load, then the suspended load, each present
 //                                by the transport mode: n, j, i, the rate; the class fractions;
 //                                n, j, i, the thickness of layer 1; a class line of zeros
 // n is the 1-based node index, j and i the 1-based grid indices; every class value is followed
@@ -29,22 +29,22 @@ struct SedimentResultsHeader {
   int classes = 0;
 };
 
-// The load parts of section C: 1 and 4 bed load only, 2, 5 and 6 suspended load only, any
+// The loads section C holds: 1 and 4 bed load only, 2, 5 and 6 suspended load only, any
 // other mode both, bed load first.
 bool CarriesBedLoad(int transportMode);
 bool CarriesSuspendedLoad(int transportMode);
 
 struct SedimentResultsContent {
   SedimentResultsHeader header;
-  // The parts section C holds. The reader takes them from the header's mode; the writer is
+  // The loads section C holds. The reader takes them from the header's mode; the writer is
   // told, as the settings' mode decides them.
   bool bedLoad = true;
   bool suspendedLoad = true;
   // The node index j x NI + i of each wet node, in node order.
   std::vector<int> nodes;
   // Per wet node: L layer thicknesses (written only: the reader passes over them), C final
-  // fractions, D50 and bed change, and of each load part present its rate and C fractions.
-  // The vectors of an absent part stay empty.
+  // fractions, D50 and bed change, and of each load present its rate and C fractions.
+  // The vectors of an absent load stay empty.
   std::vector<double> layerThickness;
   std::vector<double> finalFractions;
   std::vector<double> d50;

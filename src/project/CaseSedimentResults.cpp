@@ -224,7 +224,7 @@ int CCaseSedimentResults::WriteFullFile(const std::string& path, const std::stri
   SedimentResultsContent content;
   content.header = {caseMesh.m_dCurrentTime, caseMesh.m_nTransportMode,
                     caseMesh.m_dMinLayerThickness, caseMesh.m_nBedLayers, caseMesh.m_nSizeClasses};
-  // The settings' copy of the mode decides the load parts, as the Variable View shows them.
+  // The settings' copy of the mode decides the loads written, as the Variable View shows them.
   const int mode =
       g_pGlobalSettings ? g_pGlobalSettings->sedimentResultOption : caseMesh.m_nTransportMode;
   content.bedLoad = CarriesBedLoad(mode);

@@ -109,7 +109,7 @@ CStructureFiles StructureFilesOf(CProject& project) {
 
 }  // namespace
 
-// The work classes answer true or false, which the Part-named members return as 1 or 0.
+// The work classes answer true or false, which the project's members return as 1 or 0.
 int CProject::CheckOneLineDike(const int& i1, const int& i2, const int& j1, const int& j2) {
   return StructurePickerOf(*this).CheckOneLineDike(i1, i2, j1, j2);
 }

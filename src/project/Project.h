@@ -57,7 +57,7 @@ class CProject : public CNamedItem {
   void SetDataTreeCtrl(ITreeControl* tree) { m_trees.m_pDataTreeCtrl = tree; }
   void SetProjectTreePanel(ITreeControl* tree) { m_trees.m_pProjectTreeCtrl = tree; }
 
-  // The parts the project is made of.
+  // What the project is made of.
   CCaseList& CaseList() { return m_caseList; }
   const CCaseList& CaseList() const { return m_caseList; }
   CCaseMesh& CaseMesh() { return m_caseMesh; }
@@ -142,7 +142,7 @@ class CProject : public CNamedItem {
   static int WriteDemBoundingMesh(const std::string& geometryPath, const std::string& gridPath);
 
  private:
-  // The work classes of the mesh and bed files over the project's parts.
+  // The work classes of the mesh and bed files over what the project holds.
   CCaseMeshFiles MeshFiles();
   CCaseBedFiles BedFiles();
 

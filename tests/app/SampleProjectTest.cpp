@@ -30,7 +30,7 @@ namespace {
 
 const QColor kWhite(255, 255, 255);
 
-// The legend's box moves part of the way to the width its values need at each picture, and
+// The legend's box moves some of the way to the width its values need at each picture, and
 // against the window's edge its place keeps moving by fractions of a pixel: the pictures are
 // compared without it, the files without its width and place.
 QImage PictureWithoutLegend(CQOVA_GUIView& view) {

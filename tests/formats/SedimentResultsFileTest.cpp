@@ -87,7 +87,7 @@ TEST(SedimentResultsFile, WritesTheLayoutByteForByte) {
       // section B
       "2\t1\t2\t0.00100000\t-0.12500000\r\n" + zeros + "3\t2\t1\t0.00200000\t0.06250000\r\n" +
       zeros +
-      // section C: the bed-load part alone
+      // section C: the bed load alone
       "2\t1\t2\t1.50000000\r\n0.10000000\t0.90000000\t\r\n2\t1\t2\t0.10000000\r\n" + zeros +
       "3\t2\t1\t2.50000000\r\n0.20000000\t0.80000000\t\r\n3\t2\t1\t0.30000000\r\n" + zeros;
   EXPECT_EQ(CTempFolder::Read(path), expected);
@@ -104,10 +104,10 @@ TEST(SedimentResultsFile, EveryWrittenValueReadsBack) {
     const std::string path = folder.File("river_Run-2.sdm");
     ASSERT_TRUE(WriteSedimentResultsFile(path, 3, written).Ok());
 
-    // Section A has two lines per layer and node, B two per node, C four per part and node.
+    // Section A has two lines per layer and node, B two per node, C four per load and node.
     const std::string text = CTempFolder::Read(path);
-    const int parts = int{written.bedLoad} + int{written.suspendedLoad};
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3 + 5 * (2 * c.layers + 2 + 4 * parts));
+    const int loads = int{written.bedLoad} + int{written.suspendedLoad};
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3 + 5 * (2 * c.layers + 2 + 4 * loads));
 
     const FileRead<SedimentResultsContent> read = ReadSedimentResultsFile(path, ThreeByTwo(2));
     ASSERT_TRUE(read.Ok()) << read.outcome.message;
