@@ -388,6 +388,27 @@ CFuzzCase::SandBagRun CFuzzCase::RunSandBagFile(std::string_view sandBags) {
   return run;
 }
 
+bool CFuzzCase::RunFlowResultsFile(std::string_view flowResults) {
+  if (LoadCaseMesh() != 1) return false;
+  const std::string path = CaseFile(".flw");
+  WriteBytes(path, flowResults);
+  if (m_project.LoadFlowResults(path, ProjectBase()) != 1) return false;
+  m_project.SaveFlowResults(path, ProjectBase(), 0);
+  m_project.SaveFlowResults(path, ProjectBase(), 1);
+  return true;
+}
+
+bool CFuzzCase::RunSedimentResultsFile(std::string_view sedimentResults) {
+  if (LoadCaseMesh() != 1) return false;
+  if (m_project.SaveBedProperties(CaseFile(".bed"), ProjectBase()) != 1) return false;
+  const std::string path = CaseFile(".sdm");
+  WriteBytes(path, sedimentResults);
+  if (m_project.LoadSedimentResults(path) != 1) return false;
+  m_project.SaveSedimentResults(path, ProjectBase(), 0);
+  m_project.SaveSedimentResults(path, ProjectBase(), 1);
+  return true;
+}
+
 std::vector<std::string> CFuzzCase::ParameterExtensions(ParameterFamily family) {
   std::vector<std::string> extensions;
   for (const ParameterFile& file : kParameterFiles)

@@ -152,6 +152,15 @@ class CFuzzCase {
   };
   SandBagRun RunSandBagFile(std::string_view sandBags);
 
+  // --- flow results: the case's flow results file over the case mesh; when it loaded, saved
+  // whole and then reset to time 0. Whether it loaded.
+  bool RunFlowResultsFile(std::string_view flowResults);
+
+  // --- sediment results: the case's sediment results file over the case mesh, with the default
+  // bed saved beside it as the case's bed file; when it loaded, saved whole and then reset to
+  // time 0. Whether it loaded.
+  bool RunSedimentResultsFile(std::string_view sedimentResults);
+
   // --- parameter files: one file of a family read into a fresh parameter set of the case,
   // then written; the result of the write.
   static std::vector<std::string> ParameterExtensions(ParameterFamily family);

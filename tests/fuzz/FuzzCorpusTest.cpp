@@ -86,6 +86,14 @@ const std::map<std::string, Accepts>& Families() {
        [](CFuzzCase& river, const std::string& bytes) {
          return river.RunSandBagFile(bytes).loaded == 1;
        }},
+      {"flow_results",
+       [](CFuzzCase& river, const std::string& bytes) {
+         return river.RunFlowResultsFile(bytes) && river.Platform().Messages().empty();
+       }},
+      {"sediment_results",
+       [](CFuzzCase& river, const std::string& bytes) {
+         return river.RunSedimentResultsFile(bytes) && river.Platform().Messages().empty();
+       }},
       {"flow_parameters", Parameters(ParameterFamily::Flow)},
       {"sediment_parameters", Parameters(ParameterFamily::Sediment)},
       {"wind_3d_parameters", Parameters(ParameterFamily::WindAndThreeD)},
