@@ -17,8 +17,9 @@ inline std::string ReadWholeFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-inline double SumWithFromChars(const std::string& bytes) {
-  double sum = 0;
+// Calls take(value) for every number of the bytes, read with bare std::from_chars.
+template <typename Take>
+void ForEachNumber(const std::string& bytes, Take take) {
   const char* p = bytes.data();
   const char* end = p + bytes.size();
   while (p < end) {
@@ -26,9 +27,14 @@ inline double SumWithFromChars(const std::string& bytes) {
     double value;
     const auto result = std::from_chars(p, end, value);
     if (result.ec != std::errc()) break;
-    sum += value;
+    take(value);
     p = result.ptr;
   }
+}
+
+inline double SumWithFromChars(const std::string& bytes) {
+  double sum = 0;
+  ForEachNumber(bytes, [&sum](double value) { sum += value; });
   return sum;
 }
 
@@ -41,18 +47,11 @@ inline double BareLoad(const std::string& bytes, std::size_t freshBytes) {
   const std::size_t capacity = freshBytes / sizeof(double);
   std::size_t count = 0;
   double sum = 0;
-  const char* p = bytes.data();
-  const char* end = p + bytes.size();
-  while (p < end) {
-    while (p < end && IsFieldSeparator(*p)) ++p;
-    double value;
-    const auto result = std::from_chars(p, end, value);
-    if (result.ec != std::errc()) break;
+  ForEachNumber(bytes, [&](double value) {
     if (count == capacity) count = 0;
     values[count++] = value;
     sum += value;
-    p = result.ptr;
-  }
+  });
   std::fill(values + count, values + capacity, 0.0);
   sum += values[capacity / 2];
   FreeLargeBlock(block, freshBytes);

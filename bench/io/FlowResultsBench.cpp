@@ -94,8 +94,9 @@ const std::string& FlowFile() {
       for (int i = 0; i < kSide; ++i, ++n) {
         if (IsDead(n)) continue;
         const std::string index = std::to_string(n + 1);
-        text += index + "\t" + index + "\t" + std::to_string(j + 1) + "\t" + std::to_string(i + 1) +
-                "\r\n";
+        for (const std::string& field : {index, index, std::to_string(j + 1)})
+          text.append(field).append("\t");
+        text.append(std::to_string(i + 1)).append("\r\n");
         tab(unit(random));
         tab(unit(random));
         AppendFixed8(text, 0.01 + 0.001 * unit(random));
