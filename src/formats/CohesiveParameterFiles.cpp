@@ -68,7 +68,7 @@ bool ReadInto(CParameterReader& file, CField* field, int component, int s) {
 // The file's count lines are written; the rest needs the curves.
 FileOutcome StopAfterCounts(CParameterWriter& file) {
   file.Close();
-  return FileOutcome::Refused();
+  return FileOutcome::Skipped();
 }
 }  // namespace
 

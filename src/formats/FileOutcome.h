@@ -11,6 +11,7 @@ enum class FileStatus {
   Missing,    // the file cannot be opened (a reader) or created (a writer)
   Refused,    // the file is there but its contents cannot be taken, or a write failed
   Cancelled,  // the user said no to a question on the way
+  Skipped,    // a writer left its file alone, or cut it short, for want of what it needs
 };
 
 struct FileOutcome {
@@ -29,6 +30,11 @@ struct FileOutcome {
     return {FileStatus::Refused, std::move(message), std::move(caption)};
   }
   static FileOutcome Cancelled() { return {FileStatus::Cancelled, {}, {}}; }
+  static FileOutcome Skipped() { return {FileStatus::Skipped, {}, {}}; }
+  // The file could not be created or its writing failed: what a save reports to the user.
+  bool WriteFailed() const {
+    return status == FileStatus::Missing || (status == FileStatus::Refused && !HasMessage());
+  }
 };
 
 // A reader's outcome with what it read; the record is complete only when the outcome is Ok.

@@ -18,8 +18,6 @@ bool Report(const FileOutcome& outcome) {
   return outcome.Ok();
 }
 
-int Written(const FileOutcome& outcome) { return Report(outcome) ? 1 : 0; }
-
 // The global settings follow a value that the file gave.
 template <typename Value>
 void ReportAndMirror(const MirroredRead<Value>& read, Value CGlobalSettings::*mirror) {
@@ -60,6 +58,15 @@ CModelParameterSet::CModelParameterSet()
 
 std::string CModelParameterSet::FilePath(const std::string& extension) const {
   return ToNativePath(caseFolder + "/" + caseName + extension);
+}
+
+int CModelParameterSet::Written(const FileOutcome& outcome, const char* extension) {
+  if (outcome.WriteFailed()) {
+    const std::string path = FilePath(extension);
+    if (std::find(unwrittenFiles.begin(), unwrittenFiles.end(), path) == unwrittenFiles.end())
+      unwrittenFiles.push_back(path);
+  }
+  return Report(outcome) ? 1 : 0;
 }
 
 CDataSet& CModelParameterSet::CohesiveCurves() {
@@ -113,7 +120,8 @@ int CModelParameterSet::WriteAll(int includeOtherModels) {
 // Flow files
 
 int CModelParameterSet::WriteFlowParameters() {
-  const int written = Written(WriteFlowParameterFile(FilePath(".flw_pmt"), *this, *this));
+  const int written =
+      Written(WriteFlowParameterFile(FilePath(".flw_pmt"), *this, *this), ".flw_pmt");
   if (written && g_pGlobalSettings) g_pGlobalSettings->criticalDepth = criticalDepth;
   return written;
 }
@@ -122,27 +130,28 @@ void CModelParameterSet::ReadFlowParameters() {
                   &CGlobalSettings::criticalDepth);
 }
 int CModelParameterSet::WritePhysicalParameters() {
-  return Written(WritePhysicalParameterFile(FilePath(".ph_pmt"), *this));
+  return Written(WritePhysicalParameterFile(FilePath(".ph_pmt"), *this), ".ph_pmt");
 }
 void CModelParameterSet::ReadPhysicalParameters() {
   Report(ReadPhysicalParameterFile(FilePath(".ph_pmt"), *this));
 }
 int CModelParameterSet::WriteNumericalParameters() {
-  return Written(WriteNumericalParameterFile(FilePath(".nm_pmt"), FilePath(".weir"),
-                                             FilePath(".vege"), *this));
+  return Written(
+      WriteNumericalParameterFile(FilePath(".nm_pmt"), FilePath(".weir"), FilePath(".vege"), *this),
+      ".nm_pmt");
 }
 void CModelParameterSet::ReadNumericalParameters() {
   ReportAndMirror(ReadNumericalParameterFile(FilePath(".nm_pmt"), *this),
                   &CGlobalSettings::criticalDepth);
 }
 int CModelParameterSet::WriteOutputOptions() {
-  return Written(WriteOutputOptionFile(FilePath(".sm_pmt"), *this));
+  return Written(WriteOutputOptionFile(FilePath(".sm_pmt"), *this), ".sm_pmt");
 }
 void CModelParameterSet::ReadOutputOptions() {
   Report(ReadOutputOptionFile(FilePath(".sm_pmt"), *this));
 }
 int CModelParameterSet::WriteBedRoughnessParameters() {
-  return Written(WriteBedRoughnessFile(FilePath(".b90"), *this));
+  return Written(WriteBedRoughnessFile(FilePath(".b90"), *this), ".b90");
 }
 void CModelParameterSet::ReadBedRoughnessParameters() {
   Report(ReadBedRoughnessFile(FilePath(".b90"), *this));
@@ -151,7 +160,8 @@ void CModelParameterSet::ReadBedRoughnessParameters() {
 // Sediment files
 
 int CModelParameterSet::WriteSedimentParameters() {
-  if (!Written(WriteSedimentParameterFile(FilePath(".sed_pmt"), *this, *this, *this))) return 0;
+  if (!Written(WriteSedimentParameterFile(FilePath(".sed_pmt"), *this, *this, *this), ".sed_pmt"))
+    return 0;
   // The companion files follow from the same set; a size-class file left alone for having
   // too many classes is no failure.
   int written = 1;
@@ -167,19 +177,19 @@ void CModelParameterSet::ReadSedimentParameters() {
                   &CGlobalSettings::bedSampleCount);
 }
 int CModelParameterSet::WriteSedimentGeneralParameters() {
-  return Written(WriteSedimentGeneralFile(FilePath(".sd_pmt"), *this));
+  return Written(WriteSedimentGeneralFile(FilePath(".sd_pmt"), *this), ".sd_pmt");
 }
 void CModelParameterSet::ReadSedimentGeneralParameters() {
   Report(ReadSedimentGeneralFile(FilePath(".sd_pmt"), *this));
 }
 int CModelParameterSet::WriteSedimentTransportOptions() {
-  return Written(WriteSedimentTransportFile(FilePath(".ns_pmt"), *this));
+  return Written(WriteSedimentTransportFile(FilePath(".ns_pmt"), *this), ".ns_pmt");
 }
 void CModelParameterSet::ReadSedimentTransportOptions() {
   Report(ReadSedimentTransportFile(FilePath(".ns_pmt"), *this));
 }
 int CModelParameterSet::WriteSizeClassFile() {
-  return Written(::WriteSizeClassFile(FilePath(".sgp"), SizeClassContent(*this)));
+  return Written(::WriteSizeClassFile(FilePath(".sgp"), SizeClassContent(*this)), ".sgp");
 }
 void CModelParameterSet::ReadSizeClassFile() {
   const FileRead<SizeClassFileContent> read = ::ReadSizeClassFile(FilePath(".sgp"), {});
@@ -188,7 +198,7 @@ void CModelParameterSet::ReadSizeClassFile() {
   TakeSizeClasses(read.record, *this);
 }
 int CModelParameterSet::WriteBankErosionParameters() {
-  return Written(WriteBankErosionFile(FilePath(".bank"), *this));
+  return Written(WriteBankErosionFile(FilePath(".bank"), *this), ".bank");
 }
 void CModelParameterSet::ReadBankErosionParameters() {
   Report(ReadBankErosionFile(FilePath(".bank"), *this));
@@ -202,13 +212,14 @@ void CModelParameterSet::SetSizeClassDiameter(int index, double diameter) {
 // 3D and wind files
 
 int CModelParameterSet::Write3DParameters() {
-  return Written(WriteThreeDParameterFile(FilePath(".pmt3d"), *this));
+  return Written(WriteThreeDParameterFile(FilePath(".pmt3d"), *this), ".pmt3d");
 }
 void CModelParameterSet::Read3DParameters() {
   Report(ReadThreeDParameterFile(FilePath(".pmt3d"), *this));
 }
 int CModelParameterSet::WriteWindParameters() {
-  return Written(WriteWindParameterFile(FilePath(".wind"), *this, turbulenceOption, *windCurves));
+  return Written(WriteWindParameterFile(FilePath(".wind"), *this, turbulenceOption, *windCurves),
+                 ".wind");
 }
 void CModelParameterSet::ReadWindParameters() {
   Report(ReadWindParameterFile(FilePath(".wind"), *this, *windCurves));
@@ -233,26 +244,28 @@ void CModelParameterSet::ReadCohesiveSizeGroups() {
   Report(ReadCohesiveSizeGroupFile(FilePath(".cs_sgp"), *this, CohesiveCurves()));
 }
 int CModelParameterSet::WriteCohesiveSizeGroups() {
-  return Written(WriteCohesiveSizeGroupFile(FilePath(".cs_sgp"), *this, cohesiveCurves.get()));
+  return Written(WriteCohesiveSizeGroupFile(FilePath(".cs_sgp"), *this, cohesiveCurves.get()),
+                 ".cs_sgp");
 }
 void CModelParameterSet::ReadCohesiveBedSamples() {
   ReportAndMirror(ReadCohesiveBedSampleFile(FilePath(".cs_sample"), *this, CohesiveCurves()),
                   &CGlobalSettings::cohesiveBedLayerCount);
 }
 int CModelParameterSet::WriteCohesiveBedSamples() {
-  return Written(WriteCohesiveBedSampleFile(FilePath(".cs_sample"), *this, cohesiveCurves.get()));
+  return Written(WriteCohesiveBedSampleFile(FilePath(".cs_sample"), *this, cohesiveCurves.get()),
+                 ".cs_sample");
 }
 void CModelParameterSet::ReadCohesiveConsolidation() {
   Report(ReadCohesiveConsolidationFile(FilePath(".cs_consld"), *this));
 }
 int CModelParameterSet::WriteCohesiveConsolidation() {
-  return Written(WriteCohesiveConsolidationFile(FilePath(".cs_consld"), *this));
+  return Written(WriteCohesiveConsolidationFile(FilePath(".cs_consld"), *this), ".cs_consld");
 }
 void CModelParameterSet::ReadCohesiveParameters() {
   Report(ReadCohesiveParameterFile(FilePath(".cs_pmt"), *this));
 }
 int CModelParameterSet::WriteCohesiveParameters() {
-  return Written(WriteCohesiveParameterFile(FilePath(".cs_pmt"), *this));
+  return Written(WriteCohesiveParameterFile(FilePath(".cs_pmt"), *this), ".cs_pmt");
 }
 
 // Chemical files
@@ -272,32 +285,32 @@ void CModelParameterSet::ReadChemicalOptions() {
   Report(ReadChemicalOptionFile(FilePath(".ch_opt"), *this));
 }
 int CModelParameterSet::WriteChemicalOptions() {
-  return Written(WriteChemicalOptionFile(FilePath(".ch_opt"), *this));
+  return Written(WriteChemicalOptionFile(FilePath(".ch_opt"), *this), ".ch_opt");
 }
 void CModelParameterSet::ReadChemicalDispersion() {
   Report(ReadChemicalDispersionFile(FilePath(".ch_dif"), *this));
 }
 int CModelParameterSet::WriteChemicalDispersion() {
-  return Written(WriteChemicalDispersionFile(FilePath(".ch_dif"), *this));
+  return Written(WriteChemicalDispersionFile(FilePath(".ch_dif"), *this), ".ch_dif");
 }
 void CModelParameterSet::ReadChemicalParameters() {
   Report(ReadChemicalParameterFile(FilePath(".ch_pmt"), *this));
 }
 int CModelParameterSet::WriteChemicalParameters() {
-  return Written(WriteChemicalParameterFile(FilePath(".ch_pmt"), *this));
+  return Written(WriteChemicalParameterFile(FilePath(".ch_pmt"), *this), ".ch_pmt");
 }
 void CModelParameterSet::ReadChemicalInitialConditions() {
   Report(ReadChemicalInitialConditionFile(FilePath(".ch_ini"), *this));
 }
 int CModelParameterSet::WriteChemicalInitialConditions() {
-  return Written(WriteChemicalInitialConditionFile(FilePath(".ch_ini"), *this));
+  return Written(WriteChemicalInitialConditionFile(FilePath(".ch_ini"), *this), ".ch_ini");
 }
 void CModelParameterSet::ReadChemicalBedParameters() {
   ReportAndMirror(ReadChemicalBedFile(FilePath(".ch_bed"), *this),
                   &CGlobalSettings::chemBedLayerCount);
 }
 int CModelParameterSet::WriteChemicalBedParameters() {
-  return Written(WriteChemicalBedFile(FilePath(".ch_bed"), *this));
+  return Written(WriteChemicalBedFile(FilePath(".ch_bed"), *this), ".ch_bed");
 }
 void CModelParameterSet::ImportChemicalProperties(const std::string& path) {
   Report(ReadChemicalPropertyTable(path, *this));
@@ -326,48 +339,48 @@ void CModelParameterSet::ReadWqOptions() {
                   &CGlobalSettings::wqConstituentCount);
 }
 int CModelParameterSet::WriteWqOptions() {
-  return Written(WriteWqOptionFile(FilePath(".wq_opt"), *this));
+  return Written(WriteWqOptionFile(FilePath(".wq_opt"), *this), ".wq_opt");
 }
 void CModelParameterSet::ReadWqParameters() {
   Report(ReadWqParameterFile(FilePath(".wq_pmt"), *this, *wqCurves));
 }
 int CModelParameterSet::WriteWqParameters() {
-  return Written(WriteWqParameterFile(FilePath(".wq_pmt"), *this, *wqCurves));
+  return Written(WriteWqParameterFile(FilePath(".wq_pmt"), *this, *wqCurves), ".wq_pmt");
 }
 void CModelParameterSet::ReadWqInitialConcentrations() {
   Report(ReadWqInitialConcentrationFile(FilePath(".wq_ini"), *this, *wqCurves));
 }
 int CModelParameterSet::WriteWqInitialConcentrations() {
-  return Written(WriteWqInitialConcentrationFile(FilePath(".wq_ini"), *this, *wqCurves));
+  return Written(WriteWqInitialConcentrationFile(FilePath(".wq_ini"), *this, *wqCurves), ".wq_ini");
 }
 void CModelParameterSet::ReadWqTemperature() {
   Report(ReadWqTemperatureFile(FilePath(".wq_temp"), *this, *wqCurves));
 }
 int CModelParameterSet::WriteWqTemperature() {
-  return Written(WriteWqTemperatureFile(FilePath(".wq_temp"), *this, *wqCurves));
+  return Written(WriteWqTemperatureFile(FilePath(".wq_temp"), *this, *wqCurves), ".wq_temp");
 }
 void CModelParameterSet::ReadWqClimate() {
   Report(ReadWqClimateFile(FilePath(".wq_cli"), *this, *wqCurves));
 }
 int CModelParameterSet::WriteWqClimate() {
-  return Written(WriteWqClimateFile(FilePath(".wq_cli"), *this, *wqCurves));
+  return Written(WriteWqClimateFile(FilePath(".wq_cli"), *this, *wqCurves), ".wq_cli");
 }
 void CModelParameterSet::ReadWqProfiles() {
   Report(ReadWqProfileFile(FilePath(".wq_profile"), *this, *wqCurves));
 }
 int CModelParameterSet::WriteWqProfiles() {
-  return Written(WriteWqProfileFile(FilePath(".wq_profile"), *this, *wqCurves));
+  return Written(WriteWqProfileFile(FilePath(".wq_profile"), *this, *wqCurves), ".wq_profile");
 }
 void CModelParameterSet::ReadWqDispersion() {
   Report(ReadWqDispersionFile(FilePath(".wq_dif"), *this));
 }
 int CModelParameterSet::WriteWqDispersion() {
-  return Written(WriteWqDispersionFile(FilePath(".wq_dif"), *this));
+  return Written(WriteWqDispersionFile(FilePath(".wq_dif"), *this), ".wq_dif");
 }
 void CModelParameterSet::ReadWqSuspendedSediment() {
   Report(ReadWqSuspendedSedimentFile(FilePath(".wq_ss"), *this, *wqCurves));
 }
 int CModelParameterSet::WriteWqSuspendedSediment() {
-  return Written(WriteWqSuspendedSedimentFile(FilePath(".wq_ss"), *this, *wqCurves));
+  return Written(WriteWqSuspendedSedimentFile(FilePath(".wq_ss"), *this, *wqCurves), ".wq_ss");
 }
 void CModelParameterSet::DeriveConstituentRoles() { ::DeriveConstituentRoles(*this); }

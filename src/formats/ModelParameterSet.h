@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/FileOutcome.h"
 #include "formats/SedimentParameterFiles.h"
 #include "formats/SizeClassFile.h"
 #include "formats/WindAndThreeDParameterFiles.h"
@@ -141,12 +142,17 @@ class CModelParameterSet : public SThreeDParameters,
 
   std::string caseName;
   std::string caseFolder;
+  // The files a writer could not create or finish since the list was last emptied, each once;
+  // a writer that leaves its file alone on purpose (with or without its own message) adds none.
+  std::vector<std::string> unwrittenFiles;
 
   std::unique_ptr<CDataSet> windCurves;
   std::unique_ptr<CDataSet> cohesiveCurves;
   std::unique_ptr<CDataSet> wqCurves;
 
  private:
+  // Shows the outcome's message, keeps a failed file in unwrittenFiles; 1 when written.
+  int Written(const FileOutcome& outcome, const char* extension);
   // The cohesive curves, made anew when they were dropped.
   CDataSet& CohesiveCurves();
 };

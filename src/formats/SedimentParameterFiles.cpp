@@ -171,7 +171,7 @@ std::string ReadSedimentTables(CParameterReader& file, SedimentGroups& groups,
 FileOutcome WriteSedimentParameterFile(const std::string& path, const SSedimentParameters& sediment,
                                        const SSizeClassParameters& sizeClasses,
                                        const SBedSampleTable& samples) {
-  if (!AreSamplesWritable(sizeClasses, samples)) return FileOutcome::Refused();
+  if (!AreSamplesWritable(sizeClasses, samples)) return FileOutcome::Skipped();
   CParameterWriter file(path, NumberForm::General);
   if (!file.IsOpen()) return FileOutcome::Missing();
   file.Keywords({"Other", "Other", "Other", "Other"});
@@ -280,7 +280,7 @@ FileOutcome ReadSedimentTransportFile(const std::string& path, SSedimentParamete
 
 FileOutcome WriteBankErosionFile(const std::string& path, const SBankErosionParameters& banks) {
   if (banks.bankCount < 0 || banks.bankCount > SBankErosionParameters::kBankTableSize)
-    return FileOutcome::Refused();
+    return FileOutcome::Skipped();
   CParameterWriter file(path, NumberForm::General);
   if (!file.IsOpen()) return FileOutcome::Missing();
   file.Line(banks.bankCount, banks.bankOption);

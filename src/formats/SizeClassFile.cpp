@@ -38,7 +38,7 @@ FileRead<SizeClassFileContent> ReadSizeClassFile(const std::string& path,
 
 FileOutcome WriteSizeClassFile(const std::string& path, const SizeClassFileContent& content) {
   if (content.classCount > kSizeClassFileLimit || !content.HasEveryDiameter())
-    return FileOutcome::Refused();
+    return FileOutcome::Skipped();
   CParameterWriter file(path, NumberForm::General);
   if (!file.IsOpen()) return FileOutcome::Missing();
   file.Line(content.classCount);

@@ -69,7 +69,7 @@ FileOutcome RefusedOrdinates(const std::string& path, int count, const char* wha
 FileOutcome WrittenUnless(CParameterWriter& file, bool complete, bool needed) {
   const FileOutcome closed = file.Close();
   if (!closed.Ok()) return closed;
-  return complete || !needed ? FileOutcome::Done() : FileOutcome::Refused();
+  return complete || !needed ? FileOutcome::Done() : FileOutcome::Skipped();
 }
 
 // The pair files: the count line, `head` lines, then the rows of the pair.
@@ -180,7 +180,7 @@ FileOutcome WriteWqInitialConcentrationFile(const std::string& path,
                                             const CDataSet& curves) {
   const int used = wq.wqUsedConstituentCount;
   // The series holds one value per constituent: a larger count cannot be written.
-  if (used > kConstituents) return FileOutcome::Refused();
+  if (used > kConstituents) return FileOutcome::Skipped();
   CParameterWriter file(path, NumberForm::General);
   if (!file.IsOpen()) return FileOutcome::Missing();
   file.Line(used);

@@ -68,7 +68,7 @@ FileOutcome WriteWindParameterFile(const std::string& path, const SWindParameter
   const int ordinates = wind.windTimeOrdinates;
   // Checked before the file is emptied, so that a missing series leaves the old file whole.
   if (wind.windType == kUnsteadyWind && !AreWindSeriesWritable(windCurves, ordinates))
-    return FileOutcome::Refused();
+    return FileOutcome::Skipped();
   CParameterWriter file(path, NumberForm::General);
   if (!file.IsOpen()) return FileOutcome::Missing();
   file.Line(wind.windType);

@@ -145,6 +145,7 @@ bool CTreeActions::OpenParameterSheet(int itemType) {
   const std::string caseFolder = CaseFolder();
   m_target.SetCaseFolder(caseFolder);
   m_target.SetParameterFiles(caseFolder, ProjectName());
+  m_target.SetParameterCase(itemType, ItemCaseName());
   switch (itemType) {
     case TreeItemFlowParameters:
       m_target.ReadFlowParameters();

@@ -32,6 +32,8 @@ class ITreeActionTarget {
   virtual void LoadPointDataFile(const std::string& path) = 0;
   virtual void OnFileImportScatterPoints() = 0;
   virtual void OnFileImportDem() = 0;
+  // The parameter sheet the next command opens works on the item's case.
+  virtual void SetParameterCase(int /*itemType*/, const std::string& /*caseName*/) {}
   virtual void OnSetFlowParameters() = 0;
   virtual void OnSetSedimentParameters() = 0;
   virtual void OnSetWaterQualityParameters() = 0;

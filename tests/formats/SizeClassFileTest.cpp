@@ -134,7 +134,7 @@ TEST(SizeClassFile, WriterLeavesTheOldFileForContentItCannotHold) {
   for (const SizeClassFileContent* content : {&tooMany, &fewer}) {
     SCOPED_TRACE(content->classCount);
     const std::string path = folder.Write("run.sgp", "old");
-    EXPECT_EQ(WriteSizeClassFile(path, *content).status, FileStatus::Refused);
+    EXPECT_EQ(WriteSizeClassFile(path, *content).status, FileStatus::Skipped);
     EXPECT_EQ(CTempFolder::Read(path), "old");
   }
   SizeClassFileContent none;

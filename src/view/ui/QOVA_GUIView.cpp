@@ -30,6 +30,7 @@
 #include "view/VariableDisplayHost.h"
 #include "view/WindowProjection.h"
 #include "view/ui/CursorPictures.h"
+#include "view/ui/ParameterSheetWindow.h"
 #include "view/ui/VisualizationWindow.h"
 
 namespace {
@@ -183,6 +184,13 @@ class CQOVA_GUIView::CTreeTarget : public CViewTreeActionTarget {
   void ReloadBoundaryData(const std::string& nodeStringFile, int reload) override {
     m_view.ReloadBoundaryData(nodeStringFile, reload);
   }
+  void SetParameterCase(int itemType, const std::string& caseName) override {
+    m_view.m_parameters.SetTargetCase(itemType, caseName);
+  }
+  void OnSetFlowParameters() override { m_view.OnSetFlowParameters(); }
+  void OnSetSedimentParameters() override { m_view.OnSetSedimentParameters(); }
+  void OnSetWaterQualityParameters() override { m_view.OnSetWaterQualityParameters(); }
+  void OnSetChemicalParameters() override { m_view.OnSetChemicalParameters(); }
   void SetCasePaneText(const std::string& text) override { m_view.SetCasePaneText(text); }
   void SetGeometryFile(const std::string& path) override {
     CViewTreeActionTarget::SetGeometryFile(path);
@@ -225,6 +233,8 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_toggles(m_context, m_state, *this),
       m_visualizationWindow(std::make_unique<CVisualizationWindow>(*this)),
       m_visualization(m_context, m_state, *m_visualizationWindow),
+      m_parameterSheetWindow(std::make_unique<CParameterSheetWindow>(this)),
+      m_parameters(m_context, m_state, *m_parameterSheetWindow),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
   // The owner of every message box; kept as the widget it is.
@@ -244,6 +254,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   RegisterNeedsDataUpdates(m_router, m_data.Settings());
   m_toggles.Register(m_router);
   m_visualization.Register(m_router);
+  m_parameters.Register(m_router);
   // The arrow and Delete keys reach the view once it has been clicked.
   setFocusPolicy(Qt::StrongFocus);
 

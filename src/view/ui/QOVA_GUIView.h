@@ -19,6 +19,7 @@
 #include "view/DispatchTable.h"
 #include "view/DisplayToggles.h"
 #include "view/DisplayTogglesHost.h"
+#include "view/ParameterCommands.h"
 #include "view/PlaneBarHost.h"
 #include "view/PlaneCommands.h"
 #include "view/PlaneLayers.h"
@@ -35,6 +36,7 @@
 #include "view/ZoomCommands.h"
 
 class CMainFrame;
+class CParameterSheetWindow;
 class CScene;
 class CVisualizationWindow;
 
@@ -121,6 +123,12 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CCaseDataList& DataStore() const { return m_data.DataStore(); }
   // The update rule of the commands that need something loaded.
   void OnUpdateNeedsData(CCmdUI& ui) const;
+
+  // Simulation > Set Flow Parameters... and the other parameter sheets.
+  void OnSetFlowParameters() { m_parameters.OnSetFlowParameters(); }
+  void OnSetSedimentParameters() { m_parameters.OnSetSedimentParameters(); }
+  void OnSetWaterQualityParameters() { m_parameters.OnSetWaterQualityParameters(); }
+  void OnSetChemicalParameters() { m_parameters.OnSetChemicalParameters(); }
 
   // View > Options...: the display options sheet at its General page.
   void OnViewOptions();
@@ -254,6 +262,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CDisplayToggles m_toggles;
   std::unique_ptr<CVisualizationWindow> m_visualizationWindow;
   CVisualizationCommands m_visualization;
+  std::unique_ptr<CParameterSheetWindow> m_parameterSheetWindow;
+  CParameterCommands m_parameters;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
   CMainFrame* m_pMainFrame = nullptr;
 };

@@ -1,0 +1,103 @@
+#include "dialogs/ui/PSSetParameters.h"
+
+#include "dialogs/ui/DLG3DPmt.h"
+#include "dialogs/ui/DLGBedRoughnessPmt.h"
+#include "dialogs/ui/DLGGeneralPmt.h"
+#include "dialogs/ui/DLGSimulationPmt.h"
+#include "dialogs/ui/DLGWindPmt.h"
+#include "model/GlobalSettings.h"
+
+std::unique_ptr<CParameterPage> MakeParameterPage(ParameterPageId page, int /*mode*/) {
+  switch (page) {
+    case ParameterPageId::kSimulation:
+      return std::make_unique<CDLGSimulationPmt>();
+    case ParameterPageId::kBedRoughness:
+      return std::make_unique<CDLGBedRoughnessPmt>();
+    case ParameterPageId::kGeneral:
+      return std::make_unique<CDLGGeneralPmt>();
+    case ParameterPageId::kWind:
+      return std::make_unique<CDLGWindPmt>();
+    case ParameterPageId::k3D:
+      return std::make_unique<CDLG3DPmt>();
+    default:
+      return nullptr;
+  }
+}
+
+CPSSetParameters::CPSSetParameters(const QString& caption, const std::string& caseName,
+                                   const int* mode, CModelParameterSet* record, QWidget* parent,
+                                   int /*startPage*/)
+    : CPropertySheet(caption, parent),
+      m_pRecord(record),
+      m_nMode(mode ? *mode : kFlowMode),
+      m_strCaseName(caseName),
+      m_steps(m_nMode, caseName, record, g_pGlobalSettings) {
+  BuildPages();
+}
+
+// The pages go before the base sheet, also those that were made but never shown.
+CPSSetParameters::~CPSSetParameters() = default;
+
+void CPSSetParameters::BuildPages() {
+  const ParameterSheetPlan& plan = SheetPlanOf(m_nMode);
+  for (const ParameterPageId id : plan.built) {
+    std::unique_ptr<CParameterPage>& slot = m_pages[static_cast<std::size_t>(id)];
+    slot = MakeParameterPage(id, m_nMode);
+    if (slot) slot->SetRecord(m_pRecord);
+  }
+  for (const ParameterPageId id : plan.tabs)
+    if (CParameterPage* page = Page(id)) AddPage(page);
+  SetActivePage(0);
+}
+
+CParameterPage* CPSSetParameters::Page(ParameterPageId page) const {
+  const int slot = static_cast<int>(page);
+  if (slot < 0 || slot >= kParameterPageSlots) return nullptr;
+  return m_pages[static_cast<std::size_t>(slot)].get();
+}
+
+bool CPSSetParameters::HasPage(ParameterPageId page) const {
+  const CParameterPage* shown = Page(page);
+  return shown && GetPageIndex(shown) >= 0;
+}
+
+std::optional<ParameterPageId> CPSSetParameters::ActivePage() const {
+  const CPropertyPage* active = GetActivePage();
+  if (!active) return std::nullopt;
+  for (int slot = 0; slot < kParameterPageSlots; ++slot)
+    if (m_pages[static_cast<std::size_t>(slot)].get() == active)
+      return static_cast<ParameterPageId>(slot);
+  return std::nullopt;
+}
+
+bool CPSSetParameters::ActivatePage(ParameterPageId page) {
+  CParameterPage* shown = Page(page);
+  return shown && SetActivePage(shown);
+}
+
+bool CPSSetParameters::ReadPage(ParameterPageId page) {
+  CParameterPage* shown = Page(page);
+  return !shown || shown->UpdateData(true);
+}
+
+bool CPSSetParameters::SavePage(ParameterPageId page) {
+  CParameterPage* shown = Page(page);
+  return !shown || shown->SaveParameters();
+}
+
+void CPSSetParameters::ClearModified(ParameterPageId page) {
+  if (CParameterPage* shown = Page(page)) shown->SetModified(false);
+}
+
+void CPSSetParameters::RefreshPage(ParameterPageId page) {
+  if (CParameterPage* shown = Page(page)) shown->RefreshPage();
+}
+
+void CPSSetParameters::OnApplyNow() {
+  m_steps.OnApplyNow(*this);
+  UpdateApplyButton();
+}
+
+void CPSSetParameters::OnOK() {
+  if (m_steps.OnOK(*this)) accept();
+}

@@ -1,0 +1,145 @@
+#include "view/ParameterCommands.h"
+
+#include <cstdlib>
+
+#include "dialogs/pages/ParameterSheetPlan.h"
+#include "formats/ModelParameterSet.h"
+#include "io/Paths.h"
+#include "model/GlobalSettings.h"
+#include "project/Project.h"
+#include "project/ProjectList.h"
+#include "project/TreeClickRules.h"
+#include "view/CommandRouter.h"
+#include "view/CommandUpdates.h"
+#include "view/ParameterSheetHost.h"
+#include "view/ViewContext.h"
+#include "view/ViewState.h"
+
+namespace {
+
+constexpr int k3DModel = 6;
+constexpr int kRescanCase = 0;
+
+// The number of a case named "Case-" and its number; 0 for any other name.
+int CaseNumberOf(const std::string& caseName) {
+  static const std::string prefix = "Case-";
+  if (caseName.compare(0, prefix.size(), prefix) != 0) return 0;
+  const std::string digits = caseName.substr(prefix.size());
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::atoi(digits.c_str());
+}
+
+}  // namespace
+
+struct CParameterCommands::Opening {
+  int mode;
+  const char* captionStart;
+};
+
+void CParameterCommands::Register(CCommandRouter& router) {
+  router.Register(kSetFlowParameters, [this] { OnSetFlowParameters(); });
+  router.Register(kSetSedimentParameters, [this] { OnSetSedimentParameters(); });
+  router.Register(kSetWaterQualityParameters, [this] { OnSetWaterQualityParameters(); });
+  CGlobalSettings* settings = m_context.settings;
+  router.Register(
+      kSetChemicalParameters, [this] { OnSetChemicalParameters(); },
+      [settings](CCmdUI& ui) {
+        if (settings) OnUpdateNeedsData(*settings, ui);
+      });
+}
+
+CProject* CParameterCommands::CurrentProject() const {
+  const CGlobalSettings* settings = m_context.settings;
+  if (!settings || !settings->dataLoaded || !m_context.projects) return nullptr;
+  return m_context.projects->GetProject(settings->projectBasePath);
+}
+
+std::string CParameterCommands::ProjectName() const {
+  if (!m_state.m_strProjectName.empty()) return m_state.m_strProjectName;
+  return FileNameOf(m_context.settings->projectBasePath);
+}
+
+void CParameterCommands::SetTargetCase(int itemType, const std::string& caseName) {
+  switch (itemType) {
+    case TreeItemFlowParameters:
+      m_state.m_strFlowParameterCase = caseName;
+      break;
+    case TreeItemSedimentParameters:
+      m_state.m_strSedimentParameterCase = caseName;
+      break;
+    case TreeItemWaterQualityOptions:
+      m_state.m_strWaterQualityCase = caseName;
+      break;
+    case TreeItemChemicalOptions:
+      m_state.m_strChemicalCase = caseName;
+      break;
+    default:
+      break;
+  }
+}
+
+void CParameterCommands::OnSetFlowParameters() {
+  const bool threeD = m_context.settings && m_context.settings->modelMode == k3DModel;
+  OpenSheet({threeD ? k3DFlowMode : kFlowMode, "Set Flow Parameters ("},
+            m_state.m_strFlowParameterCase);
+}
+
+void CParameterCommands::OnSetSedimentParameters() {
+  OpenSheet({kSedimentMode, "Set Sediment Parameters ("}, m_state.m_strSedimentParameterCase);
+}
+
+void CParameterCommands::OnSetWaterQualityParameters() {
+  OpenSheet({kWaterQualityMode, "Set Water Quality Parameters ("}, m_state.m_strWaterQualityCase);
+}
+
+void CParameterCommands::OnSetChemicalParameters() {
+  OpenSheet({kChemicalMode, "Set Chemical Parameters ("}, m_state.m_strChemicalCase);
+}
+
+// The sheet reads, names and writes one case: the command's target, the current case until a
+// File View item names another.
+void CParameterCommands::OpenSheet(const Opening& opening, std::string& targetCase) {
+  CProject* project = CurrentProject();
+  if (!project) return;
+  CGlobalSettings& settings = *m_context.settings;
+  if (targetCase.empty()) targetCase = settings.meshRunName;
+  const std::string caseName = targetCase;
+
+  const std::string caseFolder = settings.projectBasePath + "_" + caseName;
+  const std::string name = ProjectName();
+  m_state.m_strCaseFolder = caseFolder;
+  CModelParameterSet& record = project->ModelParameters();
+  record.caseFolder = caseFolder;
+  record.caseName = name;
+
+  switch (opening.mode) {
+    case kFlowMode:
+      record.ReadFlowParameters();
+      break;
+    case k3DFlowMode:
+      record.ReadFlowParameters();
+      record.Read3DParameters();
+      break;
+    case kSedimentMode:
+      record.ReadSedimentParameters();
+      break;
+    case kWaterQualityMode:
+      record.ReadWaterQualityFiles();
+      break;
+    case kChemicalMode:
+      record.ReadChemicalFiles();
+      break;
+    default:
+      break;
+  }
+
+  const std::string caption = opening.captionStart + caseName + ")";
+  if (!m_host.RunParameterSheet(caption, caseName, opening.mode, record)) return;
+
+  const int caseNumber = CaseNumberOf(caseName);
+  project->UpdateCaseTree(caseNumber > 0 ? caseNumber : settings.caseNumber, kRescanCase);
+  const std::string base = caseFolder + "/" + name;
+  if (opening.mode == kSedimentMode)
+    project->SaveBedProperties(base + ".bed", settings.projectBasePath);
+  if (opening.mode == k3DFlowMode) project->WriteVerticalLayers(base + ".fuz", 0, 0.5, 0.0);
+}

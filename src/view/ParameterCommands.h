@@ -1,0 +1,47 @@
+#pragma once
+// The Simulation menu's parameter commands: the case's parameter files read into the current
+// project's parameter set, the parameter sheet run over it, and after OK the case refreshed in
+// the File View with what the mode writes besides (the bed file, the vertical layers). Each
+// command works on one case, its target: the view keeps one per command, the current case
+// until a File View item names another.
+
+#include <string>
+
+class CCommandRouter;
+class CProject;
+class IParameterSheetHost;
+struct CViewContext;
+struct CViewState;
+
+class CParameterCommands {
+ public:
+  static constexpr int kSetFlowParameters = 32903;
+  static constexpr int kSetSedimentParameters = 32910;
+  static constexpr int kSetWaterQualityParameters = 33017;
+  static constexpr int kSetChemicalParameters = 33025;
+
+  CParameterCommands(CViewContext& context, CViewState& state, IParameterSheetHost& host)
+      : m_context(context), m_state(state), m_host(host) {}
+
+  void Register(CCommandRouter& router);
+
+  // The flow sheet, or the 3D flow sheet in the 3D model.
+  void OnSetFlowParameters();
+  void OnSetSedimentParameters();
+  void OnSetWaterQualityParameters();
+  void OnSetChemicalParameters();
+
+  // A File View item of `caseName` opens the next sheet of its kind on that case.
+  void SetTargetCase(int itemType, const std::string& caseName);
+
+ private:
+  struct Opening;
+  void OpenSheet(const Opening& opening, std::string& targetCase);
+  // The project the settings name; null without data or project.
+  CProject* CurrentProject() const;
+  std::string ProjectName() const;
+
+  CViewContext& m_context;
+  CViewState& m_state;
+  IParameterSheetHost& m_host;
+};
