@@ -1,0 +1,185 @@
+// The parameter commands over a real project in a temporary folder: the case's files are read
+// for real, the sheet is a recording host that may store and write as the user's OK would.
+
+#include "view/ParameterCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "MemoryTreeControl.h"
+#include "SettingsScope.h"
+#include "TempFolder.h"
+#include "TestPlatform.h"
+#include "formats/ModelParameterSet.h"
+#include "model/CaseData.h"
+#include "model/GlobalSettings.h"
+#include "project/ProjectList.h"
+#include "project/TreeClickRules.h"
+#include "view/CommandRouter.h"
+#include "view/ParameterSheetHost.h"
+#include "view/ViewContext.h"
+#include "view/ViewState.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the sheet saw as it opened.
+struct SheetOpened {
+  std::string caption, caseName;
+  int mode = -1;
+  std::string folder, name;
+  double timeStep = 0.0;
+};
+
+class CRecordingSheetHost : public IParameterSheetHost {
+ public:
+  bool RunParameterSheet(const std::string& caption, const std::string& caseName, int mode,
+                         CModelParameterSet& record) override {
+    opened.push_back(
+        {caption, caseName, mode, record.caseFolder, record.caseName, record.timeStep});
+    if (onOk && answer) onOk(record);
+    return answer;
+  }
+
+  bool answer = true;
+  // What the user's OK stores and writes.
+  std::function<void(CModelParameterSet&)> onOk;
+  std::vector<SheetOpened> opened;
+};
+
+class ParameterCommandsTest : public testing::Test {
+ protected:
+  ParameterCommandsTest()
+      : settings(*m_scope), projects(&store), context{&settings, &store,  &projects,
+                                                      nullptr,   nullptr, nullptr} {
+    settings.projectBasePath = folder.File("river");
+    settings.dataLoaded = 1;
+    settings.caseNumber = 1;
+    settings.meshRunName = "Case-1";
+    state.m_strProjectName = "river";
+    projects.AddProject(settings.projectBasePath, settings.projectBasePath);
+    Project().SetProjectTreePanel(&fileView);
+    for (const char* file : {"river.geo", "river_Case-1/river.geo", "river_Case-2/river.geo"}) {
+      fs::create_directories(fs::path(folder.File(file)).parent_path());
+      folder.Write(file, "");
+    }
+    Project().RebuildProjectTree();
+  }
+
+  CProject& Project() { return *projects.GetProject(settings.projectBasePath); }
+  // A flow parameter file whose time step tells the cases apart.
+  void WriteTimeStep(const std::string& caseName, double timeStep) {
+    CModelParameterSet writer;
+    writer.caseFolder = folder.File("river_" + caseName);
+    writer.caseName = "river";
+    writer.timeStep = timeStep;
+    ASSERT_EQ(writer.WriteFlowParameters(), 1);
+  }
+
+  CTestPlatform platform;
+  CTempFolder folder;
+  CSettingsScope m_scope;
+  CGlobalSettings& settings;
+  CCaseDataList store;
+  CProjectList projects;
+  CMemoryTreeControl fileView;
+  CViewState state;
+  CViewContext context;
+  CRecordingSheetHost host;
+  CParameterCommands commands{context, state, host};
+};
+
+}  // namespace
+
+TEST_F(ParameterCommandsTest, EachCommandOpensItsModeOnTheCurrentCase) {
+  WriteTimeStep("Case-1", 0.5);
+  settings.modelMode = 0;
+  commands.OnSetFlowParameters();
+  commands.OnSetSedimentParameters();
+  commands.OnSetWaterQualityParameters();
+  commands.OnSetChemicalParameters();
+  settings.modelMode = 6;
+  commands.OnSetFlowParameters();
+  const struct {
+    std::string caption;
+    int mode;
+  } expected[] = {
+      {"Set Flow Parameters (Case-1)", 0},          {"Set Sediment Parameters (Case-1)", 1},
+      {"Set Water Quality Parameters (Case-1)", 2}, {"Set Chemical Parameters (Case-1)", 3},
+      {"Set Flow Parameters (Case-1)", 5},
+  };
+  ASSERT_EQ(host.opened.size(), std::size(expected));
+  for (std::size_t i = 0; i < host.opened.size(); ++i) {
+    SCOPED_TRACE(expected[i].caption);
+    EXPECT_EQ(host.opened[i].caption, expected[i].caption);
+    EXPECT_EQ(host.opened[i].mode, expected[i].mode);
+    EXPECT_EQ(host.opened[i].caseName, "Case-1");
+    EXPECT_EQ(host.opened[i].folder, folder.File("river_Case-1"));
+    EXPECT_EQ(host.opened[i].name, "river");
+  }
+  EXPECT_EQ(host.opened[0].timeStep, 0.5);
+  EXPECT_EQ(state.m_strCaseFolder, folder.File("river_Case-1"));
+  EXPECT_EQ(state.m_strFlowParameterCase, "Case-1");
+  EXPECT_EQ(state.m_strSedimentParameterCase, "Case-1");
+}
+
+TEST_F(ParameterCommandsTest, NothingOpensWithoutDataOrProject) {
+  settings.dataLoaded = 0;
+  commands.OnSetFlowParameters();
+  settings.dataLoaded = 1;
+  settings.projectBasePath = folder.File("other");
+  commands.OnSetSedimentParameters();
+  EXPECT_TRUE(host.opened.empty());
+}
+
+TEST_F(ParameterCommandsTest, AnItemOfAnotherCaseReadsNamesAndWritesThatCase) {
+  WriteTimeStep("Case-1", 0.5);
+  ASSERT_EQ(fileView.Branch("Case-2").find("Flow Parameters"), std::string::npos);
+  host.onOk = [](CModelParameterSet& record) {
+    record.timeStep = 2.0;
+    record.WriteFlowParameters();
+  };
+
+  commands.SetTargetCase(TreeItemFlowParameters, "Case-2");
+  commands.OnSetFlowParameters();
+  ASSERT_EQ(host.opened.size(), 1u);
+  EXPECT_EQ(host.opened[0].caption, "Set Flow Parameters (Case-2)");
+  EXPECT_EQ(host.opened[0].folder, folder.File("river_Case-2"));
+  EXPECT_TRUE(fs::exists(folder.File("river_Case-2/river.flw_pmt")));
+  // The case the sheet wrote is the one the File View rescans.
+  EXPECT_NE(fileView.Branch("Case-2").find("Flow Parameters"), std::string::npos);
+  CModelParameterSet reader;
+  reader.caseFolder = folder.File("river_Case-1");
+  reader.caseName = "river";
+  reader.ReadFlowParameters();
+  EXPECT_EQ(reader.timeStep, 0.5);
+}
+
+TEST_F(ParameterCommandsTest, CancelWritesNothing) {
+  host.answer = false;
+  host.onOk = [](CModelParameterSet& record) { record.WriteFlowParameters(); };
+  commands.OnSetSedimentParameters();
+  EXPECT_FALSE(fs::exists(folder.File("river_Case-1/river.flw_pmt")));
+  EXPECT_FALSE(fs::exists(folder.File("river_Case-1/river.bed")));
+}
+
+TEST_F(ParameterCommandsTest, TheCommandsAreRoutedAndTheChemicalOneNeedsData) {
+  CCommandRouter router;
+  commands.Register(router);
+  CCmdUI chemical(CParameterCommands::kSetChemicalParameters);
+  settings.dataLoaded = 0;
+  router.Update(chemical);
+  EXPECT_FALSE(chemical.IsEnabled());
+  settings.dataLoaded = 1;
+  for (const int id :
+       {CParameterCommands::kSetFlowParameters, CParameterCommands::kSetSedimentParameters,
+        CParameterCommands::kSetWaterQualityParameters, CParameterCommands::kSetChemicalParameters})
+    EXPECT_TRUE(router.Execute(id));
+  ASSERT_EQ(host.opened.size(), 4u);
+  EXPECT_EQ(host.opened[3].mode, 3);
+}
