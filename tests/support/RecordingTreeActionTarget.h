@@ -48,6 +48,9 @@ class CRecordingTreeActionTarget : public ITreeActionTarget {
   }
   void OnFileImportScatterPoints() override { Record("OnFileImportScatterPoints()"); }
   void OnFileImportDem() override { Record("OnFileImportDem()"); }
+  void SetParameterCase(int itemType, const std::string& caseName) override {
+    Record("SetParameterCase(" + std::to_string(itemType) + ", " + caseName + ")");
+  }
   void OnSetFlowParameters() override { Record("OnSetFlowParameters()"); }
   void OnSetSedimentParameters() override { Record("OnSetSedimentParameters()"); }
   void OnSetWaterQualityParameters() override { Record("OnSetWaterQualityParameters()"); }

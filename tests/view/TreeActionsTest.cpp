@@ -151,9 +151,10 @@ TEST_F(TreeActions, EachFileKindOfTheCurrentCaseOpensAsItsRowSays) {
                       "ApplySavedImageExtent()",
                       "SetCasePaneText(Case-1_Run-2)",
                       "SetLastCase(Case-1)"};
-  const auto sheet = [](const std::string& reader, const std::string& command) {
-    return Calls{"SetCaseFolder(/data/reach_Case-1)",
-                 "SetParameterFiles(/data/reach_Case-1, reach)", reader + "()", command + "()"};
+  const auto sheet = [](const std::string& reader, const std::string& command, int type) {
+    return Calls{
+        "SetCaseFolder(/data/reach_Case-1)", "SetParameterFiles(/data/reach_Case-1, reach)",
+        "SetParameterCase(" + std::to_string(type) + ", Case-1)", reader + "()", command + "()"};
   };
   struct Row {
     const char* file;
@@ -170,12 +171,13 @@ TEST_F(TreeActions, EachFileKindOfTheCurrentCaseOpensAsItsRowSays) {
         "SaveWaterQualityBoundaryFiles(/data/reach_Case-1/reach.nsg)",
         "SaveChemicalBoundaryFile(/data/reach_Case-1/reach.nsg)",
         "SaveCohesiveBoundaryFile(/data/reach_Case-1/reach.cs_hyd)"}},
-      {"reach.flw_pmt", TreeItemFlowParameters, sheet("ReadFlowParameters", "OnSetFlowParameters")},
+      {"reach.flw_pmt", TreeItemFlowParameters,
+       sheet("ReadFlowParameters", "OnSetFlowParameters", TreeItemFlowParameters)},
       {"reach.mdw", TreeItemFlowIntermediate, {"OnVisualizationFlowIntermediateFile()"}},
       {"reach_Run-2(0).flw", TreeItemFlowRun, {"OpenResultsItem(4)"}},
       {"reach.his", TreeItemFlowHistory, {"OpenResultsItem(5)"}},
       {"reach.sed_pmt", TreeItemSedimentParameters,
-       sheet("ReadSedimentParameters", "OnSetSedimentParameters")},
+       sheet("ReadSedimentParameters", "OnSetSedimentParameters", TreeItemSedimentParameters)},
       {"reach.mds", TreeItemSedimentIntermediate, {"OnVisualizationSedimentIntermediateFile()"}},
       {"reach_Run-2(0).sdm", TreeItemSedimentRun, {"OpenResultsItem(8)"}},
       {"reach.sed", TreeItemSedimentHistory, {"OpenResultsItem(9)"}},
@@ -183,11 +185,11 @@ TEST_F(TreeActions, EachFileKindOfTheCurrentCaseOpensAsItsRowSays) {
       {"", TreeItemScatterPoints, {"SetPointDataShown(1)"}},
       {"reach.geo_his", TreeItemBankErosionHistory, {"OpenResultsItem(12)"}},
       {"reach.wq_opt", TreeItemWaterQualityOptions,
-       sheet("ReadWaterQualityFiles", "OnSetWaterQualityParameters")},
+       sheet("ReadWaterQualityFiles", "OnSetWaterQualityParameters", TreeItemWaterQualityOptions)},
       {"reach.wq_mdw", TreeItemWaterQualityIntermediate, {"OnWaterQualityIntermediateFile()"}},
       {"reach.wq_his1", TreeItemWaterQualityHistory, {"OpenResultsItem(15)"}},
       {"reach.ch_opt", TreeItemChemicalOptions,
-       sheet("ReadChemicalFiles", "OnSetChemicalParameters")},
+       sheet("ReadChemicalFiles", "OnSetChemicalParameters", TreeItemChemicalOptions)},
       {"reach.ch_mdw", TreeItemChemicalIntermediate, {"OnChemicalIntermediateFile()"}},
       {"reach.ch_his", TreeItemChemicalHistory, {"OpenResultsItem(18)"}},
       {"reach.cs_sgp", TreeItemCohesiveSizeClasses, {}},
@@ -276,7 +278,8 @@ TEST_F(TreeActions, ParameterSheetOfAnotherCaseRunsBeforeTheSwitch) {
   platform.QueueAnswer(MessageAnswer::Yes);
   EXPECT_EQ(Update(), Join(Join({"SetCaseFolder(/data/reach_Case-2)",
                                  "SetParameterFiles(/data/reach_Case-2, reach)",
-                                 "ReadSedimentParameters()", "OnSetSedimentParameters()"},
+                                 "SetParameterCase(6, Case-2)", "ReadSedimentParameters()",
+                                 "OnSetSedimentParameters()"},
                                 SwitchTo(2)),
                            {"RefreshVariableDisplay()"}));
   EXPECT_EQ(settings.meshRunName, "Case-2");
@@ -285,10 +288,11 @@ TEST_F(TreeActions, ParameterSheetOfAnotherCaseRunsBeforeTheSwitch) {
   settings.meshRunName = "Case-1";
   target.geometryCheck = 0;
   platform.QueueAnswer(MessageAnswer::Yes);
-  EXPECT_EQ(Update(),
-            (Calls{"SetCaseFolder(/data/reach_Case-2)",
-                   "SetParameterFiles(/data/reach_Case-2, reach)", "ReadSedimentParameters()",
-                   "OnSetSedimentParameters()", "CheckGeometryFile(/data/reach_Case-2/reach)"}));
+  EXPECT_EQ(
+      Update(),
+      (Calls{"SetCaseFolder(/data/reach_Case-2)", "SetParameterFiles(/data/reach_Case-2, reach)",
+             "SetParameterCase(6, Case-2)", "ReadSedimentParameters()", "OnSetSedimentParameters()",
+             "CheckGeometryFile(/data/reach_Case-2/reach)"}));
   EXPECT_EQ(settings.meshRunName, "Case-1");
 }
 
