@@ -20,6 +20,7 @@
 #include "app/Application.h"
 #include "app/CommandActions.h"
 #include "app/MainFrame.h"
+#include "app/TreeViewBar.h"
 #include "dialogs/ui/PSSetParameters.h"
 #include "model/GlobalSettings.h"
 #include "view/ui/QOVA_GUIView.h"
@@ -50,6 +51,21 @@ QStringList TabTexts(const CPSSetParameters& sheet) {
   return texts;
 }
 
+QTreeWidgetItem* Find(const QTreeWidget& tree, const QStringList& labels) {
+  QTreeWidgetItem* item = nullptr;
+  for (const QString& label : labels) {
+    QTreeWidgetItem* next = nullptr;
+    const int count = item ? item->childCount() : tree.topLevelItemCount();
+    for (int i = 0; i < count && !next; ++i) {
+      QTreeWidgetItem* child = item ? item->child(i) : tree.topLevelItem(i);
+      if (child->text(0) == label) next = child;
+    }
+    if (!next) return nullptr;
+    item = next;
+  }
+  return item;
+}
+
 int CurrentTab(const CPSSetParameters& sheet) {
   const QTabWidget* tabs = sheet.findChild<QTabWidget*>();
   return tabs ? tabs->currentIndex() : -1;
@@ -65,12 +81,17 @@ class ParameterSheetMenuTest : public QObject {
   std::unique_ptr<CQtScriptedPlatform> m_platform;
   std::unique_ptr<CQOVA_GUIApp> m_app;
 
-  std::string CaseFile(const std::string& extension) const {
-    return m_folder->filePath("meander_Case-1/meander").toStdString() + extension;
+  std::string CaseFile(const std::string& extension, int number = 1) const {
+    const QString stem = QString("meander_Case-%1/meander").arg(number);
+    return m_folder->filePath(stem).toStdString() + extension;
   }
-  CMainFrame* Open() {
+  // The sample, with a second case made as a copy of the first when `cases` is 2.
+  CMainFrame* Open(int cases = 1) {
     m_folder = std::make_unique<QTemporaryDir>();
     fs::copy(QOVA_SAMPLE_DIR, m_folder->path().toStdString(), fs::copy_options::recursive);
+    if (cases == 2)
+      fs::copy(m_folder->filePath("meander_Case-1").toStdString(),
+               m_folder->filePath("meander_Case-2").toStdString(), fs::copy_options::recursive);
     m_platform = std::make_unique<CQtScriptedPlatform>();
     m_app = std::make_unique<CQOVA_GUIApp>();
     if (!m_app->InitInstance({m_folder->filePath("meander.geo").toStdString()})) return nullptr;
@@ -83,10 +104,11 @@ class ParameterSheetMenuTest : public QObject {
     QVERIFY2(entry->isEnabled(), qPrintable(entry->text()));
     entry->trigger();
   }
-  void Close(CMainFrame* frame) {
+  // Fails for any message after the `expected` first ones.
+  void Close(CMainFrame* frame, std::size_t expected = 0) {
     QStringList messages;
-    for (const MessageRecord& message : m_platform->Messages())
-      messages << QString::fromStdString(message.text);
+    for (std::size_t i = expected; i < m_platform->Messages().size(); ++i)
+      messages << QString::fromStdString(m_platform->Messages()[i].text);
     frame->close();
     m_app.reset();
     m_platform.reset();
@@ -139,6 +161,40 @@ class ParameterSheetMenuTest : public QObject {
     QVERIFY(CTempFolder::Read(CaseFile(".geo")) != geometryBefore);
     QVERIFY(!fs::exists(CaseFile(".wind")));
     Close(frame);
+  }
+
+  // The File View item of another case asks to go there; the sheet then edits that case alone,
+  // before the view goes over to it.
+  void aFlowParametersItemOfAnotherCaseWritesThatCaseOnly() {
+    CMainFrame* frame = Open(2);
+    QVERIFY(frame);
+    const std::string shown = g_pGlobalSettings->meshRunName;
+    const int current = shown == "Case-1" ? 1 : 2;
+    const int other = 3 - current;
+    const QString otherName = QString("Case-%1").arg(other);
+    const std::string currentFlow = CTempFolder::Read(CaseFile(".flw_pmt", current));
+    CProjectTreeCtrl* tree = frame->m_wndFileView->Tree();
+    QTreeWidgetItem* item =
+        Find(*tree, {"Project:: meander", "Simulation", otherName, "Flow Parameters"});
+    QVERIFY(item);
+    m_platform->QueueAnswer(MessageAnswer::Yes);
+    QString title;
+    WhenSheetOpens([&](CPSSetParameters& sheet) {
+      title = sheet.windowTitle();
+      sheet.OkButton()->click();
+    });
+    tree->scrollToItem(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->LabelRect(item).center());
+    QCOMPARE(title, "Set Flow Parameters (" + otherName + ")");
+    QCOMPARE(m_platform->Messages().size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(m_platform->Messages()[0].text),
+             QString::fromStdString("Now you are in " + shown + "! \nDo you want to go to ") +
+                 otherName + "?");
+    QVERIFY(fs::exists(CaseFile(".wind", other)));
+    QVERIFY(!fs::exists(CaseFile(".wind", current)));
+    QCOMPARE(CTempFolder::Read(CaseFile(".flw_pmt", current)), currentFlow);
+    QCOMPARE(QString::fromStdString(g_pGlobalSettings->meshRunName), otherName);
+    Close(frame, 1);
   }
 };
 

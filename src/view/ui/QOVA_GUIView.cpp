@@ -187,6 +187,13 @@ class CQOVA_GUIView::CTreeTarget : public CViewTreeActionTarget {
   void SetParameterCase(int itemType, const std::string& caseName) override {
     m_view.m_parameters.SetTargetCase(itemType, caseName);
   }
+  // The parameter commands follow the view to the case it went to.
+  void SetLastCase(const std::string& caseName) override {
+    CViewTreeActionTarget::SetLastCase(caseName);
+    CViewState& state = m_view.m_state;
+    state.m_strFlowParameterCase = state.m_strSedimentParameterCase = caseName;
+    state.m_strWaterQualityCase = state.m_strChemicalCase = caseName;
+  }
   void OnSetFlowParameters() override { m_view.OnSetFlowParameters(); }
   void OnSetSedimentParameters() override { m_view.OnSetSedimentParameters(); }
   void OnSetWaterQualityParameters() override { m_view.OnSetWaterQualityParameters(); }
