@@ -374,6 +374,19 @@ class DLGSimulationPmtTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), step);
   }
 
+  void aPageNeverShownLeavesTheRecordAndTheSettingsAlone() {
+    Record().turbulenceOption = 6;
+    Record().iterationMethod = 9;
+    Record().criticalDepth = 0.02;
+    m_harness->settings.criticalDepth = 0.04;
+    m_page = m_harness->Make<CDLGSimulationPmt>();
+    QVERIFY(m_page->SaveParameters());
+    QVERIFY(!m_page->IsInitialised());
+    QCOMPARE(Record().turbulenceOption, 6);
+    QCOMPARE(Record().iterationMethod, 9);
+    QCOMPARE(m_harness->settings.criticalDepth, 0.04);
+  }
+
   void theOtherEditsMarkThePageModifiedAndTheCountsTakeDigitsOnly_data() {
     QTest::addColumn<int>("control");
     QTest::addColumn<QString>("typed");
