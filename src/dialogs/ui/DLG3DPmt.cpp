@@ -45,6 +45,8 @@ QLineEdit* CDLG3DPmt::MakeEdit(ThreeDEdit edit) {
   const ThreeDEditInfo& info = ThreeDEditOf(edit);
   auto* line = new QLineEdit(this);
   line->setObjectName(IdOf(info.id));
+  // Room for a coefficient such as 0.0125 beside the long labels.
+  line->setMinimumWidth(line->fontMetrics().horizontalAdvance(QString(10, '0')));
   m_edits[SlotOf(edit)] = line;
   if (info.marksModified) ConnectChangeValue(line);
   return line;
