@@ -1,5 +1,6 @@
 #include "dialogs/pages/ThreeDPmtValues.h"
 
+#include "dialogs/DataExchange.h"
 #include "model/GlobalSettings.h"
 #include "model/ParameterGroups.h"
 
@@ -15,6 +16,22 @@ int IndexWithin(int index, const std::vector<std::string>& entries) {
 }
 
 bool Ticked(int flag) { return flag != 0; }
+
+// The flag of a side, writable or not as the values are.
+template <typename Values>
+auto& FlagOf(Values& values, SymmetrySide side) {
+  switch (side) {
+    case SymmetrySide::kWest:
+      return values.symmetryWest;
+    case SymmetrySide::kNorth:
+      return values.symmetryNorth;
+    case SymmetrySide::kEast:
+      return values.symmetryEast;
+    case SymmetrySide::kSouth:
+      break;
+  }
+  return values.symmetrySouth;
+}
 
 std::optional<ExchangeFailure> ReadRangedInteger(const std::string& text, int& value, int minimum,
                                                  int maximum) {
@@ -154,23 +171,9 @@ void C3DPmtValues::ChooseTurbulence(int index) {
   if (const int code = TurbulenceCodeOfIndex(index); code >= 0) turbulenceModel = code;
 }
 
-int& C3DPmtValues::Symmetry(SymmetrySide side) {
-  switch (side) {
-    case SymmetrySide::kWest:
-      return symmetryWest;
-    case SymmetrySide::kNorth:
-      return symmetryNorth;
-    case SymmetrySide::kEast:
-      return symmetryEast;
-    case SymmetrySide::kSouth:
-      break;
-  }
-  return symmetrySouth;
-}
+int& C3DPmtValues::Symmetry(SymmetrySide side) { return FlagOf(*this, side); }
 
-int C3DPmtValues::Symmetry(SymmetrySide side) const {
-  return const_cast<C3DPmtValues*>(this)->Symmetry(side);
-}
+int C3DPmtValues::Symmetry(SymmetrySide side) const { return FlagOf(*this, side); }
 
 bool C3DPmtValues::SymmetryEnabled(SymmetrySide side) const {
   // Either side of a pair being ticked holds the other pair, until both of its sides are clear.

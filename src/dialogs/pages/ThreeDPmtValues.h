@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/DataExchange.h"
-
 struct SThreeDParameters;
 class CGlobalSettings;
 
