@@ -109,7 +109,7 @@ void CWindPmtValues::Store(CModelParameterSet& record) const {
   record.windType = windType;
   // The wind file writer skips an unsteady wind whose series are shorter than the count, and
   // the user would never hear why.
-  if (windType == kUnsteadyWind) EnsureWindSeries(WindCurves(record), timeOrdinates);
+  if (windType == kWindTypeUnsteady) EnsureWindSeries(WindCurves(record), timeOrdinates);
 }
 
 int CWindPmtValues::WindTypeIndex() const {

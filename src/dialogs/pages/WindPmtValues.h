@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "dialogs/DataExchange.h"
 #include "dialogs/TimeSeriesEditor.h"
@@ -36,9 +37,9 @@ const std::array<WindEditInfo, 7>& WindEdits();
 const WindEditInfo& WindEditOf(WindEdit edit);
 
 // The wind-type list: its entries are the types 0, 1 and 2.
-constexpr int kNoWind = 0;
-constexpr int kSteadyWind = 1;
-constexpr int kUnsteadyWind = 2;
+constexpr int kWindTypeNone = 0;
+constexpr int kWindTypeSteady = 1;
+constexpr int kWindTypeUnsteady = 2;
 const std::array<const char*, 3>& WindTypeNames();
 
 // The two series buttons and what each edits.
@@ -70,7 +71,7 @@ class CWindPmtValues {
   double windDragCoefficient = 0.0;
   double eddyViscosityParameter = 0.0;
   int timeOrdinates = 10;
-  int windType = kSteadyWind;
+  int windType = kWindTypeSteady;
 
   void Load(const CModelParameterSet& record);
   // The page's store; it never refuses. An unsteady wind also gets series of at least the
@@ -78,7 +79,7 @@ class CWindPmtValues {
   void Store(CModelParameterSet& record) const;
 
   // Every edit and both series buttons are usable for a wind other than "No Wind".
-  bool ControlsEnabled() const { return windType != kNoWind; }
+  bool ControlsEnabled() const { return windType != kWindTypeNone; }
   // The list's entry for the wind type, -1 when none shows it.
   int WindTypeIndex() const;
   // A pick from the list; anything that is no entry changes nothing.

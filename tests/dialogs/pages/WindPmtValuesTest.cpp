@@ -272,7 +272,7 @@ TEST_F(WindPmtValuesTest, TheEditorsAnswerDecidesTheNumberOfOrdinates) {
 TEST_F(WindPmtValuesTest, StoringAnUnsteadyWindLengthensMissingAndShortSeries) {
   AddSeries("WINDTIME", {0, 60});
   AddSeries("WIND_U", {1, 2, 3, 4, 5, 6});
-  values.windType = kUnsteadyWind;
+  values.windType = kWindTypeUnsteady;
   values.timeOrdinates = 4;
   values.Store(record);
   EXPECT_EQ(ValuesOf(Series("WINDTIME")), (std::vector<double>{0, 60, 7200, 10800}));
@@ -281,7 +281,7 @@ TEST_F(WindPmtValuesTest, StoringAnUnsteadyWindLengthensMissingAndShortSeries) {
   EXPECT_EQ(Series("WINDTIME")->GetValueMax(), 10800);
 
   // No wind and a steady wind leave the series alone.
-  for (const int type : {kNoWind, kSteadyWind}) {
+  for (const int type : {kWindTypeNone, kWindTypeSteady}) {
     SCOPED_TRACE(type);
     values.windType = type;
     values.timeOrdinates = 9;
@@ -297,7 +297,7 @@ TEST_F(WindPmtValuesTest, AStoredUnsteadyWindWithoutSeriesIsWrittenToTheWindFile
   record.caseName = "river";
   record.turbulenceOption = CModelParameterSet::kWindDrivenTurbulence;
   values.Load(record);
-  values.windType = kUnsteadyWind;
+  values.windType = kWindTypeUnsteady;
   values.timeOrdinates = 3;
   values.Store(record);
   ASSERT_EQ(record.WriteWindParameters(), 1);
