@@ -1,8 +1,16 @@
 #pragma once
 // The wind over the water: none, steady or unsteady (two velocity series), with the air's
-// properties.
+// properties, bound over CWindPmtValues. The velocity series are edited in place by the
+// installed time-series editor; without one their buttons stay disabled.
 
+#include <map>
+
+#include "dialogs/pages/WindPmtValues.h"
 #include "dialogs/ui/ParameterPage.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
 
 class CDLGWindPmt : public CParameterPage {
   Q_OBJECT
@@ -12,5 +20,31 @@ class CDLGWindPmt : public CParameterPage {
   ~CDLGWindPmt() override;
 
   bool OnInitDialog() override;
+  // Never refuses.
   bool SaveParameters() override;
+
+  // A pick from the wind-type list; the page is not marked modified by it.
+  void OnSelchangeWindType(int index);
+  void OnEditUSeries();
+  void OnEditVSeries();
+
+ protected:
+  std::optional<EditRefusal> DoDataExchange(bool save) override;
+
+ private:
+  void LoadValues();
+  QWidget* MakeTypeGroup();
+  QWidget* MakeAirGroup();
+  QWidget* MakeProfileGroup();
+  QLineEdit* MakeEdit(WindEdit edit);
+  QPushButton* MakeSeriesButton(WindSeries series);
+  // The edits and the buttons follow the wind type; the buttons also need an editor.
+  void EnableControls();
+  void EditSeries(WindSeries series);
+
+  CWindPmtValues m_values;
+  bool m_loaded = false;
+  QComboBox* m_windTypeList = nullptr;
+  std::map<WindEdit, QLineEdit*> m_edits;
+  std::map<WindSeries, QPushButton*> m_seriesButtons;
 };

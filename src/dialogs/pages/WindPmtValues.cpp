@@ -1,0 +1,209 @@
+#include "dialogs/pages/WindPmtValues.h"
+
+#include <memory>
+#include <vector>
+
+#include "formats/ModelParameterSet.h"
+#include "model/DataSet.h"
+#include "model/Variable.h"
+
+namespace {
+
+constexpr const char* kWindU = "WIND_U";
+constexpr const char* kWindV = "WIND_V";
+
+int LengthOf(const CVariable& series) { return static_cast<int>(series.GetValues().size()); }
+
+double TimeOfOrdinate(int i) { return i * kWindTimeInterval; }
+
+// A new series of n values, numbered by the set's current count of series as the named series
+// of a set are.
+CVariable* AddSeries(CDataSet& curves, const std::string& name, int n, bool times) {
+  curves.AddSeriesVariable(name, curves.GetVariableCount(), n);
+  CVariable* added = curves.GetVariable(name);
+  if (added && times)
+    for (int i = 0; i < n; ++i) added->SetValue(i, TimeOfOrdinate(i));
+  return added;
+}
+
+// The series made n long; its first values stay.
+void Lengthen(CVariable& series, int n, bool times) {
+  const std::vector<double> old(series.GetValues().begin(), series.GetValues().end());
+  series.SetUpSeries(series.GetName(), series.GetId(), n);
+  for (int i = 0; i < n; ++i) {
+    const std::size_t at = static_cast<std::size_t>(i);
+    series.SetValue(i, at < old.size() ? old[at] : (times ? TimeOfOrdinate(i) : 0.0));
+  }
+}
+
+// The series of that name, made n long when missing; n follows an existing series' length.
+CVariable* SeriesForEditor(CDataSet& curves, const std::string& name, int& n, bool times) {
+  if (CVariable* existing = curves.GetVariable(name)) {
+    n = LengthOf(*existing);
+    return existing;
+  }
+  return AddSeries(curves, name, n, times);
+}
+
+CDataSet& WindCurves(CModelParameterSet& record) {
+  if (!record.windCurves) record.windCurves = std::make_unique<CDataSet>();
+  return *record.windCurves;
+}
+
+}  // namespace
+
+const std::array<WindEditInfo, 7>& WindEdits() {
+  static const std::array<WindEditInfo, 7> edits = {{
+      {WindEdit::kDragCoefficient, 1331, "Wind Drag Coefficient "},
+      {WindEdit::kAirDensity, 1332, "Air Density (kg/m^3)"},
+      {WindEdit::kAirEddyViscosity, 1333, "Air Eddy Viscocity (kg/m/s)"},
+      {WindEdit::kAirVelocityU, 1334, "Air U(X) Velocity (m/s) "},
+      {WindEdit::kAirVelocityV, 1335, "Air V(Y) Velocity (m/s)"},
+      {WindEdit::kEddyViscosityParameter, 1336, "Eddy Viscosity Parameter"},
+      {WindEdit::kTimeOrdinates, 1337, "Number of Time Ordinates"},
+  }};
+  return edits;
+}
+
+const WindEditInfo& WindEditOf(WindEdit edit) {
+  return WindEdits()[static_cast<std::size_t>(edit)];
+}
+
+const std::array<const char*, 3>& WindTypeNames() {
+  static const std::array<const char*, 3> names = {"No Wind", "Steady. Constant Distribution",
+                                                   "Unsteady. Constant Distribution"};
+  return names;
+}
+
+const WindSeriesInfo& WindSeriesOf(WindSeries series) {
+  static const std::array<WindSeriesInfo, 2> buttons = {{
+      {WindSeries::kU, 1338, "View/Edit U Time Series...", kWindU, "X Velocity (m/s)"},
+      {WindSeries::kV, 1339, "View/Edit V Time Series...", kWindV, "Y Velocity (m/s)"},
+  }};
+  return buttons[series == WindSeries::kU ? 0 : 1];
+}
+
+std::string UnavailableSeriesTip(WindSeries series) {
+  return std::string(WindSeriesOf(series).label) + kEditorMissingSuffix;
+}
+
+void CWindPmtValues::Load(const CModelParameterSet& record) {
+  airDensity = record.airDensity;
+  airEddyViscosity = record.airEddyViscosity;
+  airVelocityU = record.airVelocityU;
+  airVelocityV = record.airVelocityV;
+  windDragCoefficient = record.windDragCoefficient;
+  eddyViscosityParameter = record.windEddyViscosityParameter;
+  timeOrdinates = record.windTimeOrdinates;
+  windType = record.windType;
+}
+
+void CWindPmtValues::Store(CModelParameterSet& record) const {
+  record.airDensity = airDensity;
+  record.airEddyViscosity = airEddyViscosity;
+  record.airVelocityU = airVelocityU;
+  record.airVelocityV = airVelocityV;
+  record.windDragCoefficient = windDragCoefficient;
+  record.windEddyViscosityParameter = eddyViscosityParameter;
+  record.windTimeOrdinates = timeOrdinates;
+  record.windType = windType;
+  // The wind file writer skips an unsteady wind whose series are shorter than the count, and
+  // the user would never hear why.
+  if (windType == kWindTypeUnsteady) EnsureWindSeries(WindCurves(record), timeOrdinates);
+}
+
+int CWindPmtValues::WindTypeIndex() const {
+  const int count = static_cast<int>(WindTypeNames().size());
+  return windType >= 0 && windType < count ? windType : -1;
+}
+
+void CWindPmtValues::ChooseWindType(int index) {
+  if (index >= 0 && index < static_cast<int>(WindTypeNames().size())) windType = index;
+}
+
+double* CWindPmtValues::Number(WindEdit edit) {
+  return const_cast<double*>(static_cast<const CWindPmtValues*>(this)->Number(edit));
+}
+
+const double* CWindPmtValues::Number(WindEdit edit) const {
+  switch (edit) {
+    case WindEdit::kDragCoefficient:
+      return &windDragCoefficient;
+    case WindEdit::kAirDensity:
+      return &airDensity;
+    case WindEdit::kAirEddyViscosity:
+      return &airEddyViscosity;
+    case WindEdit::kAirVelocityU:
+      return &airVelocityU;
+    case WindEdit::kAirVelocityV:
+      return &airVelocityV;
+    case WindEdit::kEddyViscosityParameter:
+      return &eddyViscosityParameter;
+    case WindEdit::kTimeOrdinates:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+std::string CWindPmtValues::Text(WindEdit edit) const {
+  if (const double* number = Number(edit)) return EditText(*number);
+  return EditText(timeOrdinates);
+}
+
+std::optional<std::pair<WindEdit, ExchangeFailure>> CWindPmtValues::Read(
+    const std::array<std::string, 7>& texts) {
+  CWindPmtValues read = *this;
+  for (std::size_t at = 0; at < texts.size(); ++at) {
+    const WindEdit edit = WindEdits()[at].edit;
+    std::optional<ExchangeFailure> failure;
+    if (double* number = read.Number(edit))
+      failure = ReadNumber(texts[at], *number);
+    else
+      failure = ReadInteger(texts[at], read.timeOrdinates);
+    if (failure) return std::make_pair(edit, *failure);
+  }
+  *this = read;
+  return std::nullopt;
+}
+
+TimeSeriesEdit CWindPmtValues::PrepareSeries(CModelParameterSet& record, WindSeries series) {
+  CDataSet& curves = WindCurves(record);
+  int n = timeOrdinates < 0 ? 0 : timeOrdinates;
+  CVariable* times = SeriesForEditor(curves, kWindTimeSeries, n, true);
+  CVariable* values = SeriesForEditor(curves, WindSeriesOf(series).variable, n, false);
+  // The velocities may be longer than the times made or found before them: the editor shows n
+  // rows of both, so neither may be shorter.
+  if (times && LengthOf(*times) < n) Lengthen(*times, n, true);
+  if (values && LengthOf(*values) < n) Lengthen(*values, n, false);
+  // The number shown and the series the editor opens agree from here on.
+  timeOrdinates = n;
+  TimeSeriesEdit edit;
+  edit.rows = n;
+  edit.columns = 2;
+  edit.title = WindSeriesOf(series).title;
+  // Looked up again: both are in the set now, whichever was made last.
+  edit.times = curves.GetVariable(kWindTimeSeries);
+  edit.values = curves.GetVariable(WindSeriesOf(series).variable);
+  return edit;
+}
+
+bool CWindPmtValues::EditSeries(CModelParameterSet& record, WindSeries series,
+                                ITimeSeriesEditor& editor) {
+  const TimeSeriesEdit edit = PrepareSeries(record, series);
+  const TimeSeriesEditResult result = editor.Edit(edit);
+  // The editor may have made the series longer or shorter; Cancel leaves them as they were.
+  if (result.accepted && result.rows >= 0) timeOrdinates = result.rows;
+  return result.accepted;
+}
+
+void EnsureWindSeries(CDataSet& curves, int n) {
+  if (n <= 0) return;
+  for (const char* name : {kWindTimeSeries, kWindU, kWindV}) {
+    const bool times = name == std::string(kWindTimeSeries);
+    CVariable* series = curves.GetVariable(name);
+    if (!series)
+      AddSeries(curves, name, n, times);
+    else if (LengthOf(*series) < n)
+      Lengthen(*series, n, times);
+  }
+}
