@@ -84,13 +84,15 @@ void CParameterSheetSteps::OnApplyNow(IParameterSheetPages& pages) {
   WriteFiles(Plan().applyWriters);
 }
 
-bool CParameterSheetSteps::StoreEveryPage(IParameterSheetPages& pages) {
+CParameterSheetSteps::Walk CParameterSheetSteps::StoreEveryPage(IParameterSheetPages& pages) {
   const std::vector<ParameterPageId>& order = Plan().storeOrder;
   for (std::size_t i = 0; i < order.size(); ++i) {
     const ParameterPageId page = order[i];
     if (!pages.HasPage(page)) continue;
-    if (!pages.ActivatePage(page)) return false;
-    pages.ReadPage(page);
+    if (!pages.ActivatePage(page)) return Walk::kStopped;
+    // A value the page cannot take keeps it shown, the focus in the edit its message named;
+    // going on would only bring the same message again as the page is left.
+    if (!pages.ReadPage(page)) return Walk::kStoppedOnPage;
     if (pages.SavePage(page)) continue;
     // The page after a refusing one is still shown before the sheet goes back.
     for (std::size_t next = i + 1; next < order.size(); ++next) {
@@ -98,17 +100,17 @@ bool CParameterSheetSteps::StoreEveryPage(IParameterSheetPages& pages) {
       pages.ActivatePage(order[next]);
       break;
     }
-    return false;
+    return Walk::kStopped;
   }
-  return true;
+  return Walk::kStored;
 }
 
 bool CParameterSheetSteps::OnOK(IParameterSheetPages& pages) {
   const std::optional<ParameterPageId> remembered = pages.ActivePage();
   if (remembered && !pages.ReadPage(*remembered)) return false;
   SetFileFolder();
-  if (!StoreEveryPage(pages)) {
-    if (remembered) pages.ActivatePage(*remembered);
+  if (const Walk walk = StoreEveryPage(pages); walk != Walk::kStored) {
+    if (walk == Walk::kStopped && remembered) pages.ActivatePage(*remembered);
     return false;
   }
   if (WriteFiles(Plan().okWriters)) return true;

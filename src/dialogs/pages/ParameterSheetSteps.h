@@ -57,8 +57,13 @@ class CParameterSheetSteps {
  private:
   std::optional<ParameterPageId> PageToApply(const IParameterSheetPages& pages) const;
   void RefreshDependants(IParameterSheetPages& pages, ParameterPageId stored);
-  // The walk of OK's stores; false when it stopped at a page.
-  bool StoreEveryPage(IParameterSheetPages& pages);
+  enum class Walk {
+    kStored,         // every page stored
+    kStopped,        // a page refused or could not be left: back to the page OK began on
+    kStoppedOnPage,  // a page's values could not be read: it stays shown
+  };
+  // The walk of OK's stores.
+  Walk StoreEveryPage(IParameterSheetPages& pages);
 
   int m_mode;
   std::string m_caseName;

@@ -101,13 +101,13 @@ const std::vector<std::string>& TurbulenceEntries() {
   return entries;
 }
 
-int TurbulenceIndexOfCode(int code) {
+int Turbulence3DIndexOfCode(int code) {
   for (std::size_t i = 0; i < kTurbulenceCodes.size(); ++i)
     if (kTurbulenceCodes[i] == code) return static_cast<int>(i);
   return -1;
 }
 
-int TurbulenceCodeOfIndex(int index) {
+int Turbulence3DCodeOfIndex(int index) {
   if (index < 0 || index >= static_cast<int>(kTurbulenceCodes.size())) return -1;
   return kTurbulenceCodes[static_cast<std::size_t>(index)];
 }
@@ -157,7 +157,7 @@ int C3DPmtValues::DistributionIndex() const {
   return IndexWithin(verticalDistribution, DistributionEntries());
 }
 
-int C3DPmtValues::TurbulenceIndex() const { return TurbulenceIndexOfCode(turbulenceModel); }
+int C3DPmtValues::TurbulenceIndex() const { return Turbulence3DIndexOfCode(turbulenceModel); }
 
 void C3DPmtValues::ChoosePressure(int index) {
   if (IndexWithin(index, PressureEntries()) >= 0) pressureOption = index;
@@ -168,7 +168,7 @@ void C3DPmtValues::ChooseDistribution(int index) {
 }
 
 void C3DPmtValues::ChooseTurbulence(int index) {
-  if (const int code = TurbulenceCodeOfIndex(index); code >= 0) turbulenceModel = code;
+  if (const int code = Turbulence3DCodeOfIndex(index); code >= 0) turbulenceModel = code;
 }
 
 int& C3DPmtValues::Symmetry(SymmetrySide side) { return FlagOf(*this, side); }

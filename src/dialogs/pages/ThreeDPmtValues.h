@@ -52,9 +52,9 @@ const std::vector<std::string>& PressureEntries();
 const std::vector<std::string>& DistributionEntries();
 const std::vector<std::string>& TurbulenceEntries();
 // The turbulence list's entry of a stored code; -1 for a code no entry stands for.
-int TurbulenceIndexOfCode(int code);
+int Turbulence3DIndexOfCode(int code);
 // The code an entry stores; -1 for no entry.
-int TurbulenceCodeOfIndex(int index);
+int Turbulence3DCodeOfIndex(int index);
 
 // The texts of the page's edits, by ThreeDEdit.
 using ThreeDEditTexts = std::array<std::string, kThreeDEditCount>;

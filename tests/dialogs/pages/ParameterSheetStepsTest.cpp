@@ -230,6 +230,16 @@ TEST_F(ParameterSheetSteps, OkStopsWhenAPageCannotBeLeft) {
   EXPECT_TRUE(WrittenFiles().empty());
 }
 
+TEST_F(ParameterSheetSteps, OkStaysOnAPageWhoseValuesCannotBeRead) {
+  CRecordingPages pages(kFlowMode);
+  pages.unreadable.insert(P::kGeneral);
+  EXPECT_FALSE(Steps(kFlowMode).OnOK(pages));
+  EXPECT_EQ(pages.log, (std::vector<std::string>{"read Simulation Parameters", "show Advanced",
+                                                 "read Advanced"}));
+  EXPECT_EQ(pages.active, P::kGeneral);
+  EXPECT_TRUE(WrittenFiles().empty());
+}
+
 TEST_F(ParameterSheetSteps, FilesThatCannotBeWrittenAreReportedAndOkStaysOpen) {
   std::filesystem::remove(CaseFolder());
   CRecordingPages pages(kFlowMode);

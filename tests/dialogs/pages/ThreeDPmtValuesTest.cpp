@@ -127,8 +127,8 @@ TEST(C3DPmtValues, TurbulenceCodesAndEntriesMatchBothWays) {
   };
   for (const auto& row : table) {
     SCOPED_TRACE(row.entry);
-    EXPECT_EQ(TurbulenceIndexOfCode(row.code), row.index);
-    EXPECT_EQ(TurbulenceCodeOfIndex(row.index), row.code);
+    EXPECT_EQ(Turbulence3DIndexOfCode(row.code), row.index);
+    EXPECT_EQ(Turbulence3DCodeOfIndex(row.index), row.code);
     EXPECT_EQ(TurbulenceEntries()[static_cast<std::size_t>(row.index)], row.entry);
     C3DPmtValues values;
     values.turbulenceModel = 4;
@@ -137,7 +137,7 @@ TEST(C3DPmtValues, TurbulenceCodesAndEntriesMatchBothWays) {
   }
   for (const int code : {4, 8, 9, 11, 20, 22, -1}) {
     SCOPED_TRACE(code);
-    EXPECT_EQ(TurbulenceIndexOfCode(code), -1);
+    EXPECT_EQ(Turbulence3DIndexOfCode(code), -1);
   }
 }
 
