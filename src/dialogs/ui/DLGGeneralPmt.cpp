@@ -1,9 +1,59 @@
 #include "dialogs/ui/DLGGeneralPmt.h"
 
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "formats/ModelParameterSet.h"
+
 CDLGGeneralPmt::CDLGGeneralPmt(QWidget* parent) : CParameterPage("Advanced", parent) {}
 
 CDLGGeneralPmt::~CDLGGeneralPmt() = default;
 
-bool CDLGGeneralPmt::OnInitDialog() { return CParameterPage::OnInitDialog(); }
+void CDLGGeneralPmt::LoadValues() {
+  if (Record()) m_values.Load(*Record());
+  m_loaded = true;
+}
 
-bool CDLGGeneralPmt::SaveParameters() { return true; }
+bool CDLGGeneralPmt::OnInitDialog() {
+  LoadValues();
+  auto* column = new QVBoxLayout(this);
+  auto* grid = new QGridLayout;
+  int row = 0;
+  for (const GeneralPmtControl& control : GeneralPmtEdits()) {
+    auto* line = new QLineEdit(this);
+    line->setObjectName(QString::number(control.id));
+    ConnectChangeValue(line);
+    m_edits[static_cast<std::size_t>(control.edit)] = line;
+    grid->addWidget(MakeLabel(QString::fromUtf8(control.label), line), row, 0);
+    grid->addWidget(line, row, 1);
+    ++row;
+  }
+  column->addLayout(grid);
+  column->addStretch();
+  return CParameterPage::OnInitDialog();
+}
+
+std::optional<EditRefusal> CDLGGeneralPmt::DoDataExchange(bool save) {
+  if (save) {
+    std::array<std::string, kGeneralPmtEditCount> texts;
+    for (std::size_t edit = 0; edit < texts.size(); ++edit)
+      texts[edit] = m_edits[edit]->text().toStdString();
+    if (auto refusal = m_values.ReadEdits(texts))
+      return EditRefusal{m_edits[static_cast<std::size_t>(refusal->edit)],
+                         refusal->failure.message};
+    return std::nullopt;
+  }
+  const auto texts = m_values.EditTexts();
+  for (std::size_t edit = 0; edit < texts.size(); ++edit)
+    m_edits[edit]->setText(QString::fromStdString(texts[edit]));
+  return std::nullopt;
+}
+
+bool CDLGGeneralPmt::SaveParameters() {
+  // A page the sheet never showed stores what it would have shown.
+  if (!m_loaded) LoadValues();
+  if (Record()) m_values.Store(*Record());
+  return true;
+}

@@ -1,7 +1,13 @@
 #pragma once
-// The four physical constants of the flow.
+// The four physical constants of the flow, bound over CGeneralPmtValues. Typing marks the page
+// modified; nothing typed as a number is refused.
 
+#include <array>
+
+#include "dialogs/pages/GeneralPmtValues.h"
 #include "dialogs/ui/ParameterPage.h"
+
+class QLineEdit;
 
 class CDLGGeneralPmt : public CParameterPage {
   Q_OBJECT
@@ -11,5 +17,16 @@ class CDLGGeneralPmt : public CParameterPage {
   ~CDLGGeneralPmt() override;
 
   bool OnInitDialog() override;
+  // Never refuses: the edits were read by the sheet's exchange before.
   bool SaveParameters() override;
+
+ protected:
+  std::optional<EditRefusal> DoDataExchange(bool save) override;
+
+ private:
+  void LoadValues();
+
+  CGeneralPmtValues m_values;
+  bool m_loaded = false;
+  std::array<QLineEdit*, kGeneralPmtEditCount> m_edits{};
 };
