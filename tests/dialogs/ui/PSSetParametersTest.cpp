@@ -1,0 +1,223 @@
+// The parameter sheet over a case folder on disk, with its real pages: the tabs of each mode and
+// the page shown first, Apply and OK writing the mode's files, OK's refusal at a page, the
+// wind file writer's own refusal, and files that cannot be written.
+
+#include "dialogs/ui/PSSetParameters.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QtTest>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "FreshParameterFiles.h"
+#include "PageControls.h"
+#include "PageTestPlatform.h"
+#include "QtTestMain.h"
+#include "TempFolder.h"
+#include "dialogs/ui/ParameterPage.h"
+#include "formats/ModelParameterSet.h"
+#include "model/GlobalSettings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+#define ASSERT_MESSAGE_COUNT(n) QCOMPARE((*m_platform)->Messages().size(), std::size_t{n})
+
+QStringList TabTexts(const CPropertySheet& sheet) {
+  QStringList texts;
+  const auto* tabs = sheet.findChild<QTabWidget*>();
+  for (int i = 0; tabs && i < tabs->count(); ++i) texts << tabs->tabText(i);
+  return texts;
+}
+
+QString CurrentTab(const CPropertySheet& sheet) {
+  const auto* tabs = sheet.findChild<QTabWidget*>();
+  return tabs ? tabs->tabText(tabs->currentIndex()) : QString();
+}
+
+}  // namespace
+
+class PSSetParametersTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<CTempFolder> m_folder;
+  std::unique_ptr<CGlobalSettings> m_settings;
+  std::unique_ptr<CPageTestPlatform> m_platform;
+  std::unique_ptr<CModelParameterSet> m_record;
+  std::unique_ptr<CPSSetParameters> m_sheet;
+
+  std::string CaseFolder() const { return m_folder->File("river_Case-1"); }
+  std::string CaseFile(const std::string& extension) const {
+    return CaseFolder() + "/river" + extension;
+  }
+  std::set<std::string> WrittenFiles() const {
+    std::set<std::string> files;
+    for (const auto& entry : fs::directory_iterator(CaseFolder()))
+      files.insert(entry.path().extension().string());
+    return files;
+  }
+  CPSSetParameters& Open(int mode, int startPage = 0) {
+    m_sheet = std::make_unique<CPSSetParameters>("Set Flow Parameters (Case-1)", "Case-1", &mode,
+                                                 m_record.get(), nullptr, startPage);
+    ShowAndActivate(*m_sheet);
+    return *m_sheet;
+  }
+  template <typename T>
+  T* Control(const char* id) const {
+    T* control = m_sheet->findChild<T*>(id);
+    if (!control) qWarning("no control %s", id);
+    return control;
+  }
+  bool ShowTab(const QString& title) {
+    auto* tabs = m_sheet->findChild<QTabWidget*>();
+    for (int i = 0; i < tabs->count(); ++i)
+      if (tabs->tabText(i) == title) {
+        tabs->setCurrentIndex(i);
+        return CurrentTab(*m_sheet) == title;
+      }
+    return false;
+  }
+
+ private slots:
+  void init() {
+    m_folder = std::make_unique<CTempFolder>();
+    m_settings = std::make_unique<CGlobalSettings>();
+    g_pGlobalSettings = m_settings.get();
+    m_settings->projectBasePath = m_folder->File("river");
+    m_settings->levelCount = 11;
+    m_settings->AllocateVerticalLevels(11);
+    fs::create_directory(CaseFolder());
+    m_platform = std::make_unique<CPageTestPlatform>();
+    m_record = std::make_unique<CModelParameterSet>();
+    m_record->caseName = "river";
+  }
+  void cleanup() {
+    m_sheet.reset();
+    m_platform->VerifyNothingUnexpected();
+    m_platform.reset();
+    m_record.reset();
+    g_pGlobalSettings = nullptr;
+    m_settings.reset();
+    m_folder.reset();
+  }
+
+  void eachFlowModeOpensOnItsFirstTab_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("startPage");
+    QTest::addColumn<QStringList>("tabs");
+    const QStringList flow = {"Simulation Parameters", "Bed Roughness", "Wind", "Advanced"};
+    const QStringList threeD = {"Simulation Parameters", "3D Parameters", "Wind", "Advanced"};
+    QTest::newRow("flow") << 0 << 0 << flow;
+    QTest::newRow("flow, start page 2") << 0 << 2 << flow;
+    QTest::newRow("3D flow") << 5 << 0 << threeD;
+  }
+  void eachFlowModeOpensOnItsFirstTab() {
+    QFETCH(int, mode);
+    QFETCH(int, startPage);
+    QFETCH(QStringList, tabs);
+    CPSSetParameters& sheet = Open(mode, startPage);
+    QCOMPARE(sheet.windowTitle(), QString("Set Flow Parameters (Case-1)"));
+    QCOMPARE(TabTexts(sheet), tabs);
+    QCOMPARE(CurrentTab(sheet), QString("Simulation Parameters"));
+    QVERIFY(!sheet.ApplyButton()->isEnabled());
+    QVERIFY(sheet.Page(ParameterPageId::kSimulation)->IsInitialised());
+    QVERIFY(!sheet.Page(ParameterPageId::kGeneral)->IsInitialised());
+  }
+
+  void flowApplyOnAFreshSetWritesEveryBaseFile() {
+    CPSSetParameters& sheet = Open(0);
+    TypeInto(Control<QLineEdit>("1122"), "100");
+    QVERIFY(sheet.ApplyButton()->isEnabled());
+    sheet.ApplyButton()->click();
+    QVERIFY(!sheet.ApplyButton()->isEnabled());
+    std::set<std::string> expected;
+    for (const auto& [extension, bytes] : kFreshFiles) {
+      expected.insert(extension);
+      QCOMPARE(CTempFolder::Read(CaseFile(extension)), bytes);
+    }
+    QCOMPARE(WrittenFiles(), expected);
+    QCOMPARE(CurrentTab(sheet), QString("Simulation Parameters"));
+    QVERIFY(sheet.isVisible());
+  }
+
+  void flowOkWritesTheFlowAndWindFilesOnly() {
+    CPSSetParameters& sheet = Open(0);
+    sheet.OkButton()->click();
+    QCOMPARE(sheet.result(), int(QDialog::Accepted));
+    QCOMPARE(WrittenFiles(), (std::set<std::string>{".flw_pmt", ".wind"}));
+    QCOMPARE(CTempFolder::Read(CaseFile(".flw_pmt")), kFreshFiles.at(".flw_pmt"));
+  }
+
+  void threeDOkWritesTheFlowAnd3DFiles() {
+    CPSSetParameters& sheet = Open(5);
+    sheet.OkButton()->click();
+    QCOMPARE(sheet.result(), int(QDialog::Accepted));
+    QCOMPARE(WrittenFiles(), (std::set<std::string>{".flw_pmt", ".pmt3d"}));
+    QCOMPARE(m_settings->levelCount, 11);
+  }
+
+  void okRefusedAtTheTimeStepKeepsTheSheetAndWritesNothing() {
+    CPSSetParameters& sheet = Open(0);
+    QVERIFY(ShowTab("Advanced"));
+    TypeInto(Control<QLineEdit>("1120"), "9.7");
+    QVERIFY(ShowTab("Simulation Parameters"));
+    TypeInto(Control<QLineEdit>("1123"), "0");
+    (*m_platform)->ExpectNotice();
+    sheet.OkButton()->click();
+    ASSERT_MESSAGE_COUNT(1);
+    CompareRefusal((*m_platform)->Messages()[0], "The time step must be greater than 0.",
+                   "QOVA_GUI-Time Step");
+    QVERIFY(sheet.isVisible());
+    QCOMPARE(CurrentTab(sheet), QString("Simulation Parameters"));
+    QCOMPARE(m_record->gravity, 9.7);
+    QCOMPARE(m_record->timeStep, 0.01);
+    QVERIFY(WrittenFiles().empty());
+
+    // Apply stores nothing of the page but still writes the files from the record.
+    (*m_platform)->ExpectNotice();
+    sheet.ApplyButton()->click();
+    ASSERT_MESSAGE_COUNT(2);
+    QVERIFY(WrittenFiles().count(".flw_pmt"));
+    QVERIFY(CTempFolder::Read(CaseFile(".flw_pmt")).find("100\t0.01\t") != std::string::npos);
+    QVERIFY(CTempFolder::Read(CaseFile(".ph_pmt")).find("9.70000000") != std::string::npos);
+  }
+
+  void aWindTypeThatNeedsWindDrivenFlowLeavesTheWindFileAlone() {
+    const std::string oldWind = m_folder->Write("river_Case-1/river.wind", "0\r\n");
+    CPSSetParameters& sheet = Open(0);
+    QVERIFY(PickEntry(Control<QComboBox>("1342"), "Parabolic Eddy Viscosity Model"));
+    QVERIFY(ShowTab("Wind"));
+    QVERIFY(PickEntry(Control<QComboBox>("1330"), 1));
+    (*m_platform)->ExpectNotice();
+    sheet.OkButton()->click();
+    ASSERT_MESSAGE_COUNT(1);
+    QCOMPARE((*m_platform)->Messages()[0].caption, std::string("QOVA_GUI-Wind Error"));
+    QCOMPARE(sheet.result(), int(QDialog::Accepted));
+    QCOMPARE(CTempFolder::Read(oldWind), std::string("0\r\n"));
+    QVERIFY(CTempFolder::Read(CaseFile(".flw_pmt")).find("\t1\t0\t0\r\n") != std::string::npos);
+  }
+
+  void aMissingCaseFolderIsReportedAndOkStaysOpen() {
+    fs::remove(CaseFolder());
+    CPSSetParameters& sheet = Open(0);
+    (*m_platform)->ExpectNotice();
+    sheet.OkButton()->click();
+    ASSERT_MESSAGE_COUNT(1);
+    const MessageRecord& shown = (*m_platform)->Messages()[0];
+    QCOMPARE(shown.caption, std::string("QOVA_GUI-File Save Error"));
+    QVERIFY(shown.text.find(CaseFile(".flw_pmt")) != std::string::npos);
+    QVERIFY(sheet.isVisible());
+    QCOMPARE(sheet.result(), 0);
+  }
+};
+
+QOVA_QTEST_MAIN(PSSetParametersTest)
+#include "PSSetParametersTest.moc"
