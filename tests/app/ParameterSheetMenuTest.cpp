@@ -17,6 +17,7 @@
 #include "QtScriptedPlatform.h"
 #include "QtTestMain.h"
 #include "TempFolder.h"
+#include "TreeItems.h"
 #include "app/Application.h"
 #include "app/CommandActions.h"
 #include "app/MainFrame.h"
@@ -49,21 +50,6 @@ QStringList TabTexts(const CPSSetParameters& sheet) {
   const QTabWidget* tabs = sheet.findChild<QTabWidget*>();
   for (int i = 0; tabs && i < tabs->count(); ++i) texts << tabs->tabText(i);
   return texts;
-}
-
-QTreeWidgetItem* Find(const QTreeWidget& tree, const QStringList& labels) {
-  QTreeWidgetItem* item = nullptr;
-  for (const QString& label : labels) {
-    QTreeWidgetItem* next = nullptr;
-    const int count = item ? item->childCount() : tree.topLevelItemCount();
-    for (int i = 0; i < count && !next; ++i) {
-      QTreeWidgetItem* child = item ? item->child(i) : tree.topLevelItem(i);
-      if (child->text(0) == label) next = child;
-    }
-    if (!next) return nullptr;
-    item = next;
-  }
-  return item;
 }
 
 int CurrentTab(const CPSSetParameters& sheet) {
@@ -175,7 +161,7 @@ class ParameterSheetMenuTest : public QObject {
     const std::string currentFlow = CTempFolder::Read(CaseFile(".flw_pmt", current));
     CProjectTreeCtrl* tree = frame->m_wndFileView->Tree();
     QTreeWidgetItem* item =
-        Find(*tree, {"Project:: meander", "Simulation", otherName, "Flow Parameters"});
+        FindTreeItem(*tree, {"Project:: meander", "Simulation", otherName, "Flow Parameters"});
     QVERIFY(item);
     m_platform->QueueAnswer(MessageAnswer::Yes);
     QString title;

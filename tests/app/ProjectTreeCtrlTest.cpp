@@ -15,6 +15,7 @@
 #include "MemoryTreeControl.h"
 #include "QtTestMain.h"
 #include "TempFolder.h"
+#include "TreeItems.h"
 #include "app/TreeIcons.h"
 #include "app/TreeViewBar.h"
 #include "model/GlobalSettings.h"
@@ -47,20 +48,6 @@ std::string Outline(const CProjectTreeCtrl& tree) {
 }
 
 // The item reached from the root by its labels.
-QTreeWidgetItem* Find(const CProjectTreeCtrl& tree, const QStringList& labels) {
-  QTreeWidgetItem* item = nullptr;
-  for (const QString& label : labels) {
-    QTreeWidgetItem* next = nullptr;
-    const int count = item ? item->childCount() : tree.topLevelItemCount();
-    for (int i = 0; i < count && !next; ++i) {
-      QTreeWidgetItem* child = item ? item->child(i) : tree.topLevelItem(i);
-      if (child->text(0) == label) next = child;
-    }
-    if (!next) return nullptr;
-    item = next;
-  }
-  return item;
-}
 
 const QStringList kRoot = {"Project:: reach"};
 QStringList Under(const QStringList& labels) { return QStringList(kRoot) + labels; }
@@ -167,7 +154,7 @@ class ProjectTreeCtrlTest : public QObject {
   }
 
   void ClickLabel(const QStringList& labels, Qt::MouseButton button = Qt::LeftButton) {
-    QTreeWidgetItem* item = Find(*m_tree, labels);
+    QTreeWidgetItem* item = FindTreeItem(*m_tree, labels);
     QVERIFY2(item, qPrintable(labels.join("/")));
     m_tree->scrollToItem(item);
     const QPoint at = m_tree->LabelRect(item).center();
@@ -175,7 +162,7 @@ class ProjectTreeCtrlTest : public QObject {
     QTest::mouseClick(m_tree->viewport(), button, {}, at);
   }
   void ClickBox(const QStringList& labels) {
-    QTreeWidgetItem* item = Find(*m_tree, labels);
+    QTreeWidgetItem* item = FindTreeItem(*m_tree, labels);
     QVERIFY2(item, qPrintable(labels.join("/")));
     m_tree->scrollToItem(item);
     const QPoint at = m_tree->StateIconRect(item).center();
@@ -183,7 +170,7 @@ class ProjectTreeCtrlTest : public QObject {
     QTest::mouseClick(m_tree->viewport(), Qt::LeftButton, {}, at);
   }
   void ContextMenuAt(const QStringList& labels) {
-    QTreeWidgetItem* item = Find(*m_tree, labels);
+    QTreeWidgetItem* item = FindTreeItem(*m_tree, labels);
     QVERIFY(item);
     const QPoint at = m_tree->LabelRect(item).center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, m_tree->viewport()->mapToGlobal(at));
@@ -237,7 +224,8 @@ class ProjectTreeCtrlTest : public QObject {
     QCOMPARE(m_tree->CaseCount(), 3);
     QCOMPARE(m_tree->TreeModel(), m_project->Trees().m_pTreeModel.get());
     // What the memory outline leaves to the panel: the runs in character-code order.
-    QTreeWidgetItem* runs = Find(*m_tree, Under({"Simulation", "Case-1", "Flow Final Results"}));
+    QTreeWidgetItem* runs =
+        FindTreeItem(*m_tree, Under({"Simulation", "Case-1", "Flow Final Results"}));
     QVERIFY(runs);
     QStringList labels;
     for (int i = 0; i < runs->childCount(); ++i) labels << runs->child(i)->text(0);
@@ -295,7 +283,7 @@ class ProjectTreeCtrlTest : public QObject {
     };
     checkIcons(TreeImages::FileView);
     // "Simulation" shows a closed folder, an open one while selected.
-    QTreeWidgetItem* simulation = Find(*m_tree, Under({"Simulation"}));
+    QTreeWidgetItem* simulation = FindTreeItem(*m_tree, Under({"Simulation"}));
     QCOMPARE(CProjectTreeCtrl::ImageOf(simulation), 3);
     QCOMPARE(CProjectTreeCtrl::SelectedImageOf(simulation), 1);
     // Another set redraws the items already there.
@@ -555,7 +543,7 @@ class ProjectTreeCtrlTest : public QObject {
       ClickBox(step.labels);
       QCOMPARE(m_updates.size(), before + 1);
       QCOMPARE(m_updates.back().action, step.action);
-      QCOMPARE(CProjectTreeCtrl::StateImageOf(Find(*m_tree, step.labels)), step.state);
+      QCOMPARE(CProjectTreeCtrl::StateImageOf(FindTreeItem(*m_tree, step.labels)), step.state);
     }
     QCOMPARE(m_settings->selectedShapeFile, 1);
     QCOMPARE(m_settings->contextMenuPending, 1);
@@ -566,7 +554,7 @@ class ProjectTreeCtrlTest : public QObject {
     m_settings->treeAction = 55;
     ClickBox(roads);
     QCOMPARE(m_updates.back().action, 55);
-    QCOMPARE(CProjectTreeCtrl::StateImageOf(Find(*m_tree, roads)), int(TreeStateShown));
+    QCOMPARE(CProjectTreeCtrl::StateImageOf(FindTreeItem(*m_tree, roads)), int(TreeStateShown));
     QCOMPARE(m_settings->selectedShapeFile, -1);
   }
 
@@ -588,7 +576,7 @@ class ProjectTreeCtrlTest : public QObject {
     QCOMPARE(m_tree->currentItem()->text(0), QString("Auxiliary Layers"));
     // A double click whose first press rebuilt the tree: its second press finds another item
     // than the first pressed, which the base class treats as a press; it is no further click.
-    QTreeWidgetItem* mesh = Find(*m_tree, Under({"Simulation", "Case-3", "Mesh"}));
+    QTreeWidgetItem* mesh = FindTreeItem(*m_tree, Under({"Simulation", "Case-3", "Mesh"}));
     m_tree->scrollToItem(mesh);
     const QPoint at = m_tree->LabelRect(mesh).center();
     QTest::mouseClick(m_tree->viewport(), Qt::LeftButton, {}, at);
@@ -600,8 +588,8 @@ class ProjectTreeCtrlTest : public QObject {
   // and pressing beside the label, on the expand button or below the items ask nothing.
   void onlyPressesOnALabelOrABoxAskTheViews() {
     BuildProject(*m_tree);
-    QTreeWidgetItem* mesh = Find(*m_tree, Under({"Simulation", "Case-1", "Mesh"}));
-    QTreeWidgetItem* caseOne = Find(*m_tree, Under({"Simulation", "Case-1"}));
+    QTreeWidgetItem* mesh = FindTreeItem(*m_tree, Under({"Simulation", "Case-1", "Mesh"}));
+    QTreeWidgetItem* caseOne = FindTreeItem(*m_tree, Under({"Simulation", "Case-1"}));
     m_tree->Select(m_project->Trees().m_hSimulationItem);
     m_tree->setFocus();
     QTest::keyClick(m_tree, Qt::Key_Down);
@@ -727,7 +715,7 @@ class ProjectTreeCtrlTest : public QObject {
       QCOMPARE(seen.caseNumber, caseName.mid(5).toInt());
     }
     for (const QStringList& labels : every) {
-      QTreeWidgetItem* item = Find(*m_tree, labels);
+      QTreeWidgetItem* item = FindTreeItem(*m_tree, labels);
       if (item && CProjectTreeCtrl::StateImageOf(item) != TreeStateNone) ClickBox(labels);
     }
     QVERIFY(answers.shown > 0);

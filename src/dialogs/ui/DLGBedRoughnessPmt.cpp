@@ -139,20 +139,9 @@ void CDLGBedRoughnessPmt::ShowChoices() {
 }
 
 std::optional<EditRefusal> CDLGBedRoughnessPmt::DoDataExchange(bool save) {
-  if (save) {
-    std::array<std::string, kBedRoughnessEditCount> texts;
-    for (std::size_t edit = 0; edit < texts.size(); ++edit)
-      texts[edit] = m_edits[edit]->text().toStdString();
-    if (auto refusal = m_values.ReadEdits(texts))
-      return EditRefusal{m_edits[static_cast<std::size_t>(refusal->edit)],
-                         refusal->failure.message};
-    return std::nullopt;
-  }
-  const auto texts = m_values.EditTexts();
-  for (std::size_t edit = 0; edit < texts.size(); ++edit)
-    m_edits[edit]->setText(QString::fromStdString(texts[edit]));
-  ShowChoices();
-  return std::nullopt;
+  auto refusal = ExchangeEdits(m_edits, m_values, save);
+  if (!save) ShowChoices();
+  return refusal;
 }
 
 void CDLGBedRoughnessPmt::OnUseGeoValues() {

@@ -36,19 +36,7 @@ bool CDLGGeneralPmt::OnInitDialog() {
 }
 
 std::optional<EditRefusal> CDLGGeneralPmt::DoDataExchange(bool save) {
-  if (save) {
-    std::array<std::string, kGeneralPmtEditCount> texts;
-    for (std::size_t edit = 0; edit < texts.size(); ++edit)
-      texts[edit] = m_edits[edit]->text().toStdString();
-    if (auto refusal = m_values.ReadEdits(texts))
-      return EditRefusal{m_edits[static_cast<std::size_t>(refusal->edit)],
-                         refusal->failure.message};
-    return std::nullopt;
-  }
-  const auto texts = m_values.EditTexts();
-  for (std::size_t edit = 0; edit < texts.size(); ++edit)
-    m_edits[edit]->setText(QString::fromStdString(texts[edit]));
-  return std::nullopt;
+  return ExchangeEdits(m_edits, m_values, save);
 }
 
 bool CDLGGeneralPmt::SaveParameters() {

@@ -4,10 +4,14 @@
 // itself modified only when the user changes something, and stores through SaveParameters.
 // Its values, lists, enabling rules and checks live in a plain class of dialogs/pages.
 
+#include <QLineEdit>
+#include <array>
+#include <optional>
+#include <string>
+
 #include "dialogs/ui/PropertySheet.h"
 
 class CModelParameterSet;
-class QLineEdit;
 
 class CParameterPage : public CPropertyPage {
   Q_OBJECT
@@ -28,6 +32,24 @@ class CParameterPage : public CPropertyPage {
   void OnChangeValue() { SetModified(true); }
   // The edit's typing goes to OnChangeValue (the page's own fill does not).
   void ConnectChangeValue(QLineEdit* edit);
+
+  // The exchange of a row of edits with a values class whose ReadEdits takes every text or
+  // none (naming the refused edit) and whose EditTexts gives what the edits show.
+  template <typename Values, std::size_t N>
+  static std::optional<EditRefusal> ExchangeEdits(const std::array<QLineEdit*, N>& edits,
+                                                  Values& values, bool save) {
+    if (!save) {
+      const auto texts = values.EditTexts();
+      for (std::size_t edit = 0; edit < N; ++edit)
+        edits[edit]->setText(QString::fromStdString(texts[edit]));
+      return std::nullopt;
+    }
+    std::array<std::string, N> texts;
+    for (std::size_t edit = 0; edit < N; ++edit) texts[edit] = edits[edit]->text().toStdString();
+    if (auto refusal = values.ReadEdits(texts))
+      return EditRefusal{edits[static_cast<std::size_t>(refusal->edit)], refusal->failure.message};
+    return std::nullopt;
+  }
 
  private:
   CModelParameterSet* m_pRecord = nullptr;
