@@ -1,13 +1,22 @@
 #include "dialogs/ui/PSSetParameters.h"
 
 #include "dialogs/ui/DLG3DPmt.h"
+#include "dialogs/ui/DLGBankErosionPmt.h"
 #include "dialogs/ui/DLGBedRoughnessPmt.h"
+#include "dialogs/ui/DLGBedSample.h"
+#include "dialogs/ui/DLGCoheisveConsld.h"
+#include "dialogs/ui/DLGCohesivePmt.h"
+#include "dialogs/ui/DLGCohesiveSample.h"
 #include "dialogs/ui/DLGGeneralPmt.h"
+#include "dialogs/ui/DLGSedBCFile.h"
+#include "dialogs/ui/DLGSedTransportPmt.h"
+#include "dialogs/ui/DLGSedimentParameters.h"
 #include "dialogs/ui/DLGSimulationPmt.h"
+#include "dialogs/ui/DLGSizeClass.h"
 #include "dialogs/ui/DLGWindPmt.h"
 #include "model/GlobalSettings.h"
 
-std::unique_ptr<CParameterPage> MakeParameterPage(ParameterPageId page, int /*mode*/) {
+std::unique_ptr<CParameterPage> MakeParameterPage(ParameterPageId page, int mode) {
   switch (page) {
     case ParameterPageId::kSimulation:
       return std::make_unique<CDLGSimulationPmt>();
@@ -19,6 +28,27 @@ std::unique_ptr<CParameterPage> MakeParameterPage(ParameterPageId page, int /*mo
       return std::make_unique<CDLGWindPmt>();
     case ParameterPageId::k3D:
       return std::make_unique<CDLG3DPmt>();
+    case ParameterPageId::kSizeClass: {
+      auto sizeClasses = std::make_unique<CDLGSizeClass>();
+      sizeClasses->SetCohesiveVariant(mode == kCohesiveMode ? 1 : 0);
+      return sizeClasses;
+    }
+    case ParameterPageId::kSedTransport:
+      return std::make_unique<CDLGSedTransportPmt>();
+    case ParameterPageId::kSediment:
+      return std::make_unique<CDLGSedimentParameters>();
+    case ParameterPageId::kBedSample:
+      return std::make_unique<CDLGBedSample>();
+    case ParameterPageId::kBankErosion:
+      return std::make_unique<CDLGBankErosionPmt>();
+    case ParameterPageId::kSedBCFile:
+      return std::make_unique<CDLGSedBCFile>();
+    case ParameterPageId::kCohesiveSample:
+      return std::make_unique<CDLGCohesiveSample>();
+    case ParameterPageId::kCohesiveConsld:
+      return std::make_unique<CDLGCoheisveConsld>();
+    case ParameterPageId::kCohesivePmt:
+      return std::make_unique<CDLGCohesivePmt>();
     default:
       return nullptr;
   }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTabWidget>
 #include <QtTest>
 #include <filesystem>
@@ -130,6 +131,19 @@ class PSSetParametersTest : public QObject {
     QVERIFY(!sheet.ApplyButton()->isEnabled());
     QVERIFY(sheet.Page(ParameterPageId::kSimulation)->IsInitialised());
     QVERIFY(!sheet.Page(ParameterPageId::kGeneral)->IsInitialised());
+  }
+
+  void theSedimentSheetMakesTheBankErosionPageButNeverShowsIt() {
+    CPSSetParameters& sheet = Open(1);
+    QCOMPARE(TabTexts(sheet),
+             QStringList({"Sediment Size Classes", "Sediment Transport", "Sediment",
+                          "Bed Roughness", "Bed Samples", "Boundary Condition File"}));
+    QPointer<CParameterPage> bank = sheet.Page(ParameterPageId::kBankErosion);
+    QVERIFY(bank);
+    QCOMPARE(sheet.GetPageIndex(bank), -1);
+    QVERIFY(!sheet.Page(ParameterPageId::kSimulation));
+    m_sheet.reset();
+    QVERIFY(!bank);
   }
 
   void flowApplyOnAFreshSetWritesEveryBaseFile() {
