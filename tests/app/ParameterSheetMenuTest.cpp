@@ -31,6 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kSetFlowParameters = 32903;
+constexpr int kSetSedimentParameters = 32910;
 
 // Runs `act` on the parameter sheet once it is up, from inside its modal run.
 void WhenSheetOpens(std::function<void(CPSSetParameters&)> act) {
@@ -146,6 +147,28 @@ class ParameterSheetMenuTest : public QObject {
     QVERIFY(CTempFolder::Read(CaseFile(".fuz")) != "old layers\n");
     QVERIFY(CTempFolder::Read(CaseFile(".geo")) != geometryBefore);
     QVERIFY(!fs::exists(CaseFile(".wind")));
+    Close(frame);
+  }
+
+  void sedimentOkWritesTheSedimentFilesAndThenTheBed() {
+    CMainFrame* frame = Open();
+    QVERIFY(frame);
+    for (const char* extension : {".sed_pmt", ".sgp", ".bank", ".ns_pmt", ".sd_pmt", ".bed"})
+      fs::remove(CaseFile(extension));
+    QString title;
+    QStringList tabs;
+    WhenSheetOpens([&](CPSSetParameters& sheet) {
+      title = sheet.windowTitle();
+      tabs = TabTexts(sheet);
+      sheet.OkButton()->click();
+    });
+    Trigger(frame, kSetSedimentParameters);
+    QCOMPARE(title, QString("Set Sediment Parameters (Case-1)"));
+    QCOMPARE(tabs, QStringList({"Sediment Size Classes", "Sediment Transport", "Sediment",
+                                "Bed Roughness", "Bed Samples", "Boundary Condition File"}));
+    for (const char* extension : {".sed_pmt", ".sgp", ".bank", ".ns_pmt", ".sd_pmt", ".bed"})
+      QVERIFY2(fs::exists(CaseFile(extension)), extension);
+    QVERIFY(fs::last_write_time(CaseFile(".bed")) >= fs::last_write_time(CaseFile(".sed_pmt")));
     Close(frame);
   }
 
