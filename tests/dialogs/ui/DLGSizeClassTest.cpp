@@ -136,6 +136,20 @@ class DLGSizeClassTest : public QObject {
     QVERIFY(!m_harness->ApplyEnabled());
   }
 
+  void onlyTypingADiameterMarksThePageModified() {
+    Open();
+    TypeInto(Edit("Number of Bed Layers"), "5");
+    TypeInto(Edit("Minimum Mixing Layer Thickness"), "0.1");
+    QVERIFY(!m_harness->ApplyEnabled());
+    TypeInto(Diameter(), "0.001");
+    QVERIFY(m_harness->ApplyEnabled());
+    // The layers typed are stored with the classes all the same.
+    QVERIFY(Store());
+    QCOMPARE(Record().numberOfBedLayers, 5);
+    QCOMPARE(Record().minThickness, 0.1);
+    QCOMPARE(m_harness->settings.bedLayerCount, 5);
+  }
+
   void classesListInTextOrderAndStoreInThatOrder() {
     CTempFolder folder;
     Record().caseFolder = folder.Path().string();
