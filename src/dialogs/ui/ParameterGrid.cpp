@@ -80,10 +80,9 @@ void CParameterGrid::SetCellText(int row, int column, const QString& text) {
   m_filling = false;
 }
 
-void CParameterGrid::SizeToContent() {
-  resizeColumnsToContents();
-  resizeRowsToContents();
-}
+// The cells hold one line each: the rows keep their height and only the columns follow the
+// texts (sizing every row would cost more than filling them).
+void CParameterGrid::SizeToContent() { resizeColumnsToContents(); }
 
 bool CParameterGrid::CanCopy() const { return !selectedRanges().isEmpty(); }
 

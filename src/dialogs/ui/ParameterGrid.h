@@ -17,7 +17,7 @@ class CParameterGrid : public QTableWidget {
 
   // Shows the cells (rows, columns and headers as the grid has them).
   void Fill(const CCellGrid& cells);
-  // The texts as the user left them; a cell being edited is taken as typed.
+  // The texts as the user left them (an open editor commits as the focus leaves the grid).
   CCellGrid Cells() const;
   QString CellText(int row, int column) const;
   void SetCellText(int row, int column, const QString& text);

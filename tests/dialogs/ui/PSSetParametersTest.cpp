@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QtTest>
 #include <filesystem>
 #include <memory>
@@ -144,6 +145,30 @@ class PSSetParametersTest : public QObject {
     QVERIFY(!sheet.Page(ParameterPageId::kSimulation));
     m_sheet.reset();
     QVERIFY(!bank);
+  }
+
+  void applyOnTheSizeClassesRebuildsTheBedSamplesWithTheNewColumns() {
+    m_record->SetSizeClassCount(1);
+    m_record->SetSizeClassDiameter(0, 0.0001);
+    CPSSetParameters& sheet = Open(1);
+    QVERIFY(ShowTab("Bed Samples"));
+    QVERIFY(ShowTab("Sediment Size Classes"));
+    for (const char* diameter : {"0.002", "0.00005"}) {
+      TypeInto(Control<QLineEdit>("1213"), diameter);
+      QTest::mouseClick(Control<QAbstractButton>("1214"), Qt::LeftButton);
+    }
+    QVERIFY(sheet.ApplyButton()->isEnabled());
+    sheet.ApplyButton()->click();
+    QCOMPARE(CurrentTab(sheet), QString("Sediment Size Classes"));
+    auto* grid = m_sheet->findChild<QTableWidget*>("1164");
+    QVERIFY(grid);
+    QCOMPARE(grid->columnCount(), 5);
+    QStringList headers;
+    for (int column = 2; column < grid->columnCount(); ++column)
+      headers << grid->item(1, column)->text();
+    QCOMPARE(headers, QStringList({"(5e-05)", "(0.0001)", "(0.002)"}));
+    QCOMPARE(CTempFolder::Read(CaseFile(".sgp")),
+             std::string("3\r\n5e-05\r\n0.0001\r\n0.002\r\n3\t0.05\r\n"));
   }
 
   void flowApplyOnAFreshSetWritesEveryBaseFile() {
