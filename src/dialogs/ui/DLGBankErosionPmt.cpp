@@ -15,13 +15,6 @@ namespace {
 
 QString TextOf(const char* text) { return QString::fromUtf8(text); }
 
-// The list shows its entry again, or nothing: a text typed into a list that names no entry is
-// no choice.
-void ShowEntry(QComboBox* list, int index) {
-  list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
-  list->setEditText(list->currentIndex() >= 0 ? list->itemText(list->currentIndex()) : QString());
-}
-
 }  // namespace
 
 CDLGBankErosionPmt::CDLGBankErosionPmt(QWidget* parent) : CParameterPage("Bank Erosion", parent) {}
@@ -32,15 +25,9 @@ template <std::size_t N>
 QComboBox* CDLGBankErosionPmt::MakeList(const BankErosionControl& control,
                                         const std::array<const char*, N>& entries,
                                         QWidget* parent) {
-  auto* list = new QComboBox(parent);
-  list->setObjectName(QString::number(control.id));
-  list->setEditable(true);
-  list->setInsertPolicy(QComboBox::NoInsert);
-  for (const char* entry : entries) list->addItem(TextOf(entry));
-  SetControlLabel(list, TextOf(control.label));
-  connect(list->lineEdit(), &QLineEdit::editingFinished, this,
-          [list] { ShowEntry(list, list->currentIndex()); });
-  return list;
+  QStringList texts;
+  for (const char* entry : entries) texts << TextOf(entry);
+  return MakeDropDownCombo(control.id, TextOf(control.label), texts, parent);
 }
 
 void CDLGBankErosionPmt::AddEdit(int edit, QGroupBox* group, QGridLayout* grid, int row) {

@@ -16,13 +16,6 @@ namespace {
 
 QString TextOf(const char* text) { return QString::fromUtf8(text); }
 
-// The list shows its entry again, or nothing: a text typed into a list that names no entry is
-// no choice, and what the list shows is what the page stores.
-void ShowEntry(QComboBox* list, int index) {
-  list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
-  list->setEditText(list->currentIndex() >= 0 ? list->itemText(list->currentIndex()) : QString());
-}
-
 }  // namespace
 
 CDLGBedRoughnessPmt::CDLGBedRoughnessPmt(QWidget* parent)
@@ -39,17 +32,9 @@ template <std::size_t N>
 QComboBox* CDLGBedRoughnessPmt::MakeList(const BedRoughnessControl& control,
                                          const std::array<const char*, N>& entries,
                                          QWidget* parent) {
-  auto* list = new QComboBox(parent);
-  list->setObjectName(QString::number(control.id));
-  list->setEditable(true);
-  list->setInsertPolicy(QComboBox::NoInsert);
-  for (const char* entry : entries) list->addItem(TextOf(entry));
-  SetControlLabel(list, TextOf(control.label));
-  // Enter on an entry's text is a pick (the list reports it as one); anything else typed goes
-  // back to the entry shown when the user leaves the list.
-  connect(list->lineEdit(), &QLineEdit::editingFinished, this,
-          [list] { ShowEntry(list, list->currentIndex()); });
-  return list;
+  QStringList texts;
+  for (const char* entry : entries) texts << TextOf(entry);
+  return MakeDropDownCombo(control.id, TextOf(control.label), texts, parent);
 }
 
 QRadioButton* CDLGBedRoughnessPmt::MakeRadio(const BedRoughnessControl& control, QWidget* parent) {

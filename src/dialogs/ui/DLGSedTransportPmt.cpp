@@ -16,14 +16,6 @@ namespace {
 
 QString TextOf(const char* text) { return QString::fromUtf8(text); }
 
-// The list shows its entry again, or nothing: a text typed into the formula list that names no
-// entry is no choice.
-void ShowEntry(QComboBox* list, int index) {
-  list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
-  if (list->isEditable())
-    list->setEditText(list->currentIndex() >= 0 ? list->itemText(list->currentIndex()) : QString());
-}
-
 // Checks one button of a group, or none: an exclusive group keeps one checked, so the buttons
 // are cleared outside it.
 void CheckOnly(QRadioButton* checked, std::initializer_list<QRadioButton*> group) {

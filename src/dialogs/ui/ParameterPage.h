@@ -4,7 +4,9 @@
 // itself modified only when the user changes something, and stores through SaveParameters.
 // Its values, lists, enabling rules and checks live in a plain class of dialogs/pages.
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QStringList>
 #include <array>
 #include <optional>
 #include <string>
@@ -32,6 +34,14 @@ class CParameterPage : public CPropertyPage {
   void OnChangeValue() { SetModified(true); }
   // The edit's typing goes to OnChangeValue (the page's own fill does not).
   void ConnectChangeValue(QLineEdit* edit);
+
+  // A drop-down combo of the page: editable, typed text never becomes an entry, and text that
+  // names no entry goes back to the entry shown when the user leaves the combo.
+  QComboBox* MakeDropDownCombo(int id, const QString& label, const QStringList& entries,
+                               QWidget* parent);
+  // Shows entry `index` (an editable combo with its text); outside the entries, none: a text
+  // typed into a combo that names no entry is no choice.
+  static void ShowEntry(QComboBox* list, int index);
 
   // The exchange of a row of edits with a values class whose ReadEdits takes every text or
   // none (naming the refused edit) and whose EditTexts gives what the edits show.
