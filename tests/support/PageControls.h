@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
@@ -75,6 +76,13 @@ inline void TypeInto(QLineEdit* edit, const QString& text) {
     QTest::keyClick(edit, Qt::Key_Delete);
   else
     QTest::keyClicks(edit, text);
+}
+
+// The text of the label that names `control` (its buddy) under `root`; empty for none.
+inline QString LabelTextOf(const QWidget* root, const QWidget* control) {
+  for (const QLabel* label : root->findChildren<QLabel*>())
+    if (label->buddy() == control) return label->text();
+  return {};
 }
 
 // The group box titled `title` under `root`.

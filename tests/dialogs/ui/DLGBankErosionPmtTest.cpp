@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "PageControls.h"
 #include "ParameterPageHarness.h"
 #include "QtTestMain.h"
 
@@ -24,12 +25,6 @@ QStringList EntriesOf(const QComboBox* list) {
   QStringList entries;
   for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
   return entries;
-}
-
-QString LabelTextOf(const QWidget* page, const QWidget* control) {
-  for (const QLabel* label : page->findChildren<QLabel*>())
-    if (label->buddy() == control) return label->text();
-  return {};
 }
 
 struct Bank {

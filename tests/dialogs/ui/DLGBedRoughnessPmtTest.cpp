@@ -15,6 +15,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "PageControls.h"
 #include "ParameterPageHarness.h"
 #include "QtTestMain.h"
 
@@ -24,13 +25,6 @@ QStringList EntriesOf(const QComboBox* list) {
   QStringList entries;
   for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
   return entries;
-}
-
-// The text of the label that names the control, empty when none does.
-QString LabelTextOf(const QWidget* page, const QWidget* control) {
-  for (const QLabel* label : page->findChildren<QLabel*>())
-    if (label->buddy() == control) return label->text();
-  return {};
 }
 
 }  // namespace

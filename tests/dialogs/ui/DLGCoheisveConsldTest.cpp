@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "PageControls.h"
 #include "ParameterPageHarness.h"
 #include "QtTestMain.h"
 #include "TempFolder.h"
@@ -22,12 +23,6 @@ const QString kPd = "Bed Dry Density at Infinity Time (kg/m^3)  (Pd)";
 const QString kToo = " Time When Dry Density Reaches Max (Hour) (too)";
 const QString kA = "Coefficient for Bed Stength Calculation (a)";
 const QString kB = "Coefficient for Bed Dry Density  Calculation (b)";
-
-QString LabelTextOf(const QWidget* page, const QWidget* control) {
-  for (const QLabel* label : page->findChildren<QLabel*>())
-    if (label->buddy() == control) return label->text();
-  return {};
-}
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "PageControls.h"
 #include "ParameterPageHarness.h"
 #include "QtTestMain.h"
 #include "TempFolder.h"
@@ -25,12 +26,6 @@ const QString kB2 = "Parameter for Floc Settling Velocity (B2)";
 const QString kA0 = "Site Specific Parameter for Floc Erosion Rate (A0)";
 const QString kM = "Parameter for Floc Erosion Rate (M)";
 const QString kN = "Parameter for Floc Erosion Rate (N)";
-
-QString LabelTextOf(const QWidget* page, const QWidget* control) {
-  for (const QLabel* label : page->findChildren<QLabel*>())
-    if (label->buddy() == control) return label->text();
-  return {};
-}
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "PageControls.h"
 #include "ParameterPageHarness.h"
 #include "QtTestMain.h"
 
@@ -26,12 +27,6 @@ const QString kWidth = "Average channel width (m)";
 const QString kTimeAdjust = "Time steps to adjust flow";
 const QString kLimit = "Erosion/Deposition limit (0.01-0.05 of depth)";
 const QString kRockErosion = "Rock Erosion Coefficient";
-
-QString LabelTextOf(const QWidget* page, const QWidget* control) {
-  for (const QLabel* label : page->findChildren<QLabel*>())
-    if (label->buddy() == control) return label->text();
-  return {};
-}
 
 }  // namespace
 

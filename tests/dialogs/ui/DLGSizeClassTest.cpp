@@ -17,6 +17,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "PageControls.h"
 #include "ParameterPageHarness.h"
 #include "QtTestMain.h"
 #include "TempFolder.h"
@@ -31,13 +32,6 @@ QStringList EntriesOf(const QListWidget* list) {
   QStringList entries;
   for (int i = 0; i < list->count(); ++i) entries << list->item(i)->text();
   return entries;
-}
-
-// The text of the label that names the control, empty when none does.
-QString LabelTextOf(const QWidget* page, const QWidget* control) {
-  for (const QLabel* label : page->findChildren<QLabel*>())
-    if (label->buddy() == control) return label->text();
-  return {};
 }
 
 }  // namespace
