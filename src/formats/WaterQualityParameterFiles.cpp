@@ -9,21 +9,40 @@
 namespace {
 enum Constituent { kNH3, kNO3, kPO4, kPHYTO, kCBOD, kDO, kON, kOP };
 enum Role { kNotInRun = 0, kSimulated = 1, kGiven = 2 };
-using Roles = std::array<int, SWaterQualityParameters::kConstituentCount>;
+using Roles = ConstituentArray;
 constexpr int kConstituents = SWaterQualityParameters::kConstituentCount;
 
-// DO cycle by implementation level 1 to 4.
-const Roles kDoCycleRoles[] = {
-    {0, 0, 0, 0, 1, 1, 0, 0},
-    {1, 0, 0, 0, 1, 1, 0, 0},
-    {1, 1, 0, 2, 1, 1, 1, 0},
-    {1, 1, 2, 2, 1, 1, 1, 0},
+// Role and level of the eight constituents in each cycle and choice, NH3 to OP.
+struct ConstituentRow {
+  int cycle;
+  int choice;  // the DO level or the eutrophication option; 0: every other option
+  Roles roles;
+  Roles levels;
 };
-// Eutrophication cycle by option 1 to 5, then every other option.
-const Roles kEutrophicationRoles[] = {
-    {2, 2, 2, 1, 0, 0, 0, 0}, {1, 1, 2, 1, 0, 0, 1, 0}, {2, 2, 1, 1, 0, 0, 0, 1},
-    {1, 1, 2, 2, 0, 2, 1, 0}, {2, 2, 1, 2, 0, 0, 0, 1}, {1, 1, 1, 1, 1, 1, 1, 1},
-};
+
+constexpr std::array<ConstituentRow, 11> kConstituentRows = {{
+    {1, 1, {0, 0, 0, 0, 1, 1, 0, 0}, {0, 0, 0, 0, 1, 1, 0, 0}},
+    {1, 2, {1, 0, 0, 0, 1, 1, 0, 0}, {1, 0, 0, 0, 1, 2, 0, 0}},
+    {1, 3, {1, 1, 0, 2, 1, 1, 1, 0}, {2, 1, 0, 0, 1, 3, 1, 0}},
+    {1, 4, {1, 1, 2, 2, 1, 1, 1, 0}, {3, 2, 0, 0, 2, 4, 2, 0}},
+    {2, 1, {2, 2, 2, 1, 0, 0, 0, 0}, {0, 0, 0, 1, 0, 0, 0, 0}},
+    {2, 2, {1, 1, 2, 1, 0, 0, 1, 0}, {4, 3, 2, 1, 0, 0, 3, 0}},
+    {2, 3, {2, 2, 1, 1, 0, 0, 0, 1}, {0, 0, 1, 1, 0, 0, 0, 1}},
+    {2, 4, {1, 1, 2, 2, 0, 2, 1, 0}, {3, 2, 0, 0, 0, 0, 2, 0}},
+    {2, 5, {2, 2, 1, 2, 0, 0, 0, 1}, {0, 0, 2, 0, 0, 0, 0, 2}},
+    {2, 6, {1, 1, 1, 1, 1, 1, 1, 1}, {3, 2, 2, 1, 2, 4, 2, 2}},
+    {2, 0, {1, 1, 1, 1, 1, 1, 1, 1}, {5, 4, 3, 1, 3, 5, 4, 3}},
+}};
+
+// The row of the cycle and choice; null where the constituents stay as they are (a DO level
+// outside 1 to 4, a cycle other than 1 and 2).
+const ConstituentRow* RowOf(int cycle, int doLevel, int eutrophicationOption) {
+  const int choice = cycle == 1 ? doLevel : eutrophicationOption;
+  if (cycle != 1 && cycle != 2) return nullptr;
+  for (const ConstituentRow& row : kConstituentRows)
+    if (row.cycle == cycle && row.choice == choice) return &row;
+  return cycle == 2 ? &kConstituentRows.back() : nullptr;
+}
 
 const char* const kInitialConcentrations = "WQINICON";
 const char* const kProfileTime = "WQPROFILETIME";
@@ -85,13 +104,18 @@ FileOutcome WriteCurveFile(const std::string& path, int ordinates, const CDataSe
 }
 }  // namespace
 
+bool DeriveConstituents(int cycle, int doLevel, int eutrophicationOption, ConstituentArray& roles,
+                        ConstituentArray& levels) {
+  const ConstituentRow* row = RowOf(cycle, doLevel, eutrophicationOption);
+  if (!row) return false;
+  roles = row->roles;
+  levels = row->levels;
+  return true;
+}
+
 void DeriveConstituentRoles(SWaterQualityParameters& wq) {
-  if (wq.wqSimulationCycle == 1 && wq.wqDoLevel >= 1 && wq.wqDoLevel <= 4) {
-    wq.wqConstituentRole = kDoCycleRoles[wq.wqDoLevel - 1];
-  } else if (wq.wqSimulationCycle == 2) {
-    const int option = wq.wqEutrophicationOption;
-    wq.wqConstituentRole = kEutrophicationRoles[option >= 1 && option <= 5 ? option - 1 : 5];
-  }
+  DeriveConstituents(wq.wqSimulationCycle, wq.wqDoLevel, wq.wqEutrophicationOption,
+                     wq.wqConstituentRole, wq.wqConstituentLevel);
 }
 
 FileOutcome WriteWqOptionFile(const std::string& path, SWaterQualityParameters& wq) {

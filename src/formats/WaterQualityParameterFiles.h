@@ -6,6 +6,7 @@
 // pair of series of the water-quality curves, the times and the values. Each reader changes
 // only the fields its file gives.
 
+#include <array>
 #include <string>
 
 #include "formats/FileOutcome.h"
@@ -14,8 +15,17 @@
 
 class CDataSet;
 
-// The roles of the eight constituents from the simulation cycle and its level or option; a DO
-// cycle of an unknown level or an unknown cycle keeps the roles as they are.
+using ConstituentArray = std::array<int, SWaterQualityParameters::kConstituentCount>;
+
+// The role (0 not in the run, 1 simulated, 2 given by a profile) and kinetics level of each of
+// the eight constituents, NH3 to OP, for a simulation cycle (1 DO, 2 eutrophication) and its
+// DO level or eutrophication option; every eutrophication option outside 1 to 6 runs all eight
+// at their highest levels. False, and both arrays as they were, for a DO level outside 1 to 4
+// or a cycle other than 1 and 2. The options page, and the option file's reader and writer,
+// all derive through this one table.
+bool DeriveConstituents(int cycle, int doLevel, int eutrophicationOption, ConstituentArray& roles,
+                        ConstituentArray& levels);
+// The set's roles and levels from its cycle, level and option.
 void DeriveConstituentRoles(SWaterQualityParameters& wq);
 
 // Derives the roles once written. The reader sets the oxygen demand of the bed to "Specified

@@ -187,6 +187,8 @@ struct SWaterQualityParameters {
   int wqEutrophicationOption = 1;
   int wqDiffusiveFluxOption = 1;
   std::array<int, kConstituentCount> wqConstituentRole = {0, 0, 0, 0, 0, 0, 0, 0};
+  // The kinetics level of each constituent in the run (0 to 5), derived with the roles.
+  std::array<int, kConstituentCount> wqConstituentLevel = {0, 0, 0, 0, 0, 0, 0, 0};
   int wqFlowFrameCount = 0;
   double wqFlowStartTime = 0.0;
   double wqFlowEndTime = 0.0;

@@ -2,10 +2,13 @@
 // growth curve, initial concentrations, the curve files and their results when curves are
 // missing.
 
+#include "formats/WaterQualityParameterFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ParameterSetFixture.h"
@@ -61,6 +64,59 @@ TEST_F(WaterQualityParameterFiles, OptionsGiveTheConstituentRoles) {
     EXPECT_EQ(settings.wqConstituentCount, c.simulated);
     EXPECT_EQ(set.wqSodOption, 2);  // whatever the file says
     EXPECT_EQ(set.wqFlowFrameCount, 10);
+  }
+}
+
+// Every row of the cycle table, written by the writer and read back by the reader of a fresh
+// set: the roles and levels of NH3 to OP, and the number of simulated constituents.
+TEST_F(WaterQualityParameterFiles, EachCycleAndChoiceGivesItsRolesAndLevels) {
+  struct Case {
+    int cycle, level, option;
+    Roles roles, levels;
+    int simulated;
+  };
+  const Case cases[] = {
+      {1, 1, 1, {0, 0, 0, 0, 1, 1, 0, 0}, {0, 0, 0, 0, 1, 1, 0, 0}, 2},
+      {1, 2, 1, {1, 0, 0, 0, 1, 1, 0, 0}, {1, 0, 0, 0, 1, 2, 0, 0}, 3},
+      {1, 3, 1, {1, 1, 0, 2, 1, 1, 1, 0}, {2, 1, 0, 0, 1, 3, 1, 0}, 5},
+      {1, 4, 1, {1, 1, 2, 2, 1, 1, 1, 0}, {3, 2, 0, 0, 2, 4, 2, 0}, 5},
+      {2, 1, 1, {2, 2, 2, 1, 0, 0, 0, 0}, {0, 0, 0, 1, 0, 0, 0, 0}, 1},
+      {2, 1, 2, {1, 1, 2, 1, 0, 0, 1, 0}, {4, 3, 2, 1, 0, 0, 3, 0}, 4},
+      {2, 1, 3, {2, 2, 1, 1, 0, 0, 0, 1}, {0, 0, 1, 1, 0, 0, 0, 1}, 3},
+      {2, 1, 4, {1, 1, 2, 2, 0, 2, 1, 0}, {3, 2, 0, 0, 0, 0, 2, 0}, 3},
+      {2, 1, 5, {2, 2, 1, 2, 0, 0, 0, 1}, {0, 0, 2, 0, 0, 0, 0, 2}, 2},
+      {2, 1, 6, {1, 1, 1, 1, 1, 1, 1, 1}, {3, 2, 2, 1, 2, 4, 2, 2}, 8},
+      {2, 1, 9, {1, 1, 1, 1, 1, 1, 1, 1}, {5, 4, 3, 1, 3, 5, 4, 3}, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.cycle << " " << c.level << " " << c.option);
+    set.wqSimulationCycle = c.cycle;
+    set.wqDoLevel = c.level;
+    set.wqEutrophicationOption = c.option;
+    ASSERT_EQ(set.WriteWqOptions(), 1);
+    EXPECT_EQ(set.wqConstituentRole, c.roles);
+    EXPECT_EQ(set.wqConstituentLevel, c.levels);
+
+    CModelParameterSet reader;
+    reader.caseFolder = set.caseFolder;
+    reader.caseName = set.caseName;
+    settings.wqConstituentCount = 0;
+    reader.ReadWqOptions();
+    EXPECT_EQ(reader.wqConstituentRole, c.roles);
+    EXPECT_EQ(reader.wqConstituentLevel, c.levels);
+    EXPECT_EQ(settings.wqConstituentCount, c.simulated);
+  }
+}
+
+TEST_F(WaterQualityParameterFiles, AnUnknownCycleOrLevelKeepsRolesAndLevels) {
+  const Roles roles = {1, 2, 0, 1, 2, 0, 1, 2};
+  const Roles levels = {5, 4, 3, 2, 1, 0, 1, 2};
+  for (const auto& [cycle, level] : {std::pair{1, 0}, std::pair{1, 5}, std::pair{3, 1}}) {
+    SCOPED_TRACE(testing::Message() << cycle << " " << level);
+    Roles keptRoles = roles, keptLevels = levels;
+    EXPECT_FALSE(DeriveConstituents(cycle, level, 1, keptRoles, keptLevels));
+    EXPECT_EQ(keptRoles, roles);
+    EXPECT_EQ(keptLevels, levels);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "dialogs/pages/CurveSeriesEdit.h"
 #include "formats/ModelParameterSet.h"
 #include "model/DataSet.h"
 #include "model/Variable.h"
@@ -12,42 +13,15 @@ namespace {
 constexpr const char* kWindU = "WIND_U";
 constexpr const char* kWindV = "WIND_V";
 
-int LengthOf(const CVariable& series) { return static_cast<int>(series.GetValues().size()); }
-
-double TimeOfOrdinate(int i) { return i * kWindTimeInterval; }
-
-// A new series of n values, numbered by the set's current count of series as the named series
-// of a set are.
-CVariable* AddSeries(CDataSet& curves, const std::string& name, int n, bool times) {
-  curves.AddSeriesVariable(name, curves.GetVariableCount(), n);
-  CVariable* added = curves.GetVariable(name);
-  if (added && times)
-    for (int i = 0; i < n; ++i) added->SetValue(i, TimeOfOrdinate(i));
-  return added;
-}
-
-// The series made n long; its first values stay.
-void Lengthen(CVariable& series, int n, bool times) {
-  const std::vector<double> old(series.GetValues().begin(), series.GetValues().end());
-  series.SetUpSeries(series.GetName(), series.GetId(), n);
-  for (int i = 0; i < n; ++i) {
-    const std::size_t at = static_cast<std::size_t>(i);
-    series.SetValue(i, at < old.size() ? old[at] : (times ? TimeOfOrdinate(i) : 0.0));
-  }
-}
-
-// The series of that name, made n long when missing; n follows an existing series' length.
-CVariable* SeriesForEditor(CDataSet& curves, const std::string& name, int& n, bool times) {
-  if (CVariable* existing = curves.GetVariable(name)) {
-    n = LengthOf(*existing);
-    return existing;
-  }
-  return AddSeries(curves, name, n, times);
-}
-
 CDataSet& WindCurves(CModelParameterSet& record) {
   if (!record.windCurves) record.windCurves = std::make_unique<CDataSet>();
   return *record.windCurves;
+}
+
+// The button's curve: the wind's hours and one velocity.
+CurveSeries WindCurveOf(WindSeries series) {
+  return {kWindTimeSeries, WindSeriesOf(series).variable, kWindTimeInterval,
+          WindSeriesOf(series).title};
 }
 
 }  // namespace
@@ -167,43 +141,20 @@ std::optional<std::pair<WindEdit, ExchangeFailure>> CWindPmtValues::Read(
 }
 
 TimeSeriesEdit CWindPmtValues::PrepareSeries(CModelParameterSet& record, WindSeries series) {
-  CDataSet& curves = WindCurves(record);
-  int n = timeOrdinates < 0 ? 0 : timeOrdinates;
-  CVariable* times = SeriesForEditor(curves, kWindTimeSeries, n, true);
-  CVariable* values = SeriesForEditor(curves, WindSeriesOf(series).variable, n, false);
-  // The velocities may be longer than the times made or found before them: the editor shows n
-  // rows of both, so neither may be shorter.
-  if (times && LengthOf(*times) < n) Lengthen(*times, n, true);
-  if (values && LengthOf(*values) < n) Lengthen(*values, n, false);
+  int n = timeOrdinates;
+  TimeSeriesEdit edit = PrepareCurveSeries(WindCurves(record), WindCurveOf(series), n);
   // The number shown and the series the editor opens agree from here on.
   timeOrdinates = n;
-  TimeSeriesEdit edit;
-  edit.rows = n;
-  edit.columns = 2;
-  edit.title = WindSeriesOf(series).title;
-  // Looked up again: both are in the set now, whichever was made last.
-  edit.times = curves.GetVariable(kWindTimeSeries);
-  edit.values = curves.GetVariable(WindSeriesOf(series).variable);
   return edit;
 }
 
 bool CWindPmtValues::EditSeries(CModelParameterSet& record, WindSeries series,
                                 ITimeSeriesEditor& editor) {
-  const TimeSeriesEdit edit = PrepareSeries(record, series);
-  const TimeSeriesEditResult result = editor.Edit(edit);
-  // The editor may have made the series longer or shorter; Cancel leaves them as they were.
-  if (result.accepted && result.rows >= 0) timeOrdinates = result.rows;
-  return result.accepted;
+  return EditCurveSeries(WindCurves(record), WindCurveOf(series), timeOrdinates, editor);
 }
 
 void EnsureWindSeries(CDataSet& curves, int n) {
   if (n <= 0) return;
-  for (const char* name : {kWindTimeSeries, kWindU, kWindV}) {
-    const bool times = name == std::string(kWindTimeSeries);
-    CVariable* series = curves.GetVariable(name);
-    if (!series)
-      AddSeries(curves, name, n, times);
-    else if (LengthOf(*series) < n)
-      Lengthen(*series, n, times);
-  }
+  for (const char* name : {kWindTimeSeries, kWindU, kWindV})
+    EnsureSeriesLength(curves, name, n, kWindTimeInterval, name == std::string(kWindTimeSeries));
 }
