@@ -1,11 +1,15 @@
 #include "view/ParameterCommands.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "dialogs/pages/ParameterSheetPlan.h"
+#include "formats/FlowHistoryScan.h"
 #include "formats/ModelParameterSet.h"
 #include "io/Paths.h"
 #include "model/GlobalSettings.h"
+#include "model/MeshBlock.h"
+#include "platform/ProgressBar.h"
 #include "project/Project.h"
 #include "project/ProjectList.h"
 #include "project/TreeClickRules.h"
@@ -27,6 +31,32 @@ int CaseNumberOf(const std::string& caseName) {
   const std::string digits = caseName.substr(prefix.size());
   if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
   return std::atoi(digits.c_str());
+}
+
+// The nodes of the mesh's first plane that are not dead: one block each in a flow history record.
+std::int64_t ActiveNodeCount(const CMeshBlock& mesh) {
+  const std::size_t plane = static_cast<std::size_t>(mesh.ni) * static_cast<std::size_t>(mesh.nj);
+  std::int64_t active = 0;
+  for (std::size_t n = 0; n < plane && n < mesh.Nodes().size(); ++n)
+    active += mesh.Nodes()[n].code != mesh.deadCode;
+  return active;
+}
+
+// The water-quality run follows the frames of the case's flow history: their number and the
+// times of the first and last go into the record, which the options page shows. Only the two
+// times are read: the mesh, its data and the project's open history stay as they are. Without a
+// history (or a mesh to size its records) the option file's frame count stands, and no times
+// of another case's history are shown.
+void TakeFlowHistoryFrames(CProject& project, CModelParameterSet& record) {
+  record.wqFlowStartTime = record.wqFlowEndTime = 0.0;
+  const CMeshBlock* mesh = project.CaseMesh().m_pMesh;
+  if (!mesh) return;
+  CWaitCursor wait;
+  const auto frames = ScanFlowHistoryFrames(record.FilePath(".his"), ActiveNodeCount(*mesh));
+  if (!frames) return;
+  record.wqFlowFrameCount = frames->frameCount;
+  record.wqFlowStartTime = frames->firstTime;
+  record.wqFlowEndTime = frames->lastTime;
 }
 
 }  // namespace
@@ -125,6 +155,7 @@ void CParameterCommands::OpenSheet(const Opening& opening, std::string& targetCa
       break;
     case kWaterQualityMode:
       record.ReadWaterQualityFiles();
+      TakeFlowHistoryFrames(*project, record);
       break;
     case kChemicalMode:
       record.ReadChemicalFiles();

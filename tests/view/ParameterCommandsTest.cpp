@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FlowHistoryBytes.h"
 #include "MemoryTreeControl.h"
 #include "SettingsScope.h"
 #include "TempFolder.h"
@@ -17,6 +18,7 @@
 #include "formats/ModelParameterSet.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
+#include "model/MeshBlock.h"
 #include "project/ProjectList.h"
 #include "project/TreeClickRules.h"
 #include "view/CommandRouter.h"
@@ -34,19 +36,24 @@ struct SheetOpened {
   int mode = -1;
   std::string folder, name;
   double timeStep = 0.0;
+  int frameCount = 0;
+  double startTime = 0.0, endTime = 0.0;
+  int waitCursor = 0;
 };
 
 class CRecordingSheetHost : public IParameterSheetHost {
  public:
   bool RunParameterSheet(const std::string& caption, const std::string& caseName, int mode,
                          CModelParameterSet& record) override {
-    opened.push_back(
-        {caption, caseName, mode, record.caseFolder, record.caseName, record.timeStep});
+    opened.push_back({caption, caseName, mode, record.caseFolder, record.caseName, record.timeStep,
+                      record.wqFlowFrameCount, record.wqFlowStartTime, record.wqFlowEndTime,
+                      platform ? platform->WaitCursorDepth() : 0});
     if (onOk && answer) onOk(record);
     return answer;
   }
 
   bool answer = true;
+  const CScriptedPlatform* platform = nullptr;
   // What the user's OK stores and writes.
   std::function<void(CModelParameterSet&)> onOk;
   std::vector<SheetOpened> opened;
@@ -69,6 +76,7 @@ class ParameterCommandsTest : public testing::Test {
       folder.Write(file, "");
     }
     Project().RebuildProjectTree();
+    host.platform = &platform;
   }
 
   CProject& Project() { return *projects.GetProject(settings.projectBasePath); }
@@ -158,6 +166,40 @@ TEST_F(ParameterCommandsTest, AnItemOfAnotherCaseReadsNamesAndWritesThatCase) {
   reader.caseName = "river";
   reader.ReadFlowParameters();
   EXPECT_EQ(reader.timeStep, 0.5);
+}
+
+// The water-quality sheet opens on the frames of the case's flow history, read from the file's
+// size and two record times only: the mesh under the view keeps its bed.
+TEST_F(ParameterCommandsTest, TheWaterQualitySheetTakesTheFramesOfTheCaseFlowHistory) {
+  CMeshBlock mesh("river", 0);
+  mesh.SetUp("river", 0, 3, 2, 1);
+  {
+    auto nodes = mesh.EditNodes();
+    for (int n = 0; n < 6; ++n) nodes[static_cast<std::size_t>(n)].Set(n, 2.0 * n, 10.0 + n, 0);
+    nodes[4].code = mesh.deadCode;
+  }
+  Project().CaseMesh().m_pMesh = &mesh;
+  folder.Write("river_Case-1/river.wq_opt", "1\r\n1\t2\t1\r\n1\t1\t1\r\n10");
+  folder.Write("river_Case-1/river.his", FlowHistoryBytes(5, {600.0, 1200.0, 1800.0}));
+
+  commands.OnSetWaterQualityParameters();
+  ASSERT_EQ(host.opened.size(), 1u);
+  EXPECT_EQ(host.opened[0].frameCount, 3);
+  EXPECT_EQ(host.opened[0].startTime, 600.0);
+  EXPECT_EQ(host.opened[0].endTime, 1800.0);
+  // The wait cursor covers the scan, not the sheet.
+  EXPECT_EQ(host.opened[0].waitCursor, 0);
+  EXPECT_EQ(platform.WaitCursorDepth(), 0);
+  for (int n = 0; n < 6; ++n) EXPECT_EQ(mesh.Nodes()[static_cast<std::size_t>(n)].z, 10.0 + n);
+
+  // Without a history the option file's count stands, and no times are left from before.
+  fs::remove(folder.File("river_Case-1/river.his"));
+  commands.OnSetWaterQualityParameters();
+  ASSERT_EQ(host.opened.size(), 2u);
+  EXPECT_EQ(host.opened[1].frameCount, 10);
+  EXPECT_EQ(host.opened[1].startTime, 0.0);
+  EXPECT_EQ(host.opened[1].endTime, 0.0);
+  Project().CaseMesh().m_pMesh = nullptr;
 }
 
 TEST_F(ParameterCommandsTest, CancelWritesNothing) {

@@ -60,7 +60,9 @@ TEST(CurveSeriesEdit, AnExistingCurveGivesItsLengthAndTheShorterSeriesIsLengthen
   const Case cases[] = {
       {"equal", {0, 10}, {5, 6}, 7, 2, {0, 10}, {5, 6}},
       {"values longer", {0, 10}, {5, 6, 7}, 1, 3, {0, 10, 7200}, {5, 6, 7}},
-      {"times longer", {0, 10, 20}, {5}, 1, 3, {0, 10, 20}, {5, 0, 0}},
+      // The values' length decides last: the editor shows one row of the longer times.
+      {"times longer", {0, 10, 20}, {5}, 4, 1, {0, 10, 20}, {5}},
+      {"times only", {0, 10, 20}, {}, 1, 3, {0, 10, 20}, {0, 0, 0}},
       {"negative typed, none there", {}, {}, -4, 0, {}, {}},
   };
   for (const Case& c : cases) {
