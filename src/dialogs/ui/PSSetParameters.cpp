@@ -14,6 +14,8 @@
 #include "dialogs/ui/DLGSimulationPmt.h"
 #include "dialogs/ui/DLGSizeClass.h"
 #include "dialogs/ui/DLGWindPmt.h"
+#include "dialogs/ui/WQDLGConstant.h"
+#include "dialogs/ui/WQDLGOption.h"
 #include "model/GlobalSettings.h"
 
 std::unique_ptr<CParameterPage> MakeParameterPage(ParameterPageId page, int mode) {
@@ -49,6 +51,10 @@ std::unique_ptr<CParameterPage> MakeParameterPage(ParameterPageId page, int mode
       return std::make_unique<CDLGCoheisveConsld>();
     case ParameterPageId::kCohesivePmt:
       return std::make_unique<CDLGCohesivePmt>();
+    case ParameterPageId::kWqOption:
+      return std::make_unique<CWQDLGOption>();
+    case ParameterPageId::kWqConstant:
+      return std::make_unique<CWQDLGConstant>();
     default:
       return nullptr;
   }

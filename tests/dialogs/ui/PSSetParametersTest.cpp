@@ -147,6 +147,15 @@ class PSSetParametersTest : public QObject {
     QVERIFY(!bank);
   }
 
+  void theWaterQualitySheetOpensOnItsOptionsAndTheConstantsOfferApply() {
+    CPSSetParameters& sheet = Open(2);
+    QCOMPARE(TabTexts(sheet).mid(0, 2), QStringList({"Simulation Options", "Constants"}));
+    QCOMPARE(CurrentTab(sheet), QString("Simulation Options"));
+    QVERIFY(!sheet.ApplyButton()->isEnabled());
+    QVERIFY(ShowTab("Constants"));
+    QVERIFY(sheet.ApplyButton()->isEnabled());
+  }
+
   void applyOnTheSizeClassesRebuildsTheBedSamplesWithTheNewColumns() {
     m_record->SetSizeClassCount(1);
     m_record->SetSizeClassDiameter(0, 0.0001);
