@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 #include "dialogs/pages/ParameterSheetPlan.h"
 #include "formats/FlowHistoryScan.h"
@@ -9,6 +10,7 @@
 #include "io/Paths.h"
 #include "model/GlobalSettings.h"
 #include "model/MeshBlock.h"
+#include "platform/Platform.h"
 #include "platform/ProgressBar.h"
 #include "project/Project.h"
 #include "project/ProjectList.h"
@@ -76,6 +78,7 @@ void CParameterCommands::Register(CCommandRouter& router) {
       [settings](CCmdUI& ui) {
         if (settings) OnUpdateNeedsData(*settings, ui);
       });
+  router.Register(kImportChemicalProperties, [this] { OnImportChemicalProperties(); });
 }
 
 CProject* CParameterCommands::CurrentProject() const {
@@ -126,6 +129,30 @@ void CParameterCommands::OnSetChemicalParameters() {
   OpenSheet({kChemicalMode, "Set Chemical Parameters ("}, m_state.m_strChemicalCase);
 }
 
+void CParameterCommands::OnImportChemicalProperties() {
+  CProject* project = CurrentProject();
+  if (!project) return;
+  FileDialogRequest request;
+  request.title = "Import Chemical properties";
+  request.filter = "Chemical Properties Files (*.txt)|*.txt||";
+  request.defaultExtension = "Chemical Properties";
+  const std::optional<std::string> chosen = AskOpenFileName(request);
+  if (!chosen) return;
+  // The constants file goes into the case the chemical sheet would open, wherever the set last
+  // pointed; the table is read where it was chosen, whatever the current folder is.
+  const std::string& target = m_state.m_strChemicalCase;
+  const std::string caseName = target.empty() ? m_context.settings->meshRunName : target;
+  PointAtCase(*project, caseName).ImportChemicalProperties(*chosen);
+}
+
+CModelParameterSet& CParameterCommands::PointAtCase(CProject& project,
+                                                    const std::string& caseName) const {
+  CModelParameterSet& record = project.ModelParameters();
+  record.caseFolder = m_context.settings->projectBasePath + "_" + caseName;
+  record.caseName = ProjectName();
+  return record;
+}
+
 // The sheet reads, names and writes one case: the command's target, the current case until a
 // File View item names another.
 void CParameterCommands::OpenSheet(const Opening& opening, std::string& targetCase) {
@@ -135,12 +162,10 @@ void CParameterCommands::OpenSheet(const Opening& opening, std::string& targetCa
   if (targetCase.empty()) targetCase = settings.meshRunName;
   const std::string caseName = targetCase;
 
-  const std::string caseFolder = settings.projectBasePath + "_" + caseName;
-  const std::string name = ProjectName();
+  CModelParameterSet& record = PointAtCase(*project, caseName);
+  const std::string caseFolder = record.caseFolder;
+  const std::string name = record.caseName;
   m_state.m_strCaseFolder = caseFolder;
-  CModelParameterSet& record = project->ModelParameters();
-  record.caseFolder = caseFolder;
-  record.caseName = name;
 
   switch (opening.mode) {
     case kFlowMode:

@@ -3,11 +3,13 @@
 // project's parameter set, the parameter sheet run over it, and after OK the case refreshed in
 // the File View with what the mode writes besides (the bed file, the vertical layers). Each
 // command works on one case, its target: the view keeps one per command, the current case
-// until a File View item names another.
+// until a File View item names another. The import of a chemical properties table works on the
+// chemical command's target without a sheet.
 
 #include <string>
 
 class CCommandRouter;
+class CModelParameterSet;
 class CProject;
 class IParameterSheetHost;
 struct CViewContext;
@@ -19,6 +21,7 @@ class CParameterCommands {
   static constexpr int kSetSedimentParameters = 32910;
   static constexpr int kSetWaterQualityParameters = 33017;
   static constexpr int kSetChemicalParameters = 33025;
+  static constexpr int kImportChemicalProperties = 33066;
 
   CParameterCommands(CViewContext& context, CViewState& state, IParameterSheetHost& host)
       : m_context(context), m_state(state), m_host(host) {}
@@ -30,6 +33,9 @@ class CParameterCommands {
   void OnSetSedimentParameters();
   void OnSetWaterQualityParameters();
   void OnSetChemicalParameters();
+  // Five chemical constants from a properties table into the parameter set of the case the
+  // chemical sheet would open, and that case's constants file rewritten.
+  void OnImportChemicalProperties();
 
   // A File View item of `caseName` opens the next sheet of its kind on that case.
   void SetTargetCase(int itemType, const std::string& caseName);
@@ -37,6 +43,8 @@ class CParameterCommands {
  private:
   struct Opening;
   void OpenSheet(const Opening& opening, std::string& targetCase);
+  // The project's parameter set, pointed at the case's folder and named after the project.
+  CModelParameterSet& PointAtCase(CProject& project, const std::string& caseName) const;
   // The project the settings name; null without data or project.
   CProject* CurrentProject() const;
   std::string ProjectName() const;

@@ -225,3 +225,86 @@ TEST_F(ParameterCommandsTest, TheCommandsAreRoutedAndTheChemicalOneNeedsData) {
   ASSERT_EQ(host.opened.size(), 4u);
   EXPECT_EQ(host.opened[3].mode, 3);
 }
+
+namespace {
+
+// A properties table whose second line gives rates per day.
+constexpr const char* kPropertiesTable = "Name Kw Ks Kp MW H\nX 8.64 17.28 2.0 150.0 0.001\n";
+constexpr const char* kImportedConstants =
+    "0.0001\r\n0.0002\r\n1e-07\r\n0.3\r\n0.4\r\n1e-07\r\n1e-05\r\n150\r\n0.001\r\n10\r\n";
+
+// Every constants file under the folder.
+std::vector<std::string> ConstantsFiles(const fs::path& root) {
+  std::vector<std::string> found;
+  for (const auto& entry : fs::recursive_directory_iterator(root))
+    if (entry.path().extension() == ".ch_pmt") found.push_back(entry.path().string());
+  return found;
+}
+
+}  // namespace
+
+TEST_F(ParameterCommandsTest, ImportWritesTheConstantsOfTheCaseTheChemicalSheetWouldOpen) {
+  struct Case {
+    std::string chemicalCase;  // the File View's choice; empty for none
+    std::string written;
+  };
+  for (const Case& c : {Case{"", "river_Case-1"}, Case{"Case-2", "river_Case-2"}}) {
+    SCOPED_TRACE(c.written);
+    for (const std::string& file : ConstantsFiles(folder.Path())) fs::remove(file);
+    fs::create_directories(folder.File("tables"));
+    const std::string table = folder.Write("tables/solvent.txt", kPropertiesTable);
+    // The set still points where another command left it, at a folder of no case.
+    CModelParameterSet& record = Project().ModelParameters();
+    record.caseFolder = folder.File("tables");
+    record.caseName = "elsewhere";
+    state.m_strChemicalCase.clear();
+    if (!c.chemicalCase.empty()) commands.SetTargetCase(TreeItemChemicalOptions, c.chemicalCase);
+    platform.QueueFileName(table);
+
+    commands.OnImportChemicalProperties();
+    EXPECT_EQ(ConstantsFiles(folder.Path()),
+              std::vector<std::string>{folder.File(c.written + "/river.ch_pmt")});
+    EXPECT_EQ(CTempFolder::Read(folder.File(c.written + "/river.ch_pmt")), kImportedConstants);
+    EXPECT_EQ(record.chemMolecularWeight, 150.0);
+    // Importing does not choose the chemical sheet's case.
+    EXPECT_EQ(state.m_strChemicalCase, c.chemicalCase);
+  }
+  ASSERT_EQ(platform.FileDialogs().size(), 2u);
+  const FileDialogRecord& asked = platform.FileDialogs()[0];
+  EXPECT_FALSE(asked.save);
+  EXPECT_EQ(asked.request.title, "Import Chemical properties");
+  EXPECT_EQ(asked.request.filter, "Chemical Properties Files (*.txt)|*.txt||");
+  EXPECT_EQ(asked.request.defaultExtension, "Chemical Properties");
+  EXPECT_EQ(asked.request.defaultName, "");
+  EXPECT_TRUE(platform.Messages().empty());
+  EXPECT_TRUE(host.opened.empty());
+}
+
+TEST_F(ParameterCommandsTest, ImportCancelledOrWithoutDataWritesNothing) {
+  const double weight = Project().ModelParameters().chemMolecularWeight;
+  platform.QueueFileName(std::nullopt);
+  commands.OnImportChemicalProperties();
+  EXPECT_EQ(platform.FileDialogs().size(), 1u);
+
+  // Without data or without the project nothing is asked at all.
+  settings.dataLoaded = 0;
+  commands.OnImportChemicalProperties();
+  settings.dataLoaded = 1;
+  settings.projectBasePath = folder.File("other");
+  commands.OnImportChemicalProperties();
+  EXPECT_EQ(platform.FileDialogs().size(), 1u);
+  EXPECT_TRUE(ConstantsFiles(folder.Path()).empty());
+  EXPECT_TRUE(platform.Messages().empty());
+  settings.projectBasePath = folder.File("river");
+  EXPECT_EQ(Project().ModelParameters().chemMolecularWeight, weight);
+}
+
+TEST_F(ParameterCommandsTest, ImportChemicalPropertiesIsRoutedFromItsCommand) {
+  CCommandRouter router;
+  commands.Register(router);
+  platform.QueueFileName(std::nullopt);
+  EXPECT_TRUE(router.Execute(CParameterCommands::kImportChemicalProperties));
+  EXPECT_EQ(CParameterCommands::kImportChemicalProperties, 33066);
+  ASSERT_EQ(platform.FileDialogs().size(), 1u);
+  EXPECT_EQ(platform.FileDialogs()[0].request.title, "Import Chemical properties");
+}

@@ -4,6 +4,10 @@
 #include "dialogs/ui/DLGBankErosionPmt.h"
 #include "dialogs/ui/DLGBedRoughnessPmt.h"
 #include "dialogs/ui/DLGBedSample.h"
+#include "dialogs/ui/DLGCHDif.h"
+#include "dialogs/ui/DLGCHIni.h"
+#include "dialogs/ui/DLGCHOpt.h"
+#include "dialogs/ui/DLGCHPmt.h"
 #include "dialogs/ui/DLGCoheisveConsld.h"
 #include "dialogs/ui/DLGCohesivePmt.h"
 #include "dialogs/ui/DLGCohesiveSample.h"
@@ -45,6 +49,14 @@ std::unique_ptr<CParameterPage> MakeParameterPage(ParameterPageId page, int mode
       return std::make_unique<CDLGBankErosionPmt>();
     case ParameterPageId::kSedBCFile:
       return std::make_unique<CDLGSedBCFile>();
+    case ParameterPageId::kChOpt:
+      return std::make_unique<CDLGCHOpt>();
+    case ParameterPageId::kChDif:
+      return std::make_unique<CDLGCHDif>();
+    case ParameterPageId::kChPmt:
+      return std::make_unique<CDLGCHPmt>();
+    case ParameterPageId::kChIni:
+      return std::make_unique<CDLGCHIni>();
     case ParameterPageId::kCohesiveSample:
       return std::make_unique<CDLGCohesiveSample>();
     case ParameterPageId::kCohesiveConsld:

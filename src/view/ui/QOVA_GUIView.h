@@ -129,6 +129,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   void OnSetSedimentParameters() { m_parameters.OnSetSedimentParameters(); }
   void OnSetWaterQualityParameters() { m_parameters.OnSetWaterQualityParameters(); }
   void OnSetChemicalParameters() { m_parameters.OnSetChemicalParameters(); }
+  // A chemical properties table into the chemical parameters (nothing offers the command).
+  void OnImportChemicalProperties() { m_parameters.OnImportChemicalProperties(); }
 
   // View > Options...: the display options sheet at its General page.
   void OnViewOptions();

@@ -253,6 +253,31 @@ class PSSetParametersTest : public QObject {
     QVERIFY(CTempFolder::Read(CaseFile(".flw_pmt")).find("\t1\t0\t0\r\n") != std::string::npos);
   }
 
+  void theChemicalSheetStoresWhatIsTypedWithoutApplyAndOkWritesItsFiveFiles() {
+    m_settings->chemBedLayerCount = 1;
+    CPSSetParameters& sheet = Open(3);
+    QCOMPARE(TabTexts(sheet),
+             QStringList({"Options", "Dispersion", "Parameters", "Initial Conditions"}));
+    QCOMPARE(CurrentTab(sheet), QString("Options"));
+    // The pages share control ids: each edit is looked for on its own page.
+    QVERIFY(ShowTab("Parameters"));
+    TypeInto(sheet.Page(ParameterPageId::kChPmt)->findChild<QLineEdit*>("1328"), "150");
+    QVERIFY(ShowTab("Initial Conditions"));
+    TypeInto(sheet.Page(ParameterPageId::kChIni)->findChild<QLineEdit*>("1329"), "3");
+    // Neither edit makes Apply available; OK stores them all the same.
+    QVERIFY(!sheet.ApplyButton()->isEnabled());
+    sheet.OkButton()->click();
+    QCOMPARE(sheet.result(), int(QDialog::Accepted));
+    QCOMPARE(m_settings->chemBedLayerCount, 3);
+    QCOMPARE(WrittenFiles(),
+             (std::set<std::string>{".ch_opt", ".ch_dif", ".ch_pmt", ".ch_ini", ".ch_bed"}));
+    QCOMPARE(CTempFolder::Read(CaseFile(".ch_pmt")),
+             std::string("1e-05\r\n1e-05\r\n1e-07\r\n10\r\n0.4\r\n1e-07\r\n1e-05\r\n150\r\n"
+                         "1e-05\r\n10\r\n"));
+    QCOMPARE(CTempFolder::Read(CaseFile(".ch_bed")), std::string("1\t3\r\n0.01\r\n0\r\n"));
+    QCOMPARE(CTempFolder::Read(CaseFile(".ch_dif")), std::string("1\r\n1\r\n0.1\r\n0\r\n"));
+  }
+
   void aMissingCaseFolderIsReportedAndOkStaysOpen() {
     fs::remove(CaseFolder());
     CPSSetParameters& sheet = Open(0);
