@@ -16,14 +16,14 @@ namespace {
 
 constexpr const char* kRefusalCaption = "QOVA_GUI";
 
-void ReportRefusal(const EditRefusal& refusal) {
+}  // namespace
+
+void ReportEditRefusal(const EditRefusal& refusal) {
   ShowMessage(refusal.message, kRefusalCaption, MessageButtons::Ok, MessageIcon::Exclamation);
   if (!refusal.edit) return;
   refusal.edit->setFocus(Qt::OtherFocusReason);
   if (auto* line = qobject_cast<QLineEdit*>(refusal.edit)) line->selectAll();
 }
-
-}  // namespace
 
 CPropertyPage::CPropertyPage(const QString& caption, QWidget* parent)
     : QWidget(parent), m_caption(caption) {}
@@ -40,7 +40,7 @@ bool CPropertyPage::UpdateData(bool save) {
   if (!m_initialised) return true;
   const std::optional<EditRefusal> refusal = DoDataExchange(save);
   if (!refusal) return true;
-  ReportRefusal(*refusal);
+  ReportEditRefusal(*refusal);
   return false;
 }
 

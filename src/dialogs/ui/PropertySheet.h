@@ -22,6 +22,10 @@ struct EditRefusal {
   std::string message;
 };
 
+// Shows the refusal (caption "QOVA_GUI", exclamation icon) and puts the focus into the refused
+// edit, its text selected, as the data exchange of every page and dialog does.
+void ReportEditRefusal(const EditRefusal& refusal);
+
 class CPropertyPage : public QWidget {
   Q_OBJECT
 
