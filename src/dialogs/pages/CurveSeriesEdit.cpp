@@ -46,6 +46,12 @@ void EnsureSeriesLength(CDataSet& curves, const std::string& name, int n, double
     Lengthen(*series, n, timeStep, times);
 }
 
+void EnsureCurveSeries(CDataSet& curves, const CurveSeries& curve, int n) {
+  if (n <= 0) return;
+  EnsureSeriesLength(curves, curve.times, n, curve.timeStep, true);
+  EnsureSeriesLength(curves, curve.values, n, curve.timeStep, false);
+}
+
 TimeSeriesEdit PrepareCurveSeries(CDataSet& curves, const CurveSeries& curve, int& n) {
   if (n < 0) n = 0;
   Find(curves, curve.times, n, curve.timeStep, true);

@@ -28,6 +28,10 @@ TimeSeriesEdit PrepareCurveSeries(CDataSet& curves, const CurveSeries& curve, in
 void EnsureSeriesLength(CDataSet& curves, const std::string& name, int n, double timeStep,
                         bool times);
 
+// Both series of the curve of at least n values (see EnsureSeriesLength), so that a stored
+// number of ordinates can be written; nothing for n of 0 or less.
+void EnsureCurveSeries(CDataSet& curves, const CurveSeries& curve, int n);
+
 // The whole button: the curve prepared, the editor run, and on OK n is the series' length the
 // editor leaves. True when the editor ended with OK; Cancel leaves n as the preparation set it.
 bool EditCurveSeries(CDataSet& curves, const CurveSeries& curve, int& n, ITimeSeriesEditor& editor);

@@ -18,8 +18,12 @@
 #include "dialogs/ui/DLGSimulationPmt.h"
 #include "dialogs/ui/DLGSizeClass.h"
 #include "dialogs/ui/DLGWindPmt.h"
+#include "dialogs/ui/WQDLGClimateTemp.h"
 #include "dialogs/ui/WQDLGConstant.h"
+#include "dialogs/ui/WQDLGDif.h"
+#include "dialogs/ui/WQDLGIC.h"
 #include "dialogs/ui/WQDLGOption.h"
+#include "dialogs/ui/WQDLGProfile.h"
 #include "model/GlobalSettings.h"
 
 std::unique_ptr<CParameterPage> MakeParameterPage(ParameterPageId page, int mode) {
@@ -67,6 +71,14 @@ std::unique_ptr<CParameterPage> MakeParameterPage(ParameterPageId page, int mode
       return std::make_unique<CWQDLGOption>();
     case ParameterPageId::kWqConstant:
       return std::make_unique<CWQDLGConstant>();
+    case ParameterPageId::kWqIC:
+      return std::make_unique<CWQDLGIC>();
+    case ParameterPageId::kWqDif:
+      return std::make_unique<CWQDLGDif>();
+    case ParameterPageId::kWqClimateTemp:
+      return std::make_unique<CWQDLGClimateTemp>();
+    case ParameterPageId::kWqProfile:
+      return std::make_unique<CWQDLGProfile>();
     default:
       return nullptr;
   }

@@ -290,6 +290,21 @@ class PSSetParametersTest : public QObject {
     QVERIFY(sheet.isVisible());
     QCOMPARE(sheet.result(), 0);
   }
+
+  void waterQualityApplyStoresTheForcingPageShownAndWritesItsFile() {
+    CPSSetParameters& sheet = Open(kWaterQualityMode);
+    for (const char* title :
+         {"Initial Concentration", "Climate and Temperature", "Profiles", "Diffusivity"})
+      QVERIFY2(TabTexts(sheet).contains(title), title);
+    QVERIFY(ShowTab("Diffusivity"));
+    QVERIFY(PickEntry(Control<QComboBox>("1297"), "Holly's Transformation"));
+    TypeInto(Control<QLineEdit>("1298"), "2.5");
+    sheet.ApplyButton()->click();
+    QCOMPARE(m_record->wqDispersionMethod, 1);
+    QCOMPARE(m_record->wqDispersionRatio, 2.5);
+    QCOMPARE(CTempFolder::Read(CaseFile(".wq_dif")), std::string("1\r\n2.5\r\n1\r\n0\r\n"));
+    QVERIFY(!sheet.ApplyButton()->isEnabled());
+  }
 };
 
 QOVA_QTEST_MAIN(PSSetParametersTest)
