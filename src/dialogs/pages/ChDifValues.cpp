@@ -2,11 +2,6 @@
 
 #include "formats/ModelParameterSet.h"
 
-const std::array<const char*, 2>& DispersionMethodEntries() {
-  static const std::array<const char*, 2> entries = {"No Transformation", "Holly's Transformation"};
-  return entries;
-}
-
 const std::array<ChDifControl, kChDifEditCount>& ChDifEdits() {
   static const std::array<ChDifControl, kChDifEditCount> edits = {{
       {1322, "Ratio of Dispersion Coefficient in Longitudinal and Transversal Directions"},

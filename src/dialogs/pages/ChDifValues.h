@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dialogs/DataExchange.h"
+#include "dialogs/pages/DispersionMethods.h"
 
 class CModelParameterSet;
 
@@ -24,7 +25,6 @@ inline constexpr const char* kChDifCoefficientsGroupTitle = "Dispersion Coeffici
 // The methods; the method stored is the entry's index.
 constexpr int kChDifNoTransformation = 0;
 constexpr int kChDifHollysTransformation = 1;
-const std::array<const char*, 2>& DispersionMethodEntries();
 
 // The edits, top to bottom as the page shows them.
 enum ChDifEdit { kChDifRatioEdit, kChDifSchmidtEdit, kChDifMinimumEdit };

@@ -57,10 +57,6 @@ const WindSeriesInfo& WindSeriesOf(WindSeries series) {
   return buttons[series == WindSeries::kU ? 0 : 1];
 }
 
-std::string UnavailableSeriesTip(WindSeries series) {
-  return std::string(WindSeriesOf(series).label) + kEditorMissingSuffix;
-}
-
 void CWindPmtValues::Load(const CModelParameterSet& record) {
   airDensity = record.airDensity;
   airEddyViscosity = record.airEddyViscosity;

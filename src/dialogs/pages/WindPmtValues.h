@@ -54,8 +54,6 @@ struct WindSeriesInfo {
 };
 
 const WindSeriesInfo& WindSeriesOf(WindSeries series);
-// The button's tool tip while no editor is installed: its label and the missing suffix.
-std::string UnavailableSeriesTip(WindSeries series);
 
 constexpr const char* kWindTimeSeries = "WINDTIME";
 // The created time series runs one ordinate an hour.

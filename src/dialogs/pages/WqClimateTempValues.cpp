@@ -46,10 +46,6 @@ const WqClimateSeriesInfo& WqClimateSeriesOf(WqClimateSeries series) {
   return buttons[series == WqClimateSeries::kClimate ? 0 : 1];
 }
 
-std::string UnavailableSeriesTip(WqClimateSeries series) {
-  return std::string(WqClimateSeriesOf(series).label) + kEditorMissingSuffix;
-}
-
 void CWqClimateTempValues::Load(const CModelParameterSet& record) {
   lightAttenuation = record.wqLightAttenuation;
   daylightFraction = record.wqDaylightFraction;

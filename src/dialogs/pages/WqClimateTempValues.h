@@ -51,8 +51,6 @@ struct WqClimateSeriesInfo {
   CurveSeries curve;
 };
 const WqClimateSeriesInfo& WqClimateSeriesOf(WqClimateSeries series);
-// The button's tool tip while no editor is installed.
-std::string UnavailableSeriesTip(WqClimateSeries series);
 
 struct WqClimateTempRefusal {
   WqClimateTempEdit edit;

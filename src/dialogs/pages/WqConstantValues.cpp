@@ -21,10 +21,6 @@ bool IsGroup(int group) { return group >= 0 && group < kWqConstantGroupCount; }
 
 }  // namespace
 
-std::string UnavailableProfileTip() {
-  return std::string(kEditProfileButton.label) + kEditorMissingSuffix;
-}
-
 CWqConstantValues::CWqConstantValues() {
   for (std::size_t c = 0; c < constants.size(); ++c)
     ReadNumber(WqConstantRows()[c].defaultText, constants[c]);

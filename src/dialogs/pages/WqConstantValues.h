@@ -41,9 +41,6 @@ inline constexpr double kGrowthTimeStep = 3600.0;
 // The profile's length before a series says otherwise.
 inline constexpr int kDefaultGrowthOrdinates = 10;
 
-// The button's tool tip while no editor is installed.
-std::string UnavailableProfileTip();
-
 // The edits the page reads: the number of ordinates, then the nine row values.
 constexpr int kWqConstantEditCount = 1 + kWqConstantRowEdits;
 constexpr int kOrdinatesEditIndex = 0;

@@ -2,11 +2,6 @@
 
 #include "formats/ModelParameterSet.h"
 
-const std::array<const char*, 2>& DispersionMethodEntries() {
-  static const std::array<const char*, 2> entries = {"No Transformation", "Holly's Transformation"};
-  return entries;
-}
-
 const std::array<WqDifControl, kWqDifEditCount>& WqDifEdits() {
   static const std::array<WqDifControl, kWqDifEditCount> edits = {{
       {1298, "Ratio of dispersion between longitudinal direction and transversal direction "},

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dialogs/DataExchange.h"
+#include "dialogs/pages/DispersionMethods.h"
 
 class CModelParameterSet;
 
@@ -19,7 +20,6 @@ inline constexpr WqDifControl kWqDispersionMethodList{1297, "Calculation Method"
 
 // The method is the entry's index.
 constexpr int kWqNoTransformation = 0;
-const std::array<const char*, 2>& DispersionMethodEntries();
 
 // The edits, top to bottom as the page shows them.
 enum WqDifEdit { kWqDifRatioEdit, kWqDifSchmidtEdit, kWqDifMinimumEdit };

@@ -40,10 +40,6 @@ const WqProfileControl& WqProfileButtonOf(WqProfileSeries series) {
   return buttons[series == WqProfileSeries::kVariable ? 0 : 1];
 }
 
-std::string UnavailableSeriesTip(WqProfileSeries series) {
-  return std::string(WqProfileButtonOf(series).label) + kEditorMissingSuffix;
-}
-
 std::string WqProfileSeriesName(int k) { return "WQPROFILE_" + std::to_string(k); }
 
 int WqGivenConstituentCount(const CModelParameterSet& record) {

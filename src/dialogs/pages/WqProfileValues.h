@@ -36,8 +36,6 @@ const std::array<WqProfileControl, kWqProfileEditCount>& WqProfileEdits();
 // The two series buttons.
 enum class WqProfileSeries { kVariable, kSuspendedSediment };
 const WqProfileControl& WqProfileButtonOf(WqProfileSeries series);
-// The button's tool tip while no editor is installed.
-std::string UnavailableSeriesTip(WqProfileSeries series);
 
 // The profile of the list's entry k: "WQPROFILE_" and k.
 std::string WqProfileSeriesName(int k);

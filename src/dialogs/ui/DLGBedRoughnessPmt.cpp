@@ -38,9 +38,7 @@ QComboBox* CDLGBedRoughnessPmt::MakeList(const BedRoughnessControl& control,
 }
 
 QRadioButton* CDLGBedRoughnessPmt::MakeRadio(const BedRoughnessControl& control, QWidget* parent) {
-  auto* radio = new QRadioButton(TextOf(control.label), parent);
-  radio->setObjectName(QString::number(control.id));
-  SetControlLabel(radio, TextOf(control.label));
+  QRadioButton* radio = CParameterPage::MakeRadio(control.id, TextOf(control.label), parent);
   m_sources->addButton(radio);
   return radio;
 }

@@ -41,10 +41,7 @@ QWidget* CDLGCHOpt::MakeFateGroup() {
 }
 
 QRadioButton* CDLGCHOpt::MakeRadio(const ChOptControl& control, QWidget* parent) {
-  auto* radio = new QRadioButton(TextOf(control.label), parent);
-  radio->setObjectName(QString::number(control.id));
-  SetControlLabel(radio, TextOf(control.label));
-  return radio;
+  return CParameterPage::MakeRadio(control.id, TextOf(control.label), parent);
 }
 
 QWidget* CDLGCHOpt::MakeFlowFieldGroup() {

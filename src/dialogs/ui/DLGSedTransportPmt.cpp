@@ -40,10 +40,7 @@ void CDLGSedTransportPmt::LoadValues() {
 }
 
 QRadioButton* CDLGSedTransportPmt::MakeRadio(const SedTransportControl& control, QWidget* parent) {
-  auto* radio = new QRadioButton(TextOf(control.label), parent);
-  radio->setObjectName(QString::number(control.id));
-  SetControlLabel(radio, TextOf(control.label));
-  return radio;
+  return CParameterPage::MakeRadio(control.id, TextOf(control.label), parent);
 }
 
 QLineEdit* CDLGSedTransportPmt::MakeEdit(SedTransportEdit edit, QWidget* parent) {

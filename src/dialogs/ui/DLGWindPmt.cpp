@@ -48,10 +48,8 @@ QLineEdit* CDLGWindPmt::MakeEdit(WindEdit edit) {
 
 QPushButton* CDLGWindPmt::MakeSeriesButton(WindSeries series) {
   const WindSeriesInfo& info = WindSeriesOf(series);
-  auto* button = new QPushButton(QString::fromLatin1(info.label), this);
-  button->setObjectName(IdOf(info.id));
-  button->setAutoDefault(false);
-  SetControlLabel(button, QString::fromLatin1(info.label));
+  QPushButton* button =
+      CParameterPage::MakeSeriesButton(info.id, QString::fromLatin1(info.label), this);
   m_seriesButtons[series] = button;
   return button;
 }
@@ -116,11 +114,7 @@ bool CDLGWindPmt::OnInitDialog() {
 void CDLGWindPmt::EnableControls() {
   const bool enabled = m_values.ControlsEnabled();
   for (const auto& [edit, control] : m_edits) control->setEnabled(enabled);
-  const bool editor = InstalledTimeSeriesEditor() != nullptr;
-  for (const auto& [series, button] : m_seriesButtons) {
-    button->setEnabled(enabled && editor);
-    button->setToolTip(editor ? QString() : QString::fromStdString(UnavailableSeriesTip(series)));
-  }
+  for (const auto& [series, button] : m_seriesButtons) EnableSeriesButton(button, enabled);
 }
 
 std::optional<EditRefusal> CDLGWindPmt::DoDataExchange(bool save) {

@@ -3,6 +3,30 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "dialogs/TimeSeriesEditor.h"
+
+QPushButton* CParameterPage::MakeSeriesButton(int id, const QString& label, QWidget* parent) {
+  auto* button = new QPushButton(label, parent);
+  button->setObjectName(QString::number(id));
+  button->setAutoDefault(false);
+  SetControlLabel(button, label);
+  return button;
+}
+
+void CParameterPage::EnableSeriesButton(QPushButton* button, bool enabled) {
+  const bool editor = InstalledTimeSeriesEditor() != nullptr;
+  button->setEnabled(enabled && editor);
+  button->setToolTip(editor ? QString()
+                            : button->text() + QString::fromLatin1(kEditorMissingSuffix));
+}
+
+QRadioButton* CParameterPage::MakeRadio(int id, const QString& label, QWidget* parent) {
+  auto* radio = new QRadioButton(label, parent);
+  radio->setObjectName(QString::number(id));
+  SetControlLabel(radio, label);
+  return radio;
+}
+
 void CParameterPage::ConnectChangeValue(QLineEdit* edit) {
   connect(edit, &QLineEdit::textEdited, this, [this] { OnChangeValue(); });
 }

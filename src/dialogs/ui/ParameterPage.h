@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStringList>
 #include <array>
 #include <optional>
@@ -34,6 +36,13 @@ class CParameterPage : public CPropertyPage {
   void OnChangeValue() { SetModified(true); }
   // The edit's typing goes to OnChangeValue (the page's own fill does not).
   void ConnectChangeValue(QLineEdit* edit);
+
+  // A button that opens a series in the installed time-series editor; never a default button.
+  QPushButton* MakeSeriesButton(int id, const QString& label, QWidget* parent);
+  // Usable when `enabled` and an editor is installed; without one its tool tip says why.
+  static void EnableSeriesButton(QPushButton* button, bool enabled);
+  // A radio button named by its label.
+  QRadioButton* MakeRadio(int id, const QString& label, QWidget* parent);
 
   // A drop-down combo of the page: editable, typed text never becomes an entry, and text that
   // names no entry goes back to the entry shown when the user leaves the combo.

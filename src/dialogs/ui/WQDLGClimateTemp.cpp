@@ -49,10 +49,7 @@ void CWQDLGClimateTemp::AddEditRow(QGridLayout* grid, WqClimateTempEdit edit, QW
 
 QPushButton* CWQDLGClimateTemp::MakeSeriesButton(WqClimateSeries series, QWidget* parent) {
   const WqClimateSeriesInfo& info = WqClimateSeriesOf(series);
-  auto* button = new QPushButton(TextOf(info.label), parent);
-  button->setObjectName(QString::number(info.id));
-  button->setAutoDefault(false);
-  SetControlLabel(button, TextOf(info.label));
+  QPushButton* button = CParameterPage::MakeSeriesButton(info.id, TextOf(info.label), parent);
   m_seriesButtons[series] = button;
   return button;
 }
@@ -102,11 +99,7 @@ bool CWQDLGClimateTemp::OnInitDialog() {
 }
 
 void CWQDLGClimateTemp::EnableSeriesButtons() {
-  const bool editor = InstalledTimeSeriesEditor() != nullptr;
-  for (const auto& [series, button] : m_seriesButtons) {
-    button->setEnabled(editor);
-    button->setToolTip(editor ? QString() : QString::fromStdString(UnavailableSeriesTip(series)));
-  }
+  for (const auto& [series, button] : m_seriesButtons) EnableSeriesButton(button, true);
 }
 
 std::optional<EditRefusal> CWQDLGClimateTemp::DoDataExchange(bool save) {

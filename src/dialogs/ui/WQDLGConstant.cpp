@@ -127,13 +127,9 @@ QWidget* CWQDLGConstant::MakeProfileGroup() {
   ordinates->setObjectName(QString::number(kOrdinatesEdit.id));
   ConnectChangeValue(ordinates);
   m_edits[kOrdinatesEditIndex] = ordinates;
-  m_profileButton = new QPushButton(TextOf(kEditProfileButton.label), group);
-  m_profileButton->setObjectName(QString::number(kEditProfileButton.id));
-  m_profileButton->setAutoDefault(false);
-  SetControlLabel(m_profileButton, TextOf(kEditProfileButton.label));
-  const bool editor = InstalledTimeSeriesEditor() != nullptr;
-  m_profileButton->setEnabled(editor);
-  m_profileButton->setToolTip(editor ? QString() : QString::fromStdString(UnavailableProfileTip()));
+  m_profileButton =
+      MakeSeriesButton(kEditProfileButton.id, TextOf(kEditProfileButton.label), group);
+  EnableSeriesButton(m_profileButton, true);
   connect(m_profileButton, &QPushButton::clicked, this, [this] { OnEditProfile(); });
   auto* row = new QHBoxLayout(group);
   row->addWidget(MakeLabel(TextOf(kOrdinatesEdit.label), ordinates));

@@ -39,9 +39,7 @@ QWidget* CWQDLGIC::MakeDistributionGroup() {
   auto* buttons = new QButtonGroup(group);
   auto* row = new QHBoxLayout(group);
   for (const WqICControl& control : {kWqUniformDistributionRadio, kWqVariedDistributionRadio}) {
-    auto* radio = new QRadioButton(TextOf(control.label), group);
-    radio->setObjectName(QString::number(control.id));
-    SetControlLabel(radio, TextOf(control.label));
+    QRadioButton* radio = MakeRadio(control.id, TextOf(control.label), group);
     buttons->addButton(radio);
     row->addWidget(radio);
     connect(radio, &QRadioButton::clicked, this, [this] { OnChangeValue(); });

@@ -40,10 +40,7 @@ QLineEdit* CWQDLGProfile::MakeEdit(WqProfileEdit edit, QWidget* parent) {
 
 QPushButton* CWQDLGProfile::MakeSeriesButton(WqProfileSeries series, QWidget* parent) {
   const WqProfileControl& info = WqProfileButtonOf(series);
-  auto* button = new QPushButton(TextOf(info.label), parent);
-  button->setObjectName(QString::number(info.id));
-  button->setAutoDefault(false);
-  SetControlLabel(button, TextOf(info.label));
+  QPushButton* button = CParameterPage::MakeSeriesButton(info.id, TextOf(info.label), parent);
   m_seriesButtons[series] = button;
   return button;
 }
@@ -99,11 +96,8 @@ void CWQDLGProfile::EnableControls() {
   const bool variables = m_values.VariablesEnabled();
   m_variableList->setEnabled(variables);
   m_edits[kWqProfileOrdinatesEdit]->setEnabled(variables);
-  const bool editor = InstalledTimeSeriesEditor() != nullptr;
-  for (const auto& [series, button] : m_seriesButtons) {
-    button->setEnabled(editor && (series != WqProfileSeries::kVariable || variables));
-    button->setToolTip(editor ? QString() : QString::fromStdString(UnavailableSeriesTip(series)));
-  }
+  for (const auto& [series, button] : m_seriesButtons)
+    EnableSeriesButton(button, series != WqProfileSeries::kVariable || variables);
 }
 
 std::optional<EditRefusal> CWQDLGProfile::DoDataExchange(bool save) {

@@ -149,7 +149,9 @@ class PSSetParametersTest : public QObject {
 
   void theWaterQualitySheetOpensOnItsOptionsAndTheConstantsOfferApply() {
     CPSSetParameters& sheet = Open(2);
-    QCOMPARE(TabTexts(sheet).mid(0, 2), QStringList({"Simulation Options", "Constants"}));
+    QCOMPARE(TabTexts(sheet),
+             QStringList({"Simulation Options", "Constants", "Initial Concentration",
+                          "Climate and Temperature", "Profiles", "Diffusivity"}));
     QCOMPARE(CurrentTab(sheet), QString("Simulation Options"));
     QVERIFY(!sheet.ApplyButton()->isEnabled());
     QVERIFY(ShowTab("Constants"));
@@ -289,6 +291,48 @@ class PSSetParametersTest : public QObject {
     QVERIFY(shown.text.find(CaseFile(".flw_pmt")) != std::string::npos);
     QVERIFY(sheet.isVisible());
     QCOMPARE(sheet.result(), 0);
+  }
+
+  // Apply on the options rebuilds the initial concentrations for the constituents of the new
+  // run; CBOD and DO keep what was typed for them, and ammonia joins at 0.
+  void applyOnTheOptionsRebuildsTheInitialConcentrationsForTheNewRun() {
+    m_record->wqDoLevel = 1;
+    m_record->DeriveConstituentRoles();
+    m_record->wqUsedConstituentCount = 2;
+    CPSSetParameters& sheet = Open(kWaterQualityMode);
+    CParameterPage* concentrations = sheet.Page(ParameterPageId::kWqIC);
+    QVERIFY(ShowTab("Initial Concentration"));
+    auto edit = [concentrations](const char* id) {
+      return concentrations->findChild<QLineEdit*>(id);
+    };
+    QVERIFY(!edit("1275")->isEnabled());
+    TypeInto(edit("1279"), "5");
+    TypeInto(edit("1280"), "8");
+    sheet.ApplyButton()->click();
+    QCOMPARE(CTempFolder::Read(CaseFile(".wq_ini")), std::string("2\r\n1\r\n0\r\n5\t8\t\r\n"));
+
+    QVERIFY(ShowTab("Simulation Options"));
+    QVERIFY(PickEntry(Control<QComboBox>("1253"), "Modified Streeter-Phelps"));
+    sheet.ApplyButton()->click();
+    QCOMPARE(CurrentTab(sheet), QString("Simulation Options"));
+    QVERIFY(edit("1275")->isEnabled());
+    QCOMPARE(edit("1275")->text(), QString("0"));
+    QCOMPARE(edit("1279")->text(), QString("5"));
+    QCOMPARE(edit("1280")->text(), QString("8"));
+    QCOMPARE(CTempFolder::Read(CaseFile(".wq_ini")), std::string("3\r\n1\r\n0\r\n0\t5\t8\t\r\n"));
+    QCOMPARE(CTempFolder::Read(CaseFile(".wq_opt")), std::string("1\r\n2\t2\t1\r\n1\t1\t1\r\n0"));
+  }
+
+  // OK stores every page, shown or not, and writes the eight files; a fresh case's forcing
+  // curves that nothing needs yet are left at their heads without a message.
+  void waterQualityOkWritesTheEightFiles() {
+    CPSSetParameters& sheet = Open(kWaterQualityMode);
+    sheet.OkButton()->click();
+    QCOMPARE(sheet.result(), int(QDialog::Accepted));
+    QCOMPARE(WrittenFiles(),
+             (std::set<std::string>{".wq_opt", ".wq_pmt", ".wq_ini", ".wq_temp", ".wq_cli",
+                                    ".wq_profile", ".wq_dif", ".wq_ss"}));
+    QCOMPARE(CTempFolder::Read(CaseFile(".wq_ini")), std::string("2\r\n1\r\n0\r\n0\t0\t\r\n"));
   }
 
   void waterQualityApplyStoresTheForcingPageShownAndWritesItsFile() {
