@@ -94,11 +94,15 @@ int RunApplication(int argc, char* argv[], CPlatform* platform) {
   return result;
 }
 
-CQOVA_GUIApp::CQOVA_GUIApp(CQtProgress* progress) : m_progress(progress) { g_application = this; }
+CQOVA_GUIApp::CQOVA_GUIApp(CQtProgress* progress) : m_progress(progress) {
+  g_application = this;
+  InstallTimeSeriesEditor(&m_seriesEditor);
+}
 
 CQOVA_GUIApp::~CQOVA_GUIApp() {
   // The frame goes first: its view deletes the settings; the document outlives them both.
   m_frame.reset();
+  if (InstalledTimeSeriesEditor() == &m_seriesEditor) InstallTimeSeriesEditor(nullptr);
   if (g_application == this) g_application = nullptr;
 }
 

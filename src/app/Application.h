@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/QOVA_GUIDoc.h"
+#include "app/SpreadSheetEditor.h"
 #include "project/RecentFileList.h"
 
 class CCommandRouter;
@@ -85,6 +86,8 @@ class CQOVA_GUIApp : public QObject {
 
  private:
   CQtProgress* m_progress;
+  // Installed for the pages' series buttons while the application exists.
+  CSpreadSheetEditor m_seriesEditor;
   CRecentFileList m_recentFiles;
   CQOVA_GUIDoc m_document;
   std::unique_ptr<CMainFrame> m_frame;

@@ -18,14 +18,17 @@ struct TimeSeriesEdit {
 };
 
 struct TimeSeriesEditResult {
-  bool accepted = false;  // OK; Cancel leaves the series as they were
-  int rows = 0;           // the series' length after the editor
+  bool accepted = false;  // OK, whether the user kept the sheet or not
+  // The editor's number of ordinates as it ended: the last filled row after OK. The series keep
+  // their own length; after OK a caller takes that.
+  int rows = 0;
 };
 
 class ITimeSeriesEditor {
  public:
   virtual ~ITimeSeriesEditor() = default;
-  // Runs modally; the series are changed directly.
+  // Runs modally; the series are changed directly (Create changes them even when the editor
+  // ends with Cancel).
   virtual TimeSeriesEditResult Edit(const TimeSeriesEdit& edit) = 0;
 };
 

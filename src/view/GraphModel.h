@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/Revision.h"
+#include "view/Graph2D.h"
 
 struct SGraphPoint {
   double x = 0.0;
@@ -49,7 +50,7 @@ struct SGraphRange {
   bool operator==(const SGraphRange&) const = default;
 };
 
-class CGraphModel {
+class CGraphModel : public IGraph2D {
  public:
   // The widest range a series or axis can be asked to grow by: what an empty series reports.
   static constexpr double kEmptyMin = 1e20;
@@ -65,21 +66,22 @@ class CGraphModel {
   // [4] the left y range.
   void InvokeMethod4(double yMin, double yMax);
   // [6], [7], [8] the titles of the x axis, the left y axis and the graph.
-  void SetXAxisTitle(const std::string& title);
-  void SetYAxisTitle(const std::string& title);
-  void SetGraphTitle(const std::string& title);
+  void SetXAxisTitle(const std::string& title) override;
+  void SetYAxisTitle(const std::string& title) override;
+  void SetGraphTitle(const std::string& title) override;
   // [9] a whole series from the caller's arrays (copied; count < 1 or a missing array gives a
   // series without points), in place of any series of that number.
-  void AddSeries(const std::string& name, int series, int count, const double* x, const double* y);
+  void AddSeries(const std::string& name, int series, int count, const double* x,
+                 const double* y) override;
   // [14] the right y range; [15] the right y title ("" clears it).
   void InvokeMethod14(double min, double max);
-  void InvokeMethod15(const std::string& title);
+  void InvokeMethod15(const std::string& title) override;
   // [16] the marker colour and [20] the line colour of a series; the callers give both the
   // same colour.
   void InvokeMethod16(int series, std::uint32_t colour);
-  void SetSeriesColor(int series, std::uint32_t colour);
+  void SetSeriesColor(int series, std::uint32_t colour) override;
   // [22] the marker style of a series (the callers pass 0: a line alone).
-  void InvokeMethod22(int series, int style);
+  void InvokeMethod22(int series, int style) override;
   // [24] defines series `series` anew with its name and `count` points not yet set; its
   // colours, marker style and axis stay.
   void InvokeMethod24(const std::string& name, int series, int count);
@@ -91,9 +93,9 @@ class CGraphModel {
   void InvokeMethod38(int series, int point, double x, double y);
   // [39] removes every series; the axes go back to following the data. Titles, switches, the
   // plot kind and the time stay.
-  void ClearGraph();
+  void ClearGraph() override;
   // [40] draws the graph now.
-  void RefreshGraph();
+  void RefreshGraph() override;
   // [41] creates the empty series `series` with its name when the graph has no series of that
   // number.
   void InvokeMethod41(const std::string& name, int series);
@@ -116,13 +118,13 @@ class CGraphModel {
   // [54] removes series `series` when it carries that name.
   void InvokeMethod54(const std::string& name, int series);
   // [55] to [61] display switches: each keeps the value given.
-  void InvokeMethod55(int value) { SetDisplaySwitch(55, value); }
-  void InvokeMethod56(int value) { SetDisplaySwitch(56, value); }
-  void InvokeMethod57(int value) { SetDisplaySwitch(57, value); }
-  void InvokeMethod58(int value) { SetDisplaySwitch(58, value); }
-  void InvokeMethod59(int value) { SetDisplaySwitch(59, value); }
-  void InvokeMethod60(int value) { SetDisplaySwitch(60, value); }
-  void InvokeMethod61(int value) { SetDisplaySwitch(61, value); }
+  void InvokeMethod55(int value) override { SetDisplaySwitch(55, value); }
+  void InvokeMethod56(int value) override { SetDisplaySwitch(56, value); }
+  void InvokeMethod57(int value) override { SetDisplaySwitch(57, value); }
+  void InvokeMethod58(int value) override { SetDisplaySwitch(58, value); }
+  void InvokeMethod59(int value) override { SetDisplaySwitch(59, value); }
+  void InvokeMethod60(int value) override { SetDisplaySwitch(60, value); }
+  void InvokeMethod61(int value) override { SetDisplaySwitch(61, value); }
   // [64] series `series`, [69] every series of that name: on the right y axis when `right` is
   // non-zero, else on the left.
   void InvokeMethod64(int series, int right);

@@ -71,6 +71,8 @@ TimeSeriesEdit PrepareCurveSeries(CDataSet& curves, const CurveSeries& curve, in
 bool EditCurveSeries(CDataSet& curves, const CurveSeries& curve, int& n,
                      ITimeSeriesEditor& editor) {
   const TimeSeriesEditResult result = editor.Edit(PrepareCurveSeries(curves, curve, n));
-  if (result.accepted && result.rows >= 0) n = result.rows;
+  // Kept or not, the series' own length is the curve's: the editor's count is its last filled
+  // row even when nothing was kept.
+  if (result.accepted) n = SeriesLength(curves.PeekVariable(curve.times));
   return result.accepted;
 }

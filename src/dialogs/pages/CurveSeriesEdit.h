@@ -32,6 +32,7 @@ void EnsureSeriesLength(CDataSet& curves, const std::string& name, int n, double
 // number of ordinates can be written; nothing for n of 0 or less.
 void EnsureCurveSeries(CDataSet& curves, const CurveSeries& curve, int n);
 
-// The whole button: the curve prepared, the editor run, and on OK n is the series' length the
-// editor leaves. True when the editor ended with OK; Cancel leaves n as the preparation set it.
+// The whole button: the curve prepared, the editor run, and on OK n is the length the editor
+// leaves the time series. True when the editor ended with OK; Cancel leaves n as the preparation
+// set it.
 bool EditCurveSeries(CDataSet& curves, const CurveSeries& curve, int& n, ITimeSeriesEditor& editor);

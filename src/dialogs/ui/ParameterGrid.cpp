@@ -5,15 +5,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSignalBlocker>
-#include <algorithm>
 
-namespace {
-
-bool IsDialogKey(const QKeyEvent& key) {
-  return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Escape;
-}
-
-}  // namespace
+#include "dialogs/ui/GridKeyRule.h"
 
 CParameterGrid::CParameterGrid(QWidget* parent) : QTableWidget(parent) {
   horizontalHeader()->hide();
@@ -22,7 +15,7 @@ CParameterGrid::CParameterGrid(QWidget* parent) : QTableWidget(parent) {
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                   QAbstractItemView::AnyKeyPressed);
   // The cell editor's keys pass the grid on their way to the dialog: the grid keeps them.
-  installEventFilter(this);
+  CGridKeyRule::InstallOn(this);
   connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
     if (!m_filling) emit CellEdited(item->row(), item->column());
   });
@@ -88,17 +81,17 @@ bool CParameterGrid::CanCopy() const { return !selectedRanges().isEmpty(); }
 
 bool CParameterGrid::CanPaste() const { return !QApplication::clipboard()->text().isEmpty(); }
 
-void CParameterGrid::Copy() const {
+CellRange CParameterGrid::SelectedRange() const {
   const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
-  if (ranges.isEmpty()) return;
+  if (ranges.isEmpty()) return {};
   const QTableWidgetSelectionRange& range = ranges.front();
-  QStringList lines;
-  for (int r = range.topRow(); r <= range.bottomRow(); ++r) {
-    QStringList cells;
-    for (int c = range.leftColumn(); c <= range.rightColumn(); ++c) cells << CellText(r, c);
-    lines << cells.join('\t');
-  }
-  QApplication::clipboard()->setText(lines.join('\n') + '\n');
+  return {range.topRow(), range.leftColumn(), range.bottomRow(), range.rightColumn()};
+}
+
+void CParameterGrid::Copy() const {
+  const CellRange range = SelectedRange();
+  if (range.IsEmpty()) return;
+  QApplication::clipboard()->setText(QString::fromStdString(CopiedText(Cells(), range)));
 }
 
 void CParameterGrid::Cut() {
@@ -114,41 +107,24 @@ void CParameterGrid::Cut() {
 }
 
 void CParameterGrid::Paste() {
-  QString text = QApplication::clipboard()->text();
-  text.replace("\r\n", "\n");
-  if (text.endsWith('\n')) text.chop(1);
-  if (text.isEmpty()) return;
-  const int top = std::max(currentRow(), m_fixedRows);
-  const int left = std::max(currentColumn(), m_fixedColumns);
-  const QStringList lines = text.split('\n');
-  for (int line = 0; line < lines.size(); ++line) {
-    const QStringList cells = lines[line].split('\t');
-    for (int column = 0; column < cells.size(); ++column) {
-      const int r = top + line, c = left + column;
-      if (r >= rowCount() || c >= columnCount()) continue;
-      QTableWidgetItem* cell = item(r, c);
-      if (!cell) {
-        cell = new QTableWidgetItem;
-        setItem(r, c, cell);
+  const PastedTable table = SplitPastedText(QApplication::clipboard()->text().toStdString());
+  if (table.empty()) return;
+  CCellGrid cells = Cells();
+  const CellPosition start = PasteStart(cells, SelectedRange(), {currentRow(), currentColumn()});
+  const CellRange written = PasteIntoCells(cells, start, table);
+  if (written.IsEmpty()) return;
+  for (int r = written.top; r <= written.bottom; ++r)
+    for (int c = written.left; c <= written.right; ++c)
+      if (!cells.IsFixed(r, c) && cells.Text(r, c) != CellText(r, c).toStdString()) {
+        QTableWidgetItem* cell = item(r, c);
+        if (!cell) {
+          cell = new QTableWidgetItem;
+          setItem(r, c, cell);
+        }
+        cell->setText(QString::fromStdString(cells.Text(r, c)));
       }
-      if (cell->flags() & Qt::ItemIsEditable) cell->setText(cells[column].trimmed());
-    }
-  }
-}
-
-bool CParameterGrid::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == this && event->type() == QEvent::KeyPress &&
-      IsDialogKey(*static_cast<QKeyEvent*>(event))) {
-    // Reaching the grid itself: start editing on Enter; coming up from the cell editor (which
-    // has ended its edit already): stop here.
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Escape && state() != QAbstractItemView::EditingState && hasFocus() &&
-        currentIndex().isValid())
-      edit(currentIndex());
-    key->accept();
-    return true;
-  }
-  return QTableWidget::eventFilter(watched, event);
+  clearSelection();
+  setRangeSelected({written.top, written.left, written.bottom, written.right}, true);
 }
 
 void CParameterGrid::keyPressEvent(QKeyEvent* event) {

@@ -3,10 +3,12 @@
 // table whose fixed rows and columns are headers in the header colours (Qt's own headers are
 // hidden, so cell (row, column) is the grid's), filled at once and sized to its content once
 // per fill. Enter and Escape belong to the grid and its cell editor: they never reach the
-// dialog's OK or Cancel. Copy, Cut and Paste work on the selected cells as tab-separated text.
+// dialog's OK or Cancel. Copy, Cut and Paste work on the selected cells in the clipboard form of
+// every grid (dialogs/GridClipboard.h).
 
 #include <QTableWidget>
 
+#include "dialogs/GridClipboard.h"
 #include "dialogs/pages/CellGrid.h"
 
 class CParameterGrid : public QTableWidget {
@@ -25,9 +27,9 @@ class CParameterGrid : public QTableWidget {
   // A cell's editor is open.
   bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
 
-  // The selected cells to the clipboard (rows by line ends, columns by TABs); Cut empties the
-  // editable ones. Paste writes the clipboard's table from the current cell on, into editable
-  // cells inside the grid.
+  // The selected cells to the clipboard; Cut empties the editable ones. Paste writes the
+  // clipboard's table from the selection's top-left cell (or the current cell) on, into editable
+  // cells inside the grid, and selects what it wrote.
   void Copy() const;
   void Cut();
   void Paste();
@@ -39,11 +41,11 @@ class CParameterGrid : public QTableWidget {
   void CellEdited(int row, int column);
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void StyleCell(QTableWidgetItem* item, bool fixed) const;
+  CellRange SelectedRange() const;
 
   int m_fixedRows = 0, m_fixedColumns = 0;
   bool m_filling = false;

@@ -92,6 +92,13 @@ TEST(CurveSeriesEdit, OkTakesTheLengthTheEditorLeavesAndCancelKeepsThePreparedOn
   n = 9;
   EXPECT_FALSE(EditCurveSeries(curves, kHourly, n, editor));
   EXPECT_EQ(n, 5);  // the curve's own length, shown by the preparation
+
+  // OK without keeping the sheet: the editor counts its filled rows, the series stay 5 long.
+  editor.accept = true;
+  editor.keep = false;
+  editor.answerRows = 7;
+  EXPECT_TRUE(EditCurveSeries(curves, kHourly, n, editor));
+  EXPECT_EQ(n, 5);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordingSeriesEditor.h"
 #include "ScriptedPlatform.h"
 #include "SettingsScope.h"
 #include "TempFolder.h"
@@ -19,25 +20,6 @@ std::vector<double> ValuesOf(const CVariable* series) {
   if (!series) return {};
   return {series->GetValues().begin(), series->GetValues().end()};
 }
-
-// Records what the page asked for and answers as told, changing the series as a user would.
-class CRecordingEditor : public ITimeSeriesEditor {
- public:
-  TimeSeriesEditResult Edit(const TimeSeriesEdit& edit) override {
-    requests.push_back(edit);
-    seenTimes = ValuesOf(edit.times);
-    seenValues = ValuesOf(edit.values);
-    if (!accept) return {false, edit.rows};
-    if (edit.values && edit.rows > 0) edit.values->SetValue(0, 4.5);
-    return {true, answerRows < 0 ? edit.rows : answerRows};
-  }
-
-  bool accept = true;
-  int answerRows = -1;  // -1: as many rows as it was given
-  std::vector<TimeSeriesEdit> requests;
-  std::vector<double> seenTimes;
-  std::vector<double> seenValues;
-};
 
 class WindPmtValuesTest : public ::testing::Test {
  protected:
@@ -248,7 +230,8 @@ TEST_F(WindPmtValuesTest, ANegativeNumberOfOrdinatesMakesEmptySeries) {
 }
 
 TEST_F(WindPmtValuesTest, TheEditorsAnswerDecidesTheNumberOfOrdinates) {
-  CRecordingEditor editor;
+  CRecordingSeriesEditor editor;
+  editor.firstValue = 4.5;
   values.timeOrdinates = 5;
   EXPECT_TRUE(values.EditSeries(record, WindSeries::kU, editor));
   ASSERT_EQ(editor.requests.size(), 1u);
@@ -257,13 +240,15 @@ TEST_F(WindPmtValuesTest, TheEditorsAnswerDecidesTheNumberOfOrdinates) {
   EXPECT_EQ(Series("WIND_U")->GetValue(0), 4.5);  // edited in place
   EXPECT_EQ(values.timeOrdinates, 5);
 
-  // The editor grew the series to 8 rows.
+  // The editor grew the series to 8 rows: their length is the count.
   editor.answerRows = 8;
   EXPECT_TRUE(values.EditSeries(record, WindSeries::kV, editor));
   EXPECT_EQ(values.timeOrdinates, 8);
 
-  // Cancel: the series are as they were, and so is their length.
+  // Cancel: the series are as they were, and so is their length (the U curve's, 5).
   editor.accept = false;
+  editor.answerRows = 3;
+  values.timeOrdinates = 2;
   EXPECT_FALSE(values.EditSeries(record, WindSeries::kU, editor));
   EXPECT_EQ(editor.requests.back().rows, 5);
   EXPECT_EQ(values.timeOrdinates, 5);

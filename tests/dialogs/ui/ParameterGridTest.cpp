@@ -1,6 +1,6 @@
 // The parameter pages' grid in a dialog with OK and Cancel, as a user types into it: Enter and
 // Escape stay in the grid, header cells cannot be edited, and the selected cells copy and paste
-// as tab-separated text.
+// in the clipboard form of every grid.
 
 #include "dialogs/ui/ParameterGrid.h"
 
@@ -100,7 +100,7 @@ class ParameterGridTest : public QObject {
     m_grid->setRangeSelected(QTableWidgetSelectionRange(0, 0, 2, 1), true);
     QVERIFY(m_grid->CanCopy());
     m_grid->Copy();
-    QCOMPARE(QApplication::clipboard()->text(), QString("Sample\tPorosity\n\t\n1\t0.4\n"));
+    QCOMPARE(QApplication::clipboard()->text(), QString("Sample\tPorosity\r\n\t\r\n1\t0.4"));
     QApplication::clipboard()->setText("0.3\t0.7\r\n0.5\t0.5\r\n9\t9\t9\t9\r\n");
     QVERIFY(m_grid->CanPaste());
     m_grid->setCurrentCell(2, 2);
@@ -110,6 +110,10 @@ class ParameterGridTest : public QObject {
     QCOMPARE(m_grid->CellText(3, 2), QString("0.5"));
     QCOMPARE(m_grid->CellText(4, 2), QString("9"));
     QCOMPARE(m_grid->columnCount(), 4);
+    // What was pasted is the selection.
+    QCOMPARE(m_grid->selectedRanges().size(), 1);
+    QCOMPARE(m_grid->selectedRanges().front().rowCount(), 3);
+    QCOMPARE(m_grid->selectedRanges().front().columnCount(), 2);
     // Pasting on a header starts at the first cell the user may edit.
     m_grid->setCurrentCell(0, 0);
     QApplication::clipboard()->setText("0.1");
