@@ -10,7 +10,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
+
+#include "view/GraphDecimation.h"
 
 namespace {
 
@@ -25,6 +28,21 @@ QColor FromColourValue(std::uint32_t colour) {
 QString FromText(const std::string& text) { return QString::fromStdString(text); }
 
 void SetRange(QValueAxis* axis, const SGraphRange& range) { axis->setRange(range.min, range.max); }
+
+QList<QPointF> ToChartPoints(const std::vector<SGraphPoint>& points) {
+  QList<QPointF> chart;
+  chart.reserve(static_cast<qsizetype>(points.size()));
+  for (const SGraphPoint& point : points) chart.append(QPointF(point.x, point.y));
+  return chart;
+}
+
+std::vector<SGraphPoint> SetPointsOf(const SGraphSeries& series) {
+  std::vector<SGraphPoint> set;
+  set.reserve(series.points.size());
+  for (const SGraphPoint& point : series.points)
+    if (std::isfinite(point.x) && std::isfinite(point.y)) set.push_back(point);
+  return set;
+}
 
 }  // namespace
 
@@ -53,7 +71,10 @@ CGraph2DZYX::CGraph2DZYX(QWidget* parent) : QWidget(parent) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(m_view);
 
-  connect(m_chart, &QChart::plotAreaChanged, this, [this] { PlaceTimeLine(); });
+  connect(m_chart, &QChart::plotAreaChanged, this, [this] {
+    PlaceTimeLine();
+    UpdatePoints();
+  });
   m_model.SetChangeHandler([this] { OnModelChanged(); });
   m_model.SetRefreshHandler([this] { OnRefresh(); });
   Draw();
@@ -102,6 +123,36 @@ void CGraph2DZYX::Draw() {
   // area the new titles and legend leave.
   m_chart->layout()->activate();
   PlaceTimeLine();
+  UpdatePoints();
+}
+
+int CGraph2DZYX::PlotColumns() const {
+  return std::max(1, static_cast<int>(std::ceil(m_chart->plotArea().width())));
+}
+
+void CGraph2DZYX::ReplacePoints(const SGraphSeries& series, SDrawnSeries& drawn, bool withMarkers) {
+  const std::vector<SGraphPoint> set = SetPointsOf(series);
+  const int columns = PlotColumns();
+  const SGraphRange x = m_model.DisplayedRange(CGraphModel::EAxis::X);
+  drawn.thinned = set.size() > 4 * static_cast<std::size_t>(columns) && IsInXOrder(set);
+  drawn.line->replace(
+      ToChartPoints(drawn.thinned ? ThinToColumns(set, x.min, x.max, columns) : set));
+  if (drawn.markers && withMarkers) drawn.markers->replace(ToChartPoints(set));
+  drawn.columns = columns;
+  drawn.xRange = x;
+  drawn.pointsRevision = series.pointsRevision.Value();
+  drawn.pointsStale = false;
+}
+
+void CGraph2DZYX::UpdatePoints() {
+  const int columns = PlotColumns();
+  const SGraphRange x = m_model.DisplayedRange(CGraphModel::EAxis::X);
+  for (auto& [number, drawn] : m_drawn) {
+    const bool rethin = drawn.thinned && (drawn.columns != columns || !(drawn.xRange == x));
+    if (!drawn.pointsStale && !rethin) continue;
+    if (const SGraphSeries* series = m_model.FindSeries(number))
+      ReplacePoints(*series, drawn, drawn.pointsStale);
+  }
 }
 
 void CGraph2DZYX::DrawSeries(const SGraphSeries& series, SDrawnSeries& drawn) {
@@ -136,17 +187,9 @@ void CGraph2DZYX::DrawSeries(const SGraphSeries& series, SDrawnSeries& drawn) {
     drawn.markers->setBorderColor(colour);
   }
 
-  const std::uint64_t revision = series.pointsRevision.Value();
-  if (created || markersCreated || revision != drawn.pointsRevision) {
-    QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(series.points.size()));
-    for (const SGraphPoint& point : series.points)
-      if (std::isfinite(point.x) && std::isfinite(point.y))
-        points.append(QPointF(point.x, point.y));
-    drawn.line->replace(points);
-    if (drawn.markers) drawn.markers->replace(points);
-    drawn.pointsRevision = revision;
-  }
+  // The points follow once the chart is laid out, thinned to the plot's final width.
+  if (created || markersCreated || series.pointsRevision.Value() != drawn.pointsRevision)
+    drawn.pointsStale = true;
 
   if (created || markersCreated || drawn.rightAxis != series.rightAxis) {
     drawn.rightAxis = series.rightAxis;

@@ -1,7 +1,8 @@
 #pragma once
 // The 2D graph of the XY Plot panel, the spreadsheet and the analysis tools, offering by name
 // the operations the program calls on it. What it shows is a CGraphModel; the widget draws the
-// model with Qt Charts. RefreshGraph draws at once; any other change shows at the next turn of
+// model with Qt Charts (a long line through the points that show in the plot's pixel columns).
+// RefreshGraph draws at once; any other change shows at the next turn of
 // the event loop, so a time handed over without a refresh still moves the time line.
 
 #include <QRectF>
@@ -92,11 +93,24 @@ class CGraph2DZYX : public QWidget {
     QScatterSeries* markers = nullptr;
     std::uint64_t pointsRevision = 0;
     bool rightAxis = false;
+    // A long line is drawn through the points that show in the plot's columns: thinned for this
+    // many columns over this x range.
+    bool thinned = false;
+    int columns = 0;
+    SGraphRange xRange;
+    // The model's points changed since they were handed to the chart.
+    bool pointsStale = false;
   };
 
   // Brings the chart to the model's state.
   void Draw();
   void DrawSeries(const SGraphSeries& series, SDrawnSeries& drawn);
+  // The series' set points to the chart (its line thinned when it is long and in x order).
+  void ReplacePoints(const SGraphSeries& series, SDrawnSeries& drawn, bool withMarkers);
+  // The points of the series whose points changed, and thinned lines again after the plot's
+  // width or x range changed.
+  void UpdatePoints();
+  int PlotColumns() const;
   void AttachToAxes(QLineSeries* line, QScatterSeries* markers, bool rightAxis);
   void PlaceTimeLine();
   void OnModelChanged();

@@ -13,6 +13,17 @@
 struct CellRange {
   int top = 0, left = 0, bottom = -1, right = -1;
   bool IsEmpty() const { return bottom < top || right < left; }
+  // Grows to hold the cell; an empty range becomes the cell.
+  void Include(int row, int column) {
+    if (IsEmpty()) {
+      *this = {row, column, row, column};
+      return;
+    }
+    top = row < top ? row : top;
+    left = column < left ? column : left;
+    bottom = row > bottom ? row : bottom;
+    right = column > right ? column : right;
+  }
   bool operator==(const CellRange&) const = default;
 };
 

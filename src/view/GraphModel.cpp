@@ -61,6 +61,7 @@ void CGraphModel::AddSeries(const std::string& name, int series, int count, cons
     added.points.resize(static_cast<std::size_t>(count));
     for (std::size_t k = 0; k < added.points.size(); ++k) added.points[k] = {x[k], y[k]};
   }
+  added.pointsRevision.Raise();
   Changed();
 }
 
@@ -290,6 +291,9 @@ void CGraphModel::SetRange(SGraphAxis& axis, double min, double max) {
 }
 
 std::array<double, 4> CGraphModel::Extent(const SGraphSeries& series) {
+  // Every drawing asks for the axes' ranges several times; a long series is gone through once.
+  const std::uint64_t revision = series.pointsRevision.Value();
+  if (series.extentRevision == revision) return series.extent;
   std::array<double, 4> extent = {kEmptyMin, kEmptyMax, kEmptyMin, kEmptyMax};
   for (const SGraphPoint& point : series.points) {
     if (!IsSet(point)) continue;
@@ -298,6 +302,8 @@ std::array<double, 4> CGraphModel::Extent(const SGraphSeries& series) {
     extent[2] = std::min(extent[2], point.y);
     extent[3] = std::max(extent[3], point.y);
   }
+  series.extent = extent;
+  series.extentRevision = revision;
   return extent;
 }
 

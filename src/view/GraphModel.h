@@ -34,6 +34,9 @@ struct SGraphSeries {
   bool rightAxis = false;
   // Raised with every change of the points, so that a drawing keeps its copy while it holds.
   CRevision pointsRevision;
+  // The extent of the set points (x min, x max, y min, y max) and the revision it was found at.
+  mutable std::array<double, 4> extent{};
+  mutable std::uint64_t extentRevision = 0;
 };
 
 struct SGraphAxis {

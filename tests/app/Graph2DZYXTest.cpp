@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "QtTestMain.h"
 
@@ -179,6 +180,34 @@ class Graph2DZYXTest : public QObject {
     } else {
       for (int x = qCeil(area.left()) + 3; x < qFloor(area.right()) - 3; ++x)
         QVERIFY2(BlackShare(picture, area, x) < 0.5, qPrintable(QString("column %1").arg(x)));
+    }
+  }
+
+  // A hydrograph of 50,000 points is drawn through the points that show: a one-point peak and a
+  // one-point trough still reach their values, also after the graph is widened.
+  void aLongLineKeepsItsOnePointPeakAndTrough() {
+    CGraph2DZYX graph;
+    Show(graph);
+    constexpr int kPoints = 50000;
+    std::vector<double> x(kPoints), y(kPoints, 5.0);
+    for (int k = 0; k < kPoints; ++k) x[k] = 10.0 * k / (kPoints - 1);
+    y[kPoints * 3 / 10] = 9.0;
+    y[kPoints * 7 / 10] = 1.0;
+    graph.InvokeMethod2(0.0, 10.0, 0.0, 10.0);
+    graph.AddSeries("Discharge", 0, kPoints, x.data(), y.data());
+    graph.SetSeriesColor(0, 0xFF0000);
+    graph.RefreshGraph();
+    for (const int width : {420, 700}) {
+      graph.resize(width, 320);
+      QTRY_COMPARE(graph.PlotArea().width() > width - 120, true);
+      graph.RefreshGraph();
+      const QImage picture = graph.grab().toImage();
+      const QColor blue(0, 0, 255);
+      QVERIFY2(ColourNear(picture, PixelOf(graph, x[kPoints * 3 / 10], 9.0, 0, 10, 0, 10), blue),
+               qPrintable(QString("no peak at width %1").arg(width)));
+      QVERIFY(ColourNear(picture, PixelOf(graph, x[kPoints * 7 / 10], 1.0, 0, 10, 0, 10), blue));
+      QVERIFY(ColourNear(picture, PixelOf(graph, 5.0, 5.0, 0, 10, 0, 10), blue));
+      QVERIFY(!ColourNear(picture, PixelOf(graph, 5.0, 8.0, 0, 10, 0, 10), blue));
     }
   }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RecordingGraph.h"
+#include "SeriesValues.h"
 #include "model/Field.h"
 #include "model/Variable.h"
 
@@ -21,20 +22,11 @@ using Values = std::vector<double>;
 const Values kTimes5 = {0, 3600, 7200, 10800, 14400};
 const Values kValues5 = {1.5, 2.25, 1e-05, 123456789, -0.5};
 
-void Fill(CVariable& series, const Values& values) {
-  series.SetUpSeries(series.GetName(), series.GetId(), static_cast<int>(values.size()));
-  for (std::size_t i = 0; i < values.size(); ++i) series.SetValue(static_cast<int>(i), values[i]);
-}
-
-Values ValuesOf(const CVariable& series) {
-  return {series.GetValues().begin(), series.GetValues().end()};
-}
-
 // A time series and a value series of the caller's, and a sheet over them.
 struct SSheet {
   explicit SSheet(const Values& times = kTimes5, const Values& values = kValues5, int rows = -1) {
-    Fill(this->times, times);
-    Fill(this->values, values);
+    FillSeries(this->times, times);
+    FillSeries(this->values, values);
     sheet = std::make_unique<CSpreadSheetGrid>(rows < 0 ? static_cast<int>(times.size()) : rows, 2,
                                                "Discharge Hydrograph", nullptr, &this->times,
                                                &this->values);
@@ -91,7 +83,7 @@ TEST(SpreadSheetGrid, ASeriesShorterThanTheRowsShowsZeroPastItsEnd) {
   EXPECT_EQ(s.sheet->Text(3, 2), "0");
 
   CVariable times("T", 0);
-  Fill(times, {5, 6});
+  FillSeries(times, {5, 6});
   CSpreadSheetGrid withoutValues(2, 2, "Rating Curve", nullptr, &times, nullptr);
   withoutValues.FillGrid();
   EXPECT_EQ(withoutValues.Text(2, 1), "6");
@@ -105,8 +97,8 @@ TEST(SpreadSheetGrid, KeepingTheSheetTakesTheLastFilledRowAsTheLength) {
   EXPECT_EQ(s.sheet->GetOrdinates(), 7);
   s.sheet->StoreSheet();
   // Six significant digits are what the cell showed, and what is kept.
-  EXPECT_EQ(ValuesOf(s.times), (Values{0, 3600, 7200, 10800, 14400, 0, 0}));
-  EXPECT_EQ(ValuesOf(s.values), (Values{1.5, 2.25, 1e-05, 123457000, -0.5, 0, 8}));
+  EXPECT_EQ(SeriesValues(s.times), (Values{0, 3600, 7200, 10800, 14400, 0, 0}));
+  EXPECT_EQ(SeriesValues(s.values), (Values{1.5, 2.25, 1e-05, 123457000, -0.5, 0, 8}));
   EXPECT_EQ(s.times.GetName(), "WINDTIME");
   EXPECT_EQ(s.values.GetId(), 5);
 
@@ -115,8 +107,8 @@ TEST(SpreadSheetGrid, KeepingTheSheetTakesTheLastFilledRowAsTheLength) {
     for (int c = 1; c <= 2; ++c) s.sheet->SetCellText(r, c, "");
   s.sheet->FollowLastFilledRow();
   s.sheet->StoreSheet();
-  EXPECT_EQ(ValuesOf(s.times), (Values{0, 3600, 7200}));
-  EXPECT_EQ(ValuesOf(s.values), (Values{1.5, 2.25, 1e-05}));
+  EXPECT_EQ(SeriesValues(s.times), (Values{0, 3600, 7200}));
+  EXPECT_EQ(SeriesValues(s.values), (Values{1.5, 2.25, 1e-05}));
 }
 
 TEST(SpreadSheetGrid, CellsAreReadLikeTheCLibraryAndBlanksCountAsFilled) {
@@ -133,8 +125,8 @@ TEST(SpreadSheetGrid, CellsAreReadLikeTheCLibraryAndBlanksCountAsFilled) {
     EXPECT_EQ(s.sheet->GetOrdinates(), 3);
     s.sheet->StoreSheet();
     // The gap of row 2 is kept as zeros.
-    EXPECT_EQ(ValuesOf(s.values), (Values{1, 0, c.value}));
-    EXPECT_EQ(ValuesOf(s.times), (Values{0, 0, 0}));
+    EXPECT_EQ(SeriesValues(s.values), (Values{1, 0, c.value}));
+    EXPECT_EQ(SeriesValues(s.times), (Values{0, 0, 0}));
   }
 }
 
@@ -143,7 +135,7 @@ TEST(SpreadSheetGrid, AnUnchangedLengthIsOverwrittenInPlaceAndItsRangesOnlyWiden
   s.sheet->SetCellText(4, 2, "3");
   s.sheet->FollowLastFilledRow();
   s.sheet->StoreSheet();
-  EXPECT_EQ(ValuesOf(s.values), (Values{1.5, 2.25, 1e-05, 3, -0.5}));
+  EXPECT_EQ(SeriesValues(s.values), (Values{1.5, 2.25, 1e-05, 3, -0.5}));
   EXPECT_EQ(s.values.GetValueMax(), 123456789);
 
   // A new length sets the series up again: their ranges start afresh.
@@ -158,8 +150,8 @@ TEST(SpreadSheetGrid, CreateMakesNZerosOfTheSameSeriesAndTheSheetShowsThem) {
   s.sheet->SetCellText(2, 2, "99");
   ASSERT_FALSE(s.sheet->ReadOrdinates("3"));
   s.sheet->CreateSheet();
-  EXPECT_EQ(ValuesOf(s.times), (Values{0, 0, 0}));
-  EXPECT_EQ(ValuesOf(s.values), (Values{0, 0, 0}));
+  EXPECT_EQ(SeriesValues(s.times), (Values{0, 0, 0}));
+  EXPECT_EQ(SeriesValues(s.values), (Values{0, 0, 0}));
   EXPECT_EQ(s.times.GetName(), "WINDTIME");
   EXPECT_EQ(s.times.GetId(), 4);
   EXPECT_EQ(s.sheet->Text(2, 2), "0");
@@ -225,7 +217,7 @@ TEST(SpreadSheetGrid, APlotHandsTheGraphTheFilledRowsThenItsTitlesColourAndSwitc
   EXPECT_EQ(graph.Series()[0].x, (Values{0, 3600, 7200, 10800, 14400, 50, 60}));
   EXPECT_EQ(graph.Series()[0].y, (Values{1.5, 2.25, 1e-05, 123457000, -0.5, 0, 8}));
   // The plot reads the sheet, never the series.
-  EXPECT_EQ(ValuesOf(s.values), kValues5);
+  EXPECT_EQ(SeriesValues(s.values), kValues5);
 
   SSheet empty({}, {});
   CRecordingGraph emptyGraph;
@@ -274,7 +266,7 @@ TEST(SpreadSheetGrid, APasteGrowsTheGridTo100000DataRowsAtMost) {
 
 TEST(SpreadSheetGrid, AFieldShowsAndKeepsOneColumnPerComponent) {
   CVariable times("T", 0);
-  Fill(times, {0, 60});
+  FillSeries(times, {0, 60});
   CField field("Loads", 7);
   field.SetUpSeries("Loads", 7, 2, 2);
   field.GetComponent(0)->SetValue(0, 1.0);
@@ -298,6 +290,6 @@ TEST(SpreadSheetGrid, AFieldShowsAndKeepsOneColumnPerComponent) {
   sheet.StoreSheet();
   EXPECT_EQ(field.GetComponentCount(), 2);
   EXPECT_EQ(field.GetName(), "Loads");
-  EXPECT_EQ(ValuesOf(*field.GetComponent(1)), (Values{0, 4, 9}));
-  EXPECT_EQ(ValuesOf(times), (Values{0, 60, 0}));
+  EXPECT_EQ(SeriesValues(*field.GetComponent(1)), (Values{0, 4, 9}));
+  EXPECT_EQ(SeriesValues(times), (Values{0, 60, 0}));
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTimes.h"
 #include "OffscreenApplication.h"
 #include "dialogs/ui/DLGBedSample.h"
 
@@ -56,18 +57,6 @@ std::size_t FillAndReadBare(QTableWidget& table, const CCellGrid& cells) {
     for (int c = 0; c < table.columnCount(); ++c)
       texts.push_back(table.item(r, c)->text().toStdString());
   return texts.size();
-}
-
-double Mean(const std::vector<double>& times) {
-  double sum = 0.0;
-  for (double t : times) sum += t;
-  return times.empty() ? 0.0 : sum / static_cast<double>(times.size());
-}
-
-double Median(std::vector<double> times) {
-  if (times.empty()) return 0.0;
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
 }
 
 void FillAndStoreBedSamplePage(benchmark::State& state) {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTimes.h"
 #include "OffscreenApplication.h"
 #include "dialogs/ui/DLGSpreadSheet.h"
 
@@ -79,18 +80,6 @@ void EditorPass(CVariable& times, CVariable& values) {
   dialog.OnOK();
 }
 
-double Mean(const std::vector<double>& times) {
-  double sum = 0.0;
-  for (double t : times) sum += t;
-  return times.empty() ? 0.0 : sum / static_cast<double>(times.size());
-}
-
-double Median(std::vector<double> times) {
-  if (times.empty()) return 0.0;
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
-
 void OpenPlotAndKeepSpreadSheet(benchmark::State& state) {
   OffscreenApplication();
   CAnswerYes answers;
@@ -101,6 +90,9 @@ void OpenPlotAndKeepSpreadSheet(benchmark::State& state) {
   {
     CVariable times("HYDTIME", 0), values("HYD", 1);
     FillHydrograph(times, values);
+    // The first pass meets cold caches (the fonts, the chart's first layout): not timed.
+    EditorPass(times, values);
+    benchmark::DoNotOptimize(BarePass(times, values));
     std::vector<double> editorTimes, bareTimes;
     bool editorFirst = true;
     for (auto _ : state) {

@@ -23,11 +23,6 @@ constexpr const char* kClosePlotText = "Close Plot <<";
 constexpr int kTemplateWidth = 519;
 constexpr int kTemplateHeight = 302;
 
-bool AskQuestion(const char* question) {
-  return ShowMessage(question, kSpreadSheetQuestionCaption, MessageButtons::YesNo,
-                     MessageIcon::Question) == MessageAnswer::Yes;
-}
-
 }  // namespace
 
 CDLGSpreadSheet::CDLGSpreadSheet(const int* rows, const int* columns, const std::string& title,
@@ -144,7 +139,7 @@ void CDLGSpreadSheet::OnPlot() {
 }
 
 void CDLGSpreadSheet::OnCreateSheet() {
-  if (!AskQuestion(kCreateSheetQuestion)) return;
+  if (!AskYesNo(kCreateSheetQuestion, kSpreadSheetQuestionCaption)) return;
   if (!UpdateData(true)) return;
   m_model->CreateSheet();
   m_grid->SizeToContents();
@@ -154,7 +149,7 @@ void CDLGSpreadSheet::OnCreateSheet() {
 void CDLGSpreadSheet::OnOK() {
   m_sheet.FollowLastFilledRow();
   UpdateData(false);
-  if (AskQuestion(kSaveSheetQuestion)) m_sheet.StoreSheet();
+  if (AskYesNo(kSaveSheetQuestion, kSpreadSheetQuestionCaption)) m_sheet.StoreSheet();
   // A series longer than the edit takes is stored, but the dialog stays open.
   if (!UpdateData(true)) return;
   accept();

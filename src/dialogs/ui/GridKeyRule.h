@@ -5,6 +5,7 @@
 // grid itself opens the current cell's editor. Installed on a dialog, the keys that come up to
 // it from any control are dropped, so that neither ever closes it.
 
+#include <QKeyEvent>
 #include <QObject>
 
 class QAbstractItemView;
@@ -25,3 +26,19 @@ class CGridKeyRule : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// Ctrl+C, Ctrl+X and Ctrl+V (or the desktop's keys for them) on a grid's Copy, Cut and Paste;
+// true, the key taken, when it was one of them.
+template <typename Grid>
+bool HandleClipboardKey(Grid& grid, QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy))
+    grid.Copy();
+  else if (event->matches(QKeySequence::Cut))
+    grid.Cut();
+  else if (event->matches(QKeySequence::Paste))
+    grid.Paste();
+  else
+    return false;
+  event->accept();
+  return true;
+}

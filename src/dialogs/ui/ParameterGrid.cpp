@@ -128,15 +128,5 @@ void CParameterGrid::Paste() {
 }
 
 void CParameterGrid::keyPressEvent(QKeyEvent* event) {
-  if (event->matches(QKeySequence::Copy)) {
-    Copy();
-  } else if (event->matches(QKeySequence::Cut)) {
-    Cut();
-  } else if (event->matches(QKeySequence::Paste)) {
-    Paste();
-  } else {
-    QTableWidget::keyPressEvent(event);
-    return;
-  }
-  event->accept();
+  if (!HandleClipboardKey(*this, event)) QTableWidget::keyPressEvent(event);
 }

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QMimeData>
 #include <QPalette>
-#include <algorithm>
 
 const QColor CSpreadSheetModel::kCellColour(255, 255, 224);
 
@@ -52,15 +51,9 @@ Qt::ItemFlags CSpreadSheetModel::flags(const QModelIndex& index) const {
 QStringList CSpreadSheetModel::mimeTypes() const { return {"text/plain"}; }
 
 QMimeData* CSpreadSheetModel::mimeData(const QModelIndexList& indexes) const {
-  if (indexes.isEmpty()) return nullptr;
-  CellRange range{indexes.front().row(), indexes.front().column(), indexes.front().row(),
-                  indexes.front().column()};
-  for (const QModelIndex& index : indexes) {
-    range.top = std::min(range.top, index.row());
-    range.left = std::min(range.left, index.column());
-    range.bottom = std::max(range.bottom, index.row());
-    range.right = std::max(range.right, index.column());
-  }
+  CellRange range;
+  for (const QModelIndex& index : indexes) range.Include(index.row(), index.column());
+  if (range.IsEmpty()) return nullptr;
   auto* data = new QMimeData;
   data->setText(QString::fromStdString(m_sheet.CopyText(range)));
   return data;

@@ -17,6 +17,9 @@ namespace {
 
 // How near a column's right edge, in pixels, the header row's cursor grabs it.
 constexpr int kEdgeGrip = 3;
+// Rows whose texts a column is sized to, spread over the filled rows; and the room either side.
+constexpr int kSizingSamples = 256;
+constexpr int kCellPadding = 6;
 
 }  // namespace
 
@@ -38,6 +41,8 @@ CSpreadSheetView::CSpreadSheetView(QWidget* parent) : QTableView(parent) {
   colours.setColor(QPalette::Base, Qt::white);
   setPalette(colours);
   viewport()->setMouseTracking(true);
+  // Rows of one line; set before the rows exist, since every row takes the new height.
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   CGridKeyRule::InstallOn(this);
 }
 
@@ -48,21 +53,35 @@ void CSpreadSheetView::SetSheetModel(CSpreadSheetModel* model) {
 }
 
 void CSpreadSheetView::SizeToContents() {
-  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-  resizeColumnsToContents();
+  if (!m_model) return;
+  const QFontMetrics metrics = fontMetrics();
+  // Wide enough for the widest text of the header and of rows sampled evenly over the filled
+  // rows: asking the delegate for every row of a long sheet would cost more than filling it.
+  const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+  const int last = std::max(m_model->Sheet().GetLastFilledRow(), 1);
+  const int step = std::max(1, last / kSizingSamples);
+  for (int c = 0; c < m_model->columnCount(); ++c) {
+    int widest = 0;
+    const auto measure = [&](int row) {
+      const std::string& text = m_model->Sheet().Text(row, c);
+      if (!text.empty())
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(text)));
+    };
+    measure(0);
+    for (int r = 1; r <= last; r += step) measure(r);
+    measure(last);
+    // The row numbers grow widest at the foot of the sheet.
+    if (c == 0) measure(m_model->rowCount() - 1);
+    setColumnWidth(c, widest + margin + kCellPadding);
+  }
 }
 
 CellRange CSpreadSheetView::SelectedRange() const {
   if (!selectionModel()) return {};
-  const QItemSelection selection = selectionModel()->selection();
-  if (selection.isEmpty()) return {};
-  CellRange range{selection.front().top(), selection.front().left(), selection.front().bottom(),
-                  selection.front().right()};
-  for (const QItemSelectionRange& part : selection) {
-    range.top = std::min(range.top, part.top());
-    range.left = std::min(range.left, part.left());
-    range.bottom = std::max(range.bottom, part.bottom());
-    range.right = std::max(range.right, part.right());
+  CellRange range;
+  for (const QItemSelectionRange& part : selectionModel()->selection()) {
+    range.Include(part.top(), part.left());
+    range.Include(part.bottom(), part.right());
   }
   return range;
 }
@@ -101,19 +120,13 @@ void CSpreadSheetView::Paste() {
 }
 
 void CSpreadSheetView::keyPressEvent(QKeyEvent* event) {
-  if (event->matches(QKeySequence::Copy)) {
-    Copy();
-  } else if (event->matches(QKeySequence::Cut)) {
-    Cut();
-  } else if (event->matches(QKeySequence::Paste)) {
-    Paste();
-  } else if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+  if (HandleClipboardKey(*this, event)) return;
+  if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
     ClearSelected();
-  } else {
-    QTableView::keyPressEvent(event);
+    event->accept();
     return;
   }
-  event->accept();
+  QTableView::keyPressEvent(event);
 }
 
 int CSpreadSheetView::ColumnEdgeAt(const QPoint& position) const {

@@ -16,6 +16,7 @@
 #include "PageControls.h"
 #include "PageTestPlatform.h"
 #include "QtTestMain.h"
+#include "SeriesValues.h"
 #include "app/Graph2DZYX.h"
 #include "dialogs/ui/DialogUnits.h"
 #include "dialogs/ui/SpreadSheetModel.h"
@@ -28,15 +29,6 @@ using Values = std::vector<double>;
 
 const Values kTimes5 = {0, 3600, 7200, 10800, 14400};
 const Values kValues5 = {1.5, 2.25, 1e-05, 123456789, -0.5};
-
-void Fill(CVariable& series, const Values& values) {
-  series.SetUpSeries(series.GetName(), series.GetId(), static_cast<int>(values.size()));
-  for (std::size_t i = 0; i < values.size(); ++i) series.SetValue(static_cast<int>(i), values[i]);
-}
-
-Values ValuesOf(const CVariable& series) {
-  return {series.GetValues().begin(), series.GetValues().end()};
-}
 
 QColor PixelAt(const QImage& picture, QPoint at) { return picture.pixelColor(at); }
 
@@ -52,8 +44,8 @@ class DLGSpreadSheetTest : public QObject {
   std::unique_ptr<CDLGSpreadSheet> m_dialog;
 
   void Open(const Values& times = kTimes5, const Values& values = kValues5) {
-    Fill(m_times, times);
-    Fill(m_values, values);
+    FillSeries(m_times, times);
+    FillSeries(m_values, values);
     const int rows = static_cast<int>(times.size()), columns = 2;
     m_dialog = std::make_unique<CDLGSpreadSheet>(&rows, &columns, "X Velocity (m/s)", nullptr,
                                                  &m_times, &m_values);
@@ -173,8 +165,8 @@ class DLGSpreadSheetTest : public QObject {
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_dialog->GetOrdinates(), 7);
     QCOMPARE(Ordinates()->text(), QString("7"));
-    QCOMPARE(ValuesOf(m_times), (Values{0, 3600, 7200, 10800, 14400, 0, 0}));
-    QCOMPARE(ValuesOf(m_values), (Values{1.5, 2.25, 1e-05, 123457000, -0.5, 0, 8}));
+    QCOMPARE(SeriesValues(m_times), (Values{0, 3600, 7200, 10800, 14400, 0, 0}));
+    QCOMPARE(SeriesValues(m_values), (Values{1.5, 2.25, 1e-05, 123457000, -0.5, 0, 8}));
   }
 
   void okWithNoKeepsTheSeriesYetEndsWithOk() {
@@ -186,8 +178,8 @@ class DLGSpreadSheetTest : public QObject {
     QTest::mouseClick(Button("OK"), Qt::LeftButton);
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
     QCOMPARE(m_dialog->GetOrdinates(), 9);
-    QCOMPARE(ValuesOf(m_times), kTimes5);
-    QCOMPARE(ValuesOf(m_values), kValues5);
+    QCOMPARE(SeriesValues(m_times), kTimes5);
+    QCOMPARE(SeriesValues(m_values), kValues5);
   }
 
   void enterAndEscapeStayInTheGridAndNeverCloseTheDialog() {
@@ -220,7 +212,7 @@ class DLGSpreadSheetTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTimer::singleShot(0, m_dialog.get(), [this] { m_dialog->close(); });
     QCOMPARE(m_dialog->exec(), int(QDialog::Rejected));
-    QCOMPARE(ValuesOf(m_values), kValues5);
+    QCOMPARE(SeriesValues(m_values), kValues5);
   }
 
   void createRefusesANumberOutOfRangeAndAsksBeforeWashingOut() {
@@ -238,22 +230,22 @@ class DLGSpreadSheetTest : public QObject {
       CompareRefusal(shown.back(), "Please enter an integer between 0 and 100000.");
       QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Ordinates()));
       QCOMPARE(CellText(2, 2), QString("2.25"));
-      QCOMPARE(ValuesOf(m_values), kValues5);
+      QCOMPARE(SeriesValues(m_values), kValues5);
     }
 
     TypeInto(Ordinates(), "5");
     Answer(MessageAnswer::No);
     QTest::mouseClick(Button("Create"), Qt::LeftButton);
-    QCOMPARE(ValuesOf(m_values), kValues5);
+    QCOMPARE(SeriesValues(m_values), kValues5);
 
     Answer(MessageAnswer::Yes);
     QTest::mouseClick(Button("Create"), Qt::LeftButton);
-    QCOMPARE(ValuesOf(m_times), Values(5, 0.0));
-    QCOMPARE(ValuesOf(m_values), Values(5, 0.0));
+    QCOMPARE(SeriesValues(m_times), Values(5, 0.0));
+    QCOMPARE(SeriesValues(m_values), Values(5, 0.0));
     QCOMPARE(CellText(4, 2), QString("0"));
     QTest::mouseClick(Button("Cancel"), Qt::LeftButton);
     QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
-    QCOMPARE(ValuesOf(m_values), Values(5, 0.0));
+    QCOMPARE(SeriesValues(m_values), Values(5, 0.0));
   }
 
   void theClipboardPastesFromTheSelectionAndCopiesItBack() {
@@ -300,6 +292,25 @@ class DLGSpreadSheetTest : public QObject {
     QCOMPARE(m_values.GetValues().size(), std::size_t{2500});
     QCOMPARE(m_times.GetValue(2499), 60.0 * 2499);
     QCOMPARE(m_values.GetValue(2499), 100.0 + 2499 % 50);
+  }
+
+  // The number of ordinates takes 100000 at most: a longer series opens and is kept, but OK's
+  // range check keeps the dialog open, and Cancel closes it.
+  void aSeriesOverTheLimitIsKeptButOkStaysOpen() {
+    Values times(100001), values(100001, 2.0);
+    for (std::size_t i = 0; i < times.size(); ++i) times[i] = static_cast<double>(i);
+    Open(times, values);
+    QCOMPARE(Grid()->model()->rowCount(), 100002);
+    TypeIntoCell(100001, 2, "7");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    Answer(MessageAnswer::Yes);
+    (*m_platform)->ExpectNotice();
+    QTest::mouseClick(Button("OK"), Qt::LeftButton);
+    CompareRefusal(LastMessage(), "Please enter an integer between 0 and 100000.");
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(m_values.GetValue(100000), 7.0);
+    QTest::mouseClick(Button("Cancel"), Qt::LeftButton);
+    QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
   }
 
   void thePlotDrawsTheSheetAsABlueLine() {
