@@ -62,3 +62,65 @@ FileOutcome WriteFlowSeries(const std::string& path, const FlowSeries& series);
 // As the sediment boundary page writes them: the class count TAB the row count, then one line
 // per row with every value followed by a TAB; CR LF line ends.
 FileOutcome WriteSedimentSeries(const std::string& path, const SedimentSeries& series);
+
+// --- The validating import and the displays of the inlet and outlet pages ----------------------
+
+enum class BoundarySeriesKind {
+  kHydrograph,       // .dhg, inlet
+  kRatingCurve,      // .rcv, outlet
+  kStageHydrograph,  // .shg, outlet
+  kSuspendedLoad,    // .sbc
+  kBedload,          // .bbc
+};
+
+struct BoundarySeriesMessage {
+  std::string text;
+  std::string caption;  // shown with the exclamation icon
+  bool operator==(const BoundarySeriesMessage&) const = default;
+};
+
+// What the check of a chosen file found: accepted, or refused after its messages (one for every
+// refusal, but a sediment file's size-class message may follow a message of its line checks).
+struct BoundarySeriesCheck {
+  bool accepted = false;
+  std::vector<BoundarySeriesMessage> messages;
+  // .dhg: the number of entries of the last data line read (2 or 3); 0 for the other kinds.
+  int columns = 0;
+};
+
+// The line checks of a file the user picked for the kind; a sediment file's first number is
+// compared with `sizeClassCount` (the case's number of size classes). The file is only read.
+BoundarySeriesCheck CheckBoundarySeriesFile(BoundarySeriesKind kind, const std::string& path,
+                                            int sizeClassCount);
+
+// The series a display shows of an imported .dhg, .rcv or .shg: its count, then per row the
+// time (or discharge) and the value, a .dhg of 3 columns dropping its third number. Empty when
+// the file cannot be opened, its count is not above 0 or the file cannot hold that many rows.
+struct BoundaryDisplaySeries {
+  std::vector<double> x, y;
+  int Rows() const { return static_cast<int>(x.size()); }
+};
+BoundaryDisplaySeries ReadBoundaryDisplaySeries(BoundarySeriesKind kind, const std::string& path,
+                                                int columns);
+
+// The column count of a stored .dhg as the inlet page opening takes it: the entries of its
+// second line (at most 100 characters), or of its first non-blank data line when the second
+// line is blank; 0 when the file cannot be read.
+int StoredHydrographColumns(const std::string& path);
+
+// --- The sediment boundary-condition file page's reader and writer -----------------------------
+
+// NS and NT by formatted extraction, then NT rows of NS + 2 numbers, row after row. Missing when
+// the file cannot be opened; refused (nothing read) when NS or NT is negative or the file cannot
+// hold NT rows of NS + 2 numbers.
+struct SedimentTable {
+  int classes = 0;
+  int rows = 0;
+  std::vector<double> values;  // rows x (classes + 2)
+};
+FileRead<SedimentTable> ReadSedimentTable(const std::string& path);
+
+// Line 1 NS TAB NT, then one line per row of its cell texts exactly as given, each followed by a
+// TAB; CR LF line ends. Missing when the file cannot be created.
+FileOutcome WriteSedimentTable(const std::string& path, int classes,
+                               const std::vector<std::vector<std::string>>& rows);
