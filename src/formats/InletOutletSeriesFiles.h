@@ -107,20 +107,3 @@ BoundaryDisplaySeries ReadBoundaryDisplaySeries(BoundarySeriesKind kind, const s
 // second line (at most 100 characters), or of its first non-blank data line when the second
 // line is blank; 0 when the file cannot be read.
 int StoredHydrographColumns(const std::string& path);
-
-// --- The sediment boundary-condition file page's reader and writer -----------------------------
-
-// NS and NT by formatted extraction, then NT rows of NS + 2 numbers, row after row. Missing when
-// the file cannot be opened; refused (nothing read) when NS or NT is negative or the file cannot
-// hold NT rows of NS + 2 numbers.
-struct SedimentTable {
-  int classes = 0;
-  int rows = 0;
-  std::vector<double> values;  // rows x (classes + 2)
-};
-FileRead<SedimentTable> ReadSedimentTable(const std::string& path);
-
-// Line 1 NS TAB NT, then one line per row of its cell texts exactly as given, each followed by a
-// TAB; CR LF line ends. Missing when the file cannot be created.
-FileOutcome WriteSedimentTable(const std::string& path, int classes,
-                               const std::vector<std::vector<std::string>>& rows);
