@@ -1,0 +1,133 @@
+#include "dialogs/ui/DLGWQCHBC.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "dialogs/TimeSeriesEditor.h"
+#include "dialogs/ui/ParameterPage.h"
+
+namespace {
+
+constexpr int kConstituentListId = 1290;
+constexpr int kWaterQualityButtonId = 1069;
+constexpr int kChemicalButtonId = 1070;
+constexpr const char* kWaterQualityTitle = "Water Quality";
+constexpr const char* kChemicalTitle = "Chemical Transport";
+constexpr const char* kSeriesButtonText = "View/Edit Hydrograph...";
+
+std::size_t IndexOf(WqChBCEdit edit) { return edit == WqChBCEdit::kWaterQualityOrdinates ? 0 : 1; }
+
+}  // namespace
+
+CDLGWQCHBC::CDLGWQCHBC(QWidget* parent) : CPropertyPage("Water Quality and Chemicals", parent) {}
+
+CDLGWQCHBC::~CDLGWQCHBC() = default;
+
+QLineEdit* CDLGWQCHBC::MakeOrdinatesEdit(WqChBCEdit edit, QWidget* parent) {
+  const WqChBCEditInfo& info = WqChBCEdits()[IndexOf(edit)];
+  auto* control = new QLineEdit(parent);
+  control->setObjectName(QString::number(info.id));
+  m_edits[IndexOf(edit)] = control;
+  return control;
+}
+
+QPushButton* CDLGWQCHBC::MakeSeriesButton(int id, QWidget* parent) {
+  auto* button = new QPushButton(kSeriesButtonText, parent);
+  button->setObjectName(QString::number(id));
+  button->setAutoDefault(false);
+  SetControlLabel(button, kSeriesButtonText);
+  return button;
+}
+
+QGroupBox* CDLGWQCHBC::MakeWaterQualityGroup() {
+  auto* group = new QGroupBox(kWaterQualityTitle, this);
+  m_constituentList = new QComboBox(group);
+  m_constituentList->setObjectName(QString::number(kConstituentListId));
+  // A drop-down combo: the user may type, but only a pick from the list chooses.
+  m_constituentList->setEditable(true);
+  m_constituentList->setInsertPolicy(QComboBox::NoInsert);
+  for (const std::string& entry : m_values.ListEntries())
+    m_constituentList->addItem(QString::fromStdString(entry));
+  SetControlLabel(m_constituentList, kWaterQualityTitle);
+  connect(m_constituentList, &QComboBox::activated, this,
+          [this](int index) { OnSelchangeConstituent(index); });
+  connect(m_constituentList->lineEdit(), &QLineEdit::editingFinished, this,
+          [this] { CParameterPage::ShowEntry(m_constituentList, m_values.SelectedEntry()); });
+  m_waterQualityButton = MakeSeriesButton(kWaterQualityButtonId, group);
+  connect(m_waterQualityButton, &QPushButton::clicked, this,
+          [this] { OnEditWaterQualitySeries(); });
+  QLineEdit* ordinates = MakeOrdinatesEdit(WqChBCEdit::kWaterQualityOrdinates, group);
+  auto* grid = new QGridLayout(group);
+  grid->addWidget(m_constituentList, 0, 0, 1, 2);
+  grid->addWidget(m_waterQualityButton, 1, 0, 1, 2);
+  grid->addWidget(MakeLabel(WqChBCEdits()[0].label, ordinates), 2, 0);
+  grid->addWidget(ordinates, 2, 1);
+  return group;
+}
+
+QGroupBox* CDLGWQCHBC::MakeChemicalGroup() {
+  auto* group = new QGroupBox(kChemicalTitle, this);
+  m_chemicalButton = MakeSeriesButton(kChemicalButtonId, group);
+  connect(m_chemicalButton, &QPushButton::clicked, this, [this] { OnEditChemicalSeries(); });
+  QLineEdit* ordinates = MakeOrdinatesEdit(WqChBCEdit::kChemicalOrdinates, group);
+  auto* grid = new QGridLayout(group);
+  grid->addWidget(m_chemicalButton, 0, 0, 1, 2);
+  grid->addWidget(MakeLabel(WqChBCEdits()[1].label, ordinates), 1, 0);
+  grid->addWidget(ordinates, 1, 1);
+  return group;
+}
+
+bool CDLGWQCHBC::OnInitDialog() {
+  m_values.Open();
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(MakeWaterQualityGroup());
+  layout->addWidget(MakeChemicalGroup());
+  layout->addStretch();
+  EnableControls();
+  return CPropertyPage::OnInitDialog();
+}
+
+void CDLGWQCHBC::EnableControls() {
+  m_constituentList->setEnabled(m_values.ListEnabled());
+  CParameterPage::EnableSeriesButton(m_waterQualityButton, m_values.WaterQualitySeriesEnabled());
+  CParameterPage::EnableSeriesButton(m_chemicalButton, m_values.ChemicalSeriesEnabled());
+}
+
+std::optional<EditRefusal> CDLGWQCHBC::DoDataExchange(bool save) {
+  if (save) {
+    std::array<std::string, 2> texts;
+    for (std::size_t at = 0; at < texts.size(); ++at) texts[at] = m_edits[at]->text().toStdString();
+    if (auto failure = m_values.Read(texts))
+      return EditRefusal{m_edits[IndexOf(failure->first)], failure->second.message};
+    return std::nullopt;
+  }
+  for (const WqChBCEditInfo& info : WqChBCEdits())
+    m_edits[IndexOf(info.edit)]->setText(QString::fromStdString(m_values.Text(info.edit)));
+  const QSignalBlocker quiet(m_constituentList);
+  CParameterPage::ShowEntry(m_constituentList, m_values.SelectedEntry());
+  return std::nullopt;
+}
+
+void CDLGWQCHBC::OnSelchangeConstituent(int index) {
+  m_values.SelectEntry(index);
+  // Only the constituent's count follows the pick; a chemical count being typed stays.
+  m_edits[IndexOf(WqChBCEdit::kWaterQualityOrdinates)]->setText(
+      QString::fromStdString(m_values.Text(WqChBCEdit::kWaterQualityOrdinates)));
+}
+
+void CDLGWQCHBC::OnEditWaterQualitySeries() { EditSeries(&CWqChBCValues::EditWaterQualitySeries); }
+
+void CDLGWQCHBC::OnEditChemicalSeries() { EditSeries(&CWqChBCValues::EditChemicalSeries); }
+
+void CDLGWQCHBC::EditSeries(bool (CWqChBCValues::*edit)(ITimeSeriesEditor&)) {
+  ITimeSeriesEditor* editor = InstalledTimeSeriesEditor();
+  if (!editor || !UpdateData(true)) return;
+  (m_values.*edit)(*editor);
+  // What the edits show follows the series, OK or not.
+  UpdateData(false);
+}
