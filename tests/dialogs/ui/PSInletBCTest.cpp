@@ -226,6 +226,7 @@ class PSInletBCTest : public QObject {
   // The two buttons are separate groups: a cancelled hydrograph leaves only it checked, and
   // Delete Flow BC then checks the discharge beside it.
   void theInletChecksItsTwoRadioButtonsItself() {
+    m_segment->flowBCType = 2;
     Open(kInletMode);
     QRadioButton* discharge = Radio("Total Discharge (m^3/s)");
     QRadioButton* hydrograph = Radio("Discharge Hydrograph");
