@@ -1,0 +1,58 @@
+#pragma once
+// The inlet page "Flow and Sediment" of the boundary-condition sheet, bound over
+// CFlwSedBCValues: the inflow as a total discharge or a discharge hydrograph file, the flow
+// angle, and the suspended-load and bed-load files. The sheet hands it the string and the
+// project before it is shown, and stores through SaveBoundaryCondition.
+
+#include <array>
+
+#include "dialogs/FlwSedBCValues.h"
+#include "dialogs/ui/PropertySheet.h"
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class CDLGFlwSedBC : public CPropertyPage {
+  Q_OBJECT
+
+ public:
+  explicit CDLGFlwSedBC(QWidget* parent = nullptr);
+  ~CDLGFlwSedBC() override;
+
+  void SetProject(CProject* project) { m_values.project = project; }
+  void SetSegment(CNodeStringSegment* segment) { m_values.segment = segment; }
+  const CFlwSedBCValues& Values() const { return m_values; }
+
+  bool OnInitDialog() override;
+  // The page's values into the string; always true. A page never shown stores nothing.
+  bool SaveBoundaryCondition();
+
+  void OnTotalDischarge();
+  void OnDischargeHydrograph();
+  void OnDeleteFlowBC();
+  void OnImportSBCFile();
+  void OnImportBBCFile();
+  void OnDeleteSedimentBC();
+  void OnPlotHydrograph();
+
+ protected:
+  std::optional<EditRefusal> DoDataExchange(bool save) override;
+
+ private:
+  QWidget* MakeFlowGroup();
+  QWidget* MakeSedimentGroup();
+  QLineEdit* MakeEdit(FlwSedEdit edit, const QString& label);
+  QPushButton* MakeButton(int id, const QString& text, void (CDLGFlwSedBC::*handler)());
+  QLineEdit* Edit(FlwSedEdit edit) const { return m_edits[static_cast<std::size_t>(edit)]; }
+  // The radio buttons and the enabled controls as the values want them.
+  void ShowControls();
+  void Take(const FlwSedChange& change);
+
+  CFlwSedBCValues m_values;
+  std::array<QLineEdit*, kFlwSedEditCount> m_edits{};
+  QRadioButton* m_totalDischargeRadio = nullptr;
+  QRadioButton* m_hydrographRadio = nullptr;
+  QPushButton* m_deleteFlow = nullptr;
+  QPushButton* m_deleteSediment = nullptr;
+};
