@@ -30,16 +30,16 @@ std::string ConstituentFile(int constituent) {
 
 enum class HeaderResult { Nothing, Read, Invalid };
 
-HeaderResult ReadHeader(CLineReader& reader, BoundarySeriesKind kind,
+HeaderResult ReadHeader(CLineReader& reader, LoadSeriesKind kind,
                         BoundarySeriesFileContent& file) {
   // A file without any number holds no strings.
   if (reader.AtEnd()) return HeaderResult::Nothing;
   if (!reader.ReadInt(file.count) || !reader.ReadInt(file.bound)) return HeaderResult::Invalid;
   double unused = 0.0;
   int repeatedCount = 0;
-  if (kind == BoundarySeriesKind::Chemical && !reader.ReadDouble(unused))
+  if (kind == LoadSeriesKind::Chemical && !reader.ReadDouble(unused))
     return HeaderResult::Invalid;
-  if (kind == BoundarySeriesKind::WaterQuality &&
+  if (kind == LoadSeriesKind::WaterQuality &&
       (!reader.ReadDouble(file.headerValue) || !reader.ReadInt(repeatedCount)))
     return HeaderResult::Invalid;
   return HeaderResult::Read;
@@ -72,11 +72,11 @@ bool HasBlocks(BoundarySeriesFileKind kind, const BoundarySeriesFileContent& fil
   return file.count >= 1;
 }
 
-void WriteHeader(CTextWriter& out, BoundarySeriesKind kind,
+void WriteHeader(CTextWriter& out, LoadSeriesKind kind,
                  const BoundarySeriesFileContent& content) {
   out.Int(content.count).Tab().Int(content.bound).EndLine();
-  if (kind == BoundarySeriesKind::Chemical) out.General(1.0).EndLine();
-  if (kind == BoundarySeriesKind::WaterQuality)
+  if (kind == LoadSeriesKind::Chemical) out.General(1.0).EndLine();
+  if (kind == LoadSeriesKind::WaterQuality)
     out.General(content.headerValue).EndLine().Int(content.count).EndLine();
 }
 
@@ -94,11 +94,11 @@ void WriteBlock(CTextWriter& out, const BoundarySeriesBlock& block) {
 
 std::string BoundarySeriesFileKind::Extension() const {
   switch (kind) {
-    case BoundarySeriesKind::Cohesive:
+    case LoadSeriesKind::Cohesive:
       return ".cs_hyd";
-    case BoundarySeriesKind::Chemical:
+    case LoadSeriesKind::Chemical:
       return ".ch_hyd";
-    case BoundarySeriesKind::WaterQuality:
+    case LoadSeriesKind::WaterQuality:
       break;
   }
   return kConstituentFiles[constituent].extension;
@@ -106,29 +106,29 @@ std::string BoundarySeriesFileKind::Extension() const {
 
 std::string BoundarySeriesFileKind::LoadFailureMessage() const {
   switch (kind) {
-    case BoundarySeriesKind::Cohesive:
+    case LoadSeriesKind::Cohesive:
       return "Fail to load cohesive sediment boundary file (.cs_hyd) !";
-    case BoundarySeriesKind::Chemical:
+    case LoadSeriesKind::Chemical:
       return "Fail to load chemical boundary file (.ch_hyd) !";
-    case BoundarySeriesKind::WaterQuality:
+    case LoadSeriesKind::WaterQuality:
       break;
   }
   return "Fail to load " + ConstituentFile(constituent);
 }
 
 std::string BoundarySeriesFileKind::NoDataSetMessage() const {
-  if (kind == BoundarySeriesKind::Cohesive)
+  if (kind == LoadSeriesKind::Cohesive)
     return "Fail to load cohesive boundary file (.cs_hyd) !";
   return LoadFailureMessage();
 }
 
 std::string BoundarySeriesFileKind::InvalidFileMessage() const {
   switch (kind) {
-    case BoundarySeriesKind::Cohesive:
+    case LoadSeriesKind::Cohesive:
       return "Invaid cohesive sediment boundary file (.cs_hyd) !";
-    case BoundarySeriesKind::Chemical:
+    case LoadSeriesKind::Chemical:
       return "Invaid chemical boundary file (.ch_hyd) !";
-    case BoundarySeriesKind::WaterQuality:
+    case LoadSeriesKind::WaterQuality:
       break;
   }
   return "Invaid " + ConstituentFile(constituent);

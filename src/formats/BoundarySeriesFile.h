@@ -13,26 +13,26 @@
 
 #include "formats/FileOutcome.h"
 
-enum class BoundarySeriesKind { Cohesive, Chemical, WaterQuality };
+enum class LoadSeriesKind { Cohesive, Chemical, WaterQuality };
 
 // Which of the ten files, with its messages.
 struct BoundarySeriesFileKind {
   static constexpr int kConstituents = 8;
 
-  BoundarySeriesKind kind = BoundarySeriesKind::Cohesive;
+  LoadSeriesKind kind = LoadSeriesKind::Cohesive;
   int constituent = -1;  // 0 (NH3) to 7 (OP) for water quality
 
-  static BoundarySeriesFileKind Cohesive() { return {BoundarySeriesKind::Cohesive, -1}; }
-  static BoundarySeriesFileKind Chemical() { return {BoundarySeriesKind::Chemical, -1}; }
+  static BoundarySeriesFileKind Cohesive() { return {LoadSeriesKind::Cohesive, -1}; }
+  static BoundarySeriesFileKind Chemical() { return {LoadSeriesKind::Chemical, -1}; }
   // constituent must lie in 0 to 7.
   static BoundarySeriesFileKind WaterQuality(int constituent) {
-    return {BoundarySeriesKind::WaterQuality, constituent};
+    return {LoadSeriesKind::WaterQuality, constituent};
   }
   static bool IsConstituent(int constituent) {
     return constituent >= 0 && constituent < kConstituents;
   }
 
-  bool IsWaterQuality() const { return kind == BoundarySeriesKind::WaterQuality; }
+  bool IsWaterQuality() const { return kind == LoadSeriesKind::WaterQuality; }
   std::string Extension() const;
   // Shown when the group of the file's strings is missing, or a string is lost on the way.
   std::string LoadFailureMessage() const;

@@ -23,11 +23,11 @@ struct SeriesPlace {
 
 SeriesPlace PlaceOf(BoundarySeriesFileKind kind) {
   switch (kind.kind) {
-    case BoundarySeriesKind::Cohesive:
+    case LoadSeriesKind::Cohesive:
       return {"CSBNDSTRING", "CS_HYD_TIME", "CS_HYD_LOAD"};
-    case BoundarySeriesKind::Chemical:
+    case LoadSeriesKind::Chemical:
       return {"CHBNDSTRING", "CH_HYD_TIME", "CH_HYD_LOAD"};
-    case BoundarySeriesKind::WaterQuality:
+    case LoadSeriesKind::WaterQuality:
       break;
   }
   const std::string number = std::to_string(kind.constituent + 1);
@@ -43,11 +43,11 @@ struct HeaderState {
 
 HeaderState StateOf(CBoundaryState& boundary, BoundarySeriesFileKind kind) {
   switch (kind.kind) {
-    case BoundarySeriesKind::Cohesive:
+    case LoadSeriesKind::Cohesive:
       return {boundary.m_nCohesiveInlets, boundary.m_nCohesiveSeriesBound, nullptr};
-    case BoundarySeriesKind::Chemical:
+    case LoadSeriesKind::Chemical:
       return {boundary.m_nChemicalInlets, boundary.m_nChemicalSeriesBound, nullptr};
-    case BoundarySeriesKind::WaterQuality:
+    case LoadSeriesKind::WaterQuality:
       break;
   }
   const auto n = static_cast<std::size_t>(kind.constituent);
@@ -177,7 +177,7 @@ int SaveSeriesFile(CBoundaryState& boundary, CCaseDataList* store, BoundarySerie
   content.blocks = BlocksOf(kind, *group);
   content.count = main ? main->CountKind1Segments() : 0;
   content.bound =
-      kind.kind == BoundarySeriesKind::Chemical ? LongestSeries(content.blocks) : state.bound;
+      kind.kind == LoadSeriesKind::Chemical ? LongestSeries(content.blocks) : state.bound;
   if (state.headerValue) content.headerValue = *state.headerValue;
   const FileOutcome written = WriteBoundarySeriesFile(path, kind, content);
   if (written.status == FileStatus::Missing) return 0;

@@ -29,6 +29,7 @@
 #include "view/ToolCursor.h"
 #include "view/VariableDisplayHost.h"
 #include "view/WindowProjection.h"
+#include "view/ui/BoundaryDialogsWindow.h"
 #include "view/ui/CursorPictures.h"
 #include "view/ui/ParameterSheetWindow.h"
 #include "view/ui/VisualizationWindow.h"
@@ -194,6 +195,10 @@ class CQOVA_GUIView::CTreeTarget : public CViewTreeActionTarget {
     state.m_strFlowParameterCase = state.m_strSedimentParameterCase = caseName;
     state.m_strWaterQualityCase = state.m_strChemicalCase = caseName;
   }
+  bool RunBoundaryConditionsDialog(const std::string& caseName,
+                                   const std::string& projectName) override {
+    return m_view.m_boundary.OnBoundaryConditions(caseName, projectName);
+  }
   void OnSetFlowParameters() override { m_view.OnSetFlowParameters(); }
   void OnSetSedimentParameters() override { m_view.OnSetSedimentParameters(); }
   void OnSetWaterQualityParameters() override { m_view.OnSetWaterQualityParameters(); }
@@ -242,6 +247,8 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_visualization(m_context, m_state, *m_visualizationWindow),
       m_parameterSheetWindow(std::make_unique<CParameterSheetWindow>(this)),
       m_parameters(m_context, m_state, *m_parameterSheetWindow),
+      m_boundaryDialogsWindow(std::make_unique<CBoundaryDialogsWindow>(this)),
+      m_boundary(m_context, *m_boundaryDialogsWindow),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
   // The owner of every message box; kept as the widget it is.

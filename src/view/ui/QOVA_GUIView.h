@@ -11,6 +11,7 @@
 
 #include "dialogs/DisplayOptionsOwner.h"
 #include "view/ActivationHost.h"
+#include "view/BoundaryCommands.h"
 #include "view/BoundaryReload.h"
 #include "view/CaseLoading.h"
 #include "view/CaseMenuCommands.h"
@@ -35,6 +36,7 @@
 #include "view/VisualizationCommands.h"
 #include "view/ZoomCommands.h"
 
+class CBoundaryDialogsWindow;
 class CMainFrame;
 class CParameterSheetWindow;
 class CScene;
@@ -266,6 +268,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CVisualizationCommands m_visualization;
   std::unique_ptr<CParameterSheetWindow> m_parameterSheetWindow;
   CParameterCommands m_parameters;
+  std::unique_ptr<CBoundaryDialogsWindow> m_boundaryDialogsWindow;
+  CBoundaryCommands m_boundary;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
   CMainFrame* m_pMainFrame = nullptr;
 };
