@@ -42,7 +42,12 @@ CDLGPointDischarge::CDLGPointDischarge(CNodeStringSegment* pointDischarge, const
   EnableButtons();
 }
 
-CDLGPointDischarge::~CDLGPointDischarge() = default;
+CDLGPointDischarge::~CDLGPointDischarge() {
+  // The dialog hides as it is taken down, which ends the combo's editing: nothing of the dialog
+  // may answer by then.
+  m_typeList->lineEdit()->disconnect(this);
+  m_typeList->disconnect(this);
+}
 
 QPushButton* CDLGPointDischarge::MakeButton(int id, const QString& text) {
   auto* button = new QPushButton(text, this);

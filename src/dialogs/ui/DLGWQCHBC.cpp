@@ -26,7 +26,13 @@ std::size_t IndexOf(WqChBCEdit edit) { return edit == WqChBCEdit::kWaterQualityO
 
 CDLGWQCHBC::CDLGWQCHBC(QWidget* parent) : CPropertyPage("Water Quality and Chemicals", parent) {}
 
-CDLGWQCHBC::~CDLGWQCHBC() = default;
+CDLGWQCHBC::~CDLGWQCHBC() {
+  // The page hides as it is taken down, which ends the combo's editing: nothing of the page may
+  // answer by then.
+  if (!m_constituentList) return;
+  m_constituentList->lineEdit()->disconnect(this);
+  m_constituentList->disconnect(this);
+}
 
 QLineEdit* CDLGWQCHBC::MakeOrdinatesEdit(WqChBCEdit edit, QWidget* parent) {
   const WqChBCEditInfo& info = WqChBCEdits()[IndexOf(edit)];
