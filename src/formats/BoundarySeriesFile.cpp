@@ -30,15 +30,13 @@ std::string ConstituentFile(int constituent) {
 
 enum class HeaderResult { Nothing, Read, Invalid };
 
-HeaderResult ReadHeader(CLineReader& reader, LoadSeriesKind kind,
-                        BoundarySeriesFileContent& file) {
+HeaderResult ReadHeader(CLineReader& reader, LoadSeriesKind kind, BoundarySeriesFileContent& file) {
   // A file without any number holds no strings.
   if (reader.AtEnd()) return HeaderResult::Nothing;
   if (!reader.ReadInt(file.count) || !reader.ReadInt(file.bound)) return HeaderResult::Invalid;
   double unused = 0.0;
   int repeatedCount = 0;
-  if (kind == LoadSeriesKind::Chemical && !reader.ReadDouble(unused))
-    return HeaderResult::Invalid;
+  if (kind == LoadSeriesKind::Chemical && !reader.ReadDouble(unused)) return HeaderResult::Invalid;
   if (kind == LoadSeriesKind::WaterQuality &&
       (!reader.ReadDouble(file.headerValue) || !reader.ReadInt(repeatedCount)))
     return HeaderResult::Invalid;
@@ -72,8 +70,7 @@ bool HasBlocks(BoundarySeriesFileKind kind, const BoundarySeriesFileContent& fil
   return file.count >= 1;
 }
 
-void WriteHeader(CTextWriter& out, LoadSeriesKind kind,
-                 const BoundarySeriesFileContent& content) {
+void WriteHeader(CTextWriter& out, LoadSeriesKind kind, const BoundarySeriesFileContent& content) {
   out.Int(content.count).Tab().Int(content.bound).EndLine();
   if (kind == LoadSeriesKind::Chemical) out.General(1.0).EndLine();
   if (kind == LoadSeriesKind::WaterQuality)
@@ -117,8 +114,7 @@ std::string BoundarySeriesFileKind::LoadFailureMessage() const {
 }
 
 std::string BoundarySeriesFileKind::NoDataSetMessage() const {
-  if (kind == LoadSeriesKind::Cohesive)
-    return "Fail to load cohesive boundary file (.cs_hyd) !";
+  if (kind == LoadSeriesKind::Cohesive) return "Fail to load cohesive boundary file (.cs_hyd) !";
   return LoadFailureMessage();
 }
 
