@@ -10,7 +10,8 @@
 
 // NS and NT by formatted extraction, then NT rows of NS + 2 numbers, row after row. Missing when
 // the file cannot be opened; refused (nothing read) when NS or NT is negative or the file cannot
-// hold NT rows of NS + 2 numbers.
+// hold NT rows of NS + 2 numbers. A count that is not there is 0, and so is every value past the
+// last number the file holds (or past a text that is no number).
 struct SedimentTable {
   int classes = 0;
   int rows = 0;
