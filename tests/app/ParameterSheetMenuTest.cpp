@@ -169,11 +169,14 @@ class ParameterSheetMenuTest : public QObject {
     for (const char* extension : {".sed_pmt", ".sgp", ".bank", ".ns_pmt", ".sd_pmt", ".bed"})
       QVERIFY2(fs::exists(CaseFile(extension)), extension);
     QVERIFY(fs::last_write_time(CaseFile(".bed")) >= fs::last_write_time(CaseFile(".sed_pmt")));
-    // The sample's case has no size classes yet: the Bed Samples page says so as OK shows it.
-    QCOMPARE(m_platform->Messages().size(), std::size_t(1));
-    QCOMPARE(m_platform->Messages()[0].text, std::string("Please define size classes first !"));
-    QCOMPARE(m_platform->Messages()[0].caption, std::string("QOVA_GUI-Error"));
-    Close(frame, 1);
+    // The sample's case has no size classes yet: the Boundary Condition File page and the Bed
+    // Samples page each say so as OK shows them.
+    QCOMPARE(m_platform->Messages().size(), std::size_t(2));
+    for (const MessageRecord& shown : m_platform->Messages()) {
+      QCOMPARE(shown.text, std::string("Please define size classes first !"));
+      QCOMPARE(shown.caption, std::string("QOVA_GUI-Error"));
+    }
+    Close(frame, 2);
   }
 
   // The File View item of another case asks to go there; the sheet then edits that case alone,
