@@ -171,13 +171,13 @@ TEST_F(CasePropertiesValuesTest, OkStoresTheNotesAndWritesThemIntoTheDialogsCase
 TEST_F(CasePropertiesValuesTest, ParameterButtonsOpenTheRunsCopyAndComeBackToTheCurrentCase) {
   const struct {
     const char* name;
-    void (CCasePropertiesValues::*button)();
+    void (*press)(CCasePropertiesValues&);
     const char* caption;
     int mode;
   } buttons[] = {
-      {"flow", &CCasePropertiesValues::OnViewEditFlowParameters,
+      {"flow", [](CCasePropertiesValues& v) { v.OnViewEditFlowParameters(); },
        "Set Flow Parameters (Case-1_Run-2)", 0},
-      {"sediment", &CCasePropertiesValues::OnViewEditSedimentParameters,
+      {"sediment", [](CCasePropertiesValues& v) { v.OnViewEditSedimentParameters(); },
        "Set Sediment Parameters (Case-1_Run-2)", 1},
   };
   c.AddCase(1, {{2, 1, 0, 2, 2}, {1, 0, 0, 1, 2}}, "");
@@ -200,7 +200,7 @@ TEST_F(CasePropertiesValuesTest, ParameterButtonsOpenTheRunsCopyAndComeBackToThe
     };
     const auto values = Open();
     values->OnSelchangeRun("Run-2");
-    (values.get()->*button.button)();
+    button.press(*values);
 
     ASSERT_EQ(dialogs.sheets.size(), 1u);
     const CRecordingCaseDialogs::SheetOpened& sheet = dialogs.sheets[0];
@@ -287,14 +287,14 @@ TEST_F(CasePropertiesValuesTest, RunOneNeverTakesTheCopiesOfRunTwelve) {
 
 TEST_F(CasePropertiesValuesTest, AMissingCopyIsReportedAndChangesNothing) {
   const struct {
-    void (CCasePropertiesValues::*button)();
+    void (*press)(CCasePropertiesValues&);
     const char* message;
   } buttons[] = {
-      {&CCasePropertiesValues::OnViewEditBC,
+      {[](CCasePropertiesValues& v) { v.OnViewEditBC(); },
        "The Boundary Condition File for Run-2 is not found !"},
-      {&CCasePropertiesValues::OnViewEditFlowParameters,
+      {[](CCasePropertiesValues& v) { v.OnViewEditFlowParameters(); },
        "The Flow Parameters File for Run-2 is not found !"},
-      {&CCasePropertiesValues::OnViewEditSedimentParameters,
+      {[](CCasePropertiesValues& v) { v.OnViewEditSedimentParameters(); },
        "The Sediment Parameters File for Run-2 is not found !"},
   };
   c.AddCase(1, {{2, 1, 0, 2, 2}, {1, 0, 0, 1, 2}}, "");
@@ -310,7 +310,7 @@ TEST_F(CasePropertiesValuesTest, AMissingCopyIsReportedAndChangesNothing) {
   for (std::size_t i = 0; i < std::size(buttons); ++i) {
     SCOPED_TRACE(buttons[i].message);
     platform.ExpectNotice();
-    (values.get()->*buttons[i].button)();
+    buttons[i].press(*values);
     ExpectMessage(platform, i, buttons[i].message, "QOVA_GUI-File Open Error");
   }
   EXPECT_TRUE(dialogs.lists.empty());
