@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -256,26 +257,27 @@ class DLGWizardTest : public QObject {
   }
 
   void escapeCancelAndTheCloseBoxAskTheViewToCloseIt() {
-    Open();
-    QSignalSpy closes(m_wizard.get(), &CDLGWizard::closeRequested);
-    QPointer<CDLGWizard> alive(m_wizard.get());
-    Steps()->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(Steps(), Qt::Key_Escape);
-    QCOMPARE(closes.count(), 1);
-    QCOMPARE(closes.at(0).at(0).toInt(), 2);
-
-    QVERIFY(ShowAndActivate(*m_wizard));
-    QTest::mouseClick(Button("cancelButton"), Qt::LeftButton);
-    QCOMPARE(closes.count(), 2);
-    QCOMPARE(closes.at(1).at(0).toInt(), 2);
-
-    QVERIFY(ShowAndActivate(*m_wizard));
-    m_wizard->close();
-    QCOMPARE(closes.count(), 3);
-    QCOMPARE(closes.at(2).at(0).toInt(), 2);
-    // The view deletes it; the wizard itself never does.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(alive);
+    const std::function<void()> ways[] = {
+        [this] {
+          Steps()->setFocus(Qt::TabFocusReason);
+          QTest::keyClick(Steps(), Qt::Key_Escape);
+        },
+        [this] { QTest::mouseClick(Button("cancelButton"), Qt::LeftButton); },
+        [this] { m_wizard->close(); },
+    };
+    for (const auto& closeIt : ways) {
+      Open();
+      QSignalSpy closes(m_wizard.get(), &CDLGWizard::closeRequested);
+      QSignalSpy steps(m_wizard.get(), &CDLGWizard::stepRequested);
+      closeIt();
+      QCOMPARE(closes.count(), 1);
+      QCOMPARE(closes.at(0).at(0).toInt(), 2);
+      QCOMPARE(steps.count(), 0);
+      // The view deletes it; the wizard itself never does.
+      QPointer<CDLGWizard> alive(m_wizard.get());
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QVERIFY(alive);
+    }
   }
 
   void aRefreshShowsAFileThatAStepWrote() {
