@@ -87,6 +87,8 @@ void CGlobalSettings::SetResettableFields() {
   treeCaseNumber = 0;
   treeFlowRunPath.clear();
   treeSedimentRunPath.clear();
+  savedMeshNI = 0;
+  savedMeshNJ = 0;
 
   geoX0 = 0.0;
   geoY0 = 0.0;

@@ -104,6 +104,8 @@ class CGlobalSettings {
   std::string treeFlowRunPath, treeSedimentRunPath;
   // The number of cases of the open project, as the last scan of its case folders found it.
   int caseCount = 0;
+  // The mesh size of the case's files as last saved with the edits made to it.
+  int savedMeshNI, savedMeshNJ;
 
   // Georeference, further results, shapefiles, 3D and palette
   double geoX0, geoY0, geoCos, geoSin;

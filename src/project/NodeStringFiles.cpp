@@ -133,19 +133,20 @@ NodeStringFileSettings NodeStringFileSettings::Of(CGlobalSettings* settings) {
   return of;
 }
 
-void CNodeStringFiles::SaveNodeStringFile(const std::string& path) {
+int CNodeStringFiles::SaveNodeStringFile(const std::string& path) {
+  constexpr int kNothingToWrite = -1;
   CCaseData* caseData = MainCaseData(m_store);
   CNodeStringGroup* group = caseData ? caseData->PeekNodeStringGroupById(0) : nullptr;
-  if (!group) return;
+  if (!group) return kNothingToWrite;
   // Asked before the file is touched, so that No leaves the file on disk as it was.
   if (group->GetSegmentCount() == 0 &&
       !AskYesNo("No boundray condition is found! \nDo you want to write boundary condition files?",
                 "QOVA_GUI-Question"))
-    return;
+    return kNothingToWrite;
   NodeStringFileContent content;
   for (const auto& segment : *group) content.strings.push_back(RecordOf(*segment));
-  if (!WriteNodeStringFile(path, content).Ok()) return;
-  m_solverFiles.WriteSolverBoundaryFiles(path);
+  if (!WriteNodeStringFile(path, content).Ok()) return 0;
+  return m_solverFiles.WriteSolverBoundaryFiles(path);
 }
 
 int CNodeStringFiles::LoadNodeStringFile(const std::string& path) {

@@ -43,7 +43,9 @@ class CNodeStringFiles {
         m_solverFiles(std::move(solverFiles)) {}
 
   // Asks before writing a file of no strings; silent when the file cannot be written.
-  void SaveNodeStringFile(const std::string& path);
+  // 1 when the .nsg and the solver boundary files were written, 0 when one of them could not
+  // be, -1 when nothing was to be written (no boundary group, or No to the question).
+  int SaveNodeStringFile(const std::string& path);
   // 0 when the file cannot be opened or does not fit the mesh (nothing changes), else 1.
   int LoadNodeStringFile(const std::string& path);
 

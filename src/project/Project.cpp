@@ -204,8 +204,8 @@ void CProject::ModifyNodeString(const double& x1, const double& y1, const double
   NodeStringPickerOf(*this).ModifyNodeString(x1, y1, x2, y2);
 }
 
-void CProject::SaveNodeStringFile(const std::string& path) {
-  NodeStringFilesOf(*this).SaveNodeStringFile(path);
+int CProject::SaveNodeStringFile(const std::string& path) {
+  return NodeStringFilesOf(*this).SaveNodeStringFile(path);
 }
 int CProject::LoadNodeStringFile(const std::string& path) {
   return NodeStringFilesOf(*this).LoadNodeStringFile(path);

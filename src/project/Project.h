@@ -167,8 +167,10 @@ class CProject : public CNamedItem {
   int DeleteNodeStringAt(const double& x, const double& y, const int& confirm);
   void ModifyNodeString(const double& x1, const double& y1, const double& x2, const double& y2);
 
-  // The .nsg file of the case; the save goes on to the solver boundary files.
-  void SaveNodeStringFile(const std::string& path);
+  // The .nsg file of the case; the save goes on to the solver boundary files. 1 when both were
+  // written, 0 when one could not be, -1 when nothing was to be written (no boundary group, or
+  // No to the writer's question about a case without strings).
+  int SaveNodeStringFile(const std::string& path);
   // 0 when the file cannot be opened or does not fit the mesh (nothing changes), else 1.
   int LoadNodeStringFile(const std::string& path);
   // .bnd, .hyd, .rat, .bdl, .ssl and .sd_tdl in the folder of path; 1 when all six were

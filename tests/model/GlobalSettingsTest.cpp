@@ -52,6 +52,8 @@ const std::vector<Field<int>> kIntFields = {
     {"flow3DResultStage", &S::flow3DResultStage, 0},
     {"sediment3DResultStage", &S::sediment3DResultStage, 0},
     {"treeCaseNumber", &S::treeCaseNumber, 0},
+    {"savedMeshNI", &S::savedMeshNI, 0},
+    {"savedMeshNJ", &S::savedMeshNJ, 0},
     {"mappingType", &S::mappingType, 0},
     {"wqResultStage", &S::wqResultStage, 0},
     {"wqConstituentCount", &S::wqConstituentCount, 0},

@@ -91,7 +91,7 @@ class NodeStringFiles : public NodeStringFixture {
 
 TEST_F(NodeStringFiles, SavesEveryKindAndTypeInTheirLayout) {
   AddEveryType();
-  project.SaveNodeStringFile(Nsg());
+  EXPECT_EQ(project.SaveNodeStringFile(Nsg()), 1);
   EXPECT_EQ(CTempFolder::Read(Nsg()), EveryTypeFile());
   EXPECT_TRUE(std::filesystem::exists(CaseFile(".bnd"))) << "the solver files follow";
 }
@@ -296,7 +296,7 @@ TEST_F(NodeStringFiles, FilesThatDoNotFitAreRefusedAndChangeNothing) {
 TEST_F(NodeStringFiles, SavingNoStringsAsksFirstAndNoKeepsTheOldFile) {
   folder.Write("river_Case-1/river.nsg", "1\n0\t0\t0\t3\t0\t0\t0\t0\t0\t0\n");
   platform.QueueAnswer(MessageAnswer::No);
-  project.SaveNodeStringFile(Nsg());
+  EXPECT_EQ(project.SaveNodeStringFile(Nsg()), -1) << "nothing to write is no failure";
   ExpectMessage(0,
                 "No boundray condition is found! \nDo you want to write boundary condition files?",
                 "QOVA_GUI-Question", MessageButtons::YesNo, MessageIcon::Question);
@@ -304,16 +304,23 @@ TEST_F(NodeStringFiles, SavingNoStringsAsksFirstAndNoKeepsTheOldFile) {
   EXPECT_FALSE(std::filesystem::exists(CaseFile(".bnd")));
 
   platform.QueueAnswer(MessageAnswer::Yes);
-  project.SaveNodeStringFile(Nsg());
+  EXPECT_EQ(project.SaveNodeStringFile(Nsg()), 1);
   EXPECT_EQ(CTempFolder::Read(Nsg()), "0\n");
   EXPECT_EQ(CTempFolder::Read(CaseFile(".bnd")), "0\t0\n0\n");
 }
 
-TEST_F(NodeStringFiles, AFileThatCannotBeWrittenIsPassedOverSilently) {
+TEST_F(NodeStringFiles, AFileThatCannotBeWrittenFailsTheSave) {
   AddString(0, 0, 0, 3, 1);
   std::filesystem::create_directory(Nsg());
-  project.SaveNodeStringFile(Nsg());
+  EXPECT_EQ(project.SaveNodeStringFile(Nsg()), 0);
   EXPECT_FALSE(std::filesystem::exists(CaseFile(".bnd")));
+
+  // Written .nsg, but a solver file that cannot be: the save failed all the same.
+  std::filesystem::remove(Nsg());
+  std::filesystem::create_directory(CaseFile(".hyd"));
+  platform.ExpectNotice();  // the solver files' own message
+  EXPECT_EQ(project.SaveNodeStringFile(Nsg()), 0);
+  EXPECT_TRUE(std::filesystem::is_regular_file(Nsg()));
 }
 
 }  // namespace

@@ -1,0 +1,383 @@
+// Save Changes to Current Run and to a New Run over a real case on disk: a 3 x 3 mesh activated
+// from the project's geometry, its case folder river_Case-1, and a recording host standing in
+// for the view's Undo. The edits are made by hand as the editing tools would leave them.
+
+#include "view/CaseSave.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ActivationFixture.h"
+#include "MessageExpectations.h"
+#include "formats/GeometryFile.h"
+#include "model/CaseInfo.h"
+#include "model/DataSet.h"
+#include "model/Variable.h"
+#include "view/CaseSaveHost.h"
+#include "view/CommandRouter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kN = 3;
+constexpr int kEditedNode = 4;
+constexpr double kOldRoughness = 0.03;  // the fixture's mesh
+constexpr double kEditedRoughness = 0.05;
+const char* const kQuestion = "QOVA-GUI-Save Changes";
+const char* const kSaveError = "QOVA_GUI-File Save Error";
+const char* const kOld = "old\n";
+
+class CRecordingCaseSaveHost : public ICaseSaveHost {
+ public:
+  void OnUndo() override {
+    ++undos;
+    if (onUndo) onUndo();
+  }
+  void RefreshVariableDisplay() override { ++refreshes; }
+
+  int undos = 0;
+  int refreshes = 0;
+  std::function<void()> onUndo;
+};
+
+class CaseSave : public ActivationTest {
+ protected:
+  void SetUp() override {
+    WriteMesh(GeometryPath(), Mesh2D(kN, kN));
+    ASSERT_EQ(activation.ActivateDataSet(1, GeometryPath(), 1), 1);
+    WriteMesh(CaseFile(".geo"), Mesh2D(kN, kN));
+    Project().SetProjectTreePanel(&fileView);
+    Project().RebuildProjectTree();
+    state.m_nCaseCount = settings.caseCount = 1;
+    // A string of no kind: the node-string writer has a string to write and asks nothing.
+    Case()->PeekNodeStringGroupById(0)->AddSegment()->SetIndexRange(0, 0, 0, 2);
+    host.calls.clear();
+  }
+
+  // What an editing tool leaves: the value changed, the counters raised, the record and the
+  // node-string snapshot of each edit in the data store.
+  void Edit(int edits = 1, int current = 1) {
+    Data()->PeekVariable("Bed Roughness")->SetValue(kEditedNode, kEditedRoughness);
+    state.m_nEditCount = edits;
+    state.m_nCurrentEdit = current;
+    for (int i = 1; i <= edits; ++i) {
+      Case()->AddUndoRecord("Edit_" + std::to_string(i), i, 10);
+      Case()->AddNodeStringGroup("Edit_" + std::to_string(i), -i);
+    }
+  }
+
+  // The view's Undo, as far as these commands rely on it: the edit taken back in memory.
+  void UndoTakesTheEditBack() {
+    saveHost.onUndo = [this] {
+      Data()->PeekVariable("Bed Roughness")->SetValue(kEditedNode, kOldRoughness);
+      state.m_nCurrentEdit = std::max(state.m_nCurrentEdit - 1, 0);
+    };
+  }
+
+  // A flow results file of the solver's layout in the case folder, shown as final results.
+  std::string ShowFlowResults(const std::string& name) {
+    const std::string path = CaseFile(name);
+    {
+      std::ofstream out(path, std::ios::binary);
+      out << "3600.0\t7.5\t4\r\n";
+      for (int n = 0; n < kN * kN; ++n) {
+        out << n + 1 << '\t' << n + 1 << '\t' << n / kN + 1 << '\t' << n % kN + 1 << "\r\n";
+        out << "0.0\t0.5\t0.01\r\n";
+        out << "11.5\t10.0\t0.1\t0.2\t0\r\n";
+      }
+    }
+    EXPECT_EQ(activation.ActivateDataSet(2, path, 3), 1);
+    return path;
+  }
+
+  void WriteCaseFiles(const std::vector<std::string>& names, const std::string& bytes = kOld,
+                      const std::string& caseFolder = "river_Case-1") {
+    for (const std::string& name : names) folder.Write(caseFolder + "/" + name, bytes);
+  }
+
+  static double RoughnessIn(const std::string& geometry) {
+    const FileRead<GeometryFileContent> read = ReadGeometryFile(geometry, GeometryFileLimits{});
+    if (!read.Ok() || read.record.nodes.size() <= kEditedNode) return -1.0;
+    return read.record.nodes[kEditedNode].roughness;
+  }
+
+  bool SaveEnabled() const {
+    CCmdUI ui(32898);
+    save.OnUpdateSaveChanges(ui);
+    return ui.IsEnabled();
+  }
+
+  void ExpectEditsKept(int edits) {
+    EXPECT_EQ(state.m_nEditCount, edits);
+    EXPECT_EQ(Case()->GetUndoRecordCount(), edits);
+    EXPECT_NE(Case()->PeekNodeStringGroupById(-1), nullptr);
+  }
+
+  std::string Warning() const {
+    return "WARNING: The mesh size (Imax * Jmax) is changed. Saving the changes to the current "
+           "Case-1 will DELETE all the results ! \nDo you want to save the changes to Case-1 ?";
+  }
+
+  CMemoryTreeControl fileView;
+  CRecordingCaseSaveHost saveHost;
+  CCaseSave save{context, state, saveHost};
+};
+
+TEST_F(CaseSave, EnabledOnlyWithDataLoadedAndAnEdit) {
+  EXPECT_FALSE(SaveEnabled()) << "no edits";
+  Edit();
+  EXPECT_TRUE(SaveEnabled());
+  settings.dataLoaded = 0;
+  EXPECT_FALSE(SaveEnabled()) << "no data";
+}
+
+TEST_F(CaseSave, AValuesEditGoesIntoTheCurrentCaseWithTheShownFlowResults) {
+  const std::string flow = ShowFlowResults("_Run-1(0).flw");
+  WriteCaseFiles({"river.bed", "river.nsg", "river.ldk", "river.pdis"});
+  Edit();
+  Data()->PeekVariable("U Velocity (x)")->SetValue(kEditedNode, 0.75);
+  state.m_nToolMode = 7;
+  platform.QueueAnswer(MessageAnswer::Yes);
+
+  save.OnSaveChangesToCurrentRun();
+
+  ASSERT_EQ(platform.Messages().size(), 1u);
+  ExpectMessage(platform, 0, "Do you want to save the changes to Case-1 ?", kQuestion,
+                MessageButtons::YesNo, MessageIcon::Question);
+  EXPECT_DOUBLE_EQ(RoughnessIn(CaseFile(".geo")), kEditedRoughness);
+  EXPECT_NE(CTempFolder::Read(flow).find("0.75000000"), std::string::npos)
+      << "the flow results under their own name";
+  for (const char* extension : {".bed", ".nsg", ".ldk", ".pdis"})
+    EXPECT_NE(CTempFolder::Read(CaseFile(extension)), kOld) << extension << " rewritten";
+  EXPECT_TRUE(fs::exists(CaseFile(".bnd"))) << "the solver's boundary files follow the .nsg";
+
+  EXPECT_EQ(state.m_nEditCount + state.m_nCurrentEdit + state.m_nRedoEdit, 0);
+  EXPECT_EQ(state.m_nToolMode, kToolPan);
+  EXPECT_EQ(Case()->GetUndoRecordCount(), 0);
+  EXPECT_EQ(Case()->PeekNodeStringGroupById(-1), nullptr);
+  EXPECT_EQ(settings.savedMeshNI, kN);
+  EXPECT_EQ(settings.savedMeshNJ, kN);
+  const CCaseInfo* caseInfo = Project().FindCaseByName("Case-1");
+  ASSERT_NE(caseInfo, nullptr);
+  EXPECT_EQ(caseInfo->changes, 1);
+  EXPECT_EQ(caseInfo->imax, kN);
+  EXPECT_EQ(caseInfo->jmax, kN);
+  EXPECT_FALSE(SaveEnabled());
+  EXPECT_EQ(saveHost.undos, 0);
+  EXPECT_EQ(platform.WaitCursorDepth(), 0);
+}
+
+TEST_F(CaseSave, NoToTheQuestionChangesNothing) {
+  WriteCaseFiles({"river.bed"});
+  Edit();
+  platform.QueueAnswer(MessageAnswer::No);
+  save.OnSaveChangesToCurrentRun();
+  EXPECT_EQ(platform.Messages().size(), 1u);
+  EXPECT_DOUBLE_EQ(RoughnessIn(CaseFile(".geo")), kOldRoughness);
+  EXPECT_EQ(CTempFolder::Read(CaseFile(".bed")), kOld);
+  ExpectEditsKept(1);
+}
+
+const std::vector<std::string> kResults = {"river.flw", "river_Run-2(1).flw", "river.his",
+                                           "river.sed"};
+const std::vector<std::string> kKept = {"river.flw_pmt", "river.sed_pmt", "river_Run-2(1).flw_pmt",
+                                        "river.history.txt"};
+
+TEST_F(CaseSave, AChangedMeshSizeWarnsAndYesDeletesTheCasesResults) {
+  WriteCaseFiles(kResults);
+  WriteCaseFiles(kKept);
+  Edit();
+  state.m_bMeshSizeChanged = 1;
+  platform.QueueAnswer(MessageAnswer::Yes);
+
+  save.OnSaveChangesToCurrentRun();
+
+  ASSERT_EQ(platform.Messages().size(), 1u);
+  ExpectMessage(platform, 0, Warning(), kQuestion, MessageButtons::YesNo, MessageIcon::Question);
+  for (const std::string& name : kResults) EXPECT_FALSE(fs::exists(CaseFile(name.substr(5))));
+  for (const std::string& name : kKept)
+    EXPECT_EQ(CTempFolder::Read(CaseFile(name.substr(5))), kOld) << name;
+  EXPECT_TRUE(fs::exists(CaseFile(".bed")));
+  EXPECT_DOUBLE_EQ(RoughnessIn(CaseFile(".geo")), kEditedRoughness);
+  EXPECT_EQ(state.m_bMeshSizeChanged, 0);
+  EXPECT_EQ(state.m_nEditCount, 0);
+}
+
+// Three edits, the last one undone: the new case takes what memory holds, then every edit is
+// taken back, and only after the new case's files were all written.
+TEST_F(CaseSave, NoToTheWarningThenYesSavesIntoANewCaseAndUndoesInMemory) {
+  const std::string flow = ShowFlowResults("_Run-1(0).flw");
+  const std::string flowBytes = CTempFolder::Read(flow);
+  WriteCaseFiles(kResults);
+  WriteCaseFiles({"river.sgp"}, "classes\n");
+  WriteCaseFiles({"river.flw_pmt"}, "flow parameters\n");
+  const std::string caseGeometry = CTempFolder::Read(CaseFile(".geo"));
+  Edit(3, 2);
+  state.m_bMeshSizeChanged = 1;
+  state.m_nToolMode = 7;
+  UndoTakesTheEditBack();
+  std::vector<bool> writtenAtUndo;
+  const std::string newCase = folder.File("river_Case-2");
+  const auto undo = saveHost.onUndo;
+  saveHost.onUndo = [&] {
+    writtenAtUndo.push_back(fs::exists(newCase + "/river.pdis"));
+    undo();
+  };
+  platform.QueueAnswer(MessageAnswer::No);
+  platform.QueueAnswer(MessageAnswer::Yes);
+
+  save.OnSaveChangesToCurrentRun();
+
+  ASSERT_EQ(platform.Messages().size(), 2u);
+  ExpectMessage(platform, 0, Warning(), kQuestion, MessageButtons::YesNo, MessageIcon::Question);
+  ExpectMessage(platform, 1, "Do you want to save the changes to Case-2 ?", kQuestion,
+                MessageButtons::YesNo, MessageIcon::Question);
+  // The new case holds the edits, the shown results and the current case's parameter files.
+  EXPECT_DOUBLE_EQ(RoughnessIn(newCase + "/river.geo"), kEditedRoughness);
+  EXPECT_TRUE(fs::exists(newCase + "/river_Run-1(0).flw"));
+  EXPECT_EQ(CTempFolder::Read(newCase + "/river.sgp"), "classes\n");
+  EXPECT_EQ(CTempFolder::Read(newCase + "/river.flw_pmt"), "flow parameters\n");
+  EXPECT_FALSE(fs::exists(newCase + "/river.bank")) << "the current case has none";
+  for (const char* extension : {".bed", ".nsg", ".ldk", ".pdis", ".bnd"})
+    EXPECT_TRUE(fs::exists(newCase + "/river" + extension)) << extension;
+  // The current case is left as it was, results and all.
+  EXPECT_EQ(CTempFolder::Read(CaseFile(".geo")), caseGeometry);
+  EXPECT_EQ(CTempFolder::Read(flow), flowBytes);
+  for (const std::string& name : kResults) EXPECT_TRUE(fs::exists(CaseFile(name.substr(5))));
+
+  EXPECT_EQ(saveHost.undos, 3);
+  EXPECT_EQ(writtenAtUndo, (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(saveHost.refreshes, 1);
+  EXPECT_DOUBLE_EQ(Data()->PeekVariable("Bed Roughness")->GetValues()[kEditedNode], kOldRoughness);
+  EXPECT_EQ(state.m_nEditCount + state.m_nCurrentEdit + state.m_nRedoEdit, 0);
+  EXPECT_EQ(state.m_bMeshSizeChanged, 0);
+  EXPECT_EQ(state.m_nToolMode, kToolNone);
+  EXPECT_EQ(Case()->GetUndoRecordCount(), 0);
+  EXPECT_EQ(settings.savedMeshNI, kN);
+  EXPECT_EQ(settings.savedMeshNJ, kN);
+
+  EXPECT_EQ(state.m_nCaseCount, 2);
+  EXPECT_EQ(settings.caseCount, 2);
+  EXPECT_NE(Project().FindCase(2), nullptr);
+  EXPECT_NE(fileView.Outline().find("Case-2"), std::string::npos);
+  const CCaseInfo* current = Project().FindCaseByName("Case-1");
+  ASSERT_NE(current, nullptr);
+  EXPECT_EQ(current->changes, 3);
+  EXPECT_EQ(settings.meshRunName, "Case-1") << "the current case stays the selected one";
+  EXPECT_EQ(platform.WaitCursorDepth(), 0);
+}
+
+TEST_F(CaseSave, NoToTheWarningThenNoChangesNothingAndKeepsTheFlag) {
+  WriteCaseFiles(kResults);
+  WriteCaseFiles({"river.bed"});
+  Edit();
+  state.m_bMeshSizeChanged = 1;
+  platform.QueueAnswer(MessageAnswer::No);
+  platform.QueueAnswer(MessageAnswer::No);
+
+  save.OnSaveChangesToCurrentRun();
+
+  EXPECT_EQ(platform.Messages().size(), 2u);
+  EXPECT_FALSE(fs::exists(folder.File("river_Case-2")));
+  EXPECT_EQ(CTempFolder::Read(CaseFile(".bed")), kOld);
+  for (const std::string& name : kResults) EXPECT_TRUE(fs::exists(CaseFile(name.substr(5))));
+  EXPECT_EQ(state.m_bMeshSizeChanged, 1);
+  ExpectEditsKept(1);
+  EXPECT_EQ(saveHost.undos, 0);
+  EXPECT_EQ(state.m_nCaseCount, 1);
+}
+
+// A folder standing where the bed file must go: the user learns which file, the edits stay to
+// be saved again, and the results the save would delete stay with them.
+TEST_F(CaseSave, AFileThatCannotBeWrittenIsReportedAndTheEditsAndResultsKept) {
+  WriteCaseFiles(kResults);
+  fs::create_directory(CaseFile(".bed"));
+  Edit();
+  state.m_bMeshSizeChanged = 1;
+  state.m_nToolMode = 7;
+  platform.QueueAnswer(MessageAnswer::Yes);
+  platform.ExpectNotice();
+
+  save.OnSaveChangesToCurrentRun();
+
+  ASSERT_EQ(platform.Messages().size(), 2u);
+  ExpectMessage(platform, 1,
+                "These files could not be written:\n" + CaseFile(".bed") +
+                    "\nThe changes are kept; save them again once the files can be written.",
+                kSaveError);
+  EXPECT_DOUBLE_EQ(RoughnessIn(CaseFile(".geo")), kEditedRoughness) << "the rest was written";
+  for (const std::string& name : kResults) EXPECT_TRUE(fs::exists(CaseFile(name.substr(5))));
+  ExpectEditsKept(1);
+  EXPECT_EQ(state.m_nCurrentEdit, 1);
+  EXPECT_EQ(state.m_bMeshSizeChanged, 1);
+  EXPECT_EQ(state.m_nToolMode, 7);
+  EXPECT_EQ(settings.savedMeshNI, 0);
+  EXPECT_TRUE(SaveEnabled());
+}
+
+// Flow results said to be shown that the data store does not hold cannot be written into the
+// new case: nothing is undone and the new case is not added.
+TEST_F(CaseSave, ANewCaseNotWrittenInFullUndoesNothing) {
+  settings.flowResultStage = 3;
+  state.m_strFlowResultsFile = CaseFile("_Run-1(0).flw");
+  Edit();
+  UndoTakesTheEditBack();
+  platform.QueueAnswer(MessageAnswer::Yes);
+  platform.ExpectNotice();
+
+  save.OnSaveChangesToANewRun();
+
+  ASSERT_EQ(platform.Messages().size(), 2u);
+  ExpectMessage(platform, 1,
+                "These files could not be written:\n" + folder.File("river_Case-2") +
+                    "/river_Run-1(0).flw\nThe changes are kept; save them again once the files "
+                    "can be written.",
+                kSaveError);
+  EXPECT_EQ(saveHost.undos, 0);
+  EXPECT_DOUBLE_EQ(Data()->PeekVariable("Bed Roughness")->GetValues()[kEditedNode],
+                   kEditedRoughness);
+  ExpectEditsKept(1);
+  EXPECT_EQ(state.m_nCaseCount, 1);
+  EXPECT_EQ(Project().FindCase(2), nullptr);
+}
+
+// A folder and a file already carry the names of the next cases: the new case is the first
+// number that is free, and the question names it.
+TEST_F(CaseSave, ANewCaseTakesTheFirstFreeCaseNumber) {
+  fs::create_directory(folder.File("river_Case-2"));
+  folder.Write("river_Case-3", "not a case");
+  Edit();
+  platform.QueueAnswer(MessageAnswer::Yes);
+
+  save.OnSaveChangesToANewRun();
+
+  ExpectMessage(platform, 0, "Do you want to save the changes to Case-4 ?", kQuestion,
+                MessageButtons::YesNo, MessageIcon::Question);
+  EXPECT_DOUBLE_EQ(RoughnessIn(folder.File("river_Case-4/river.geo")), kEditedRoughness);
+  EXPECT_TRUE(fs::is_empty(folder.File("river_Case-2")));
+  EXPECT_EQ(CTempFolder::Read(folder.File("river_Case-3")), "not a case");
+  EXPECT_EQ(state.m_nCaseCount, 4);
+}
+
+TEST_F(CaseSave, NoFreeCaseNumberIsReportedAndNothingWritten) {
+  state.m_nCaseCount = 999;
+  Edit();
+  platform.ExpectNotice();
+
+  save.OnSaveChangesToANewRun();
+
+  ASSERT_EQ(platform.Messages().size(), 1u);
+  ExpectMessage(platform, 0, "No folder for a new case can be made beside " + BasePath() + ".",
+                kSaveError);
+  ExpectEditsKept(1);
+  EXPECT_EQ(saveHost.undos, 0);
+}
+
+}  // namespace
