@@ -1,11 +1,13 @@
 #include "project/RunResultsListing.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 
 #include "io/LineReader.h"
 #include "io/NumberFormat.h"
+#include "io/TextFields.h"
 #include "project/CaseFolders.h"
 #include "project/LatestRunResults.h"
 
@@ -20,6 +22,14 @@ bool ReadResultsTime(RunResultsFamily family, const std::string& path, double& t
   double second = 0.0;
   int count = 0;
   return reader.ReadDouble(second) && reader.ReadInt(count);
+}
+
+// The m of "Run-k(m)": the integer after the "(" that follows the first "Run-", read as atoi
+// does up to the ")"; the name is known to hold both.
+int ParentNumberFromFileName(std::string_view fileName) {
+  const std::string_view afterRun = fileName.substr(fileName.find("Run-") + 4);
+  const std::string_view afterParenthesis = afterRun.substr(afterRun.find('(') + 1);
+  return ParseInt(afterParenthesis.substr(0, afterParenthesis.find(')')));
 }
 
 bool IsFile(const std::string& path) {
@@ -50,12 +60,13 @@ RunResultsListing ListRunResults(RunResultsFamily family, const std::string& bas
     ++listing.matchingFiles;
     int runNumber = 0;
     // Read after the project name, so that a "Run-" inside that name is no run number.
-    if (!RunNumberFromFileName(std::string_view(name).substr(projectName.size()), runNumber))
-      continue;
+    const std::string_view label = std::string_view(name).substr(projectName.size());
+    if (!RunNumberFromFileName(label, runNumber)) continue;
+    listing.highestRunNumber = std::max(listing.highestRunNumber, runNumber);
     double time = 0.0;
     if (!ReadResultsTime(family, path, time)) continue;
-    listing.entries.push_back(
-        {path, runNumber, FormatGeneral(time) + "s (Run-" + std::to_string(runNumber) + ")"});
+    listing.entries.push_back({path, runNumber, ParentNumberFromFileName(label), time,
+                               FormatGeneral(time) + "s (Run-" + std::to_string(runNumber) + ")"});
   }
   return listing;
 }

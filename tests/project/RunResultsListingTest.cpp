@@ -82,6 +82,40 @@ TEST_F(RunResultsListingTest, FileWithoutRunNumberCountsButIsNotListed) {
   EXPECT_TRUE(listing.entries.empty());
 }
 
+TEST_F(RunResultsListingTest, EntryCarriesItsParentRunAndTime) {
+  Write("river_Run-4(3).flw", "3600.25 0 7\n");
+  Write("river_Run-12(10).flw", "0 0 7\n");
+  Write("river_Run-6( 5.flw", "60 0 7\n");  // no ")": the number after "(" still counts
+  const RunResultsListing listing = List(RunResultsFamily::Flow);
+  ASSERT_EQ(listing.entries.size(), 3u);
+  struct Expected {
+    int run, parent;
+    double time;
+  };
+  const Expected expected[] = {{12, 10, 0.0}, {4, 3, 3600.25}, {6, 5, 60.0}};
+  for (std::size_t n = 0; n < 3; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(listing.entries[n].runNumber, expected[n].run);
+    EXPECT_EQ(listing.entries[n].parentNumber, expected[n].parent);
+    EXPECT_EQ(listing.entries[n].time, expected[n].time);
+  }
+}
+
+// The next run's number must pass every run the folder names, listed or not; names that are no
+// results of the family name no run.
+TEST_F(RunResultsListingTest, HighestRunNumberCountsEveryRunLabelledName) {
+  Write("river_Run-2(0).flw", kFlowHeader);
+  Write("river_Run-9(2).flw", "cut\n");           // unreadable header: not listed, still a run
+  Write("river_Run-30.flw", kFlowHeader);         // no "(": no run number
+  Write("river_Run-40(9).flw_pmt", kFlowHeader);  // a parameter copy, no result
+  Write("river_Run-50(9).sdm", "10\n");           // the other family
+  const RunResultsListing flow = List(RunResultsFamily::Flow);
+  EXPECT_EQ(Texts(flow), std::vector<std::string>{"3600s (Run-2)"});
+  EXPECT_EQ(flow.highestRunNumber, 9);
+  EXPECT_EQ(List(RunResultsFamily::Sediment).highestRunNumber, 50);
+  EXPECT_EQ(List(RunResultsFamily::Flow, true).highestRunNumber, 0);
+}
+
 // Only "<project>_Run...<extension>" files of the case folder, by exact prefix and suffix.
 TEST_F(RunResultsListingTest, MatchesExactPrefixAndExtensionOfTheFamilyAndModel) {
   for (const char* name :
