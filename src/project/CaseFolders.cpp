@@ -76,6 +76,16 @@ CCaseFolders::CCaseFolders(const std::string& basePath) : m_basePath(ToNativePat
     SplitPath(m_basePath, m_projectFolder, 0);
 }
 
+int CCaseFolders::CaseNumberOfName(std::string_view name) {
+  constexpr std::string_view prefix = "Case-";
+  if (!name.starts_with(prefix)) return 0;
+  const std::string_view digits = name.substr(prefix.size());
+  if (digits.empty() || digits.size() > 3 || digits.find_first_not_of("0123456789") != digits.npos)
+    return 0;
+  const int number = ParseInt(digits);
+  return IsCaseNumber(number) ? number : 0;
+}
+
 std::string CCaseFolders::CaseFolder(int number) const {
   if (!IsCaseNumber(number)) return std::string();
   return m_basePath + "_" + CaseName(number);

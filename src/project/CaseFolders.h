@@ -51,6 +51,8 @@ class CCaseFolders {
   }
   static std::string CaseName(int number) { return "Case-" + std::to_string(number); }
   static std::string RunName(int number) { return "Run-" + std::to_string(number); }
+  // n of a name "Case-" + n with n in 1 to 999; 0 for any other name.
+  static int CaseNumberOfName(std::string_view name);
 
   // The names in a folder (files and folders), in byte order; none when it cannot be listed.
   // Every search for the files of a project or case goes through this one listing.

@@ -68,12 +68,7 @@ void CCaseMenuCommands::Register(CCommandRouter& router) {
   router.Register(kRunClone, [this] { OnRunClone(); });
   router.Register(kRunDelete, [this] { OnRunDelete(); });
   router.Register(kRunRefresh, [this] { OnRunRefresh(); });
-  // The Case Properties dialog is not built yet.
-  router.Register(
-      kRunCaseProperties, [] {}, &CCaseMenuCommands::OnUpdateRunCaseProperties);
 }
-
-void CCaseMenuCommands::OnUpdateRunCaseProperties(CCmdUI& ui) { ui.Enable(false); }
 
 CProject* CCaseMenuCommands::LoadedProject() const {
   const CGlobalSettings& settings = *m_context.settings;

@@ -21,7 +21,6 @@ class CCaseMenuCommands {
   static constexpr int kRunNew = 32973;
   static constexpr int kRunClone = 32971;
   static constexpr int kRunDelete = 32972;
-  static constexpr int kRunCaseProperties = 32974;
   static constexpr int kRunRefresh = 33015;
 
   // What a right click leaves in the settings' treeAction.
@@ -40,7 +39,6 @@ class CCaseMenuCommands {
   // By the right-clicked item: a case, a flow run or a sediment run.
   void OnRunDelete();
   void OnRunRefresh();
-  static void OnUpdateRunCaseProperties(CCmdUI& ui);
 
  private:
   // The project of the settings' base path while something is loaded, else null.

@@ -1,7 +1,6 @@
 #include "view/ParameterCommands.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 
 #include "dialogs/pages/ParameterSheetPlan.h"
@@ -12,6 +11,7 @@
 #include "model/MeshBlock.h"
 #include "platform/Platform.h"
 #include "platform/ProgressBar.h"
+#include "project/CaseFolders.h"
 #include "project/Project.h"
 #include "project/ProjectList.h"
 #include "project/TreeClickRules.h"
@@ -25,15 +25,6 @@ namespace {
 
 constexpr int k3DModel = 6;
 constexpr int kRescanCase = 0;
-
-// The number of a case named "Case-" and its number; 0 for any other name.
-int CaseNumberOf(const std::string& caseName) {
-  static const std::string prefix = "Case-";
-  if (caseName.compare(0, prefix.size(), prefix) != 0) return 0;
-  const std::string digits = caseName.substr(prefix.size());
-  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
-  return std::atoi(digits.c_str());
-}
 
 // The nodes of the mesh's first plane that are not dead: one block each in a flow history record.
 std::int64_t ActiveNodeCount(const CMeshBlock& mesh) {
@@ -192,10 +183,13 @@ void CParameterCommands::OpenSheet(const Opening& opening, std::string& targetCa
   const std::string caption = opening.captionStart + caseName + ")";
   if (!m_host.RunParameterSheet(caption, caseName, opening.mode, record)) return;
 
-  const int caseNumber = CaseNumberOf(caseName);
+  const int caseNumber = CCaseFolders::CaseNumberOfName(caseName);
   project->UpdateCaseTree(caseNumber > 0 ? caseNumber : settings.caseNumber, kRescanCase);
   const std::string base = caseFolder + "/" + name;
   if (opening.mode == kSedimentMode)
     project->SaveBedProperties(base + ".bed", settings.projectBasePath);
-  if (opening.mode == k3DFlowMode) project->WriteVerticalLayers(base + ".fuz", 0, 0.5, 0.0);
+  if (opening.mode == k3DFlowMode)
+    project->WriteVerticalLayers(base + ".fuz", 0, 0.5, 0.0);
+  else
+    m_host.AfterParameterSheetAccepted();
 }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+#include "ModalScript.h"
 #include "PageControls.h"
 #include "QtScriptedPlatform.h"
 #include "QtTestMain.h"
@@ -30,45 +31,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Steps of a user inside nested modal dialogs: each waits until a window of its kind is the
-// active modal one, then acts. The steps run in order; a step not reached leaves `done` short.
-// A step acts from an event of its own, since its act may open a dialog whose modal run the
-// polling must go on in.
-class CModalScript : public QObject {
- public:
-  struct Step {
-    std::function<bool(QWidget&)> matches;
-    std::function<void(QWidget&)> act;
-  };
-  explicit CModalScript(std::vector<Step> steps) : m_steps(std::move(steps)) {
-    connect(&m_poll, &QTimer::timeout, this, [this] { Poll(); });
-    m_poll.start(20);
-  }
-  std::size_t done = 0;
-
- private:
-  void Poll() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (m_acting || done >= m_steps.size() || !modal || !modal->isVisible()) return;
-    if (!m_steps[done].matches(*modal)) return;
-    const Step& step = m_steps[done++];
-    m_acting = true;
-    QTimer::singleShot(0, modal, [this, &step, modal] {
-      m_acting = false;
-      step.act(*modal);
-    });
-  }
-  std::vector<Step> m_steps;
-  QTimer m_poll;
-  bool m_acting = false;
-};
-
-template <typename Dialog>
-CModalScript::Step When(std::function<void(Dialog&)> act) {
-  return {[](QWidget& modal) { return qobject_cast<Dialog*>(&modal) != nullptr; },
-          [act](QWidget& modal) { act(*qobject_cast<Dialog*>(&modal)); }};
-}
 
 QTableWidget* ListOf(QWidget& dialog) { return dialog.findChild<QTableWidget*>("1087"); }
 

@@ -407,7 +407,7 @@ TEST_F(CaseMenuCommandsTest, NothingHappensWhileNothingIsLoaded) {
   EXPECT_EQ(fileView.Outline(), before);
 }
 
-TEST_F(CaseMenuCommandsTest, TheMenuRunsTheCommandsAndKeepsPropertiesDisabled) {
+TEST_F(CaseMenuCommandsTest, TheMenuRunsTheCommands) {
   Open({"reach_Case-1/reach.geo"});
   CCommandRouter router;
   commands.Register(router);
@@ -418,10 +418,6 @@ TEST_F(CaseMenuCommandsTest, TheMenuRunsTheCommandsAndKeepsPropertiesDisabled) {
     router.Update(ui);
     EXPECT_TRUE(ui.IsEnabled());
   }
-  CCmdUI properties(CCaseMenuCommands::kRunCaseProperties);
-  router.Update(properties);
-  EXPECT_TRUE(router.IsBuilt(CCaseMenuCommands::kRunCaseProperties));
-  EXPECT_FALSE(properties.IsEnabled());
 
   RightClickCase(1);
   for (int id :

@@ -51,12 +51,14 @@ class CRecordingSheetHost : public IParameterSheetHost {
     if (onOk && answer) onOk(record);
     return answer;
   }
+  void AfterParameterSheetAccepted() override { ++accepted; }
 
   bool answer = true;
   const CScriptedPlatform* platform = nullptr;
   // What the user's OK stores and writes.
   std::function<void(CModelParameterSet&)> onOk;
   std::vector<SheetOpened> opened;
+  int accepted = 0;
 };
 
 class ParameterCommandsTest : public testing::Test {
@@ -208,6 +210,23 @@ TEST_F(ParameterCommandsTest, CancelWritesNothing) {
   commands.OnSetSedimentParameters();
   EXPECT_FALSE(fs::exists(folder.File("river_Case-1/river.flw_pmt")));
   EXPECT_FALSE(fs::exists(folder.File("river_Case-1/river.bed")));
+}
+
+// The wizard shows whether the case's parameter files are there, so it hears of each OK that
+// wrote them; the 3D flow sheet is none of its steps.
+TEST_F(ParameterCommandsTest, EveryTwoDimensionalOkIsPassedOnForTheWizard) {
+  settings.modelMode = 0;
+  commands.OnSetFlowParameters();
+  commands.OnSetSedimentParameters();
+  commands.OnSetWaterQualityParameters();
+  commands.OnSetChemicalParameters();
+  EXPECT_EQ(host.accepted, 4);
+  settings.modelMode = 6;
+  commands.OnSetFlowParameters();
+  host.answer = false;
+  settings.modelMode = 0;
+  commands.OnSetFlowParameters();
+  EXPECT_EQ(host.accepted, 4);
 }
 
 TEST_F(ParameterCommandsTest, TheCommandsAreRoutedAndTheChemicalOneNeedsData) {

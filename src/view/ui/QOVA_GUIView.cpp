@@ -32,6 +32,7 @@
 #include "view/ui/BoundaryDialogsWindow.h"
 #include "view/ui/CursorPictures.h"
 #include "view/ui/ParameterSheetWindow.h"
+#include "view/ui/RunWindow.h"
 #include "view/ui/VisualizationWindow.h"
 
 namespace {
@@ -124,7 +125,7 @@ class CQOVA_GUIView::CProjectWindow : public IProjectHost {
   int WriteProjectFile(const std::string& path) override { return m_view.WriteProjectFile(path); }
   void OnSaveChangesToCurrentRun() override { m_view.OnSaveChangesToCurrentRun(); }
 
-  void CloseWizard() override {}
+  void CloseWizard() override { m_view.m_runWindow->DestroyWizard(); }
   void CloseHistoryPlayer() override { m_view.CloseHistoryPlayer(); }
   void CloseDataProbe() override { m_view.CloseDataProbe(); }
   void ShowHistoryPlayer(int, int) override {}
@@ -249,6 +250,9 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_parameters(m_context, m_state, *m_parameterSheetWindow),
       m_boundaryDialogsWindow(std::make_unique<CBoundaryDialogsWindow>(this)),
       m_boundary(m_context, *m_boundaryDialogsWindow),
+      m_runWindow(std::make_unique<CRunWindow>(*this, *m_boundaryDialogsWindow,
+                                               *m_parameterSheetWindow)),
+      m_run(m_context, m_state, *m_runWindow),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
   // The owner of every message box; kept as the widget it is.
@@ -269,6 +273,10 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_toggles.Register(m_router);
   m_visualization.Register(m_router);
   m_parameters.Register(m_router);
+  // After the case menu's commands: its Properties is the run commands' Case Properties.
+  m_run.Register(m_router);
+  m_runWindow->SetCommands(&m_run);
+  m_parameterSheetWindow->SetAcceptedHandler([this] { m_run.RefreshWizard(); });
   // The arrow and Delete keys reach the view once it has been clicked.
   setFocusPolicy(Qt::StrongFocus);
 
@@ -291,6 +299,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
 }
 
 CQOVA_GUIView::~CQOVA_GUIView() {
+  m_runWindow->DestroyWizard();
   m_window->meshTimer->stop();
   m_window->animationTimer->stop();
   DeleteScene();
@@ -491,8 +500,7 @@ void CQOVA_GUIView::ReloadBoundaryData(const std::string& nodeStringFile, int re
 
 bool CQOVA_GUIView::RestartMeshTimer() { return RestartTimer(kMeshTimer); }
 
-// The save of mesh edits into the current run comes with the simulation commands.
-void CQOVA_GUIView::OnSaveChangesToCurrentRun() {}
+void CQOVA_GUIView::OnSaveChangesToCurrentRun() { m_run.OnSaveChangesToCurrentRun(); }
 
 // Measured cross sections cannot be loaded yet, so there is nothing to bring the bed in line
 // with.

@@ -28,6 +28,7 @@
 #include "view/ProjectFileReader.h"
 #include "view/ProjectFileWriter.h"
 #include "view/ProjectHost.h"
+#include "view/RunCommands.h"
 #include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
 #include "view/ViewData.h"
@@ -39,6 +40,7 @@
 class CBoundaryDialogsWindow;
 class CMainFrame;
 class CParameterSheetWindow;
+class CRunWindow;
 class CScene;
 class CVisualizationWindow;
 
@@ -133,6 +135,16 @@ class CQOVA_GUIView : public QOpenGLWidget,
   void OnSetChemicalParameters() { m_parameters.OnSetChemicalParameters(); }
   // A chemical properties table into the chemical parameters (nothing offers the command).
   void OnImportChemicalProperties() { m_parameters.OnImportChemicalProperties(); }
+
+  // Simulation > Run Simulation..., the two saves of the edits, Run Properties... and the
+  // wizard with its two requests.
+  void OnRunSimulation() { m_run.OnRunSimulation(); }
+  void OnSaveChangesToANewRun() { m_run.OnSaveChangesToANewRun(); }
+  void OnUpdateSaveChanges(CCmdUI& ui) const { m_run.OnUpdateSaveChanges(ui); }
+  void OnRunProperties() { m_run.OnRunProperties(); }
+  void OnSimulationWizard() { m_run.OnSimulationWizard(); }
+  int OnWizardStep() { return m_run.OnWizardStep(); }
+  int OnWizardClose() { return m_run.OnWizardClose(); }
 
   // View > Options...: the display options sheet at its General page.
   void OnViewOptions();
@@ -270,6 +282,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CParameterCommands m_parameters;
   std::unique_ptr<CBoundaryDialogsWindow> m_boundaryDialogsWindow;
   CBoundaryCommands m_boundary;
+  std::unique_ptr<CRunWindow> m_runWindow;
+  CRunCommands m_run;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
   CMainFrame* m_pMainFrame = nullptr;
 };

@@ -1,0 +1,112 @@
+#include "view/ui/RunWindow.h"
+
+#include <QComboBox>
+#include <QSlider>
+
+#include "app/ControlToolBar.h"
+#include "app/Graph2DZYX.h"
+#include "app/MainFrame.h"
+#include "app/XYPlotBar.h"
+#include "dialogs/ui/DLGCaseProperties.h"
+#include "dialogs/ui/DLGRunSimulation.h"
+#include "dialogs/ui/DLGWizard.h"
+#include "view/RunCommands.h"
+#include "view/ui/QOVA_GUIView.h"
+
+namespace {
+
+// The graph's time marker is moved out of the plotted range.
+constexpr double kNoTimeMarker = -100.0;
+constexpr int kFirstDataType = 1;
+
+}  // namespace
+
+CRunWindow::CRunWindow(CQOVA_GUIView& view, IBoundaryDialogsHost& boundaryDialogs,
+                       IParameterSheetHost& parameterSheets)
+    : m_view(view), m_boundaryDialogs(boundaryDialogs), m_parameterSheets(parameterSheets) {}
+
+CRunWindow::~CRunWindow() { DestroyWizard(); }
+
+std::optional<RunChoice> CRunWindow::RunSimulationDialog(const std::string& projectName,
+                                                         CProject* project) {
+  CDLGRunSimulation dialog(projectName, project, &m_view);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Choice();
+}
+
+void CRunWindow::RunCaseProperties(CProject* project, const std::string& projectName,
+                                   int caseNumber) {
+  CDLGCaseProperties dialog(project, projectName, &m_view.DataStore(), &caseNumber,
+                            m_boundaryDialogs, m_parameterSheets, &m_view);
+  dialog.exec();
+}
+
+void CRunWindow::ReloadBoundaryData(const std::string& nodeStringFile, int reload) {
+  m_view.ReloadBoundaryData(nodeStringFile, reload);
+}
+
+// The bar's data types come from the case's hydrograph and rating-curve inlets; the first entry
+// past the cross sections is plotted, and without one the I cross section is.
+void CRunWindow::ResetXYPlotAfterRun() {
+  int chosen = -1;
+  if (g_comboDataType && g_comboDataType->count() > kFirstDataType) {
+    g_comboDataType->setCurrentIndex(kFirstDataType);
+    chosen = g_comboDataType->currentIndex();
+  }
+  m_view.State().m_nXYDataType = chosen;
+  CMainFrame* frame = m_view.GetMainFrame();
+  CGraph2DZYX* graph = frame && frame->m_wndXYPlot ? frame->m_wndXYPlot->Graph() : nullptr;
+  if (graph) graph->InvokeMethod30(kNoTimeMarker);
+  if (chosen > 0) {
+    if (g_sliderSection) g_sliderSection->setEnabled(false);
+    m_view.OnChangeSectionNumber();
+    return;
+  }
+  if (graph) graph->ClearGraph();
+  if (g_sliderSection) g_sliderSection->setEnabled(true);
+}
+
+void CRunWindow::RefreshVariableDisplay() { m_view.RefreshVariableDisplay(); }
+
+void CRunWindow::OpenWizard() {
+  if (m_wizard) return;
+  m_wizard = new CDLGWizard(&m_view.Projects(), &m_view);
+  QObject::connect(m_wizard, &CDLGWizard::stepRequested, m_wizard, [this](int) {
+    if (m_commands) m_commands->OnWizardStep();
+  });
+  QObject::connect(m_wizard, &CDLGWizard::closeRequested, m_wizard, [this](int) {
+    if (m_commands)
+      m_commands->OnWizardClose();
+    else
+      DestroyWizard();
+  });
+  m_wizard->show();
+}
+
+void CRunWindow::FocusWizard() {
+  if (!m_wizard) return;
+  m_wizard->raise();
+  m_wizard->activateWindow();
+}
+
+// The wizard may be the one asking to close: it goes once its own handler has returned.
+void CRunWindow::DestroyWizard() {
+  if (!m_wizard) return;
+  CDLGWizard* wizard = m_wizard;
+  m_wizard.clear();
+  QObject::disconnect(wizard, nullptr, nullptr, nullptr);
+  wizard->hide();
+  wizard->deleteLater();
+}
+
+int CRunWindow::WizardKind() const { return m_wizard ? m_wizard->SimulationKind() : 0; }
+
+int CRunWindow::WizardStep() const { return m_wizard ? m_wizard->CurrentStep() : 0; }
+
+void CRunWindow::UpdateWizardStepStatus() {
+  if (m_wizard) m_wizard->UpdateStepStatus();
+}
+
+void CRunWindow::CloseHistoryPlayer() { m_view.CloseHistoryPlayer(); }
+
+void CRunWindow::CloseDataProbe() { m_view.CloseDataProbe(); }
