@@ -290,8 +290,13 @@ RunChoice CRunSimulationValues::Choice() const {
 
 // --- Checks --------------------------------------------------------------------------------
 
+void CRunSimulationValues::AddLogLine(const char* line) {
+  m_log.emplace_back(line);
+  if (m_logListener) m_logListener();
+}
+
 void CRunSimulationValues::Verdict(bool ok) {
-  m_log.emplace_back(ok ? kVerdictOk : kVerdictNotOk);
+  AddLogLine(ok ? kVerdictOk : kVerdictNotOk);
   if (!ok) m_failureMark = true;
 }
 

@@ -13,7 +13,9 @@
 // the user has to cancel, correct the case and open the dialog again.
 
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "project/RunChoice.h"
@@ -76,6 +78,9 @@ class CRunSimulationValues {
 
   // Every line of every check run so far, oldest first.
   const std::vector<std::string>& Log() const { return m_log; }
+  // Called after each line the checks add, so that a window shows the log as it grows, also
+  // while a check's message is up.
+  void SetLogListener(std::function<void()> listener) { m_logListener = std::move(listener); }
   bool IsFailureMarked() const { return m_failureMark; }
 
   RunChoice Choice() const;
@@ -96,7 +101,8 @@ class CRunSimulationValues {
   void SetSedimentLabels();
 
   // The checks' steps.
-  void Title(const char* title) { m_log.emplace_back(title); }
+  void AddLogLine(const char* line);
+  void Title(const char* title) { AddLogLine(title); }
   void Verdict(bool ok);
   bool CheckBoundaryConditions();
   bool CheckFlowParameters();
@@ -135,4 +141,5 @@ class CRunSimulationValues {
 
   bool m_failureMark = false;
   std::vector<std::string> m_log;
+  std::function<void()> m_logListener;
 };
