@@ -156,7 +156,9 @@ void WizardStatusAgainstListing(benchmark::State& state) {
     if (!fs::exists(file)) std::ofstream(file) << n;
   }
   std::size_t rows = 0, names = 0;
-  const auto statuses = [&] { rows += WizardStepRows(kSediment, &bench.settings, &bench.projects).size(); };
+  const auto statuses = [&] {
+    rows += WizardStepRows(kSediment, &bench.settings, &bench.projects).size();
+  };
   const auto listing = [&] { names += CCaseFolders::ListFolder(bench.caseFolder).size(); };
   Seconds listed{0}, built{0};
   bool listFirst = true;

@@ -60,8 +60,7 @@ bool IsExecutableFile(const fs::path& path) {
 }  // namespace
 
 const std::string& StartLabelOf(const RunChoice& choice) {
-  return choice.runCode == kRunContinueSediment ? choice.sedimentStartLabel
-                                                : choice.flowStartLabel;
+  return choice.runCode == kRunContinueSediment ? choice.sedimentStartLabel : choice.flowStartLabel;
 }
 
 const std::string& RunLabelOf(const RunChoice& choice) {

@@ -51,8 +51,10 @@ void CRunCommands::Register(CCommandRouter& router) {
   router.Register(kSimulationWizard, [this] { OnSimulationWizard(); });
   router.Register(kRunCaseProperties, [this] { OnRunCaseProperties(); });
   const auto saveRule = [this](CCmdUI& ui) { OnUpdateSaveChanges(ui); };
-  router.Register(kSaveChangesToCurrentRun, [this] { OnSaveChangesToCurrentRun(); }, saveRule);
-  router.Register(kSaveChangesToANewRun, [this] { OnSaveChangesToANewRun(); }, saveRule);
+  router.Register(
+      kSaveChangesToCurrentRun, [this] { OnSaveChangesToCurrentRun(); }, saveRule);
+  router.Register(
+      kSaveChangesToANewRun, [this] { OnSaveChangesToANewRun(); }, saveRule);
 }
 
 CProject* CRunCommands::CurrentProject() const {
@@ -95,8 +97,7 @@ void CRunCommands::OnRunSimulation() {
                   CCaseFolders::CaseNumberOfName(caseName));
 }
 
-void CRunCommands::RefreshAfterRun(CProject& project, const std::string& caseStem,
-                                   int caseNumber) {
+void CRunCommands::RefreshAfterRun(CProject& project, const std::string& caseStem, int caseNumber) {
   CGlobalSettings& settings = *m_context.settings;
   settings.projectMigrated = 0;
   m_host.ReloadBoundaryData(caseStem + ".nsg", 1);

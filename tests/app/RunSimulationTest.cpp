@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
@@ -102,8 +102,8 @@ class RunSimulationTest : public QObject {
     QCOMPARE(QString::fromStdString(CTempFolder::Read(CaseFile("case"))),
              QString("meander\r\n1\r\n0(0)\r\n1(0)\r\n0\r\n"));
     QVERIFY(CTempFolder::Read(CaseFile("meander.cif")).find("1\t1") != std::string::npos);
-    for (const char* copy : {"meander_Run-1(0).nsg", "meander_Run-1(0).ldk",
-                             "meander_Run-1(0).flw_pmt"})
+    for (const char* copy :
+         {"meander_Run-1(0).nsg", "meander_Run-1(0).ldk", "meander_Run-1(0).flw_pmt"})
       QVERIFY2(fs::exists(CaseFile(copy)), copy);
 
     QTRY_VERIFY_WITH_TIMEOUT(fs::exists(CaseFile("solver.done")), 10000);
@@ -167,8 +167,8 @@ class RunSimulationTest : public QObject {
 
     QTest::mouseClick(steps->viewport(), Qt::LeftButton, {},
                       steps->visualItemRect(steps->item(1, 1)).center());
-    CModalScript user({When<CPSSetParameters>(
-        [&](CPSSetParameters& sheet) { sheet.OkButton()->click(); })});
+    CModalScript user(
+        {When<CPSSetParameters>([&](CPSSetParameters& sheet) { sheet.OkButton()->click(); })});
     ClickButton(*wizard, "executeButton");
     QCOMPARE(user.done, std::size_t{1});
     QVERIFY(fs::exists(CaseFile("meander.flw_pmt")));

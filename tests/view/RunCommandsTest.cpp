@@ -224,9 +224,8 @@ TEST_F(RunCommandsTest, PropertiesOpenTheCurrentCaseOrTheFileViewsCase) {
 TEST_F(RunCommandsTest, WizardOpensOnceAndClosesTheOtherModelessDialogs) {
   router.Execute(CRunCommands::kSimulationWizard);
   router.Execute(CRunCommands::kSimulationWizard);
-  EXPECT_EQ(host.calls,
-            (std::vector<std::string>{"close history", "close probe", "open wizard",
-                                      "close history", "close probe", "focus wizard"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close history", "close probe", "open wizard",
+                                                  "close history", "close probe", "focus wizard"}));
   host.calls.clear();
   commands.RefreshWizard();
   EXPECT_EQ(host.calls, (std::vector<std::string>{"focus wizard", "wizard status"}));
@@ -239,19 +238,18 @@ TEST_F(RunCommandsTest, WizardOpensOnceAndClosesTheOtherModelessDialogs) {
 TEST_F(RunCommandsTest, WizardStepRunsItsMenuCommandsWhenBuiltAndEnabled) {
   std::vector<int> ran;
   for (int id : {32903, 32954, 32910}) router.Register(id, [&ran, id] { ran.push_back(id); });
-  router.Register(32901, [&ran] { ran.push_back(32901); }, [](CCmdUI& ui) { ui.Enable(false); });
+  router.Register(
+      32901, [&ran] { ran.push_back(32901); }, [](CCmdUI& ui) { ui.Enable(false); });
   host.wizard = true;
   const struct {
     int kind, step;
     std::vector<int> ran;
   } cases[] = {
-      {0, 1, {32954}},  // Set Flow I.C. is not built: only the rectangle tool follows
-      {0, 2, {32903}},
-      {0, 4, {}},  // disabled
-      {1, 1, {}},  // no command
-      {1, 5, {32910}},
-      {0, 0, {}},  // no step chosen
-      {0, 6, {}},  // out of the kind's range
+      {0, 1, {32954}},              // Set Flow I.C. is not built: only the rectangle tool follows
+      {0, 2, {32903}}, {0, 4, {}},  // disabled
+      {1, 1, {}},                   // no command
+      {1, 5, {32910}}, {0, 0, {}},  // no step chosen
+      {0, 6, {}},                   // out of the kind's range
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.step));

@@ -250,8 +250,8 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_parameters(m_context, m_state, *m_parameterSheetWindow),
       m_boundaryDialogsWindow(std::make_unique<CBoundaryDialogsWindow>(this)),
       m_boundary(m_context, *m_boundaryDialogsWindow),
-      m_runWindow(std::make_unique<CRunWindow>(*this, *m_boundaryDialogsWindow,
-                                               *m_parameterSheetWindow)),
+      m_runWindow(
+          std::make_unique<CRunWindow>(*this, *m_boundaryDialogsWindow, *m_parameterSheetWindow)),
       m_run(m_context, m_state, *m_runWindow),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
