@@ -45,9 +45,8 @@ class CCasePropertiesValues {
   // Takes the case's numbers, notes and runs, the first run selected with its rows.
   void OnInitDialog();
 
-  // The case name, "Case-" + number.
+  // The case name, "Case-" + number: the dialog's caption.
   const std::string& Caption() const { return m_caseName; }
-  const std::string& CaseName() const { return m_caseName; }
   // OK needs a project to store into.
   bool IsOkEnabled() const { return m_project != nullptr; }
   // Whether the case was found: without it the numbers show nothing.
@@ -69,7 +68,7 @@ class CCasePropertiesValues {
   static std::vector<Row> RowsOf(const CRunInfo& run);
 
   // The buttons on the selected run's copies; each shows its "is not found !" message when the
-  // copy is missing.
+  // copy is missing, and does nothing without a project.
   void OnViewEditBC();
   void OnViewEditFlowParameters();
   void OnViewEditSedimentParameters();
