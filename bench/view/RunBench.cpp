@@ -1,10 +1,7 @@
-// The run commands' two costs that grow with a case:
-// - CheckAgainstWriters: the Run Simulation dialog's checks for a sediment run from a flow
-//   result on a 1000 x 1000 case against the same readers and writers called directly, in the
-//   same run: the checks should cost at most a tenth more (OfWriters).
-// - WizardStatusAgainstListing: the wizard's step statuses in a case folder of 5000 files
-//   against one bare listing of that folder: at most twice (OfListing).
-// Each pair takes turns in going first; the means are reported beside the ratio.
+// The Run Simulation dialog's checks for a sediment run from a flow result on a 1000 x 1000
+// case against the same readers and writers called directly, in the same run: the checks
+// should cost at most a tenth more (OfWriters). The two take turns in going first; the means
+// are reported beside the ratio. (The wizard's rebuild is measured in WizardStepsBench.)
 
 #include <benchmark/benchmark.h>
 
@@ -15,13 +12,11 @@
 
 #include "BenchRiver.h"
 #include "dialogs/RunSimulationValues.h"
-#include "dialogs/WizardSteps.h"
 #include "formats/GeometryFile.h"
 #include "formats/ModelParameterSet.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
 #include "platform/Platform.h"
-#include "project/CaseFolders.h"
 #include "project/Project.h"
 #include "project/ProjectList.h"
 
@@ -31,8 +26,6 @@ namespace fs = std::filesystem;
 using Seconds = std::chrono::duration<double>;
 
 constexpr int kSide = 1000;
-constexpr int kFolderFiles = 5000;
-constexpr int kSediment = 1;
 
 template <typename Work>
 Seconds Timed(Work&& work) {
@@ -148,34 +141,5 @@ void CheckAgainstWriters(benchmark::State& state) {
   g_pPlatform = previousPlatform;
 }
 BENCHMARK(CheckAgainstWriters)->Unit(benchmark::kMillisecond)->Iterations(4);
-
-void WizardStatusAgainstListing(benchmark::State& state) {
-  CBenchProject bench(MakeBenchFolder("qova-bench-wizard"));
-  for (int n = 0; n < kFolderFiles; ++n) {
-    const fs::path file = fs::path(bench.caseFolder) / ("river_" + std::to_string(n) + ".txt");
-    if (!fs::exists(file)) std::ofstream(file) << n;
-  }
-  std::size_t rows = 0, names = 0;
-  const auto statuses = [&] {
-    rows += WizardStepRows(kSediment, &bench.settings, &bench.projects).size();
-  };
-  const auto listing = [&] { names += CCaseFolders::ListFolder(bench.caseFolder).size(); };
-  Seconds listed{0}, built{0};
-  bool listFirst = true;
-  for (auto _ : state) {
-    for (int turn = 0; turn < 2; ++turn)
-      if ((turn == 0) == listFirst)
-        listed += Timed(listing);
-      else
-        built += Timed(statuses);
-    listFirst = !listFirst;
-  }
-  benchmark::DoNotOptimize(rows + names);
-  const double n = static_cast<double>(state.iterations());
-  state.counters["ListingMs"] = 1000.0 * listed.count() / n;
-  state.counters["StatusMs"] = 1000.0 * built.count() / n;
-  state.counters["OfListing"] = built.count() / listed.count();
-}
-BENCHMARK(WizardStatusAgainstListing)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }  // namespace
