@@ -98,7 +98,7 @@ void CheckAgainstWriters(benchmark::State& state) {
   g_pPlatform = &platform;
   CProject& project = bench.Project();
   const std::string stem = bench.caseFolder + "/river";
-  if (!project.LoadMesh(stem + ".geo", bench.settings.projectBasePath)) {
+  if (!project.ActivateMesh(stem + ".geo")) {
     state.SkipWithError("the case's mesh did not load");
     g_pPlatform = previousPlatform;
     return;
