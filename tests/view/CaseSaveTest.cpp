@@ -97,9 +97,8 @@ class CaseSave : public ActivationTest {
     return path;
   }
 
-  void WriteCaseFiles(const std::vector<std::string>& names, const std::string& bytes = kOld,
-                      const std::string& caseFolder = "river_Case-1") {
-    for (const std::string& name : names) folder.Write(caseFolder + "/" + name, bytes);
+  void WriteCaseFiles(const std::vector<std::string>& names, const std::string& bytes = kOld) {
+    for (const std::string& name : names) folder.Write("river_Case-1/" + name, bytes);
   }
 
   static double RoughnessIn(const std::string& geometry) {
