@@ -66,6 +66,10 @@ class CStepList : public QTableWidget {
   std::function<void()> onDoubleClick;
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    m_releaseEndsDoubleClick = false;
+    QTableWidget::mousePressEvent(event);
+  }
   void mouseReleaseEvent(QMouseEvent* event) override {
     QTableWidget::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton) return;
