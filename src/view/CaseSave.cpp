@@ -18,6 +18,7 @@
 #include "view/CaseSaveHost.h"
 #include "view/CommandRouter.h"
 #include "view/ViewContext.h"
+#include "view/ViewProject.h"
 #include "view/ViewState.h"
 
 namespace {
@@ -67,21 +68,14 @@ int MakeNewCaseFolder(const std::string& basePath, int first, std::string& folde
 
 }  // namespace
 
-CProject* CCaseSave::CurrentProject() const {
-  const CGlobalSettings* settings = m_context.settings;
-  if (!settings || !settings->dataLoaded || !m_context.projects) return nullptr;
-  return m_context.projects->GetProject(settings->projectBasePath);
-}
+CProject* CCaseSave::CurrentProject() const { return LoadedProject(m_context); }
 
 CMeshBlock* CCaseSave::MainMesh() const {
   CCaseData* caseData = m_context.dataStore ? m_context.dataStore->GetCaseData(0) : nullptr;
   return caseData ? caseData->PeekMeshBlock(m_context.settings->projectBasePath) : nullptr;
 }
 
-std::string CCaseSave::ProjectName() const {
-  if (!m_state.m_strProjectName.empty()) return m_state.m_strProjectName;
-  return FileNameOf(m_context.settings->projectBasePath);
-}
+std::string CCaseSave::ProjectName() const { return ViewProjectName(m_context, m_state); }
 
 void CCaseSave::OnUpdateSaveChanges(CCmdUI& ui) const {
   const CGlobalSettings* settings = m_context.settings;

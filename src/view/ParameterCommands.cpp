@@ -19,6 +19,7 @@
 #include "view/CommandUpdates.h"
 #include "view/ParameterSheetHost.h"
 #include "view/ViewContext.h"
+#include "view/ViewProject.h"
 #include "view/ViewState.h"
 
 namespace {
@@ -72,16 +73,9 @@ void CParameterCommands::Register(CCommandRouter& router) {
   router.Register(kImportChemicalProperties, [this] { OnImportChemicalProperties(); });
 }
 
-CProject* CParameterCommands::CurrentProject() const {
-  const CGlobalSettings* settings = m_context.settings;
-  if (!settings || !settings->dataLoaded || !m_context.projects) return nullptr;
-  return m_context.projects->GetProject(settings->projectBasePath);
-}
+CProject* CParameterCommands::CurrentProject() const { return LoadedProject(m_context); }
 
-std::string CParameterCommands::ProjectName() const {
-  if (!m_state.m_strProjectName.empty()) return m_state.m_strProjectName;
-  return FileNameOf(m_context.settings->projectBasePath);
-}
+std::string CParameterCommands::ProjectName() const { return ViewProjectName(m_context, m_state); }
 
 void CParameterCommands::SetTargetCase(int itemType, const std::string& caseName) {
   switch (itemType) {

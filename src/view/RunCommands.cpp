@@ -14,6 +14,7 @@
 #include "view/CommandUpdates.h"
 #include "view/RunHost.h"
 #include "view/ViewContext.h"
+#include "view/ViewProject.h"
 #include "view/ViewState.h"
 
 namespace {
@@ -57,16 +58,9 @@ void CRunCommands::Register(CCommandRouter& router) {
       kSaveChangesToANewRun, [this] { OnSaveChangesToANewRun(); }, saveRule);
 }
 
-CProject* CRunCommands::CurrentProject() const {
-  const CGlobalSettings* settings = m_context.settings;
-  if (!settings || !settings->dataLoaded || !m_context.projects) return nullptr;
-  return m_context.projects->GetProject(settings->projectBasePath);
-}
+CProject* CRunCommands::CurrentProject() const { return LoadedProject(m_context); }
 
-std::string CRunCommands::ProjectName() const {
-  if (!m_state.m_strProjectName.empty()) return m_state.m_strProjectName;
-  return FileNameOf(m_context.settings->projectBasePath);
-}
+std::string CRunCommands::ProjectName() const { return ViewProjectName(m_context, m_state); }
 
 // One case per run: the current case gives the paths, the run record and the .cif, whatever
 // case number the File View last left in the settings.
