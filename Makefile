@@ -32,8 +32,8 @@ $(RELEASE_DIR)/build.ninja: | deps
 	cmake -S . -B $(RELEASE_DIR) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 $(TEST_DIR)/build.ninja: | deps
-	cmake -S . -B $(TEST_DIR) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DQOVA_SANITIZE=ON \
-	  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
+	cmake -S . -B $(TEST_DIR) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DQOVA_SANITIZE=ON -DQOVA_BUILD_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1"
 
 build: deps $(RELEASE_DIR)/build.ninja
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target qova_gui
@@ -47,8 +47,7 @@ run: build
 	$(RELEASE_DIR)/src/qova_gui $(SAMPLE_DIR)/meander.geo
 
 test: build-test
-	cd $(TEST_DIR) && xvfb-run -a -s "-screen 0 1280x1024x24" \
-	  ctest --output-on-failure -j $(JOBS)
+	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: deps $(RELEASE_DIR)/build.ninja
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target qova_bench qova_ui_bench qova_render_bench

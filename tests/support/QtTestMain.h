@@ -1,38 +1,24 @@
 #pragma once
-// main() of a window or drawing test: the program's OpenGL format and locale, then the test.
-//
-// Graphics drivers are unloaded at exit, and the leak checker cannot name what an unloaded
-// library left behind; so every library still loaded after the tests is pinned, and its
-// reports can be matched by the suppression file like any other system library's.
-
-#include <dlfcn.h>
-#include <link.h>
+// The window and drawing tests are linked into one program (WindowTestMain.cpp); each test class
+// registers itself under its name with QOVA_QTEST_MAIN, and a run of the program carries out
+// the one class named first on its command line, in a process of its own.
 
 #include <QApplication>
 #include <QtTest>
+#include <functional>
 
 #include "app/Application.h"
 
-inline void PinLoadedLibraries() {
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, size_t, void*) {
-        if (info->dlpi_name && info->dlpi_name[0] != '\0')
-          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-        return 0;
-      },
-      nullptr);
-}
+using WindowTestRun = std::function<int(int argc, char* argv[])>;
 
-#define QOVA_QTEST_MAIN(TestClass)              \
-  int main(int argc, char* argv[]) {            \
-    ConfigureOpenGLFormat();                    \
-    QApplication application(argc, argv);       \
-    UseCNumericLocale();                        \
-    int result;                                 \
-    {                                           \
-      TestClass test;                           \
-      result = QTest::qExec(&test, argc, argv); \
-    }                                           \
-    PinLoadedLibraries();                       \
-    return result;                              \
+// Records a test class; returns true, so that registration can initialise a static.
+bool RegisterWindowTest(const char* name, WindowTestRun run);
+
+#define QOVA_QTEST_MAIN(TestClass)                                               \
+  namespace {                                                                    \
+  const bool kRegistered##TestClass =                                            \
+      RegisterWindowTest(#TestClass, [](int argc, char* argv[]) {                \
+        TestClass test;                                                          \
+        return QTest::qExec(&test, argc, argv);                                  \
+      });                                                                        \
   }
