@@ -82,7 +82,8 @@ bool CCommandActions::IsEnabled(int id) const {
 QString CCommandActions::StatusTip(int id, bool built) {
   const CommandInfo* info = CommandCatalogue::Find(id);
   QString tip = info ? FromView(info->status) : QString();
-  if (!built) tip += kUnbuiltSuffix;
+  // One that is never handled is as built as it will be.
+  if (!built && !(info && info->noHandler)) tip += kUnbuiltSuffix;
   return tip;
 }
 

@@ -42,7 +42,8 @@ class CCommandActions : public QObject {
   bool IsEnabled(int id) const;
   // The status tip a command's places carry now.
   QString StatusTipOf(int id) const { return StatusTip(id, IsBuilt(id)); }
-  // The command's status text, said to be not there yet while nothing handles it.
+  // The command's status text, said to be not there yet while nothing handles it, unless
+  // nothing ever will.
   static QString StatusTip(int id, bool built);
 
   // Runs the command and shows its new state at once.

@@ -139,7 +139,8 @@ void CControlToolBar::BuildControl(int id) {
     auto* field = new QLineEdit(this);
     field->setReadOnly(true);
     field->setAlignment(Qt::AlignCenter);
-    connect(field, &QLineEdit::textChanged, this, [this, id] { m_actions.Trigger(id); });
+    if (!info->noHandler)
+      connect(field, &QLineEdit::textChanged, this, [this, id] { m_actions.Trigger(id); });
     *place->field = field;
     control = field;
   }

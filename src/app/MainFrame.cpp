@@ -1,5 +1,6 @@
 #include "app/MainFrame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDockWidget>
@@ -11,6 +12,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
+#include <algorithm>
 
 #include "app/Application.h"
 #include "app/CommandActions.h"
@@ -34,6 +36,7 @@ constexpr const char* kBarStateKey = "Layout";
 constexpr const char* kIdleText = "Ready";
 // How often the toolbars catch up with the state of their commands while the program idles.
 constexpr int kIdleUpdateMilliseconds = 250;
+constexpr int kCasePaneWidth = 80;
 
 QString FromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -70,6 +73,7 @@ CMainFrame::CMainFrame(CQtProgress* progress, QWidget* parent)
   m_view->SetMainFrame(this);
   m_view->SetTreeControls(m_wndFileView->Tree(), m_wndVariableView->Tree());
   RegisterBarToggles();
+  RegisterPaneCommands();
   // File > Open, the recent files, Print Setup, About and Exit belong to the application.
   RegisterApplicationCommands(m_view->Router());
   BuildMainMenu(menuBar(), *m_actions, m_recentFileSlots);
@@ -130,7 +134,7 @@ void CMainFrame::CreateStatusPanes() {
         stretch = 1;
         break;
       case 4:
-        pane->setFixedWidth(80);
+        pane->setFixedWidth(kCasePaneWidth);
         pane->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         break;
     }
@@ -240,6 +244,32 @@ void CMainFrame::RegisterBarToggles() {
   }
 }
 
+void CMainFrame::RegisterPaneCommands() {
+  CCommandRouter& router = m_view->Router();
+  router.Register(FramePanes::kNextPane, [this] { FocusNextPane(true); });
+  router.Register(FramePanes::kPreviousPane, [this] { FocusNextPane(false); });
+}
+
+std::vector<QWidget*> CMainFrame::Panes() const {
+  std::vector<QWidget*> panes{m_view};
+  for (QDockWidget* panel :
+       {static_cast<QDockWidget*>(m_wndFileView), static_cast<QDockWidget*>(m_wndVariableView),
+        static_cast<QDockWidget*>(m_wndXYPlot)})
+    if (panel->isVisible() && panel->widget()) panes.push_back(panel->widget());
+  return panes;
+}
+
+void CMainFrame::FocusNextPane(bool forward) {
+  const std::vector<QWidget*> panes = Panes();
+  const QWidget* focus = QApplication::focusWidget();
+  int current = -1;
+  for (std::size_t n = 0; n < panes.size(); ++n)
+    if (focus && (focus == panes[n] || panes[n]->isAncestorOf(focus)))
+      current = static_cast<int>(n);
+  const int next = NextPane(current, static_cast<int>(panes.size()), forward);
+  if (next >= 0) panes[static_cast<std::size_t>(next)]->setFocus(Qt::OtherFocusReason);
+}
+
 std::vector<int> CMainFrame::BarIds() const {
   std::vector<int> ids;
   for (const auto& [id, bar] : m_bars) ids.push_back(id);
@@ -302,7 +332,14 @@ QLabel* CMainFrame::Pane(int index) const {
 
 void CMainFrame::SetCursorPaneText(const QString& text) { m_panes[3]->setText(text); }
 
-void CMainFrame::SetCasePaneText(const QString& text) { m_panes[4]->setText(text); }
+void CMainFrame::SetCasePaneText(const QString& text) {
+  QLabel* pane = m_panes[4];
+  pane->setText(text);
+  // 80 pixels at least, and as wide as a longer case and run need. A label's size hint never
+  // falls below its minimum, so the old width goes first.
+  pane->setMinimumWidth(0);
+  pane->setFixedWidth(std::max(kCasePaneWidth, pane->sizeHint().width()));
+}
 
 void CMainFrame::ShowMessagePaneText(const QString& text) {
   m_panes[0]->setText(text.isEmpty() ? QString(kIdleText) : text);

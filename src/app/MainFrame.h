@@ -34,7 +34,7 @@ class CMainFrame : public QMainWindow {
 
   CQOVA_GUIView* GetView() const { return m_view; }
 
-  // Pane 3: what lies under the cursor. Pane 4: the case and run shown.
+  // Pane 3: what lies under the cursor. Pane 4: the case and run shown, as wide as they need.
   void SetCursorPaneText(const QString& text);
   void SetCasePaneText(const QString& text);
   QLabel* Pane(int index) const;
@@ -81,6 +81,10 @@ class CMainFrame : public QMainWindow {
   void CreateBars();
   void DockBars();
   void RegisterBarToggles();
+  // F6 and Shift+F6 take the keyboard focus round the view and the shown panels.
+  void RegisterPaneCommands();
+  std::vector<QWidget*> Panes() const;
+  void FocusNextPane(bool forward);
   void RestoreBarState();
   void SaveBarState();
   void ShowMessagePaneText(const QString& text);

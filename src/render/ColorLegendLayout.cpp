@@ -9,6 +9,9 @@
 
 namespace {
 
+// The share of a vertical legend's width that its values take.
+constexpr double kSettledWidthShare = 0.55;
+
 // A range end beyond 1e20 in size is an unset value and counts as 0.
 double RangeEnd(double value) { return std::fabs(value) > 1e20 ? 0.0 : value; }
 
@@ -40,9 +43,6 @@ ColorLegendLayout LayOutColorLegend(const CColorLegend& legend, int clientWidth,
   ColorLegendLayout layout;
   double x = legend.GetX(), y = legend.GetY(), w = legend.GetBoxWidth();
   const double h = legend.GetBoxHeight();
-  if (x + w > clientWidth) x = clientWidth - w;
-  if (y < 0) y = 0;
-  if (x < 0) x = 0;
 
   const int n = std::max(2, legend.GetLevelCount());
   const double lo = RangeEnd(legend.GetMinimum()), hi = RangeEnd(legend.GetMaximum());
@@ -54,14 +54,17 @@ ColorLegendLayout LayOutColorLegend(const CColorLegend& legend, int clientWidth,
   for (const double value : layout.values) texts.push_back(FormatFixed(value, legend.GetDigits()));
 
   const bool vertical = legend.GetOrientation() == 0;
-  if (vertical) {
-    // Each draw moves the width part of the way to what the values need, so repeated draws
-    // settle it near the widest value over 0.55.
+  if (vertical && textWidth) {
+    // The width "0.45 W + widest" would settle at over many draws, in whole pixels and at once:
+    // a width still on its way moves the box by fractions of a pixel at every draw.
     double widest = 0.0;
-    if (textWidth)
-      for (const std::string& text : texts) widest = std::max(widest, textWidth(text));
-    w = std::min(0.45 * w + widest, static_cast<double>(clientWidth));
+    for (const std::string& text : texts) widest = std::max(widest, textWidth(text));
+    w = std::min(std::ceil(widest / kSettledWidthShare), static_cast<double>(clientWidth));
   }
+  // Pulled inside once its width is known, so that the right edge stays in the window.
+  if (x + w > clientWidth) x = clientWidth - w;
+  if (y < 0) y = 0;
+  if (x < 0) x = 0;
   layout.x = x, layout.y = y, layout.width = w;
 
   layout.hasBox = legend.GetBoxStyle() == 1 || legend.GetBoxStyle() == 2;

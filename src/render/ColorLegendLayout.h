@@ -26,8 +26,9 @@ struct LegendText {
 };
 
 struct ColorLegendLayout {
-  // The legend's position and width after this draw: pulled inside the window, and for a
-  // vertical legend widened or narrowed towards its values' width.
+  // The legend's position and width after this draw: for a vertical legend the width its
+  // values need (the widest over 0.55, in whole pixels, at most the window's), and the box
+  // pulled inside the window with that width.
   double x = 0.0, y = 0.0, width = 0.0;
   int levels = 2;              // the levels drawn: at least the minimum and the maximum
   std::vector<double> values;  // the level values, first label first
@@ -44,7 +45,7 @@ struct ColorLegendLayout {
 // The width of a text in the font the legend is written in.
 using TextWidthFunction = std::function<double(const std::string&)>;
 
-// `modelMode` 6 (the 3D model) adds the title line. Without a width function the values count
-// as no width.
+// `modelMode` 6 (the 3D model) adds the title line. Without a width function the width stays
+// as set.
 ColorLegendLayout LayOutColorLegend(const CColorLegend& legend, int clientWidth, int modelMode,
                                     const TextWidthFunction& textWidth);

@@ -46,6 +46,8 @@ const FilledGlyph& Filled(IFonts& fonts, const FontSpec& font, unsigned char cod
   return found->second;
 }
 
+constexpr GLubyte kNoInk = 0;
+
 void CompileBitmaps(IFonts& fonts, const FontSpec& font, unsigned int base) {
   // The rows come packed a byte apart, whatever unpacking the context was left with.
   glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
@@ -58,8 +60,13 @@ void CompileBitmaps(IFonts& fonts, const FontSpec& font, unsigned int base) {
   for (int code = 0; code < kGlyphListCount; ++code) {
     const GlyphBitmap glyph = fonts.Bitmap(font, static_cast<unsigned char>(code));
     glNewList(base + static_cast<unsigned int>(code), GL_COMPILE);
-    glBitmap(glyph.width, glyph.height, glyph.originX, glyph.originY, glyph.advance, 0.0f,
-             glyph.rows.empty() ? nullptr : glyph.rows.data());
+    if (glyph.width > 0 && glyph.height > 0 && !glyph.rows.empty())
+      glBitmap(glyph.width, glyph.height, glyph.originX, glyph.originY, glyph.advance, 0.0f,
+               glyph.rows.data());
+    else
+      // A glyph without ink (the blank) is one clear pixel: Mesa drops the advance of an empty
+      // bitmap compiled into a list, and the text after it would close up.
+      glBitmap(1, 1, 0.0f, 0.0f, glyph.advance, 0.0f, &kNoInk);
     glEndList();
   }
   glPopClientAttrib();

@@ -283,7 +283,8 @@ constexpr CommandInfo kCommands[] = {
     Control(33078, "ID_PLANE_JK", "JK Plane", RadioButton, "JK ", kCheckable),
     Control(33080, "ID_PLANE_SLIDER", "Plane Number", Slider),
     Control(33079, "ID_PLANE_NUMBER", "Plane Number", ReadOnlyField),
-    Control(33100, "ID_PLANE_NAME", "Plane Variable", ReadOnlyField),
+    // The plane's variable, written by the view; its text change is nobody's command.
+    Control(33100, "ID_PLANE_NAME", "Plane Variable", ReadOnlyField, {}, kNoHandler),
     Command(33081, "ID_ADD_A_PLANE", "Add a Plane"),
     Command(33082, "ID_DELETE_A_PLANE", "Delete a Plane"),
 

@@ -16,7 +16,7 @@ enum class ControlKind {
   ComboBox,       // a drop-down list; its selection change is the command
   RadioButton,    // a plain radio button that only the view checks
   Slider,         // its moves reach the view through the number field beside it
-  ReadOnlyField,  // a read-only, centred edit; its text change is the command
+  ReadOnlyField,  // a read-only, centred edit; its text change is the command, if any
 };
 
 struct CommandInfo {
@@ -30,7 +30,8 @@ struct CommandInfo {
   // kept for the handler it has, which other code calls directly or nothing calls at all.
   bool offered = true;
   // True when nothing ever handles the command, so its entry stays disabled for good rather
-  // than waiting for a handler ("View 2D": "View 3D" switches both ways).
+  // than waiting for a handler ("View 2D": "View 3D" switches both ways), and a field shows
+  // what the view writes into it without sending anything (the plane's variable).
   bool noHandler = false;
   ControlKind control = ControlKind::None;
   std::string_view caption;  // the text on a radio-button control ("I ", "IJ "); else empty

@@ -78,3 +78,9 @@ ContextMenuChoice ChooseContextMenu(int menuPending, int dataLoaded, int treeAct
       return {CommandCatalogue::kToolbarsMenu, true};
   }
 }
+
+int NextPane(int current, int count, bool forward) {
+  if (count <= 0) return -1;
+  if (current < 0 || current >= count) return forward ? 0 : count - 1;
+  return forward ? (current + 1) % count : (current + count - 1) % count;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The main frame's decisions that need no window: where the frame opens, when a bar toggle may
-// be used, and which pop-up menu a right click brings up. The frame applies them to its widgets.
+// be used, which pop-up menu a right click brings up, and which pane F6 and Shift+F6 go to.
+// The frame applies them to its widgets.
 
 #include <span>
 
@@ -63,3 +64,13 @@ struct ContextMenuChoice {
 // An armed tree click with data loaded picks the node's menu (and is used up); anything else
 // gets the "Toolbars" menu and leaves the flag as it is.
 ContextMenuChoice ChooseContextMenu(int menuPending, int dataLoaded, int treeAction);
+
+// F6 and Shift+F6: the keyboard focus to the frame's next or previous pane.
+namespace FramePanes {
+inline constexpr int kNextPane = 57680;
+inline constexpr int kPreviousPane = 57681;
+}  // namespace FramePanes
+
+// The pane after `current` (before it when not `forward`) of `count` panes, round the end; from
+// none (-1), the first going forward and the last going back. -1 when there are none.
+int NextPane(int current, int count, bool forward);

@@ -73,6 +73,7 @@ int CMeshActivation::Activate(const ActivationRow& row, const std::string& file,
   CMeshBlock* bottomPlane = caseData.PeekMeshBlock("Mesh_IJ_0");
   const bool threeD = settings.modelMode == kThreeDModelMode && bottomPlane;
   BuildMeshLayer(*mesh, *data, threeD);
+  MatchLegendLevels();
   m_state.m_pCrossSectionLines.clear();
   const CMeshBlock& grid = threeD ? *bottomPlane : *mesh;
   BindGrid(grid);
@@ -166,6 +167,13 @@ void CMeshActivation::BuildMeshLayer(CMeshBlock& mesh, CDataSet& data, bool thre
   group->AddLayer("Working Plane_IJ", kWorkingPlaneIJ);
   m_state.m_pWorkingPlaneIJ = group->GetFirstItem();
   m_state.m_pWorkingPlaneIJ->Initialize("Working Plane_IJ", 0, kWorkingPlaneIJ);
+}
+
+void CMeshActivation::MatchLegendLevels() {
+  CScene& scene = *m_context.scene;
+  CColorLegend* legend = scene.GetColorLegend();
+  const CPlotLayer* layer = scene.GetCurrentPlotLayer();
+  if (legend && layer) legend->SetLevelCount(layer->GetStyle().contourLevels);
 }
 
 void CMeshActivation::BindGrid(const CMeshBlock& grid) {

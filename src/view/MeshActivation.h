@@ -39,6 +39,8 @@ class CMeshActivation {
   void DropOldCaseData(CProject& project);
   void ForgetSceneObjects();
   void BuildMeshLayer(CMeshBlock& mesh, CDataSet& data, bool threeD);
+  // The new scene's legend labels the levels its layer draws, not a count of its own.
+  void MatchLegendLevels();
   void BindGrid(const CMeshBlock& grid);
   void ChooseVariable(CDataSet& data);
   void SetAxesSize();

@@ -9,6 +9,7 @@
 #include <QDockWidget>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -20,8 +21,10 @@
 #include <QToolButton>
 #include <QWidgetAction>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
@@ -121,7 +124,7 @@ void CompareMenu(const CMainFrame& frame, QMenu* menu, std::span<const MenuItem>
         QCOMPARE(action->isCheckable(), info->checkable);
         const bool built = router.IsBuilt(item.id);
         QString status = FromView(info->status);
-        if (!built) status += " (not available yet)";
+        if (!built && !info->noHandler) status += " (not available yet)";
         QCOMPARE(action->statusTip(), status);
         if (!built) QVERIFY2(!action->isEnabled(), qPrintable(here));
         if (item.kind == MenuItemKind::RecentFile) QVERIFY(!action->isVisible());
@@ -426,7 +429,7 @@ class MainFrameTest : public QObject {
             QCOMPARE(action->toolTip(), FromView(info->tooltip));
             QString status = FromView(info->status);
             if (!router.IsBuilt(item.id)) {
-              status += " (not available yet)";
+              if (!info->noHandler) status += " (not available yet)";
               QVERIFY2(!action->isEnabled(), qPrintable(here));
             }
             QCOMPARE(action->statusTip(), status);
@@ -443,6 +446,65 @@ class MainFrameTest : public QObject {
       }
       QCOMPARE(at, shown.size());
     }
+  }
+
+  // F6 takes the keyboard focus from the view to each shown panel in turn and back to the view;
+  // Shift+F6 goes round the other way. A hidden panel is passed by.
+  void f6AndShiftF6TakeTheFocusRoundThePanes() {
+    auto platform = MakePlatform();
+    CMainFrame frame;
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    QWidget* view = frame.GetView();
+    QWidget* files = frame.m_wndFileView->Tree();
+    QWidget* variables = frame.m_wndVariableView->Tree();
+    QWidget* plot = frame.m_wndXYPlot->widget();
+    QVERIFY(frame.m_wndFileView->isVisible() && frame.m_wndVariableView->isVisible());
+    QVERIFY(!frame.m_wndXYPlot->isVisible());
+    view->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), view);
+
+    const auto goRound = [&](Qt::KeyboardModifiers modifiers, std::vector<QWidget*> order) {
+      for (QWidget* expected : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, modifiers);
+        QTRY_COMPARE(QApplication::focusWidget(), expected);
+      }
+    };
+    goRound(Qt::NoModifier, {files, variables, view});
+    goRound(Qt::ShiftModifier, {variables, files, view});
+    frame.ShowControlBar(FrameBars::kXYPlot, true);
+    QTRY_VERIFY(frame.m_wndXYPlot->isVisible());
+    goRound(Qt::NoModifier, {files, variables, plot, view});
+    goRound(Qt::ShiftModifier, {plot, variables});
+    frame.ShowControlBar(FrameBars::kFileView, false);
+    goRound(Qt::ShiftModifier, {view, plot});
+  }
+
+  // "View 2D", which nothing ever handles, stays disabled and says only what it is; the plane's
+  // variable field, which only shows what the view writes, says what it shows. Neither claims
+  // to be coming later.
+  void whatNoHandlerServesKeepsItsOwnTip() {
+    auto platform = MakePlatform();
+    CMainFrame frame;
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    g_pGlobalSettings->dataLoaded = 1;
+    frame.Actions().UpdateAll();
+    const std::vector<QAction*>& view2D = frame.Actions().ActionsOf(32785);
+    QVERIFY(!view2D.empty());
+    for (QAction* entry : view2D) {
+      QVERIFY(!entry->isEnabled());
+      QCOMPARE(entry->statusTip(), QString("View 2D"));
+    }
+    QVERIFY(g_editPlaneName);
+    frame.m_wnd3DPlotControlBar->UpdateControls();
+    QVERIFY(g_editPlaneName->isEnabled());
+    QCOMPARE(g_editPlaneName->statusTip(), QString("Plane Variable"));
+    // The view writes the plane's variable there; nothing is sent back.
+    g_editPlaneName->setText("Water Depth_IJ_0");
+    QCOMPARE(g_editPlaneName->text(), QString("Water Depth_IJ_0"));
   }
 
   void aCommandIsEnabledOnceItsHandlerIsRegistered() {
@@ -646,6 +708,24 @@ class MainFrameTest : public QObject {
     QCOMPARE(frame.Pane(3)->text(), QString("X = 12.5  Y = 3.0"));
     QCOMPARE(frame.Pane(4)->text(), QString("Case-2 Run-3"));
     QCOMPARE(frame.Pane(0)->text(), QString("Ready"));
+
+    // The case pane grows to show the whole case and run the view writes, and keeps its 80
+    // pixels for a short one.
+    QLabel* casePane = frame.Pane(4);
+    for (const char* text : {"Case-1_Run-1", "Case-12_Run-2147", "Case-1_", ""}) {
+      frame.GetView()->SetCasePaneText(text);
+      QCOMPARE(casePane->text(), QString(text));
+      const int needed = casePane->fontMetrics().horizontalAdvance(casePane->text());
+      const int room = casePane->contentsRect().width();
+      QVERIFY2(room >= needed,
+               qPrintable(QString("%1: %2 for %3").arg(text).arg(room).arg(needed)));
+      // No wider than the text and the label's indent want.
+      const int indent = casePane->fontMetrics().horizontalAdvance("xx");
+      QVERIFY2(casePane->width() == 80 || room <= needed + indent,
+               qPrintable(QString("%1: %2 for %3").arg(text).arg(room).arg(needed)));
+      QTRY_VERIFY(casePane->geometry().right() < frame.statusBar()->width());
+    }
+    QCOMPARE(casePane->width(), 80);
   }
   void opensAndClearsToWhite() {
     CQtPlatform platform;

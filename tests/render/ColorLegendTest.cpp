@@ -144,17 +144,20 @@ TEST_F(ColorLegendTest, VerticalBandsStandLeftOfTheValuesAndHorizontalOnesAboveT
   EXPECT_DOUBLE_EQ(layout.boxY[2], 300.0);
 
   legend.SetTextColorOrOrientation(0);
-  layout = LayOutColorLegend(legend, 800, 0, nullptr);  // no widths: 0.45 of the width
-  EXPECT_DOUBLE_EQ(layout.width, 45.0);
-  EXPECT_DOUBLE_EQ(layout.anchorX[0], 100 + 0.3 * 45);
+  // The values take 5 characters: 40 pixels, over 0.55 is 72.7, so 73 pixels.
+  layout = LayOutColorLegend(legend, 800, 0, kEightPerCharacter);
+  EXPECT_DOUBLE_EQ(layout.width, 73.0);
+  EXPECT_DOUBLE_EQ(layout.anchorX[0], 100 + 0.3 * 73);
   EXPECT_DOUBLE_EQ(layout.anchorY[0], 480.0);
   EXPECT_DOUBLE_EQ(layout.anchorY[9], 500 - 20 - 170);
-  EXPECT_DOUBLE_EQ(layout.labels[9].x, 100 + 0.3 * 45 + 8);
+  EXPECT_DOUBLE_EQ(layout.labels[9].x, 100 + 0.3 * 73 + 8);
   EXPECT_DOUBLE_EQ(layout.labels[9].y, 310 - 5);
-  EXPECT_DOUBLE_EQ(layout.bands[0].x[0], 100 + 0.075 * 45);
+  EXPECT_DOUBLE_EQ(layout.bands[0].x[0], 100 + 0.075 * 73);
   EXPECT_DOUBLE_EQ(layout.boxY[2], 500 - 210);
   EXPECT_FALSE(layout.hasTitle);
   EXPECT_TRUE(LayOutColorLegend(legend, 800, 6, nullptr).hasTitle);
+  // Without widths to go by, the width stays as set.
+  EXPECT_DOUBLE_EQ(LayOutColorLegend(legend, 800, 0, nullptr).width, 100.0);
 }
 
 TEST_F(ColorLegendTest, BoxIsPulledBackInsideTheWindow) {
@@ -182,21 +185,42 @@ TEST_F(ColorLegendTest, BoxIsPulledBackInsideTheWindow) {
   EXPECT_DOUBLE_EQ(legend.GetX(), 0.0);
 }
 
-TEST_F(ColorLegendTest, VerticalWidthSettlesNearTheWidestValueOverFiftyFiveHundredths) {
+// The width "0.45 W + widest" settles at, from the first draw: every later draw, and a project
+// saved after any of them, finds the legend where the first left it.
+TEST_F(ColorLegendTest, VerticalWidthIsTheWidestValueOverFiftyFiveHundredthsAtOnce) {
   CSettingsScope settings;
   CFixedAdvanceFonts fonts(8);
   legend.InitTables(&fonts);
-  legend.SetBoxWidth(60.0);
-  // "9.000" is the widest: 40 pixels.
-  legend.Layout(800);
-  EXPECT_DOUBLE_EQ(legend.GetBoxWidth(), 0.45 * 60 + 40);
-  EXPECT_EQ(legend.GetAnchorX().size(), 10u);
-  for (int draw = 0; draw < 40; ++draw) legend.Layout(800);
-  EXPECT_NEAR(legend.GetBoxWidth(), 40 / 0.55, 1e-6);
-  // Capped at the client width.
-  legend.SetBoxWidth(2000.0);
-  legend.Layout(300);
-  EXPECT_DOUBLE_EQ(legend.GetBoxWidth(), 300.0);
+  struct Case {
+    double width;  // as set, or as a project file left it
+    double x;
+    int clientWidth;
+    double wantWidth, wantX;
+  } cases[] = {
+      // "9.000" is the widest: 40 pixels, over 0.55 is 72.7.
+      {60.0, 600.0, 800, 73.0, 600.0},
+      {2000.0, 600.0, 800, 73.0, 600.0},
+      {72.7273, 600.0, 800, 73.0, 600.0},
+      // Pulled inside by the width it takes, not by the width it had: the right edge is in.
+      {60.0, 760.0, 800, 73.0, 727.0},
+      {120.0, 700.0, 800, 73.0, 700.0},
+      // Capped at the client width.
+      {60.0, 10.0, 50, 50.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " at " + std::to_string(c.x) + " in " +
+                 std::to_string(c.clientWidth));
+    legend.SetBoxWidth(c.width);
+    legend.SetPosition(c.x, 500.0);
+    for (int draw = 0; draw < 3; ++draw) {
+      legend.Layout(c.clientWidth);
+      EXPECT_EQ(legend.GetBoxWidth(), c.wantWidth);
+      EXPECT_EQ(legend.GetX(), c.wantX);
+      EXPECT_EQ(legend.GetY(), 500.0);
+      EXPECT_LE(legend.GetX() + legend.GetBoxWidth(), c.clientWidth);
+    }
+    EXPECT_EQ(legend.GetAnchorX().size(), 10u);
+  }
 }
 
 TEST_F(ColorLegendTest, HitTestTakesTheNominalBoxOnly) {

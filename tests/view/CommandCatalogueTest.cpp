@@ -532,11 +532,11 @@ TEST(CommandCatalogue, DescribesTheControlsOfTheTwoControlBars) {
   }
 }
 
-TEST(CommandCatalogue, LeavesOnlyView2DWithoutAHandlerForGood) {
+TEST(CommandCatalogue, LeavesOnlyView2DAndThePlaneVariableFieldWithoutAHandlerForGood) {
   std::vector<int> handlerless;
   for (const CommandInfo& command : Commands())
     if (command.noHandler) handlerless.push_back(command.id);
-  EXPECT_EQ(handlerless, std::vector<int>{32785});
+  EXPECT_EQ(handlerless, (std::vector<int>{32785, 33100}));
   ASSERT_NE(Find(32783), nullptr);
   EXPECT_FALSE(Find(32783)->noHandler) << "File View toggles its panel like Variable View";
 }

@@ -112,4 +112,22 @@ TEST(FrameRules, ChoosesTheNodeMenuOnlyForAnArmedClickWithDataLoaded) {
   }
 }
 
+TEST(FrameRules, NextPaneGoesRoundTheEndBothWays) {
+  struct Case {
+    int current, count;
+    bool forward;
+    int next;
+  };
+  const Case cases[] = {
+      {0, 3, true, 1},  {2, 3, true, 0},   {0, 3, false, 2},  {1, 3, false, 0},
+      {-1, 3, true, 0}, {-1, 3, false, 2}, {5, 3, true, 0},   {0, 1, true, 0},
+      {0, 1, false, 0}, {-1, 0, true, -1}, {0, 0, false, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.current) + " of " + std::to_string(c.count) +
+                 (c.forward ? " forward" : " back"));
+    EXPECT_EQ(NextPane(c.current, c.count, c.forward), c.next);
+  }
+}
+
 }  // namespace

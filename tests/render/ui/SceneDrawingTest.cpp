@@ -409,6 +409,47 @@ class SceneDrawingTest : public QObject {
     m_widget->doneCurrent();
   }
 
+  // A text keeps its blanks: "a b" is "ab" with the "b" moved on by the blank's advance, with
+  // the test's fonts and the machine's, in bitmap glyphs (the title, the time, the legend) and
+  // in outlines.
+  void blanksMoveTheTextOnByTheirAdvance() {
+    CFixedAdvanceFonts fixed(8);
+    struct Case {
+      const char* name;
+      IFonts* fonts;
+      int fontType;
+    } cases[] = {{"fixed-advance bitmaps", &fixed, kBitmapFont},
+                 {"system bitmaps", m_fonts.get(), kBitmapFont},
+                 {"system outlines", m_fonts.get(), kOutlineFont}};
+    for (const Case& c : cases) {
+      auto list = std::make_unique<CTextLabelList>("Text");
+      CTextLabel* joined = list->AddLabel(c.fonts, "ab", 0);
+      CTextLabel* spaced = list->AddLabel(c.fonts, "a b", 1);
+      for (CTextLabel* label : {joined, spaced}) {
+        label->SetPosition(100.0, 100.0, 0.0);
+        label->SetColorMapOrFontType(c.fontType);
+      }
+      const Ink ab = InkOf(Picture([&] { joined->Draw(); }));
+      const Ink aSpaceB = InkOf(Picture([&] { spaced->Draw(); }));
+      // The advance the labels measured the blank with.
+      const double blank = spaced->GetTextWidth() - joined->GetTextWidth();
+      m_widget->makeCurrent();
+      list.reset();
+      m_widget->doneCurrent();
+
+      QVERIFY2(ab.Width() > 5, c.name);
+      QCOMPARE(aSpaceB.left, ab.left);
+      const int moved = aSpaceB.right - ab.right;
+      if (c.fontType == kBitmapFont) {
+        QVERIFY2(blank >= 2.0, c.name);
+        QVERIFY2(std::abs(moved - blank) <= 1.0,
+                 qPrintable(QString("%1: moved %2 for %3").arg(c.name).arg(moved).arg(blank)));
+      } else {
+        QVERIFY2(moved >= 2, qPrintable(QString("%1: moved %2").arg(c.name).arg(moved)));
+      }
+    }
+  }
+
   void missingBitmapIsReportedAndTheBedTextureFillsSlotZero() {
     std::vector<std::string> failures;
     CScriptedPlatform platform([&](const std::string& failure) { failures.push_back(failure); });

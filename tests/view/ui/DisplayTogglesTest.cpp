@@ -102,18 +102,6 @@ class DisplayTogglesTest : public QObject {
 
   QImage Picture() { return m_frame->GetView()->grabFramebuffer(); }
 
-  // The legend's box takes the width of its texts one frame late and is kept inside the window
-  // by that width, so it may move for a few frames: the picture once two frames agree.
-  QImage SettledPicture() {
-    QImage last = Picture();
-    for (int frame = 0; frame < 50; ++frame) {
-      QImage next = Picture();
-      if (next == last) return next;
-      last = std::move(next);
-    }
-    return {};
-  }
-
   std::unique_ptr<CScriptedPlatform> m_platform;
   std::unique_ptr<CQtFonts> m_fonts;
   std::unique_ptr<CMainFrame> m_frame;
@@ -152,7 +140,9 @@ class DisplayTogglesTest : public QObject {
     LoadMesh();
     QTRY_VERIFY(legend->isEnabled() && legend->isChecked());
     QVERIFY(title->isEnabled() && title->isChecked());
-    const QImage shown = SettledPicture();
+    const QImage shown = Picture();
+    // The legend stands where its first frame put it, whatever widths the machine's fonts give.
+    QCOMPARE(Compare(shown, Picture()).count, 0);
     // The mesh is there, left of the legend, and stays through the switches.
     const QPoint meshCentre = MeshPoint(20.0, 50.0);
     QVERIFY(shown.pixelColor(meshCentre) != QColor(255, 255, 255));
@@ -183,7 +173,7 @@ class DisplayTogglesTest : public QObject {
     legend->trigger();
     title->trigger();
     QVERIFY(legend->isChecked() && title->isChecked());
-    QCOMPARE(Compare(shown, SettledPicture()).count, 0);
+    QCOMPARE(Compare(shown, Picture()).count, 0);
   }
 
   void threeDSwitchesWaitForTheThreeDViewAndArrowKeysTurnIt() {

@@ -46,17 +46,9 @@ GeometryFileContent Mesh(int ni, int nj) {
   return content;
 }
 
-// The legend finds its place over the first few pictures; drawn until two agree.
-QImage SettledPicture(CQOVA_GUIView& view) {
+QImage Picture(CQOVA_GUIView& view) {
   view.OnDraw();
-  QImage last = view.grabFramebuffer();
-  for (int n = 0; n < 20; ++n) {
-    view.OnDraw();
-    QImage next = view.grabFramebuffer();
-    if (next == last) break;
-    last = next;
-  }
-  return last;
+  return view.grabFramebuffer();
 }
 
 }  // namespace
@@ -112,7 +104,7 @@ class QOVA_GUIViewActivationTest : public QObject {
     QVERIFY(view);
     const std::string geometry = WriteMesh("river.geo", 5, 4);
     QCOMPARE(view->ActivateDataSet(1, geometry, 1), 1);
-    const QImage before = SettledPicture(*view);
+    const QImage before = Picture(*view);
     QVERIFY(NonWhitePixels(before) > 100);  // the mesh is there to compare
 
     const std::string bad = m_folder->Write("bad.geo", "4\t4\n1 2 3\n");
@@ -130,7 +122,7 @@ class QOVA_GUIViewActivationTest : public QObject {
     auto view = ShowViewWithProject();
     QVERIFY(view);
     QCOMPARE(view->ActivateDataSet(1, WriteMesh("river.geo", 5, 4), 1), 1);
-    const QImage shown = SettledPicture(*view);
+    const QImage shown = Picture(*view);
     QVERIFY(NonWhitePixels(shown) > 100);
 
     // With nothing loaded a paint would leave the window white.
