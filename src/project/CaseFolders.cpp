@@ -103,7 +103,9 @@ int CCaseFolders::FindHighestCaseNumber() const {
 
 int CCaseFolders::FindHighestCaseNumber(CaseFolderListings& listings) const {
   int highest = 0;
-  for (const std::string& name : ListFolder(m_projectFolder)) {
+  const std::vector<std::string>& projectFolder = listings[kProjectFolderListing] =
+      ListFolder(m_projectFolder);
+  for (const std::string& name : projectFolder) {
     const int number = CaseNumberOfFolderName(name, m_projectName);
     if (number <= highest) continue;
     // A name that is no folder lists as empty, and so holds no project file.

@@ -26,8 +26,10 @@ class CGlobalSettings;
 // name holds no "Run-" or no "(" after it.
 bool RunNumberFromFileName(std::string_view fileName, int& number);
 
-// The names in each case folder, by case number, as one listing took them.
+// The names in each case folder, by case number, as one listing took them; under
+// kProjectFolderListing, the names in the project folder.
 using CaseFolderListings = std::map<int, std::vector<std::string>>;
+constexpr int kProjectFolderListing = 0;
 
 // Rereads the parameter files of the project folder (under the project name) and writes them
 // into the new case folder; supplied by the owner of the model parameter set.
@@ -65,7 +67,8 @@ class CCaseFolders {
   // The highest n whose case folder holds an entry named with the project name at its start;
   // 0 when there is none. Gaps are allowed.
   int FindHighestCaseNumber() const;
-  // The same, keeping the listing of each case folder it looked into by case number.
+  // The same, keeping the listing of the project folder and of each case folder it looked
+  // into.
   int FindHighestCaseNumber(CaseFolderListings& listings) const;
 
   // Copies the model files that lie beside the project file into "<name>_Case-1" and marks
@@ -80,7 +83,8 @@ class CCaseFolders {
   int ScanCases(CNamedList<CCaseInfo>& cases, CGlobalSettings& settings,
                 const ParameterRewrite& rewrite) const;
   // The same, handing back the listing of each case folder from 1 to the highest that the scan
-  // read its runs from (taken after any migration), so that nobody needs to list them again.
+  // read its runs from (taken after any migration), and that of the project folder when no
+  // migration changed it, so that nobody needs to list them again.
   int ScanCases(CNamedList<CCaseInfo>& cases, CGlobalSettings& settings,
                 const ParameterRewrite& rewrite, CaseFolderListings& listings) const;
 

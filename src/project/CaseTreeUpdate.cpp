@@ -169,7 +169,7 @@ void CCaseTreeUpdate::AddFile(int caseNumber, int action, const char* folder,
     tree.InsertItem(caseItem, label, kDocument, kDocument);
     return;
   }
+  // A new run goes at the end of its folder, as it came; only the full rebuild sorts the runs.
   item->treeItem = tree.InsertItem(node->treeItem, label, kDocument, kDocument);
-  tree.SortChildren(node->treeItem);
   tree.Expand(node->treeItem);
 }

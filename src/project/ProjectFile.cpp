@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -9,7 +11,6 @@
 #include "io/ReplacementFile.h"
 #include "io/TextFields.h"
 #include "project/CaseFolders.h"
-#include "project/ProjectFileSupport.h"
 #include "project/XmlDocument.h"
 
 namespace {
@@ -330,13 +331,37 @@ void ReadVariable(const CValueReader& in, CProjectFileVariable& variable) {
   variable.mapping = in.DrawInt("VARIABLE", "MAPPING");
 }
 
-// A count from the file is only believed as far as the file could hold that many entries:
-// a damaged count must not make the reader reserve memory for billions of paths.
-std::size_t ShapeFileCount(const CValueReader& in, std::uintmax_t fileSize) {
-  const int count = in.DrawInt("VARIABLE", "NumShapeFile");
-  if (count <= 0) return 0;
-  return static_cast<std::size_t>(
-      std::min<std::uintmax_t>(static_cast<std::uintmax_t>(count), fileSize));
+// n for a key written as the writer writes shapefile n ("ShapeFile_" and n in decimal, no sign,
+// no leading zero): the lookup by key matches only that text.
+bool ShapeFileIndex(const std::string& type, int& index) {
+  constexpr std::string_view prefix = "ShapeFile_";
+  if (!std::string_view(type).starts_with(prefix)) return false;
+  int number = 0;
+  if (!TryParseInt(std::string_view(type).substr(prefix.size()), number) || number < 0)
+    return false;
+  if (type != ShapeFileType(static_cast<std::size_t>(number))) return false;
+  index = number;
+  return true;
+}
+
+// The shapefiles are "ShapeFile_0" to "ShapeFile_<count - 1>", the first entry of each number
+// winning. The count is believed only as far as the section holds entries, and the section is
+// walked once: a damaged count costs nothing. An entry without a path names no file, and a
+// path listed twice is one layer, so every file read here is a file to load or ask about.
+std::vector<std::string> ReadShapeFiles(const CXmlDocument& document,
+                                        const std::string& projectElement, int count) {
+  if (count <= 0) return {};
+  std::map<int, std::string> byNumber;
+  for (auto& [type, path] :
+       document.GetKeyedValues(kRoot, projectElement, "SHPFILES", "Type", "Path")) {
+    int number = 0;
+    if (ShapeFileIndex(type, number) && number < count) byNumber.emplace(number, std::move(path));
+  }
+  std::vector<std::string> paths;
+  std::set<std::string> listed;
+  for (auto& [number, path] : byNumber)
+    if (!path.empty() && listed.insert(path).second) paths.push_back(std::move(path));
+  return paths;
 }
 
 }  // namespace
@@ -406,9 +431,7 @@ std::optional<CProjectFileContent> ReadProjectFile(const std::string& path,
   ReadVector(in, content.vector);
   ReadLegend(in, content.legend);
   ReadVariable(in, content.variable);
-  const std::size_t shapeFileCount = ShapeFileCount(in, FileSizeOf(path));
-  content.shapeFiles.reserve(shapeFileCount);
-  for (std::size_t i = 0; i < shapeFileCount; ++i)
-    content.shapeFiles.push_back(in.Text("SHPFILES", "Type", ShapeFileType(i), "Path"));
+  content.shapeFiles = ReadShapeFiles(document, ProjectElementName(projectName),
+                                      in.DrawInt("VARIABLE", "NumShapeFile"));
   return content;
 }

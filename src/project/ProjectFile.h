@@ -130,7 +130,8 @@ struct CProjectFileContent {
   CProjectFileVector vector;
   CProjectFileLegend legend;
   CProjectFileVariable variable;
-  // Paths without extension, in list order; their count is written as "NumShapeFile".
+  // Paths without extension, in list order; their count is written as "NumShapeFile". Read
+  // back, the list holds each path the file names once, and no empty one.
   std::vector<std::string> shapeFiles;
 
   bool operator==(const CProjectFileContent&) const = default;

@@ -82,12 +82,14 @@ void CProjectTreeBuilder::BuildProjectTree(const std::string& basePath) {
   model.GetNode(kSimulation)->AddChild("History Results");
 
   m_trees.m_pCaseItems.assign(static_cast<std::size_t>(std::max(caseCount, 0) + 10), kNoTreeItem);
-  // The scan's own listings serve the tree: it took them after any migration, which may have
-  // made the first case folder.
+  // The scan's own listings serve the tree, the project folder's too (the 3D model's parameters
+  // lie there): it took them after any migration, which may have made the first case folder.
   CCaseFileSearch otherSearch(folders.GetProjectName());
   CCaseFileSearch& search = basePath == m_settings.projectBasePath ? m_search : otherSearch;
   for (auto& [number, names] : listings)
-    search.KeepListing(folders.CaseFolder(number), std::move(names));
+    search.KeepListing(
+        number == kProjectFolderListing ? folders.GetProjectFolder() : folders.CaseFolder(number),
+        std::move(names));
   for (int n = 1; n <= caseCount; ++n)
     if (search.HasModelFile(folders.CaseFolder(n))) AddCaseNode(n);
 

@@ -48,6 +48,16 @@ pugi::xml_node FirstChildElement(const pugi::xml_node& parent, const std::string
   return pugi::xml_node();
 }
 
+// The section element under root and project, or an empty node.
+pugi::xml_node SectionOf(const pugi::xml_document* document, const std::string& root,
+                         const std::string& project, const std::string& section) {
+  if (!document) return pugi::xml_node();
+  pugi::xml_node node = FirstChildElement(*document, root);
+  if (node) node = FirstChildElement(node, project);
+  if (node) node = FirstChildElement(node, section);
+  return node;
+}
+
 bool HasElementChild(const pugi::xml_node& node) {
   for (pugi::xml_node child : node.children())
     if (child.type() == pugi::node_element) return true;
@@ -184,10 +194,7 @@ std::string CXmlDocument::GetAttributeValue(const std::string& root, const std::
                                             const std::string& keyValue,
                                             const std::string& valueAttribute,
                                             const int& mode) const {
-  if (!m_document) return "";
-  pugi::xml_node node = FirstChildElement(*m_document, root);
-  if (node) node = FirstChildElement(node, project);
-  if (node) node = FirstChildElement(node, section);
+  const pugi::xml_node node = SectionOf(m_document.get(), root, project, section);
   if (!node) return "";
   for (pugi::xml_node child : node.children()) {
     if (child.type() != pugi::node_element) continue;
@@ -200,4 +207,17 @@ std::string CXmlDocument::GetAttributeValue(const std::string& root, const std::
     if (key && keyValue == key.value()) return child.attribute(valueAttribute.c_str()).as_string();
   }
   return "";
+}
+
+std::vector<std::pair<std::string, std::string>> CXmlDocument::GetKeyedValues(
+    const std::string& root, const std::string& project, const std::string& section,
+    const std::string& keyAttribute, const std::string& valueAttribute) const {
+  std::vector<std::pair<std::string, std::string>> values;
+  const pugi::xml_node node = SectionOf(m_document.get(), root, project, section);
+  for (pugi::xml_node child : node.children()) {
+    if (child.type() != pugi::node_element) continue;
+    const pugi::xml_attribute key = child.attribute(keyAttribute.c_str());
+    if (key) values.emplace_back(key.value(), child.attribute(valueAttribute.c_str()).as_string());
+  }
+  return values;
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pugi {
@@ -64,6 +65,12 @@ class CXmlDocument {
                                 const std::string& section, const std::string& keyAttribute,
                                 const std::string& keyValue, const std::string& valueAttribute,
                                 const int& mode) const;
+  // One walk over a section for a list of entries: for each child element of the section that
+  // carries `keyAttribute`, in document order, its key text and the text of `valueAttribute`
+  // ("" when missing). Empty when anything on the way is missing.
+  std::vector<std::pair<std::string, std::string>> GetKeyedValues(
+      const std::string& root, const std::string& project, const std::string& section,
+      const std::string& keyAttribute, const std::string& valueAttribute) const;
 
  private:
   int m_count = 0;

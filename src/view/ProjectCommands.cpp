@@ -27,14 +27,20 @@ constexpr int kDemModelMode = 4;
 constexpr int kDemMeshBlock = 1000;
 
 // A chosen project file stands for its base path: the path without ".qova". A name chosen
-// without the extension is its own base path; blanks in the name become "_", as a geometry's
-// do when it is opened.
+// without the extension is its own base path.
 std::string BasePathOf(const std::string& projectFile) {
   const std::string extension = kProjectExtension;
   std::string base = projectFile;
   if (base.size() > extension.size() &&
       base.compare(base.size() - extension.size(), extension.size(), extension) == 0)
     base.resize(base.size() - extension.size());
+  return base;
+}
+
+// A new project's name takes "_" for its blanks, as a geometry's does when it is opened: the
+// project element of its file, and every file named after it, must not hold a blank.
+std::string NewProjectBasePath(const std::string& projectFile) {
+  const std::string base = BasePathOf(projectFile);
   std::string folder;
   SplitPath(base, folder, 0);
   std::string name = FileNameOf(base);
@@ -234,7 +240,7 @@ void CProjectCommands::OnFileNew() {
   const std::optional<std::string> chosen = AskSaveFileName(request);
   if (!chosen) return;
 
-  const std::string basePath = BasePathOf(*chosen);
+  const std::string basePath = NewProjectBasePath(*chosen);
   TakeBasePath(basePath);
   TakeProjectNames(basePath);
   // The fresh scene has no layer: the writer leaves the file to the first save with data.

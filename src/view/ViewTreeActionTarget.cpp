@@ -1,5 +1,7 @@
 #include "view/ViewTreeActionTarget.h"
 
+#include <algorithm>
+
 #include "formats/ModelParameterSet.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
@@ -7,6 +9,7 @@
 #include "project/ModelFileLoader.h"
 #include "project/Project.h"
 #include "project/ProjectList.h"
+#include "render/Scene.h"
 
 CViewTreeActionTarget::CViewTreeActionTarget(const CViewContext& context) : m_context(context) {}
 
@@ -35,6 +38,42 @@ void CViewTreeActionTarget::ShowModelView() {
     AttachTrees(*project);
     project->SetProjectTreeShown(1);
   }
+}
+
+void CViewTreeActionTarget::SetBackgroundImageShown(int shown) {
+  if (CBackgroundImage* image = m_context.scene ? m_context.scene->GetBackgroundImage() : nullptr)
+    image->SetShowFlagOrItemNumber(shown);
+}
+
+// Scatter points, measured cross sections and the elevation grid share the one flag.
+void CViewTreeActionTarget::SetPointDataShown(int shown) {
+  if (m_context.scene) m_context.scene->SetNumberOrShowFlag(shown);
+}
+
+bool CViewTreeActionTarget::HasShapeRecords() {
+  CProject* project = CurrentProject();
+  return project && project->Shapes().m_nShapeCount > 0 && !project->Shapes().m_pShapes.empty();
+}
+
+void CViewTreeActionTarget::SetShapeLayerShown(int layer, int shown) {
+  CProject* project = CurrentProject();
+  if (!project) return;
+  for (CShapeObject& shape : project->Shapes().m_pShapes)
+    if (shape.layerNumber == layer) shape.shown = shown;
+}
+
+// The scene draws from the project's shapes; bound again, it builds their geometry anew. No
+// shapes leave it none to draw.
+void CViewTreeActionTarget::RebindShapes() {
+  if (!m_context.scene) return;
+  CProject* project = CurrentProject();
+  if (!project) {
+    m_context.scene->SetShapes(nullptr, 0);
+    return;
+  }
+  const CShapeLayers& shapes = project->Shapes();
+  const int count = std::clamp(shapes.m_nShapeCount, 0, static_cast<int>(shapes.m_pShapes.size()));
+  m_context.scene->SetShapes(shapes.m_pShapes.data(), count);
 }
 
 void CViewTreeActionTarget::RebuildProjectTree() {

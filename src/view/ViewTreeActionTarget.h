@@ -31,7 +31,9 @@ struct CViewTreeStrings {
 
 class CViewTreeActionTarget : public ITreeActionTarget {
  public:
+  // The context is the view's own, followed as the view replaces its scene.
   explicit CViewTreeActionTarget(const CViewContext& context);
+  explicit CViewTreeActionTarget(CViewContext&&) = delete;
   ~CViewTreeActionTarget() override = default;
 
   // What the view's OnUpdate forwards: only hint 90 does anything.
@@ -72,15 +74,18 @@ class CViewTreeActionTarget : public ITreeActionTarget {
   // Results and histories open with the results; until then they only refresh.
   bool OpenResultsItem(int) override { return true; }
 
-  // --- The scene: no plot layer, no background image, no shapes until the scene has them.
+  // --- The scene's labels and the image's saved extent: nothing until the view has them.
   int CurrentLayerLabelCount() override { return -1; }
   int RemoveLabel(int) override { return 0; }
-  void SetBackgroundImageShown(int) override {}
-  void SetPointDataShown(int) override {}
   void ApplySavedImageExtent() override {}
-  bool HasShapeRecords() override { return false; }
-  void SetShapeLayerShown(int, int) override {}
-  void RebindShapes() override {}
+
+  // --- The map layers' check boxes: the flags of the scene shown, and the current project's
+  // shapes. Nothing without a scene or a project.
+  void SetBackgroundImageShown(int shown) override;
+  void SetPointDataShown(int shown) override;
+  bool HasShapeRecords() override;
+  void SetShapeLayerShown(int layer, int shown) override;
+  void RebindShapes() override;
 
   // --- The current project and the files of the cases.
   void RebuildProjectTree() override;
@@ -107,7 +112,7 @@ class CViewTreeActionTarget : public ITreeActionTarget {
   void SetLastCase(const std::string& caseName) override;
 
  private:
-  CViewContext m_context;
+  const CViewContext& m_context;
   CViewTreeStrings m_strings;
   ITreeControl* m_fileView = nullptr;
   ITreeControl* m_variableView = nullptr;

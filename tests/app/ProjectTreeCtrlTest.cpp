@@ -684,7 +684,8 @@ class ProjectTreeCtrlTest : public QObject {
     // No data store: no mesh is loaded.
     CProjectList projects(nullptr);
     projects.AddProject(m_settings->projectBasePath, m_settings->projectBasePath);
-    CViewTreeActionTarget view(CViewContext{&*m_settings, nullptr, &projects, nullptr, nullptr});
+    const CViewContext context{&*m_settings, nullptr, &projects, nullptr, nullptr};
+    CViewTreeActionTarget view(context);
     view.SetTreeControls(m_tree, nullptr);
     m_settings->meshRunName = "Case-1";
     m_onUpdate = [&view] { view.OnUpdate(kTreeClickHint); };

@@ -1,8 +1,10 @@
 // The bundled sample reach opened as a user opens it, from a copy: the program started on its
 // geometry shows the case without a message, its File View names the case's items and its legend
 // the layer's levels, closing writes the project file, and every later opening brings back the
-// same picture, legend included, and, saved once more, the same file byte for byte.
+// same picture, legend included, and, saved once more, the same file byte for byte. Named with a
+// blank, it opens from its geometry after its project file's refusal.
 
+#include <QAction>
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -16,13 +18,18 @@
 #include "QtScriptedPlatform.h"
 #include "QtTestMain.h"
 #include "TempFolder.h"
+#include "TreeItems.h"
 #include "ViewPictures.h"
 #include "app/Application.h"
+#include "app/CommandActions.h"
 #include "app/MainFrame.h"
 #include "app/TreeViewBar.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
 #include "model/MeshBlock.h"
+#include "model/MeshNode.h"
+#include "project/Project.h"
+#include "project/ProjectList.h"
 #include "render/ColorLegend.h"
 #include "render/PlotLayer.h"
 #include "render/Scene.h"
@@ -179,6 +186,93 @@ class SampleProjectTest : public QObject {
       messages << QString::fromStdString(message.text);
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
     QVERIFY2(platform.failures.isEmpty(), qPrintable(platform.failures.join('\n')));
+  }
+
+  // Scatter points over the sample, listed in the File View as an import lists them: the check
+  // box of "Scatter Points" takes them out of the picture and brings them back.
+  void theScatterPointsCheckBoxTakesThePointsOutOfThePictureAndBack() {
+    CQtScriptedPlatform platform;
+    CQOVA_GUIApp app;
+    QVERIFY(app.InitInstance({m_geometry}));
+    CMainFrame* frame = app.GetMainFrame();
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    CQOVA_GUIView& view = *frame->GetView();
+    const QImage withoutPoints = PictureWithoutLegend(view);
+
+    // A point on every node of two cross sections, in the mesh's own map coordinates.
+    CMeshBlock* mesh = ShownMesh(view);
+    QVERIFY(mesh);
+    std::vector<CMeshNode> points;
+    for (int i : {10, 30})
+      for (int j = 0; j < mesh->nj; ++j) points.push_back(mesh->Node(i, j));
+    for (CMeshNode& point : points) point.z += 100.0;
+    view.GetScene()->SetScatterPoints(points.data(), static_cast<int>(points.size()));
+    g_pGlobalSettings->hasScatterPoints = 1;
+    view.Projects().GetProject(g_pGlobalSettings->projectBasePath)->RebuildProjectTree();
+    const QImage withPoints = PictureWithoutLegend(view);
+    QVERIFY(withPoints != withoutPoints);
+
+    CProjectTreeCtrl* tree = frame->m_wndFileView->Tree();
+    QTreeWidgetItem* item =
+        FindTreeItem(*tree, {"Project:: meander", "Auxiliary Layers", "Scatter Points"});
+    QVERIFY(item);
+    tree->scrollToItem(item);
+    const QPoint box = tree->StateIconRect(item).center();
+    QCOMPARE(tree->HitTest(box), CProjectTreeCtrl::Hit::StateIcon);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, box);
+    QCOMPARE(view.GetScene()->GetScatterShown(), 0);
+    QVERIFY(PictureWithoutLegend(view) == withoutPoints);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, box);
+    QCOMPARE(view.GetScene()->GetScatterShown(), 1);
+    QVERIFY(PictureWithoutLegend(view) == withPoints);
+
+    view.GetScene()->ClearScatterPoints();
+    g_pGlobalSettings->hasScatterPoints = 0;
+    frame->close();
+    QVERIFY2(platform.failures.isEmpty(), qPrintable(platform.failures.join('\n')));
+  }
+
+  // The sample under a name with a blank, opened with File > Open Project File...: its reader
+  // refuses the name first, then the project opens from the geometry beside the file.
+  void aProjectNamedWithABlankIsRefusedFirstThenOpensFromItsGeometry() {
+    QTemporaryDir copy;
+    QVERIFY(copy.isValid());
+    namespace fs = std::filesystem;
+    const fs::path folder = copy.path().toStdString();
+    fs::create_directory(folder / "My Site_Case-1");
+    fs::copy_file(fs::path(QOVA_SAMPLE_DIR) / "meander.geo", folder / "My Site.geo");
+    for (const auto& entry : fs::directory_iterator(fs::path(QOVA_SAMPLE_DIR) / "meander_Case-1"))
+      fs::copy_file(entry.path(),
+                    folder / "My Site_Case-1" / ("My Site" + entry.path().extension().string()));
+    const std::string base = (folder / "My Site").string();
+    std::ofstream(base + ".qova") << "<QOVA_GUI_Project><Project_My_Site/></QOVA_GUI_Project>";
+
+    CQtScriptedPlatform platform;
+    CQOVA_GUIApp app;
+    QVERIFY(app.InitInstance({}));
+    CMainFrame* frame = app.GetMainFrame();
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    platform.QueueFileName(base + ".qova");
+    platform.ExpectNotice();
+    frame->Actions().ActionsOf(33011).front()->trigger();
+
+    QStringList messages;
+    for (const MessageRecord& message : platform.Messages())
+      messages << QString::fromStdString(message.caption + ": " + message.text);
+    QCOMPARE(messages,
+             QStringList{"Error: The project name has spaces!\nLoading Project File Failed!"});
+    QCOMPARE(platform.Messages()[0].icon, MessageIcon::Stop);
+    QVERIFY2(platform.failures.isEmpty(), qPrintable(platform.failures.join('\n')));
+    QCOMPARE(frame->windowTitle(), QString::fromStdString(base) + " - QOVA_GUI");
+    QTreeWidget* tree = frame->m_wndFileView->Tree();
+    QVERIFY(tree->topLevelItemCount() >= 1);
+    QCOMPARE(tree->topLevelItem(0)->text(0), QString("Project:: My Site"));
+    CQOVA_GUIView& view = *frame->GetView();
+    const QImage picture = PictureWithoutLegend(view);
+    const QPoint channel = CellCentre(view, 20, 1);
+    QVERIFY(picture.rect().contains(channel));
+    QVERIFY(picture.pixelColor(channel) != kWhite);
+    frame->close();
   }
 };
 

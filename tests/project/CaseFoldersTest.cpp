@@ -142,8 +142,8 @@ TEST(CaseFolders, ScanFindsCaseOneAndThreeAndFillsTheGap) {
 }
 
 // The scan hands back what it read each case folder's runs from, so that its callers need not
-// list the folders again: every case from 1 to the highest, the gap too, nothing above, and a
-// migrated project's first case as it is after the copy.
+// list the folders again: the project folder, every case from 1 to the highest, the gap too,
+// nothing above, and a migrated project's first case as it is after the copy.
 TEST(CaseFolders, ScanHandsBackTheListingOfEveryCaseItRead) {
   CProjectFolder project;
   project.Put("reach_Case-1/reach.geo", "3 3\n");
@@ -157,16 +157,23 @@ TEST(CaseFolders, ScanHandsBackTheListingOfEveryCaseItRead) {
   const CCaseFolders folders(project.BasePath());
   EXPECT_EQ(folders.ScanCases(cases, settings, nullptr, listings), 3);
   EXPECT_EQ(listings,
-            (CaseFolderListings{
-                {1, {"reach.geo", "reach_Run-1(0).flw"}}, {2, {"notes.txt"}}, {3, {"reach.geo"}}}));
+            (CaseFolderListings{{kProjectFolderListing,
+                                 {"reach_Case-1", "reach_Case-10", "reach_Case-2", "reach_Case-3"}},
+                                {1, {"reach.geo", "reach_Run-1(0).flw"}},
+                                {2, {"notes.txt"}},
+                                {3, {"reach.geo"}}}));
   for (const auto& [number, names] : listings)
-    EXPECT_EQ(names, CCaseFolders::ListFolder(folders.CaseFolder(number))) << number;
+    EXPECT_EQ(names, CCaseFolders::ListFolder(number == kProjectFolderListing
+                                                  ? folders.GetProjectFolder()
+                                                  : folders.CaseFolder(number)))
+        << number;
 
   CProjectFolder unmigrated("bend");
   unmigrated.Put("bend.geo", "3 3\n");
   unmigrated.Put("bend_Run-2(0).flw");
   unmigrated.Put("bend_Case-1/notes.txt");
   EXPECT_EQ(CCaseFolders(unmigrated.BasePath()).ScanCases(cases, settings, nullptr, listings), 1);
+  // The migration changed the project folder: its listing is not handed back.
   ASSERT_EQ(listings.size(), 1u);
   EXPECT_EQ(listings[1], CCaseFolders::ListFolder(unmigrated.BasePath() + "_Case-1"));
   EXPECT_NE(std::find(listings[1].begin(), listings[1].end(), "bend_Run-2(0).flw"),

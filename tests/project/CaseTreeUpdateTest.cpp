@@ -108,6 +108,24 @@ TEST_F(CaseTreeUpdate, RescanAddsAFinishedRunOnce) {
   EXPECT_NE(project.FindCase(1)->GetRunByName("Run-2"), nullptr) << "the rescan ran";
 }
 
+// The full rebuild sorts the runs by label; a refresh only puts the new run at the end.
+TEST_F(CaseTreeUpdate, ARefreshPutsTheNewRunAtTheEndUnsorted) {
+  PutAll({"reach_Case-1/reach.geo", "reach_Case-1/reach_Run-12(0).flw",
+          "reach_Case-1/reach_Run-3(0).flw", "reach_Case-1/reach_Run-12(0).sdm",
+          "reach_Case-1/reach_Run-3(0).sdm"});
+  project.RebuildProjectTree();
+  PutAll({"reach_Case-1/reach_Run-10(0).flw", "reach_Case-1/reach_Run-10(0).sdm"});
+  project.UpdateCaseTree(1, CCaseTreeUpdate::RescanOnly);
+
+  for (const char* folder : {"Flow Final Results", "Sediment Final Results"}) {
+    SCOPED_TRACE(folder);
+    EXPECT_EQ(fileView.Branch(folder), std::string("\"") + folder +
+                                           "\" 3/1 open\n"
+                                           "  \"Run-12\" 2/2\n"
+                                           "  \"Run-3\" 2/2\n"
+                                           "  \"Run-10\" 2/2\n");
+  }
+}
 TEST_F(CaseTreeUpdate, DeletedRunLosesOnlyItsOwnItem) {
   PutAll({"reach_Case-1/reach.geo", "reach_Case-1/reach.nsg", "reach_Case-1/reach_Run-1(0).flw",
           "reach_Case-1/reach_Run-2(0).flw", "reach_Case-1/reach_Run-2(0).sdm"});

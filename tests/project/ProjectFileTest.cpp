@@ -174,11 +174,8 @@ TEST(ProjectFile, AMissingSectionGivesZeroForItsValuesOnly) {
          c.variable = NothingRead().variable;
          c.shapeFiles.clear();  // "NumShapeFile" went with the section
        }},
-      // The count still asks for two; their paths are empty.
-      {"SHPFILES",
-       [](CProjectFileContent& c) {
-         c.shapeFiles = {"", ""};
-       }},
+      // The count asks for two, but the file holds none.
+      {"SHPFILES", [](CProjectFileContent& c) { c.shapeFiles.clear(); }},
   };
   CTempFolder folder;
   const std::string path = folder.File("meander.qova");
@@ -261,13 +258,27 @@ TEST(ProjectFile, HandWrittenFilesReadByKeyNotByPosition) {
        "<VARIABLE><Draw Property=\"NumShapeFile\" Value=\"0\"/></VARIABLE>"
        "<SHPFILES><File Type=\"ShapeFile_0\" Path=\"\"/></SHPFILES>",
        [](CProjectFileContent&) {}},
-      {"the count decides, paths by their number",
+      {"the count decides, paths by their number; a number the file lacks is no file",
        "<VARIABLE><Draw Property=\"NumShapeFile\" Value=\"3\"/></VARIABLE>"
        "<SHPFILES><File Type=\"ShapeFile_1\" Path=\"/b\"/><File Type=\"ShapeFile_0\" Path=\"/a\"/>"
        "<File Type=\"ShapeFile_9\" Path=\"/z\"/></SHPFILES>",
        [](CProjectFileContent& c) {
-         c.shapeFiles = {"/a", "/b", ""};
+         c.shapeFiles = {"/a", "/b"};
        }},
+      {"the first entry of a number wins; keys are matched as written",
+       "<VARIABLE><Draw Property=\"NumShapeFile\" Value=\"4\"/></VARIABLE>"
+       "<SHPFILES><File Type=\"ShapeFile_2\" Path=\"/c\"/><File Type=\"ShapeFile_2\" Path=\"/x\"/>"
+       "<File Type=\"ShapeFile_01\" Path=\"/y\"/><File Type=\"ShapeFile_+1\" Path=\"/y\"/>"
+       "<File Type=\"shapefile_1\" Path=\"/y\"/><File Type=\"ShapeFile_\" Path=\"/y\"/>"
+       "<Item Type=\"ShapeFile_3\" Path=\"/d\"/></SHPFILES>",
+       [](CProjectFileContent& c) {
+         c.shapeFiles = {"/c", "/d"};
+       }},
+      {"an entry without a path and a path listed again are no further files",
+       "<VARIABLE><Draw Property=\"NumShapeFile\" Value=\"4\"/></VARIABLE>"
+       "<SHPFILES><File Type=\"ShapeFile_0\" Path=\"/a\"/><File Type=\"ShapeFile_1\" Path=\"\"/>"
+       "<File Type=\"ShapeFile_2\"/><File Type=\"ShapeFile_3\" Path=\"/a\"/></SHPFILES>",
+       [](CProjectFileContent& c) { c.shapeFiles = {"/a"}; }},
       {"a negative count is none",
        "<VARIABLE><Draw Property=\"NumShapeFile\" Value=\"-2\"/></VARIABLE>"
        "<SHPFILES><File Type=\"ShapeFile_0\" Path=\"/a\"/></SHPFILES>",
@@ -285,15 +296,25 @@ TEST(ProjectFile, HandWrittenFilesReadByKeyNotByPosition) {
   }
 }
 
-TEST(ProjectFile, ADamagedShapeFileCountIsBoundedByTheFile) {
+// The count is believed only as far as the file holds shapefile entries.
+TEST(ProjectFile, ADamagedShapeFileCountIsBoundedByTheEntriesTheFileHolds) {
+  std::string entries;
+  for (int n = 0; n < 3; ++n)
+    entries +=
+        "<File Type=\"ShapeFile_" + std::to_string(n) + "\" Path=\"/s" + std::to_string(n) + "\"/>";
+  for (int n = 0; n < 500; ++n)
+    entries += "<File Type=\"S" + std::to_string(n) + "\" Path=\"/p\"/>";
   CTempFolder folder;
-  const std::string path = folder.Write(
-      "Site2.qova",
-      Wrap("Project_Site2",
-           "<VARIABLE><Draw Property=\"NumShapeFile\" Value=\"2000000000\"/></VARIABLE>"));
-  const std::optional<CProjectFileContent> read = ReadProjectFile(path, "Site2");
-  ASSERT_TRUE(read.has_value());
-  EXPECT_LE(read->shapeFiles.size(), std::filesystem::file_size(path));
+  for (const char* count : {"2000000000", "2147483647"}) {
+    SCOPED_TRACE(count);
+    const std::string path = folder.Write(
+        "Site2.qova", Wrap("Project_Site2", "<VARIABLE><Draw Property=\"NumShapeFile\" Value=\"" +
+                                                std::string(count) + "\"/></VARIABLE><SHPFILES>" +
+                                                entries + "</SHPFILES>"));
+    const std::optional<CProjectFileContent> read = ReadProjectFile(path, "Site2");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->shapeFiles, (std::vector<std::string>{"/s0", "/s1", "/s2"}));
+  }
 }
 
 TEST(ProjectFile, NothingIsReadFromAMissingOrBrokenFile) {

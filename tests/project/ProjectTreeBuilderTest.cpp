@@ -1,8 +1,11 @@
 #include "project/ProjectTreeBuilder.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -156,6 +159,43 @@ TEST_F(ProjectTreeBuilder, ThreeDModelListsItsOwnFilesAndFindsItsParametersBesid
              "Simulation/Case-1/Sediment Final Results/Run-3 -> reach_Case-1/reach_Run-3(0).sdm3d "
              "(case 1)",
              "Simulation/Case-1/Sediment History Results -> reach_Case-1/reach.sed (case 1)"}));
+}
+
+// The times the folder itself is opened (listed) while the call runs, as the kernel reports
+// them; -1 when they cannot be watched.
+int FolderOpens(const std::string& folder, const std::function<void()>& call) {
+  const int watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (watcher < 0) return -1;
+  if (inotify_add_watch(watcher, folder.c_str(), IN_OPEN) < 0) {
+    close(watcher);
+    return -1;
+  }
+  call();
+  int opens = 0;
+  alignas(inotify_event) char events[4096];
+  for (ssize_t got; (got = read(watcher, events, sizeof events)) > 0;) {
+    for (ssize_t at = 0; at < got;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+      // An event without a name is the watched folder's own; its entries carry their names.
+      if ((event->mask & IN_OPEN) && event->len == 0) ++opens;
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  close(watcher);
+  return opens;
+}
+
+// The scan lists the project folder to find the cases; the 3D model's "Flow Parameters" search
+// beside the project file uses that listing.
+TEST_F(ProjectTreeBuilder, TheRebuildListsTheProjectFolderOnceInEitherModel) {
+  PutAll({"reach.pmt3d", "reach_Case-1/reach.geo", "reach_Case-2/reach.geo"});
+  for (const int mode : {0, 6}) {
+    SCOPED_TRACE(mode);
+    settings.modelMode = mode;
+    EXPECT_EQ(FolderOpens(folder.Path().string(), [this] { project.RebuildProjectTree(); }), 1);
+    const std::string caseItems = fileView.Branch("Case-2");
+    EXPECT_EQ(caseItems.find("\"Flow Parameters\"") != std::string::npos, mode == 6) << caseItems;
+  }
 }
 
 TEST_F(ProjectTreeBuilder, AuxiliaryLayersCarryCheckBoxesShown) {

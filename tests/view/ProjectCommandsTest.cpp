@@ -19,8 +19,10 @@
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
 #include "model/MeshBlock.h"
+#include "project/ProjectFile.h"
 #include "project/ProjectList.h"
 #include "render/Scene.h"
+#include "view/ProjectFileReader.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 
@@ -314,6 +316,43 @@ TEST_F(ProjectCommandsTest, AnUnreadableProjectFileFallsBackToTheGeometry) {
                          "RefreshVariableDisplay"}));
   EXPECT_EQ(state.m_strGeometryFile, base + ".geo");
   EXPECT_EQ(settings->treeItemPath, base + ".geo");
+}
+
+// Only a new project's name loses its blanks: a chosen project file keeps its name, which its
+// reader refuses before the project opens from the geometry beside it.
+TEST_F(ProjectCommandsTest, AProjectNamedWithABlankIsRefusedByItsReaderThenOpensFromItsGeometry) {
+  const std::string base = MakeProject("My Site");
+  CProjectFileContent saved;
+  saved.files.meshPath = base + "_Case-1/My Site.geo";
+  saved.variable.meshRun = "Case-1";
+  ASSERT_TRUE(WriteProjectFile(saved, "My Site", base + ".qova"));
+  CProjectFileReader reader(context, state, host);
+  host.onRead = [&reader](const std::string& path) { return reader.ReadProjectFile(path); };
+  std::size_t messagesBeforeTheMesh = 0;
+  host.onActivate = [&](int, const std::string&, int) {
+    messagesBeforeTheMesh = platform.Messages().size();
+  };
+  settings->meshRunName = "Case-1";
+  platform.QueueFileName(base + ".qova");
+  platform.ExpectNotice();
+
+  commands.OnFileOpenProjectFile();
+
+  ASSERT_EQ(platform.Messages().size(), 1u);
+  ExpectMessage(platform, 0, "The project name has spaces!\nLoading Project File Failed!", "Error",
+                MessageButtons::Ok, MessageIcon::Stop);
+  EXPECT_EQ(messagesBeforeTheMesh, 1u);
+  EXPECT_EQ(settings->projectBasePath, base);
+  EXPECT_EQ(state.m_strOpenProject, base);
+  EXPECT_EQ(state.m_strProjectName, "My Site");
+  EXPECT_EQ(host.CallsStartingWith("SetDocumentTitle"),
+            (Calls{"SetDocumentTitle " + base, "SetDocumentTitle " + base}));
+  EXPECT_EQ(host.CallsStartingWith("ActivateDataSet"),
+            (Calls{"ActivateDataSet 1 " + base + ".geo 1"}));
+  EXPECT_EQ(host.CallsStartingWith("LoadLatestRunResults"),
+            (Calls{"LoadLatestRunResults " + base + "_Case-1/My Site.geo"}));
+  EXPECT_EQ(state.m_nCaseCount, 2);
+  EXPECT_NE(projects.GetProject(base), nullptr);
 }
 
 TEST_F(ProjectCommandsTest, SaveAsGeometryFileDropsEveryEditSnapshot) {

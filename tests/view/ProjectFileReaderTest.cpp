@@ -515,6 +515,30 @@ TEST_F(ProjectFileReaderTest, ADeclinedFirstShapefileStillLetsTheSecondBeAdded) 
   EXPECT_EQ(state.m_shapePaths, content.shapeFiles);
 }
 
+// A file that lists the same shapefiles over and over asks once for each file it names.
+TEST_F(ProjectFileReaderTest, AShapefileListedManyTimesIsAskedForOnce) {
+  folder.Write("river_Case-1/river.geo", GoodGeometry());
+  const std::string roads = folder.Write("roads.shp", "shape");
+  CProjectFileContent content = MeshOnly();
+  for (int n = 0; n < 1500; ++n)
+    for (const char* name : {"gone", "roads", "lost"})
+      content.shapeFiles.push_back(folder.File(name));
+  platform.QueueAnswer(MessageAnswer::No);
+  platform.QueueAnswer(MessageAnswer::No);
+
+  EXPECT_EQ(Read(content), 1);
+
+  ASSERT_EQ(platform.Messages().size(), 2u);
+  ExpectMessage(platform, 0, Question(folder.File("gone")), "QOVA_GUI-Question",
+                MessageButtons::YesNo, MessageIcon::Question);
+  ExpectMessage(platform, 1, Question(folder.File("lost")), "QOVA_GUI-Question",
+                MessageButtons::YesNo, MessageIcon::Question);
+  EXPECT_EQ(host.CallsStartingWith("LoadShapeFileLayer"),
+            (Calls{"LoadShapeFileLayer " + roads + " 1 1"}));
+  EXPECT_EQ(state.m_shapePaths,
+            (Calls{folder.File("gone"), folder.File("roads"), folder.File("lost")}));
+}
+
 TEST_F(ProjectFileReaderTest, AProjectNameWithABlankIsRefused) {
   state.m_strProjectName = "My Site";
   const std::string path = folder.Write("My Site.qova", "<QOVA_GUI_Project/>");

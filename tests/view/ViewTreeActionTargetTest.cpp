@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "project/Project.h"
 #include "project/ProjectList.h"
 #include "project/TreeClickRules.h"
+#include "render/BackgroundImage.h"
+#include "render/Scene.h"
 
 namespace {
 
@@ -68,7 +71,9 @@ class ViewTreeActionTarget : public ::testing::Test {
   CTestPlatform platform;
   CCaseDataList dataStore;
   CProjectList projects{&dataStore};
-  CNotingTarget target{CViewContext{&settings, &dataStore, &projects, nullptr, nullptr}};
+  CScene scene;
+  CViewContext context{&settings, &dataStore, &projects, &scene, nullptr};
+  CNotingTarget target{context};
   CMemoryTreeControl fileView, variableView;
 
  private:
@@ -140,6 +145,73 @@ TEST_F(ViewTreeActionTarget, AMeshThatFailsItsCheckLeavesTheDisplayAsItWas) {
   EXPECT_EQ(target.Strings().caseFolder, folder.File("reach_Case-2"));
   EXPECT_EQ(target.Strings().lastCase[0], "Case-1");
   EXPECT_TRUE(target.calls.empty());
+}
+
+// A click on a map layer's check box as the tree control makes it, carried out by the view:
+// the box's new state.
+int ClickCheckBox(CViewTreeActionTarget& target, CGlobalSettings& settings,
+                  const TreeItemTexts& texts, int state) {
+  const int newState = TreeStateIconClick(texts, state, settings);
+  target.OnUpdate(kTreeClickHint);
+  return newState;
+}
+
+TEST_F(ViewTreeActionTarget, TheCheckBoxesOfImageAndPointDataSwitchTheScenesFlags) {
+  scene.Initialize(nullptr);
+  const CMeshNode points[2] = {};
+  scene.SetScatterPoints(points, 2);
+  CBackgroundImage& image = *scene.GetBackgroundImage();
+  image.SetShowFlagOrItemNumber(1);
+  const struct {
+    const char* item;
+    std::function<int()> flag;
+  } layers[] = {
+      {"Bitmap Image", [&] { return image.GetShown(); }},
+      {"Scatter Points", [&] { return scene.GetScatterShown(); }},
+      {"Measured Cross Sections", [&] { return scene.GetScatterShown(); }},
+      {"Digital Elevation Model", [&] { return scene.GetScatterShown(); }},
+  };
+  for (const auto& layer : layers) {
+    SCOPED_TRACE(layer.item);
+    const TreeItemTexts texts{layer.item, "Auxiliary Layers", "Project:: reach"};
+    EXPECT_EQ(ClickCheckBox(target, settings, texts, TreeStateShown), TreeStateHidden);
+    EXPECT_EQ(layer.flag(), 0);
+    EXPECT_EQ(ClickCheckBox(target, settings, texts, TreeStateHidden), TreeStateShown);
+    EXPECT_EQ(layer.flag(), 1);
+  }
+  EXPECT_EQ(scene.GetScatterCount(), 2) << "the points stay bound while hidden";
+}
+
+TEST_F(ViewTreeActionTarget, AShapefilesCheckBoxSwitchesItsOwnShapesAndBindsThemAgain) {
+  settings.AddShapeFileName(folder.File("levee"));
+  settings.AddShapeFileName(folder.File("roads"));
+  CShapeLayers& shapes = Project().Shapes();
+  shapes.m_pShapes.resize(3);
+  shapes.m_pShapes[0].layerNumber = 0;
+  shapes.m_pShapes[1].layerNumber = 1;
+  shapes.m_pShapes[2].layerNumber = 1;
+  shapes.m_nShapeCount = 3;
+  shapes.m_nShapeLayers = 2;
+  const auto shown = [&] {
+    std::vector<int> flags;
+    for (const CShapeObject& shape : shapes.m_pShapes) flags.push_back(shape.shown);
+    return flags;
+  };
+  const TreeItemTexts roads{"roads", "Shape Files", "Auxiliary Layers"};
+
+  EXPECT_EQ(ClickCheckBox(target, settings, roads, TreeStateShown), TreeStateHidden);
+  EXPECT_EQ(shown(), (std::vector<int>{1, 0, 0}));
+  EXPECT_EQ(scene.GetShapeCount(), 3);
+  EXPECT_EQ(scene.GetShapesShown(), 1);
+
+  EXPECT_EQ(ClickCheckBox(target, settings, roads, TreeStateHidden), TreeStateShown);
+  EXPECT_EQ(shown(), (std::vector<int>{1, 1, 1}));
+
+  // Without shapes, showing binds none: the scene has nothing to draw.
+  shapes.m_pShapes.clear();
+  shapes.m_nShapeCount = 0;
+  ClickCheckBox(target, settings, roads, TreeStateHidden);
+  EXPECT_EQ(scene.GetShapeCount(), 0);
 }
 
 // Without a current project, or with operations the view does not have yet, a click does no
