@@ -240,6 +240,38 @@ class PSSetParametersTest : public QObject {
     QVERIFY(CTempFolder::Read(CaseFile(".ph_pmt")).find("9.70000000") != std::string::npos);
   }
 
+  // A time half typed is not refused while it is typed, but Apply, OK and another tab each
+  // read it back with the framework's message and stay where the user is.
+  void aHalfTypedTimeIsRefusedByApplyOkAndThePageChange_data() {
+    QTest::addColumn<QString>("leftBy");
+    QTest::newRow("Apply") << "Apply";
+    QTest::newRow("OK") << "OK";
+    QTest::newRow("tab") << "tab";
+  }
+  void aHalfTypedTimeIsRefusedByApplyOkAndThePageChange() {
+    QFETCH(QString, leftBy);
+    CPSSetParameters& sheet = Open(0);
+    auto* time = Control<QLineEdit>("1122");
+    TypeInto(time, "2e-");
+    ASSERT_MESSAGE_COUNT(0);
+    (*m_platform)->ExpectNotice();
+    if (leftBy == "Apply")
+      QTest::mouseClick(sheet.ApplyButton(), Qt::LeftButton);
+    else if (leftBy == "OK")
+      QTest::mouseClick(sheet.OkButton(), Qt::LeftButton);
+    else
+      sheet.findChild<QTabWidget*>()->setCurrentIndex(1);
+    ASSERT_MESSAGE_COUNT(1);
+    CompareRefusal((*m_platform)->Messages()[0], "Please enter a number.");
+    QTest::qWait(20);
+    ASSERT_MESSAGE_COUNT(1);
+    QVERIFY(sheet.isVisible());
+    QCOMPARE(CurrentTab(sheet), QString("Simulation Parameters"));
+    QCOMPARE(QApplication::focusWidget(), time);
+    QVERIFY(WrittenFiles().empty());
+    QCOMPARE(m_record->simulationTime, 100.0);
+  }
+
   void aWindTypeThatNeedsWindDrivenFlowLeavesTheWindFileAlone() {
     const std::string oldWind = m_folder->Write("river_Case-1/river.wind", "0\r\n");
     CPSSetParameters& sheet = Open(0);
