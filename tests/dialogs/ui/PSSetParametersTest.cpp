@@ -182,6 +182,29 @@ class PSSetParametersTest : public QObject {
              std::string("3\r\n5e-05\r\n0.0001\r\n0.002\r\n3\t0.05\r\n"));
   }
 
+  // Values read from the files into edits the user cannot change are no reason to refuse OK:
+  // the sheet closes and writes them back as they were.
+  void theSedimentSheetSavesOutOfRangeValuesItShowsDisabled() {
+    m_record->SetSizeClassCount(1);
+    m_record->SetSizeClassDiameter(0, 0.0001);
+    m_record->schmidtNumber = 2e10;
+    m_record->bedRockOption = 0;
+    m_record->rockErosionCoefficient = 2e15;
+    CPSSetParameters& sheet = Open(1);
+    QVERIFY(ShowTab("Sediment Transport"));
+    QVERIFY(ShowTab("Sediment"));
+    QVERIFY(ShowTab("Sediment Transport"));
+    sheet.OkButton()->click();
+    ASSERT_MESSAGE_COUNT(0);
+    QCOMPARE(sheet.result(), int(QDialog::Accepted));
+    CModelParameterSet reread;
+    reread.caseFolder = CaseFolder();
+    reread.caseName = "river";
+    reread.ReadSedimentParameters();
+    QCOMPARE(reread.schmidtNumber, 2e10);
+    QCOMPARE(reread.rockErosionCoefficient, 2e15);
+  }
+
   void flowApplyOnAFreshSetWritesEveryBaseFile() {
     CPSSetParameters& sheet = Open(0);
     TypeInto(Control<QLineEdit>("1122"), "100");
