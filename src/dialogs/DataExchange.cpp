@@ -1,6 +1,7 @@
 #include "dialogs/DataExchange.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -13,6 +14,15 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool OnlyBlanksFrom(const char* end) {
   while (*end && IsBlank(*end)) ++end;
   return *end == '\0';
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Skips the digits at `at`; true when there was at least one.
+bool SkipDigits(const std::string& text, std::size_t& at) {
+  const std::size_t start = at;
+  while (at < text.size() && IsDigit(text[at])) ++at;
+  return at > start;
 }
 
 }  // namespace
@@ -57,6 +67,23 @@ std::optional<ExchangeFailure> ReadNumber(const std::string& text, double& value
   if (end == start || errno == ERANGE || !OnlyBlanksFrom(end)) return failure;
   value = read;
   return std::nullopt;
+}
+
+bool IsNumberBeingTyped(const std::string& text) {
+  std::size_t at = 0;
+  while (at < text.size() && IsBlank(text[at])) ++at;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+  bool mantissa = SkipDigits(text, at);
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    mantissa = SkipDigits(text, at) || mantissa;
+  }
+  if (at == text.size()) return !mantissa;
+  // Only a number already begun can take an exponent.
+  if (!mantissa || (text[at] != 'e' && text[at] != 'E')) return false;
+  ++at;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+  return at == text.size();
 }
 
 std::optional<ExchangeFailure> CheckIntegerRange(int value, int minimum, int maximum) {

@@ -22,6 +22,10 @@ std::string EditText(int value);
 std::optional<ExchangeFailure> ReadInteger(const std::string& text, int& value);
 // Numbers in the C locale's form; anything else is refused with "Please enter a number.".
 std::optional<ExchangeFailure> ReadNumber(const std::string& text, double& value);
+// Whether the text, though no number yet, becomes one as the user goes on typing: nothing but
+// blanks, a sign, a point, or a number whose exponent has no digits yet ("", "-", ".", "2e",
+// "2e-"). A number itself is not such a text.
+bool IsNumberBeingTyped(const std::string& text);
 // "Please enter an integer between 2 and 100." for a value outside the bounds (both included).
 std::optional<ExchangeFailure> CheckIntegerRange(int value, int minimum, int maximum);
 // "Please enter a number between 0 and 1.", the bounds in the shortest exact form.

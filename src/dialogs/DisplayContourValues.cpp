@@ -87,22 +87,20 @@ std::string CDisplayContourValues::EditText(ContourEdit edit) const {
 std::optional<ContourRefusal> CDisplayContourValues::Validate() const {
   if (auto failure = CheckIntegerRange(labelDigits, 0, kContourMaximumDigits))
     return ContourRefusal{ContourEdit::DigitNumber, *failure};
-  // Unguarded, one level divides by zero and an interval that is not positive, or too small
-  // for the range, gives no usable number of levels.
+  // Unguarded, one level divides by zero, an interval that is not positive gives no usable
+  // number of levels, and more levels than can be drawn only cost time and memory.
   if (rangeMode == 0) {
-    if (auto failure =
-            CheckIntegerRange(levelCount, kContourMinimumLevels, std::numeric_limits<int>::max()))
+    if (auto failure = CheckIntegerRange(levelCount, kContourMinimumLevels, kMostContourLevels))
       return ContourRefusal{ContourEdit::Levels, *failure};
     return std::nullopt;
   }
   if (!(interval > 0.0))
     return ContourRefusal{ContourEdit::Interval, {"Please enter a number greater than 0."}};
   const double levels = LevelsOfInterval(currentMaximum - currentMinimum, interval);
-  if (!(levels >= double(std::numeric_limits<int>::min()) &&
-        levels <= double(std::numeric_limits<int>::max())))
+  if (!(levels >= double(std::numeric_limits<int>::min()) && levels <= kMostContourLevels))
     return ContourRefusal{ContourEdit::Interval,
                           {"Please enter a larger interval: this one gives more than " +
-                           std::to_string(std::numeric_limits<int>::max()) + " levels."}};
+                           std::to_string(kMostContourLevels) + " levels."}};
   return std::nullopt;
 }
 

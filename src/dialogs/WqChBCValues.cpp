@@ -6,9 +6,12 @@
 #include "dialogs/pages/CurveSeriesEdit.h"
 #include "dialogs/pages/WqConstituents.h"
 #include "formats/ModelParameterSet.h"
+#include "io/Paths.h"
 #include "model/DataSet.h"
+#include "model/GlobalSettings.h"
 #include "model/NodeStringGroup.h"
 #include "model/Variable.h"
+#include "project/CaseFolders.h"
 #include "project/Project.h"
 
 namespace {
@@ -67,6 +70,16 @@ SeriesPair ChemicalPair() { return {kChemicalTimeSeries, kChemicalLoadSeries, -1
 }  // namespace
 
 const std::array<WqChBCEditInfo, 2>& WqChBCEdits() { return kEdits; }
+
+bool CaseSimulatesInletLoads(const CGlobalSettings& settings) {
+  const std::string projectName = FileNameOf(settings.projectBasePath);
+  if (projectName.empty()) return false;
+  const std::string caseFolder = settings.projectBasePath + "_" + settings.meshRunName;
+  const std::string waterQuality = projectName + ".wq_opt", chemical = projectName + ".ch_opt";
+  for (const std::string& name : CCaseFolders::ListFolder(caseFolder))
+    if (name == waterQuality || name == chemical) return true;
+  return false;
+}
 
 std::string WaterQualityTimeSeries(int constituent) {
   return "WQ_" + std::to_string(constituent) + "_TIME";

@@ -15,6 +15,7 @@
 #include "dialogs/DataExchange.h"
 #include "dialogs/TimeSeriesEditor.h"
 
+class CGlobalSettings;
 class CModelParameterSet;
 class CNodeStringGroup;
 class CNodeStringSegment;
@@ -36,6 +37,10 @@ constexpr const char* kChemicalTimeSeries = "CH_HYD_TIME";
 constexpr const char* kChemicalLoadSeries = "CH_HYD_LOAD";
 // A made time series runs one ordinate an hour.
 constexpr double kBoundarySeriesInterval = 3600.0;
+
+// Whether the case shown runs water quality or a chemical: its folder holds the options file
+// that the water-quality or the chemical sheet writes. Only then has an inlet loads to give.
+bool CaseSimulatesInletLoads(const CGlobalSettings& settings);
 
 // Constituent c (1 to 8) keeps "WQ_c_TIME" (id 2 (c - 1)) and "WQ_c_LOAD" (id 2 (c - 1) + 1).
 std::string WaterQualityTimeSeries(int constituent);

@@ -5,10 +5,10 @@
 
 #include "dialogs/pages/ParameterSheetPlan.h"
 #include "formats/FlowHistoryScan.h"
+#include "formats/GeometryFile.h"
 #include "formats/ModelParameterSet.h"
 #include "io/Paths.h"
 #include "model/GlobalSettings.h"
-#include "model/MeshBlock.h"
 #include "platform/Platform.h"
 #include "platform/ProgressBar.h"
 #include "project/CaseFolders.h"
@@ -26,27 +26,31 @@ namespace {
 
 constexpr int k3DModel = 6;
 constexpr int kRescanCase = 0;
+// The node code of a dead node in a geometry file, as a mesh block reads it.
+constexpr int kDeadNodeCode = -10000;
 
-// The nodes of the mesh's first plane that are not dead: one block each in a flow history record.
-std::int64_t ActiveNodeCount(const CMeshBlock& mesh) {
-  const std::size_t plane = static_cast<std::size_t>(mesh.ni) * static_cast<std::size_t>(mesh.nj);
+// The nodes of a case's geometry file that are not dead: one block each in a record of the flow
+// history the solver wrote from that mesh.
+class CActiveNodeCount : public IGeometryNodeSink {
+ public:
+  void TakeNode(int /*n*/, const GeometryNode& node) override {
+    active += node.code != kDeadNodeCode;
+  }
   std::int64_t active = 0;
-  for (std::size_t n = 0; n < plane && n < mesh.Nodes().size(); ++n)
-    active += mesh.Nodes()[n].code != mesh.deadCode;
-  return active;
-}
+};
 
 // The water-quality run follows the frames of the case's flow history: their number and the
-// times of the first and last go into the record, which the options page shows. Only the two
-// times are read: the mesh, its data and the project's open history stay as they are. Without a
-// history (or a mesh to size its records) the option file's frame count stands, and no times
-// of another case's history are shown.
-void TakeFlowHistoryFrames(CProject& project, CModelParameterSet& record) {
+// times of the first and last go into the record, which the options page shows. The records are
+// sized by the case's own mesh, read from its geometry file, whatever case the view shows; only
+// the two times are read of the history, and the mesh, its data and the project's open history
+// stay as they are. Without a history or a geometry to size its records the option file's frame
+// count stands, and no times of another case's history are shown.
+void TakeFlowHistoryFrames(CModelParameterSet& record) {
   record.wqFlowStartTime = record.wqFlowEndTime = 0.0;
-  const CMeshBlock* mesh = project.CaseMesh().m_pMesh;
-  if (!mesh) return;
   CWaitCursor wait;
-  const auto frames = ScanFlowHistoryFrames(record.FilePath(".his"), ActiveNodeCount(*mesh));
+  CActiveNodeCount nodes;
+  if (!ReadGeometryFile(record.FilePath(".geo"), {GeometryLines::Numbers}, nodes).Ok()) return;
+  const auto frames = ScanFlowHistoryFrames(record.FilePath(".his"), nodes.active);
   if (!frames) return;
   record.wqFlowFrameCount = frames->frameCount;
   record.wqFlowStartTime = frames->firstTime;
@@ -165,7 +169,7 @@ void CParameterCommands::OpenSheet(const Opening& opening, std::string& targetCa
       break;
     case kWaterQualityMode:
       record.ReadWaterQualityFiles();
-      TakeFlowHistoryFrames(*project, record);
+      TakeFlowHistoryFrames(record);
       break;
     case kChemicalMode:
       record.ReadChemicalFiles();

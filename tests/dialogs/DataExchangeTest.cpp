@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "dialogs/DisplayChoices.h"
 
 namespace {
@@ -47,6 +49,29 @@ TEST(DataExchange, RangesIncludeTheirBoundsAndNameThemWhenRefused) {
   EXPECT_EQ(CheckNumberRange(1.5, 0.0, 1.0)->message, "Please enter a number between 0 and 1.");
   EXPECT_EQ(CheckNumberRange(-1.0, 0.5, 90.0)->message,
             "Please enter a number between 0.5 and 90.");
+}
+
+// What the user may still be typing is told apart from a number and from text that no further
+// key makes one; every text here is refused by ReadNumber or taken by it, never both.
+TEST(DataExchange, ANumberHalfTypedIsToldApartFromNumbersAndFromText) {
+  const struct {
+    const char* text;
+    bool beingTyped;
+  } cases[] = {
+      {"", true},    {"  ", true},    {"-", true},      {"+", true},      {".", true},
+      {"-.", true},  {"2e", true},    {"2e-", true},    {" 1.5E+", true}, {".5e", true},
+      {"2", false},  {"2.", false},   {"2e-15", false}, {"2 ", false},    {"abc", false},
+      {"e", false},  {".e", false},   {"-e5", false},   {"2e-1x", false}, {"2 e", false},
+      {"--", false}, {"1.2.", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.text + "\"");
+    EXPECT_EQ(IsNumberBeingTyped(c.text), c.beingTyped);
+    double value = 0.0;
+    if (c.beingTyped) {
+      EXPECT_TRUE(ReadNumber(c.text, value));
+    }
+  }
 }
 
 TEST(DisplayChoices, ColourCombosOpenOnTheNamedColourOrCustomAndKeepCustomColours) {

@@ -130,6 +130,9 @@ TEST_F(DisplayContourValuesTest, TheRangeModeDerivesTheOtherValueAndSetsBothDisp
       {"11 levels on 0 to 10", 0, 0.0, 10.0, 7.0, 11, 1.0, 11},
       {"interval 0.5 on -2 to 2.2", 1, -2.0, 2.2, 0.5, 2, 0.5, 9},
       {"2 levels on -3 to 1", 0, -3.0, 1.0, 7.0, 2, 4.0, 2},
+      // The most levels there can be, given or derived.
+      {"1000 levels on 0 to 999", 0, 0.0, 999.0, 7.0, 1000, 1.0, 1000},
+      {"interval 0.5 on 0 to 499.5", 1, 0.0, 499.5, 0.5, 2, 0.5, 1000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -163,15 +166,21 @@ TEST_F(DisplayContourValuesTest, UnderivableLevelsAndBadDigitsAreRefusedAndNothi
     const char* message;
   } cases[] = {
       {"one level", 0, 1, 3, 0.5, 10.0, ContourEdit::Levels,
-       "Please enter an integer between 2 and 2147483647."},
+       "Please enter an integer between 2 and 1000."},
       {"no level", 0, 0, 3, 0.5, 10.0, ContourEdit::Levels,
-       "Please enter an integer between 2 and 2147483647."},
+       "Please enter an integer between 2 and 1000."},
       {"zero interval", 1, 21, 3, 0.0, 10.0, ContourEdit::Interval,
        "Please enter a number greater than 0."},
       {"negative interval", 1, 21, 3, -2.0, 10.0, ContourEdit::Interval,
        "Please enter a number greater than 0."},
+      {"as many levels as an int holds", 0, 2147483647, 3, 0.5, 10.0, ContourEdit::Levels,
+       "Please enter an integer between 2 and 1000."},
+      {"one level more than can be drawn", 0, 1001, 3, 0.5, 10.0, ContourEdit::Levels,
+       "Please enter an integer between 2 and 1000."},
       {"more levels than an int holds", 1, 21, 3, 1e-9, 1e6, ContourEdit::Interval,
-       "Please enter a larger interval: this one gives more than 2147483647 levels."},
+       "Please enter a larger interval: this one gives more than 1000 levels."},
+      {"an interval giving 1011 levels", 1, 21, 3, 0.0099, 10.0, ContourEdit::Interval,
+       "Please enter a larger interval: this one gives more than 1000 levels."},
       {"11 digits", 0, 21, 11, 0.5, 10.0, ContourEdit::DigitNumber,
        "Please enter an integer between 0 and 10."},
       {"negative digits", 1, 21, -1, 0.5, 10.0, ContourEdit::DigitNumber,

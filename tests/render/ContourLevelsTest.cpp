@@ -56,8 +56,6 @@ TEST(ContourLevels, WhatCannotBeDerivedKeepsTheStoredValue) {
       {"negative interval", 0.0, 10.0, 1, -3.0, 15},
       {"interval not a number", 0.0, 10.0, 1, kNaN, 15},
       {"infinite interval", 0.0, 10.0, 1, kInfinity, 15},
-      {"count beyond an int", 0.0, 10.0, 1, 1e-300, 15},
-      {"count just beyond an int", 0.0, 2147483647.0, 1, 1.0, 15},
       {"infinite range", 0.0, kInfinity, 1, 1.0, 15},
       {"range not a number", kNaN, 10.0, 1, 1.0, 15},
   };
@@ -75,11 +73,40 @@ TEST(ContourLevels, WhatCannotBeDerivedKeepsTheStoredValue) {
   }
 }
 
-TEST(ContourLevels, TheLargestCountThatFitsIsTaken) {
-  double interval = 1.0;
-  int count = 15;
-  ComputeContourLevels(0.0, 2147483646.0, 1, interval, count);
-  EXPECT_EQ(count, std::numeric_limits<int>::max());
+// However the number comes (typed, read from a project, derived from a fine interval) no more
+// levels are drawn than there are colours to tell them apart; the interval then spreads them
+// over the range.
+TEST(ContourLevels, NoMoreLevelsThanCanBeDrawnAreTaken) {
+  struct Case {
+    const char* name;
+    double max;
+    int mode;
+    double interval;
+    int count;
+    double expectedInterval;
+    int expectedCount;
+  } cases[] = {
+      {"interval giving the most there can be", 999.0, 1, 1.0, 15, 1.0, 1000},
+      {"interval giving one more", 1000.0, 1, 1.0, 15, 1000.0 / 999, 1000},
+      {"interval giving as many as an int holds", 2147483646.0, 1, 1.0, 15, 2147483646.0 / 999,
+       1000},
+      {"interval giving more than an int holds", 10.0, 1, 1e-300, 15, 10.0 / 999, 1000},
+      {"count given, the most there can be", 10.0, 0, 0.0, 1000, 10.0 / 999, 1000},
+      {"count given, as many as an int holds", 10.0, 0, 0.0, 2147483647, 10.0 / 999, 1000},
+      // The interval cannot give the number; the stored one is bounded all the same.
+      {"interval of 0 and a stored count beyond", 10.0, 1, 0.0, 5000, 0.0, 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    double interval = c.interval;
+    int count = c.count;
+    const ContourLevels levels = ComputeContourLevels(0.0, c.max, c.mode, interval, count);
+    EXPECT_EQ(count, c.expectedCount);
+    EXPECT_DOUBLE_EQ(interval, c.expectedInterval);
+    EXPECT_EQ(levels.count, c.expectedCount);
+    EXPECT_DOUBLE_EQ(levels.Level(levels.count - 1),
+                     c.mode == 1 && c.interval == 0.0 ? 0.0 : c.max);
+  }
 }
 
 TEST(ContourLevels, LevelsRunFromTheMinimumByTheInterval) {

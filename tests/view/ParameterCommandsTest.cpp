@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -104,6 +105,17 @@ class ParameterCommandsTest : public testing::Test {
   CParameterCommands commands{context, state, host};
 };
 
+// A case's geometry file of ni x nj nodes, those numbered in `dead` with the dead code.
+std::string GeometryText(int ni, int nj, const std::vector<int>& dead) {
+  std::string text = std::to_string(ni) + "\t" + std::to_string(nj) + "\n";
+  for (int n = 0; n < ni * nj; ++n) {
+    const bool isDead = std::find(dead.begin(), dead.end(), n) != dead.end();
+    text += std::to_string(n % ni) + "\t" + std::to_string(n / ni) + "\t1\t0\t" +
+            (isDead ? "-10000" : "0") + "\t0.03\n";
+  }
+  return text;
+}
+
 }  // namespace
 
 TEST_F(ParameterCommandsTest, EachCommandOpensItsModeOnTheCurrentCase) {
@@ -171,16 +183,18 @@ TEST_F(ParameterCommandsTest, AnItemOfAnotherCaseReadsNamesAndWritesThatCase) {
 }
 
 // The water-quality sheet opens on the frames of the case's flow history, read from the file's
-// size and two record times only: the mesh under the view keeps its bed.
+// size and two record times only, its records sized by the case's own mesh: the mesh under the
+// view, of another size, neither sizes them nor changes.
 TEST_F(ParameterCommandsTest, TheWaterQualitySheetTakesTheFramesOfTheCaseFlowHistory) {
-  CMeshBlock mesh("river", 0);
-  mesh.SetUp("river", 0, 3, 2, 1);
+  CMeshBlock shown("river", 0);
+  shown.SetUp("river", 0, 2, 2, 1);
   {
-    auto nodes = mesh.EditNodes();
-    for (int n = 0; n < 6; ++n) nodes[static_cast<std::size_t>(n)].Set(n, 2.0 * n, 10.0 + n, 0);
-    nodes[4].code = mesh.deadCode;
+    auto nodes = shown.EditNodes();
+    for (int n = 0; n < 4; ++n) nodes[static_cast<std::size_t>(n)].Set(n, 2.0 * n, 10.0 + n, 0);
   }
-  Project().CaseMesh().m_pMesh = &mesh;
+  Project().CaseMesh().m_pMesh = &shown;
+  // Five active nodes of six.
+  folder.Write("river_Case-1/river.geo", GeometryText(3, 2, {4}));
   folder.Write("river_Case-1/river.wq_opt", "1\r\n1\t2\t1\r\n1\t1\t1\r\n10");
   folder.Write("river_Case-1/river.his", FlowHistoryBytes(5, {600.0, 1200.0, 1800.0}));
 
@@ -192,7 +206,7 @@ TEST_F(ParameterCommandsTest, TheWaterQualitySheetTakesTheFramesOfTheCaseFlowHis
   // The wait cursor covers the scan, not the sheet.
   EXPECT_EQ(host.opened[0].waitCursor, 0);
   EXPECT_EQ(platform.WaitCursorDepth(), 0);
-  for (int n = 0; n < 6; ++n) EXPECT_EQ(mesh.Nodes()[static_cast<std::size_t>(n)].z, 10.0 + n);
+  for (int n = 0; n < 4; ++n) EXPECT_EQ(shown.Nodes()[static_cast<std::size_t>(n)].z, 10.0 + n);
 
   // Without a history the option file's count stands, and no times are left from before.
   fs::remove(folder.File("river_Case-1/river.his"));
@@ -201,6 +215,41 @@ TEST_F(ParameterCommandsTest, TheWaterQualitySheetTakesTheFramesOfTheCaseFlowHis
   EXPECT_EQ(host.opened[1].frameCount, 10);
   EXPECT_EQ(host.opened[1].startTime, 0.0);
   EXPECT_EQ(host.opened[1].endTime, 0.0);
+  Project().CaseMesh().m_pMesh = nullptr;
+}
+
+// Opened from another case's item, the sheet counts that case's frames by that case's mesh, and
+// OK writes them into that case's options file.
+TEST_F(ParameterCommandsTest, AnotherCaseFlowHistoryIsSizedByItsOwnMesh) {
+  CMeshBlock shown("river", 0);
+  shown.SetUp("river", 0, 3, 2, 1);
+  Project().CaseMesh().m_pMesh = &shown;
+  folder.Write("river_Case-1/river.geo", GeometryText(3, 2, {}));
+  // Twelve nodes, two dead: records of 16 + 48 x 10 bytes.
+  folder.Write("river_Case-2/river.geo", GeometryText(4, 3, {0, 11}));
+  folder.Write("river_Case-2/river.wq_opt", "1\r\n1\t2\t1\r\n1\t1\t1\r\n10");
+  folder.Write("river_Case-2/river.his", FlowHistoryBytes(10, {60.0, 120.0, 180.0, 240.0}));
+  host.onOk = [](CModelParameterSet& record) { record.WriteWaterQualityFiles(); };
+
+  commands.SetTargetCase(TreeItemWaterQualityOptions, "Case-2");
+  commands.OnSetWaterQualityParameters();
+  ASSERT_EQ(host.opened.size(), 1u);
+  EXPECT_EQ(host.opened[0].folder, folder.File("river_Case-2"));
+  EXPECT_EQ(host.opened[0].frameCount, 4);
+  EXPECT_EQ(host.opened[0].startTime, 60.0);
+  EXPECT_EQ(host.opened[0].endTime, 240.0);
+  CModelParameterSet reader;
+  reader.caseFolder = folder.File("river_Case-2");
+  reader.caseName = "river";
+  reader.ReadWaterQualityFiles();
+  EXPECT_EQ(reader.wqFlowFrameCount, 4);
+
+  // A geometry that cannot be read sizes nothing: the option file's count stands.
+  folder.Write("river_Case-2/river.geo", "");
+  commands.OnSetWaterQualityParameters();
+  ASSERT_EQ(host.opened.size(), 2u);
+  EXPECT_EQ(host.opened[1].frameCount, 4);
+  EXPECT_EQ(host.opened[1].startTime, 0.0);
   Project().CaseMesh().m_pMesh = nullptr;
 }
 

@@ -251,18 +251,19 @@ void CCohesiveSampleValues::FillLayerGrid() {
   m_layerGrid = std::move(grid);
 }
 
-void CCohesiveSampleValues::ReadLayerGrid() {
+void CCohesiveSampleValues::ReadLayerGrid(int classes, int layers) {
   if (!m_curves || m_samples == 0) return;
   const int c = m_current;
+  const int shownLayers = std::min(m_layers, layers), shownClasses = std::min(m_classes, classes);
   CField* bed = m_curves->PeekField(kBedFractionField);
   for (std::size_t n = 0; n < kLayerFields.size(); ++n) {
     CField* field = m_curves->PeekField(kLayerFields[n]);
-    for (int l = 0; l < m_layers; ++l)
+    for (int l = 0; l < shownLayers; ++l)
       StoreCell(field, l, c, m_layerGrid.Text(l + 2, static_cast<int>(n) + 1));
   }
-  for (int l = 0; l < m_layers; ++l)
-    for (int k = 0; k < m_classes; ++k)
-      StoreCell(bed, l * m_classes + k, c, m_layerGrid.Text(l + 2, 5 + k));
+  for (int l = 0; l < shownLayers; ++l)
+    for (int k = 0; k < shownClasses; ++k)
+      StoreCell(bed, l * classes + k, c, m_layerGrid.Text(l + 2, 5 + k));
 }
 
 void CCohesiveSampleValues::AddSample() {
@@ -289,7 +290,7 @@ void CCohesiveSampleValues::AddSample() {
 
 void CCohesiveSampleValues::SelectSample(int index) {
   if (index < 0 || index >= m_samples) return;
-  ReadLayerGrid();
+  ReadLayerGrid(m_classes, m_layers);
   m_current = index;
   FillLayerGrid();
 }
@@ -297,13 +298,20 @@ void CCohesiveSampleValues::SelectSample(int index) {
 void CCohesiveSampleValues::Store(CModelParameterSet& record) {
   record.cohesiveSampleCount = m_samples;
   if (!m_curves) return;
+  // The size-class page stores first and may have changed the counts the grids were filled
+  // with: the fields follow the record's counts, and each cell goes to its class and layer
+  // where they are still there.
+  const int classes = std::max(record.cohesiveSizeClassCount, 0);
+  const int layers = std::max(record.cohesiveBedLayerCount, 0);
+  ReshapeCohesiveFields(*m_curves, classes, layers);
   CVariable* series[3] = {};
   for (std::size_t n = 0; n < kSampleSeries.size(); ++n)
     series[n] = m_curves->PeekVariable(kSampleSeries[n]);
   CField* fractions = m_curves->PeekField(kSuspendedFractionField);
   for (int s = 0; s < m_samples; ++s) {
     for (int n = 0; n < 3; ++n) StoreCell(series[n], s, m_sampleGrid.Text(s + 2, n + 1));
-    for (int k = 0; k < m_classes; ++k) StoreCell(fractions, k, s, m_sampleGrid.Text(s + 2, 4 + k));
+    for (int k = 0; k < std::min(m_classes, classes); ++k)
+      StoreCell(fractions, k, s, m_sampleGrid.Text(s + 2, 4 + k));
   }
-  ReadLayerGrid();
+  ReadLayerGrid(classes, layers);
 }

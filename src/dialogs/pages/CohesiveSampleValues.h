@@ -66,14 +66,17 @@ class CCohesiveSampleValues {
   // grid keeps its texts. An index that is no sample changes nothing.
   void SelectSample(int index);
   // The sample count into the record, the sample grid into every sample and the layer grid into
-  // the current sample. Cells that are no number store 0; missing series are skipped.
+  // the current sample. Cells that are no number store 0; missing series are skipped. The fields
+  // are first brought to the record's class and layer counts, which the size-class page may have
+  // changed since the grids were filled.
   void Store(CModelParameterSet& record);
 
  private:
   void FillGrids();
   void FillSampleGrid();
   void FillLayerGrid();
-  void ReadLayerGrid();
+  // The layer grid into the current sample of fields laid out by `classes` and `layers`.
+  void ReadLayerGrid(int classes, int layers);
 
   bool m_loaded = false;
   CDataSet* m_curves = nullptr;

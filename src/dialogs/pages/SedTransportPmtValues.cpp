@@ -85,19 +85,33 @@ void CSedTransportPmtValues::Store(CModelParameterSet& record) {
 
 std::optional<SedTransportRefusal> CSedTransportPmtValues::ReadEdits(
     const std::array<std::string, kSedTransportEditCount>& texts) {
+  std::array<double*, kSedTransportEditCount> values = {&adaptationLength, &adaptationFactor,
+                                                        &schmidtNumber};
   std::array<double, kSedTransportEditCount> read{};
   for (int edit = 0; edit < kSedTransportEditCount; ++edit) {
     const auto index = static_cast<std::size_t>(edit);
-    if (auto failure = ReadNumber(texts[index], read[index]))
-      return SedTransportRefusal{static_cast<SedTransportEdit>(edit), *failure};
+    const auto which = static_cast<SedTransportEdit>(edit);
+    read[index] = *values[index];
+    if (!EditEnabled(which)) continue;
+    auto failure = ReadNumber(texts[index], read[index]);
+    if (!failure && which == kSchmidtNumberEdit)
+      failure = CheckNumberRange(read[index], kSchmidtNumberMinimum, kSchmidtNumberMaximum);
+    if (failure) return SedTransportRefusal{which, *failure};
   }
-  if (auto failure =
-          CheckNumberRange(read[kSchmidtNumberEdit], kSchmidtNumberMinimum, kSchmidtNumberMaximum))
-    return SedTransportRefusal{kSchmidtNumberEdit, *failure};
-  adaptationLength = read[kAdaptationLengthEdit];
-  adaptationFactor = read[kAdaptationFactorEdit];
-  schmidtNumber = read[kSchmidtNumberEdit];
+  for (std::size_t index = 0; index < values.size(); ++index) *values[index] = read[index];
   return std::nullopt;
+}
+
+bool CSedTransportPmtValues::EditEnabled(SedTransportEdit edit) const {
+  switch (edit) {
+    case kAdaptationLengthEdit:
+      return LengthEditEnabled();
+    case kAdaptationFactorEdit:
+      return FactorEditEnabled();
+    case kSchmidtNumberEdit:
+      return false;
+  }
+  return false;
 }
 
 std::array<std::string, kSedTransportEditCount> CSedTransportPmtValues::EditTexts() const {

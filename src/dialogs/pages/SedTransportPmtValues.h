@@ -98,6 +98,9 @@ class CSedTransportPmtValues {
   // settings are reset outside the cohesive mode, in the page as in the record.
   void Store(CModelParameterSet& record);
 
+  // The enabled edits are taken all or none; a disabled edit keeps the value read with the
+  // page and is not checked, since the user can neither see a refusal's focus there nor
+  // correct it.
   std::optional<SedTransportRefusal> ReadEdits(
       const std::array<std::string, kSedTransportEditCount>& texts);
   std::array<std::string, kSedTransportEditCount> EditTexts() const;
@@ -106,6 +109,8 @@ class CSedTransportPmtValues {
   int ModeIndex() const;
   bool LengthEditEnabled() const { return lengthOption == kSpecifiedLengthOption; }
   bool FactorEditEnabled() const { return factorOption == kSpecifiedFactorOption; }
+  // The Schmidt number is shown only: the solver takes it from its file.
+  bool EditEnabled(SedTransportEdit edit) const;
 
   // The user's choices, after the page's handlers.
   void SelectTransportMode(int index);

@@ -45,15 +45,18 @@ void CSedimentParametersValues::Store(CModelParameterSet& record) const {
 
 std::optional<SedimentRefusal> CSedimentParametersValues::ReadEdits(
     const std::array<std::string, kSedimentEditCount>& texts) {
-  std::array<double, kSedimentEditCount> read{};
-  int readTimeAdjust = 0;
+  std::array<double, kSedimentEditCount> read = {averageWidth, bedChangeLimit, specificGravity, 0.0,
+                                                 rockErosionCoefficient};
+  int readTimeAdjust = timeAdjust;
   for (int edit = 0; edit < kSedimentEditCount; ++edit) {
     const auto index = static_cast<std::size_t>(edit);
-    auto failure = edit == kTimeAdjustEdit ? ReadInteger(texts[index], readTimeAdjust)
-                                           : ReadNumber(texts[index], read[index]);
-    if (!failure && edit == kRockErosionEdit)
+    const auto which = static_cast<SedimentEdit>(edit);
+    if (!EditEnabled(which)) continue;
+    auto failure = which == kTimeAdjustEdit ? ReadInteger(texts[index], readTimeAdjust)
+                                            : ReadNumber(texts[index], read[index]);
+    if (!failure && which == kRockErosionEdit)
       failure = CheckNumberRange(read[index], kRockErosionMinimum, kRockErosionMaximum);
-    if (failure) return SedimentRefusal{static_cast<SedimentEdit>(edit), *failure};
+    if (failure) return SedimentRefusal{which, *failure};
   }
   averageWidth = read[kAverageWidthEdit];
   bedChangeLimit = read[kBedChangeLimitEdit];
@@ -61,6 +64,12 @@ std::optional<SedimentRefusal> CSedimentParametersValues::ReadEdits(
   timeAdjust = readTimeAdjust;
   rockErosionCoefficient = read[kRockErosionEdit];
   return std::nullopt;
+}
+
+bool CSedimentParametersValues::EditEnabled(SedimentEdit edit) const {
+  if (edit == kAverageWidthEdit) return WidthEditEnabled();
+  if (edit == kRockErosionEdit) return RockErosionEditEnabled();
+  return true;
 }
 
 std::array<std::string, kSedimentEditCount> CSedimentParametersValues::EditTexts() const {
@@ -72,10 +81,12 @@ std::string CSedimentParametersValues::ToggleCurvature(const std::string& widthT
   if (CurvatureChecked()) {
     curvatureOption = 0;
     const double width = ParseDouble(widthText);
-    // The disabled edit is still read when the page stores; it should not hold what the user
-    // can no longer correct.
-    if (width < kWidthMinimum || width > kWidthMaximum) return "0";
-    return widthText;
+    // The disabled edit should not show what the user can no longer correct.
+    const std::string shown =
+        width < kWidthMinimum || width > kWidthMaximum ? std::string("0") : widthText;
+    double kept = 0.0;
+    if (!ReadNumber(shown, kept)) averageWidth = kept;
+    return shown;
   }
   curvatureOption = 1;
   return widthText;

@@ -55,6 +55,8 @@ class CSedimentParametersValues {
   void Load(const CModelParameterSet& record);
   void Store(CModelParameterSet& record) const;
 
+  // The enabled edits are taken all or none; a disabled edit keeps its value and is not
+  // checked, since the user could not correct what it were refused for.
   std::optional<SedimentRefusal> ReadEdits(
       const std::array<std::string, kSedimentEditCount>& texts);
   std::array<std::string, kSedimentEditCount> EditTexts() const;
@@ -63,9 +65,11 @@ class CSedimentParametersValues {
   bool BedRockChecked() const { return bedRockOption != 0; }
   bool WidthEditEnabled() const { return CurvatureChecked(); }
   bool RockErosionEditEnabled() const { return BedRockChecked(); }
+  bool EditEnabled(SedimentEdit edit) const;
 
   // The curvature box clicked, with what the width edit holds: gives the width edit's text
   // from then on (a width beyond what it may hold shows as "0" once the edit is disabled).
+  // Disabled, the edit keeps the width it shows when that is a number.
   std::string ToggleCurvature(const std::string& widthText);
   void ToggleBedRock() { bedRockOption = bedRockOption ? 0 : 1; }
 };

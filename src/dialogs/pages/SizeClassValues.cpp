@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "dialogs/pages/CohesiveSampleValues.h"
 #include "formats/ModelParameterSet.h"
 #include "io/NumberFormat.h"
 #include "io/TextFields.h"
@@ -126,8 +127,11 @@ void CSizeClassValues::StoreCohesive(CModelParameterSet& record) const {
     curves.AddSeriesVariable(kCohesiveDiameterSeries, curves.GetVariableCount(), count);
     series = curves.PeekVariable(kCohesiveDiameterSeries);
   }
-  if (!series) return;
-  for (int c = 0; c < count; ++c) series->SetValue(c, diameters[static_cast<std::size_t>(c)]);
+  if (series)
+    for (int c = 0; c < count; ++c) series->SetValue(c, diameters[static_cast<std::size_t>(c)]);
+  // The sample file is laid out by the two counts: its fields follow them at once, whether or
+  // not the samples page is ever shown.
+  ReshapeCohesiveFields(curves, count, bedLayerCount);
 }
 
 std::optional<SizeClassRefusal> CSizeClassValues::ReadEdits(

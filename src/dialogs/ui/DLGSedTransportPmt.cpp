@@ -135,8 +135,7 @@ QWidget* CDLGSedTransportPmt::MakeAdaptationFactorGroup() {
 QWidget* CDLGSedTransportPmt::MakeDiffusivityGroup() {
   auto* group = new QGroupBox(TextOf(kDiffusivityGroupTitle), this);
   QLineEdit* schmidt = MakeEdit(kSchmidtNumberEdit, group);
-  // The solver takes the Schmidt number from its file alone.
-  schmidt->setEnabled(false);
+  schmidt->setEnabled(m_values.EditEnabled(kSchmidtNumberEdit));
   auto* row = new QHBoxLayout(group);
   row->addWidget(MakeLabel(TextOf(SedTransportEdits()[kSchmidtNumberEdit].label), schmidt));
   row->addWidget(schmidt, 1);
@@ -179,8 +178,8 @@ void CDLGSedTransportPmt::ShowChoices() {
             : factor == kArmaniniFactorOption ? m_armaniniRadio
                                               : nullptr,
             {m_armaniniRadio, m_specifyFactorRadio});
-  m_edits[kAdaptationLengthEdit]->setEnabled(m_values.LengthEditEnabled());
-  m_edits[kAdaptationFactorEdit]->setEnabled(m_values.FactorEditEnabled());
+  for (const SedTransportEdit edit : {kAdaptationLengthEdit, kAdaptationFactorEdit})
+    m_edits[edit]->setEnabled(m_values.EditEnabled(edit));
 }
 
 std::optional<EditRefusal> CDLGSedTransportPmt::DoDataExchange(bool save) {

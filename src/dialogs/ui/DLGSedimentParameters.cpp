@@ -97,8 +97,8 @@ bool CDLGSedimentParameters::OnInitDialog() {
 void CDLGSedimentParameters::ShowChoices() {
   m_curvature->setChecked(m_values.CurvatureChecked());
   m_bedRock->setChecked(m_values.BedRockChecked());
-  m_edits[kAverageWidthEdit]->setEnabled(m_values.WidthEditEnabled());
-  m_edits[kRockErosionEdit]->setEnabled(m_values.RockErosionEditEnabled());
+  for (const SedimentEdit edit : {kAverageWidthEdit, kRockErosionEdit})
+    m_edits[edit]->setEnabled(m_values.EditEnabled(edit));
 }
 
 std::optional<EditRefusal> CDLGSedimentParameters::DoDataExchange(bool save) {

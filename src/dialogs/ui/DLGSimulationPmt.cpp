@@ -48,9 +48,14 @@ QLineEdit* CDLGSimulationPmt::MakeEdit(SimulationControl control, QGridLayout* g
   grid->addWidget(edit, row, 1);
   m_edits[control] = edit;
   if (control == SimulationControl::kSimulationTime || control == SimulationControl::kTimeStep)
-    connect(edit, &QLineEdit::textEdited, this, [this] { OnChangeTime(); });
+    connect(edit, &QLineEdit::textEdited, this, [this, control] { OnChangeTime(control); });
   else
     ConnectChangeValue(edit);
+  CheckWhenLeft(edit, [this, control](const std::string& text) -> std::optional<std::string> {
+    CSimulationPmtValues read = m_values;
+    if (auto failure = read.ReadEdit(control, text)) return failure->message;
+    return std::nullopt;
+  });
   return edit;
 }
 
@@ -182,12 +187,18 @@ void CDLGSimulationPmt::ShowTotalTimeSteps() {
     m_totalTimeSteps->setText(QString::fromStdString(*total));
 }
 
-void CDLGSimulationPmt::OnChangeTime() {
+void CDLGSimulationPmt::OnChangeTime(SimulationControl control) {
   // The refusal's message box runs while the handler does; what reaches the edit meanwhile
   // must not open a second one.
   if (m_changingTime) return;
   const QScopedValueRollback<bool> busy(m_changingTime, true);
-  UpdateData(true);
+  QLineEdit* edit = m_edits.at(control);
+  const std::string text = edit->text().toStdString();
+  // A number half typed ("", "-", "2e-") waits for the user to leave the edit; text that no
+  // further key makes a number is refused at once. Either way the total keeps the last value.
+  if (!IsNumberBeingTyped(text))
+    if (const auto failure = m_values.ReadEdit(control, text))
+      ReportEditRefusal({edit, failure->message});
   ShowTotalTimeSteps();
   SetModified(true);
 }

@@ -24,9 +24,10 @@ class CDLGSimulationPmt : public CParameterPage {
   bool OnInitDialog() override;
   bool SaveParameters() override;
 
-  // Typing in the simulation time or the time step: the page is read back at once (so a text
-  // that is no number is refused while the user is still there) and the total follows.
-  void OnChangeTime();
+  // Typing in the simulation time or the time step: the edit is read back at once and the
+  // total follows. Text that can still become a number is left to the check when the edit is
+  // left; text that cannot is refused while the user is still there.
+  void OnChangeTime(SimulationControl control);
   void OnQuasiSteady();
   void OnSelchangeTurbulence();
 

@@ -1,7 +1,10 @@
 #include "dialogs/ui/PSInletBC.h"
 
+#include "dialogs/WqChBCValues.h"
 #include "dialogs/ui/DLGFlwSedBC.h"
 #include "dialogs/ui/DLGOutletBC.h"
+#include "dialogs/ui/DLGWQCHBC.h"
+#include "model/GlobalSettings.h"
 
 namespace {
 
@@ -15,13 +18,18 @@ CPSInletBC::CPSInletBC(const QString& caption, const std::string& /*projectName*
                        QWidget* parent, int startPage)
     : CPropertySheet(caption, parent, startPage),
       m_pInletPage(std::make_unique<CDLGFlwSedBC>()),
+      m_pLoadsPage(std::make_unique<CDLGWQCHBC>()),
       m_pOutletPage(std::make_unique<CDLGOutletBC>()),
       m_nMode(mode ? *mode : -1) {
   m_pInletPage->SetSegment(segment);
   m_pInletPage->SetProject(project);
+  m_pLoadsPage->SetInlet(segment);
+  m_pLoadsPage->SetProject(project);
   m_pOutletPage->SetSegment(segment);
   if (m_nMode == kInletMode) {
     AddPage(m_pInletPage.get());
+    if (g_pGlobalSettings && CaseSimulatesInletLoads(*g_pGlobalSettings))
+      AddPage(m_pLoadsPage.get());
     SetActivePage(m_pInletPage.get());
   } else if (m_nMode == kOutletMode) {
     AddPage(m_pOutletPage.get());

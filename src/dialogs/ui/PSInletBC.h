@@ -1,8 +1,9 @@
 #pragma once
-// The boundary-condition sheet of one boundary node string: a single page, the inlet page in
-// mode 0 or the outlet page in mode 1. The page writes into the string on Apply and OK; the
-// sheet writes no file, its opener writes the node-string file afterwards. Cancel stores
-// nothing more, and what Apply stored stays stored.
+// The boundary-condition sheet of one boundary node string: the inlet page in mode 0 or the
+// outlet page in mode 1. An inlet of a case that runs water quality or a chemical also gets the
+// page of its loads, whose series are edited at once and need no store. The flow page writes
+// into the string on Apply and OK; the sheet writes no file, its opener writes the node-string
+// file afterwards. Cancel stores nothing more, and what Apply stored stays stored.
 
 #include <QString>
 #include <memory>
@@ -12,6 +13,7 @@
 
 class CDLGFlwSedBC;
 class CDLGOutletBC;
+class CDLGWQCHBC;
 class CNodeStringSegment;
 class CProject;
 
@@ -20,13 +22,15 @@ class CPSInletBC : public CPropertySheet {
 
  public:
   // caption: "Inlet B.C.---" or "Outlet B.C.---" and the case name; projectName is not used.
-  // mode is read once: 0 inlet, 1 outlet; any other mode shows no page.
+  // mode is read once: 0 inlet, 1 outlet; any other mode shows no page. The loads page is shown
+  // after the inlet page when the global settings' case runs water quality or a chemical.
   CPSInletBC(const QString& caption, const std::string& projectName, CNodeStringSegment* segment,
              CProject* project, const int* mode, QWidget* parent = nullptr, int startPage = 0);
   ~CPSInletBC() override;
 
   int Mode() const { return m_nMode; }
   CDLGFlwSedBC* InletPage() const { return m_pInletPage.get(); }
+  CDLGWQCHBC* LoadsPage() const { return m_pLoadsPage.get(); }
   CDLGOutletBC* OutletPage() const { return m_pOutletPage.get(); }
 
  protected:
@@ -37,6 +41,7 @@ class CPSInletBC : public CPropertySheet {
 
  private:
   std::unique_ptr<CDLGFlwSedBC> m_pInletPage;
+  std::unique_ptr<CDLGWQCHBC> m_pLoadsPage;
   std::unique_ptr<CDLGOutletBC> m_pOutletPage;
   int m_nMode = 0;
 };

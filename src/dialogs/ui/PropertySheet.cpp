@@ -1,12 +1,16 @@
 #include "dialogs/ui/PropertySheet.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -15,6 +19,13 @@
 namespace {
 
 constexpr const char* kRefusalCaption = "QOVA_GUI";
+
+// The focus moves because the user moved it, not because a message box came up or the program
+// put it somewhere.
+bool MovedByUser(Qt::FocusReason reason) {
+  return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+         reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
+}
 
 }  // namespace
 
@@ -60,6 +71,36 @@ void CPropertyPage::OnOK() { SetModified(false); }
 void CPropertyPage::OnCancel() {}
 
 std::optional<EditRefusal> CPropertyPage::DoDataExchange(bool /*save*/) { return std::nullopt; }
+
+void CPropertyPage::CheckWhenLeft(QLineEdit* edit, EditCheck check) {
+  // Only an edit with the filter hears of it, so the key of an edit gone stays unused.
+  m_leaveChecks[edit] = std::move(check);
+  edit->installEventFilter(this);
+}
+
+bool CPropertyPage::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut && m_leaveChecks.count(watched)) {
+    const auto* focus = static_cast<QFocusEvent*>(event);
+    // Qt names the new focus widget before the old one hears it has lost the focus.
+    const QWidget* next = QApplication::focusWidget();
+    if (MovedByUser(focus->reason()) && next && isAncestorOf(next)) {
+      // After the focus change has finished: a message box in the middle of it would leave the
+      // focus half moved.
+      QPointer<QLineEdit> edit = static_cast<QLineEdit*>(watched);
+      QTimer::singleShot(0, this, [this, edit] {
+        if (edit) CheckLeftEdit(edit);
+      });
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void CPropertyPage::CheckLeftEdit(QLineEdit* edit) {
+  const auto found = m_leaveChecks.find(edit);
+  if (found == m_leaveChecks.end() || !edit->isEnabled() || !isVisible()) return;
+  if (const std::optional<std::string> refused = found->second(edit->text().toStdString()))
+    ReportEditRefusal({edit, *refused});
+}
 
 void CPropertyPage::SetControlLabel(QWidget* control, const QString& label) {
   QString name = label;

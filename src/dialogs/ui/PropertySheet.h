@@ -6,6 +6,8 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 class QAbstractButton;
 class QDialogButtonBox;
 class QLabel;
+class QLineEdit;
 class QTabWidget;
 class CPropertySheet;
 
@@ -67,15 +70,26 @@ class CPropertyPage : public QWidget {
   // readers of dialogs/DataExchange.h and returns the first refusal.
   virtual std::optional<EditRefusal> DoDataExchange(bool save);
 
+  // What an edit's text is refused with; nothing when it is taken.
+  using EditCheck = std::function<std::optional<std::string>(const std::string& text)>;
+  // The edit is checked when the user leaves it (Tab, a click, a shortcut) for another control
+  // of the page, and a refusal is shown there and then with the focus back in the edit. Leaving
+  // for the sheet's buttons or tabs, or for another window, leaves the check to Apply, OK and
+  // the page change, so that Cancel stays free.
+  void CheckWhenLeft(QLineEdit* edit, EditCheck check);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   friend class CPropertySheet;
   // First activation builds the page; true once the page has controls.
   bool EnsureInitialised();
+  void CheckLeftEdit(QLineEdit* edit);
 
   QString m_caption;
   CPropertySheet* m_sheet = nullptr;
   bool m_initialised = false;
   bool m_modified = false;
+  std::map<const QObject*, EditCheck> m_leaveChecks;
 };
 
 class CPropertySheet : public QDialog {

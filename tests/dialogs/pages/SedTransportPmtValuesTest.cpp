@@ -156,34 +156,46 @@ TEST(SedTransportPmtValuesTest, StoreZeroesWhatAnOptionDoesNotUseAndResetsTheCoh
   EXPECT_EQ(kCohesiveSettingsReset, (std::array<double, 7>{10.0, 1.5, 4.0, 0.0001, 1.0, 0.5, 0.0}));
 }
 
-TEST(SedTransportPmtValuesTest, EditsAreTakenAllOrNoneWithTheSchmidtNumberInItsRange) {
+TEST(SedTransportPmtValuesTest, EnabledEditsAreTakenAllOrNoneAndDisabledOnesKeepTheirValues) {
   struct Case {
     std::array<std::string, kSedTransportEditCount> texts;
+    bool specified;  // both adaptation edits enabled
     bool taken;
     SedTransportEdit refused;
     const char* message;
   };
-  const char* range = "Please enter a number between 0 and 10000000000.";
   const std::vector<Case> cases = {
-      {{"2.5", "0.003", "0"}, true, kAdaptationLengthEdit, ""},
-      {{"2.5", "0.003", "1e10"}, true, kAdaptationLengthEdit, ""},
-      {{"2.5", "0.003", "1.0000001e10"}, false, kSchmidtNumberEdit, range},
-      {{"2.5", "0.003", "-0.5"}, false, kSchmidtNumberEdit, range},
-      {{"", "0.003", "-0.5"}, false, kAdaptationLengthEdit, "Please enter a number."},
-      {{"2.5", "1e-3x", "0.7"}, false, kAdaptationFactorEdit, "Please enter a number."},
+      {{"2.5", "0.003", "0"}, true, true, kAdaptationLengthEdit, ""},
+      // The Schmidt edit is never enabled: whatever it shows, the value read with the page stays.
+      {{"2.5", "0.003", "1.0000001e10"}, true, true, kAdaptationLengthEdit, ""},
+      {{"2.5", "0.003", "-0.5"}, true, true, kAdaptationLengthEdit, ""},
+      {{"2.5", "0.003", "abc"}, true, true, kAdaptationLengthEdit, ""},
+      {{"", "0.003", "-0.5"}, true, false, kAdaptationLengthEdit, "Please enter a number."},
+      {{"2.5", "1e-3x", "0.7"}, true, false, kAdaptationFactorEdit, "Please enter a number."},
+      // Disabled adaptation edits are not read: text typed before the option changed stays there.
+      {{"", "1e-3x", "0.7"}, false, true, kAdaptationLengthEdit, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.texts[0] + " " + c.texts[1] + " " + c.texts[2]);
     CSedTransportPmtValues values;
+    values.schmidtNumber = 2e10;
+    if (c.specified) {
+      values.ChooseLengthOption(kSpecifiedLengthOption);
+      values.ChooseFactorOption(kSpecifiedFactorOption);
+    }
     const auto refusal = values.ReadEdits(c.texts);
     ASSERT_EQ(!refusal, c.taken);
+    EXPECT_EQ(values.schmidtNumber, 2e10);
     if (refusal) {
       EXPECT_EQ(refusal->edit, c.refused);
       EXPECT_EQ(refusal->failure.message, c.message);
-      EXPECT_EQ(values.EditTexts(), (std::array<std::string, 3>{"1", "0.0001", "0.5"}));
-    } else {
+      EXPECT_EQ(values.EditTexts(), (std::array<std::string, 3>{"1", "0.0001", "20000000000"}));
+    } else if (c.specified) {
       EXPECT_EQ(values.adaptationLength, 2.5);
       EXPECT_EQ(values.adaptationFactor, 0.003);
+    } else {
+      EXPECT_EQ(values.adaptationLength, 1.0);
+      EXPECT_EQ(values.adaptationFactor, 0.0001);
     }
   }
 }

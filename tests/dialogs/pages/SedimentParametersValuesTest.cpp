@@ -56,6 +56,8 @@ TEST(SedimentParametersValuesTest, EditsAreTakenAllOrNoneWithTheRockErosionInIts
   for (const Case& c : cases) {
     SCOPED_TRACE(c.texts[0] + " " + c.texts[2] + " " + c.texts[3] + " " + c.texts[4]);
     CSedimentParametersValues values;
+    values.curvatureOption = 1;
+    values.bedRockOption = 1;
     const auto refusal = values.ReadEdits(c.texts);
     ASSERT_EQ(!refusal, c.taken);
     if (refusal) {
@@ -72,16 +74,32 @@ TEST(SedimentParametersValuesTest, EditsAreTakenAllOrNoneWithTheRockErosionInIts
   }
 }
 
+// With curvature and bed rock off their edits are disabled: neither is read nor checked, so a
+// coefficient from the file beyond its range cannot stop the page from being stored.
+TEST(SedimentParametersValuesTest, DisabledEditsKeepTheirValuesAndAreNotChecked) {
+  CSedimentParametersValues values;
+  values.averageWidth = 250.0;
+  values.rockErosionCoefficient = 2e15;
+  EXPECT_FALSE(values.EditEnabled(kAverageWidthEdit));
+  EXPECT_FALSE(values.EditEnabled(kRockErosionEdit));
+  EXPECT_FALSE(values.ReadEdits({"wide", "0.02", "2.7", "50", "3e15"}));
+  EXPECT_EQ(values.averageWidth, 250.0);
+  EXPECT_EQ(values.rockErosionCoefficient, 2e15);
+  EXPECT_EQ(values.bedChangeLimit, 0.02);
+  EXPECT_EQ(values.timeAdjust, 50);
+}
+
 TEST(SedimentParametersValuesTest, ClearingCurvatureShowsAWidthOutOfRangeAsZero) {
   struct Case {
     int curvature;
     const char* width;
     const char* shown;
     int curvatureAfter;
+    double kept;  // the width from then on; 1000 is the width the values held before
   };
   const std::vector<Case> cases = {
-      {1, "-5", "0", 0},    {1, "2e15", "0", 0}, {1, "500", "500", 0},
-      {1, "abc", "abc", 0}, {0, "-5", "-5", 1},
+      {1, "-5", "0", 0, 0.0},       {1, "2e15", "0", 0, 0.0},   {1, "500", "500", 0, 500.0},
+      {1, "abc", "abc", 0, 1000.0}, {0, "-5", "-5", 1, 1000.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.curvature) + " with " + c.width);
@@ -90,6 +108,7 @@ TEST(SedimentParametersValuesTest, ClearingCurvatureShowsAWidthOutOfRangeAsZero)
     EXPECT_EQ(values.ToggleCurvature(c.width), c.shown);
     EXPECT_EQ(values.curvatureOption, c.curvatureAfter);
     EXPECT_EQ(values.WidthEditEnabled(), c.curvatureAfter == 1);
+    EXPECT_EQ(values.averageWidth, c.kept);
   }
 }
 

@@ -345,16 +345,31 @@ class DLGSedTransportPmtTest : public QObject {
     QVERIFY(Record().cohesiveSettings == (kept ? fromFile : reset));
   }
 
-  void schmidtNumberFromAFileOutsideItsRangeIsRefused() {
+  // The Schmidt edit is disabled for good: a number from the file beyond its range is shown and
+  // kept, and the page stores as if it were any other.
+  void aSchmidtNumberFromAFileOutsideItsRangeIsKeptAndThePageStores() {
     Record().schmidtNumber = 2e10;
     Open();
     QCOMPARE(SchmidtEdit()->text(), QString("20000000000"));
-    m_harness->platform->ExpectNotice();
-    QVERIFY(!m_page->UpdateData(true));
-    QCOMPARE(m_harness->platform->Messages().size(), std::size_t{1});
-    CompareRefusal(m_harness->platform->Messages()[0],
-                   "Please enter a number between 0 and 10000000000.");
+    QVERIFY(!SchmidtEdit()->isEnabled());
+    QVERIFY(Store());
+    QVERIFY(m_harness->platform->Messages().empty());
     QCOMPARE(Record().schmidtNumber, 2e10);
+  }
+
+  // Text typed into an adaptation edit before its option was switched off is no longer the
+  // page's business: the edit is disabled and the option stores 0.
+  void aDisabledAdaptationEditIsNotReadBack() {
+    Record().adaptationLengthOption = 1;
+    Record().adaptationLength = 7.5;
+    Open();
+    TypeInto(LengthEdit(), "abc");
+    ClickButton(Radio("Set as average grid length"));
+    QVERIFY(!LengthEdit()->isEnabled());
+    QVERIFY(Store());
+    QVERIFY(m_harness->platform->Messages().empty());
+    QCOMPARE(Record().adaptationLengthOption, 2);
+    QCOMPARE(Record().adaptationLength, 0.0);
   }
 
   void adaptationValueThatIsNoNumberIsRefusedWithTheFocusOnIt_data() {

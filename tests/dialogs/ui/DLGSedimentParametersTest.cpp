@@ -184,6 +184,21 @@ class DLGSedimentParametersTest : public QObject {
     QCOMPARE(Record().timeStepFactor, 0.75);
   }
 
+  // Without bed rock the coefficient's edit is disabled: a value from the file beyond its range
+  // is kept, and neither it nor the page is refused.
+  void aDisabledRockErosionOutsideItsRangeIsKeptAndThePageStores() {
+    Record().bedRockOption = 0;
+    Record().rockErosionCoefficient = 2e15;
+    Open();
+    QVERIFY(!Edit(kRockErosion)->isEnabled());
+    QCOMPARE(Edit(kRockErosion)->text(), QString("2e+15"));
+    TypeInto(Edit(kLimit), "0.04");
+    QVERIFY(Store());
+    QVERIFY(m_harness->platform->Messages().empty());
+    QCOMPARE(Record().rockErosionCoefficient, 2e15);
+    QCOMPARE(Record().bedChangeLimit, 0.04);
+  }
+
   void rockErosionOutsideItsRangeIsRefusedWithTheFocusOnIt_data() {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("typed");

@@ -1,7 +1,8 @@
 // The Simulation Parameters page on a real sheet: its groups, labels and ids, the record shown at
 // the first activation, the turbulence list's codes and the viscosity edit that follows the
 // model, the typed iteration method, the quasi-steady box and its steps, the total that follows
-// the two time edits while typing, and the refused time step that leaves the record alone.
+// the two time edits while typing, a time typed key by key that is refused only when it is left
+// with no number, and the refused time step that leaves the record alone.
 
 #include "dialogs/ui/DLGSimulationPmt.h"
 
@@ -368,10 +369,94 @@ class DLGSimulationPmtTest : public QObject {
     step->setFocus();
     CInterruptedMessageBoxes boxes([step] { QTest::keyClick(step, Qt::Key_X); });
     m_harness->platform->ExpectNotice();
-    TypeInto(step, "-");
+    TypeInto(step, "x");
     QCOMPARE(Messages().size(), std::size_t{1});
     CompareRefusal(Messages().front(), "Please enter a number.");
     QCOMPARE(QApplication::focusWidget(), step);
+  }
+
+  void aTimeTypedKeyByKeyIsNeverRefusedOnTheWay_data() {
+    QTest::addColumn<int>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("total");
+    const int time = static_cast<int>(SimulationControl::kSimulationTime);
+    const int step = static_cast<int>(SimulationControl::kTimeStep);
+    QTest::newRow("time step 2e-15") << step << "2e-15"
+                                     << "5e+16";
+    QTest::newRow("simulation time 2e-15") << time << "2e-15"
+                                           << "2e-13";
+    QTest::newRow("simulation time -.5") << time << "-.5"
+                                         << "-50";
+    QTest::newRow("time step 1.5E+2") << step << "1.5E+2"
+                                      << "0.666667";
+    // Cleared, the edit holds no number yet; the total keeps the last one.
+    QTest::newRow("simulation time cleared") << time << ""
+                                             << "10000";
+  }
+
+  void aTimeTypedKeyByKeyIsNeverRefusedOnTheWay() {
+    QFETCH(int, control);
+    QFETCH(QString, typed);
+    QFETCH(QString, total);
+    Record().simulationTime = 100.0;
+    Record().timeStep = 0.01;
+    Open();
+    QLineEdit* edit = Edit(static_cast<SimulationControl>(control));
+    // Cleared first, then one key at a time: "2", "2e", "2e-", "2e-1", "2e-15".
+    TypeInto(edit, "");
+    QVERIFY(Messages().empty());
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), typed);
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(TotalTimeSteps(), total);
+    QVERIFY(m_harness->ApplyEnabled());
+    QVERIFY(Messages().empty());
+    if (typed.isEmpty()) return;
+    // Left with a number, the edit is taken without a word.
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != edit);
+    QTest::qWait(20);
+    QVERIFY(Messages().empty());
+  }
+
+  void leavingATimeEditWithTextThatIsNoNumberIsRefused_data() {
+    QTest::addColumn<int>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byMouse");
+    const int time = static_cast<int>(SimulationControl::kSimulationTime);
+    const int step = static_cast<int>(SimulationControl::kTimeStep);
+    QTest::newRow("time step 2e-, Tab") << step << "2e-" << false;
+    QTest::newRow("simulation time cleared, Tab") << time << "" << false;
+    QTest::newRow("simulation time -, click") << time << "-" << true;
+    QTest::newRow("time step ., click") << step << "." << true;
+  }
+
+  void leavingATimeEditWithTextThatIsNoNumberIsRefused() {
+    QFETCH(int, control);
+    QFETCH(QString, typed);
+    QFETCH(bool, byMouse);
+    Open();
+    QLineEdit* edit = Edit(static_cast<SimulationControl>(control));
+    TypeInto(edit, typed);
+    QVERIFY(Messages().empty());
+    m_harness->platform->ExpectNotice();
+    if (byMouse)
+      QTest::mouseClick(Edit(SimulationControl::kWallSlipness), Qt::LeftButton);
+    else
+      QTest::keyClick(edit, Qt::Key_Tab);
+    QTRY_COMPARE(Messages().size(), std::size_t{1});
+    CompareRefusal(Messages().front(), "Please enter a number.");
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(edit->selectedText(), typed);
+  }
+
+  void cancelWithAHalfTypedTimeClosesTheSheetWithoutAWord() {
+    Open();
+    TypeInto(Edit(SimulationControl::kTimeStep), "2e-");
+    QTest::mouseClick(m_harness->sheet->CancelButton(), Qt::LeftButton);
+    QTest::qWait(20);
+    QVERIFY(!m_harness->sheet->isVisible());
+    QVERIFY(Messages().empty());
   }
 
   void aPageNeverShownLeavesTheRecordAndTheSettingsAlone() {

@@ -235,17 +235,31 @@ class DisplayContourPmtTest : public QObject {
     QTest::addColumn<QString>("message");
     QTest::newRow("one level") << kLevelsMode << "Number of Levels"
                                << "1"
-                               << "Please enter an integer between 2 and 2147483647.";
+                               << "Please enter an integer between 2 and 1000.";
     QTest::newRow("interval of 0") << kIntervalMode << "Interval"
                                    << "0"
                                    << "Please enter a number greater than 0.";
     QTest::newRow("negative interval") << kIntervalMode << "Interval"
                                        << "-2"
                                        << "Please enter a number greater than 0.";
+    // Typed into the page, such a number once built a colour table of that many bands.
+    QTest::newRow("as many levels as an int holds")
+        << kLevelsMode << "Number of Levels"
+        << "2147483647"
+        << "Please enter an integer between 2 and 1000.";
+    QTest::newRow("one level more than can be drawn")
+        << kLevelsMode << "Number of Levels"
+        << "1001"
+        << "Please enter an integer between 2 and 1000.";
     QTest::newRow("more levels than an int holds")
         << kIntervalMode << "Interval"
         << "1e-9"
-        << "Please enter a larger interval: this one gives more than 2147483647 levels.";
+        << "Please enter a larger interval: this one gives more than 1000 levels.";
+    // Over the range up to 20 typed first.
+    QTest::newRow("an interval giving some 1006 levels")
+        << kIntervalMode << "Interval"
+        << "0.0199"
+        << "Please enter a larger interval: this one gives more than 1000 levels.";
     QTest::newRow("11 digits") << kLevelsMode << "Digit Number"
                                << "11"
                                << "Please enter an integer between 0 and 10.";
@@ -462,8 +476,7 @@ class DisplayContourPmtTest : public QObject {
     QTabBar* tabs = m_sheet->sheet.findChild<QTabWidget*>()->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     QCOMPARE((*m_platform)->Messages().size(), std::size_t{1});
-    CompareRefusal((*m_platform)->Messages()[0],
-                   "Please enter an integer between 2 and 2147483647.");
+    CompareRefusal((*m_platform)->Messages()[0], "Please enter an integer between 2 and 1000.");
     QCOMPARE(m_sheet->sheet.GetActivePage(), m_page.get());
     QCOMPARE(QApplication::focusWidget(), Edit("Number of Levels"));
     m_sheet.reset();

@@ -1,7 +1,8 @@
 // The boundary-condition sheet with its real pages: one tab per mode, a new inlet and a new
 // outlet as they open and store, OK without Apply, Apply before Cancel, a refused number, the
 // inlet's two separately checked radio buttons, the outlet's four flow choices and hidden
-// bed-load controls, and the sheet run modally for an opener.
+// bed-load controls, the loads page of an inlet whose case runs water quality or a chemical,
+// and the sheet run modally for an opener.
 
 #include "dialogs/ui/PSInletBC.h"
 
@@ -28,7 +29,12 @@
 #include "dialogs/ui/BoundarySheetWindow.h"
 #include "dialogs/ui/DLGFlwSedBC.h"
 #include "dialogs/ui/DLGOutletBC.h"
+#include "dialogs/ui/DLGWQCHBC.h"
+#include "formats/ModelParameterSet.h"
+#include "model/DataSet.h"
+#include "model/NodeStringGroup.h"
 #include "model/NodeStringSegment.h"
+#include "project/Project.h"
 
 namespace {
 
@@ -116,6 +122,65 @@ class PSInletBCTest : public QObject {
     QCOMPARE(sheet.GetPageCount(), 1);
     QVERIFY(sheet.GetActivePage()->IsInitialised());
     QVERIFY(!sheet.ApplyButton()->isEnabled());
+  }
+
+  // The loads page joins an inlet's sheet once the case runs water quality or a chemical (its
+  // options file is in the case folder); a flow case and an outlet keep their one page.
+  void theLoadsPageJoinsTheInletOfACaseThatRunsThem_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("optionsFile");
+    QTest::addColumn<QStringList>("tabs");
+    const QStringList both = {"Flow and Sediment", "Water Quality and Chemicals"};
+    QTest::newRow("flow only") << kInletMode << "" << QStringList{"Flow and Sediment"};
+    QTest::newRow("water quality") << kInletMode << "river.wq_opt" << both;
+    QTest::newRow("chemical") << kInletMode << "river.ch_opt" << both;
+    QTest::newRow("another project's options")
+        << kInletMode << "lake.wq_opt" << QStringList{"Flow and Sediment"};
+    QTest::newRow("outlet") << kOutletMode << "river.wq_opt"
+                            << QStringList{"Outlet Boundary Conditions"};
+  }
+  void theLoadsPageJoinsTheInletOfACaseThatRunsThem() {
+    QFETCH(int, mode);
+    QFETCH(QString, optionsFile);
+    QFETCH(QStringList, tabs);
+    if (!optionsFile.isEmpty()) m_folder->Write("river_Case-1/" + optionsFile.toStdString(), "1");
+    CPSInletBC& sheet = Open(mode);
+    QCOMPARE(TabTexts(sheet), tabs);
+    QCOMPARE(sheet.GetActiveIndex(), 0);
+  }
+
+  // Reached from its tab, the page edits the inlet's chemical load on its companion string, and
+  // OK still stores the inlet's flow condition.
+  void theLoadsPageEditsTheInletsLoadsAndOkStoresTheInlet() {
+    m_folder->Write("river_Case-1/river.ch_opt", "1\r\n1\r\n0\r\n");
+    CProject project;
+    CNodeStringGroup waterQuality("WQBNDSTRING", 1), chemical("CHBNDSTRING", 2);
+    project.Boundary().m_pWaterQualityGroup = &waterQuality;
+    project.Boundary().m_pChemicalGroup = &chemical;
+    project.ModelParameters().wqConstituentRole[5] = 1;  // dissolved oxygen
+    m_segment->SetIndexRange(4, 1, 4, 9);
+    int mode = kInletMode;
+    m_sheet = std::make_unique<CPSInletBC>("Inlet B.C.---Case-1", "river", m_segment.get(),
+                                           &project, &mode);
+    QVERIFY(ShowAndActivate(*m_sheet));
+    TypeInto(Edit("Total Discharge (m^3/s)"), "25");
+    auto* tabs = m_sheet->findChild<QTabWidget*>();
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    QCOMPARE(m_sheet->GetActivePage(), static_cast<CPropertyPage*>(m_sheet->LoadsPage()));
+    QGroupBox* chemicalGroup = FindGroup(m_sheet.get(), "Chemical Transport");
+    QVERIFY(chemicalGroup);
+    QTest::mouseClick(FindControl<QPushButton>(chemicalGroup, "View/Edit Hydrograph..."),
+                      Qt::LeftButton);
+    QCOMPARE(m_editor.requests.size(), std::size_t{1});
+    QCOMPARE(m_editor.requests[0].title, std::string("Chemical (mg/l)"));
+    const CNodeStringSegment* companion = chemical.GetSegment(4, 1, 4, 9);
+    QVERIFY(companion && companion->dataSet);
+    QCOMPARE(m_editor.requests[0].times, companion->dataSet->PeekVariable("CH_HYD_TIME"));
+    ClickOk();
+    QVERIFY(Accepted());
+    QCOMPARE(m_segment->flowBCType, 2);
+    QCOMPARE(m_segment->bcValue, 25.0);
+    m_sheet.reset();
   }
 
   void aNewInletOpensOnTotalDischargeAndOkStoresIt() {

@@ -12,10 +12,12 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "FreshParameterFiles.h"
 #include "PageControls.h"
@@ -24,7 +26,10 @@
 #include "TempFolder.h"
 #include "dialogs/ui/ParameterPage.h"
 #include "formats/ModelParameterSet.h"
+#include "model/DataSet.h"
+#include "model/Field.h"
 #include "model/GlobalSettings.h"
+#include "model/Variable.h"
 
 namespace {
 
@@ -182,6 +187,104 @@ class PSSetParametersTest : public QObject {
              std::string("3\r\n5e-05\r\n0.0001\r\n0.002\r\n3\t0.05\r\n"));
   }
 
+  // Values read from the files into edits the user cannot change are no reason to refuse OK:
+  // the sheet closes and writes them back as they were.
+  void theSedimentSheetSavesOutOfRangeValuesItShowsDisabled() {
+    m_record->SetSizeClassCount(1);
+    m_record->SetSizeClassDiameter(0, 0.0001);
+    m_record->schmidtNumber = 2e10;
+    m_record->bedRockOption = 0;
+    m_record->rockErosionCoefficient = 2e15;
+    CPSSetParameters& sheet = Open(1);
+    QVERIFY(ShowTab("Sediment Transport"));
+    QVERIFY(ShowTab("Sediment"));
+    QVERIFY(ShowTab("Sediment Transport"));
+    sheet.OkButton()->click();
+    ASSERT_MESSAGE_COUNT(0);
+    QCOMPARE(sheet.result(), int(QDialog::Accepted));
+    CModelParameterSet reread;
+    reread.caseFolder = CaseFolder();
+    reread.caseName = "river";
+    reread.ReadSedimentParameters();
+    QCOMPARE(reread.schmidtNumber, 2e10);
+    QCOMPARE(reread.rockErosionCoefficient, 2e15);
+  }
+
+  // Changing the cohesive classes or layers and pressing OK writes a sample file laid out by the
+  // counts the size-group file gives, whether or not the samples page was shown: each value stays
+  // with its class and layer, and a new class or layer takes a new sample's values.
+  void cohesiveOkWritesTheSamplesByTheNewClassesAndLayers_data() {
+    QTest::addColumn<bool>("addClass");
+    QTest::addColumn<QString>("layers");
+    QTest::addColumn<bool>("samplesShown");
+    QTest::newRow("class added, samples never shown") << true << "2" << false;
+    QTest::newRow("class added after the samples were shown") << true << "2" << true;
+    QTest::newRow("layer added") << false << "3" << false;
+    QTest::newRow("layer added after the samples were shown") << false << "3" << true;
+  }
+  void cohesiveOkWritesTheSamplesByTheNewClassesAndLayers() {
+    QFETCH(bool, addClass);
+    QFETCH(QString, layers);
+    QFETCH(bool, samplesShown);
+    m_folder->Write("river_Case-1/river.cs_sgp", "2\r\n1e-05\r\n2e-05\r\n");
+    // Two layers of one sample; bed fractions by layer, then class.
+    m_folder->Write("river_Case-1/river.cs_sample",
+                    "2\r\n1\r\n1\r\n0.5\r\n100\t0.25\t0.75\t\r\n"
+                    "1200\t0.3\t0.6\t0.4\t\r\n1\t0.1\r\n"
+                    "1300\t0.4\t0.2\t0.8\t\r\n2\t0.2\r\n");
+    m_record->caseFolder = CaseFolder();
+    m_record->ReadCohesiveFiles();
+    QCOMPARE(m_record->cohesiveSizeClassCount, 2);
+    CPSSetParameters& sheet = Open(4);
+    if (samplesShown) {
+      QVERIFY(ShowTab("Cohesive Bed Samples"));
+      QVERIFY(ShowTab("Sediment Size Classes"));
+    }
+    if (addClass) {
+      TypeInto(Control<QLineEdit>("1213"), "0.00003");
+      QTest::mouseClick(Control<QAbstractButton>("1214"), Qt::LeftButton);
+    }
+    TypeInto(Control<QLineEdit>("1622"), layers);
+    sheet.OkButton()->click();
+    ASSERT_MESSAGE_COUNT(0);
+    QCOMPARE(sheet.result(), int(QDialog::Accepted));
+
+    CModelParameterSet reread;
+    reread.caseFolder = CaseFolder();
+    reread.caseName = "river";
+    reread.ReadCohesiveFiles();
+    const int classes = addClass ? 3 : 2, layerCount = layers.toInt();
+    QCOMPARE(reread.cohesiveSizeClassCount, classes);
+    QCOMPARE(reread.cohesiveBedLayerCount, layerCount);
+    QCOMPARE(reread.cohesiveSampleCount, 1);
+    QVERIFY(reread.cohesiveCurves);
+    CDataSet& curves = *reread.cohesiveCurves;
+    const auto value = [&curves](const char* field, int component) {
+      CField* found = curves.GetField(field);
+      CVariable* one = found ? found->GetComponent(component) : nullptr;
+      return one && !one->GetValues().empty() ? one->GetValue(0) : -1.0;
+    };
+    // The file keeps six significant digits.
+    const auto near = [](double shown, double expected) {
+      return std::abs(shown - expected) < 1e-6;
+    };
+    const double share = 1.0 / classes;
+    const std::vector<double> suspended = {0.25, 0.75, share};
+    for (int k = 0; k < classes; ++k)
+      QVERIFY2(near(value("SUS_FRACTION", k), suspended[static_cast<std::size_t>(k)]),
+               qPrintable(QString("class %1").arg(k)));
+    const std::vector<std::vector<double>> bed = {
+        {0.6, 0.4, share}, {0.2, 0.8, share}, {share, share, share}};
+    const std::vector<double> density = {1200.0, 1300.0, 0.0};
+    for (int l = 0; l < layerCount; ++l) {
+      QVERIFY(near(value("DRY_DENSITY", l), density[static_cast<std::size_t>(l)]));
+      for (int k = 0; k < classes; ++k)
+        QVERIFY2(near(value("BED_FRACTION", l * classes + k),
+                      bed[static_cast<std::size_t>(l)][static_cast<std::size_t>(k)]),
+                 qPrintable(QString("layer %1 class %2").arg(l).arg(k)));
+    }
+  }
+
   void flowApplyOnAFreshSetWritesEveryBaseFile() {
     CPSSetParameters& sheet = Open(0);
     TypeInto(Control<QLineEdit>("1122"), "100");
@@ -238,6 +341,38 @@ class PSSetParametersTest : public QObject {
     QVERIFY(WrittenFiles().count(".flw_pmt"));
     QVERIFY(CTempFolder::Read(CaseFile(".flw_pmt")).find("100\t0.01\t") != std::string::npos);
     QVERIFY(CTempFolder::Read(CaseFile(".ph_pmt")).find("9.70000000") != std::string::npos);
+  }
+
+  // A time half typed is not refused while it is typed, but Apply, OK and another tab each
+  // read it back with the framework's message and stay where the user is.
+  void aHalfTypedTimeIsRefusedByApplyOkAndThePageChange_data() {
+    QTest::addColumn<QString>("leftBy");
+    QTest::newRow("Apply") << "Apply";
+    QTest::newRow("OK") << "OK";
+    QTest::newRow("tab") << "tab";
+  }
+  void aHalfTypedTimeIsRefusedByApplyOkAndThePageChange() {
+    QFETCH(QString, leftBy);
+    CPSSetParameters& sheet = Open(0);
+    auto* time = Control<QLineEdit>("1122");
+    TypeInto(time, "2e-");
+    ASSERT_MESSAGE_COUNT(0);
+    (*m_platform)->ExpectNotice();
+    if (leftBy == "Apply")
+      QTest::mouseClick(sheet.ApplyButton(), Qt::LeftButton);
+    else if (leftBy == "OK")
+      QTest::mouseClick(sheet.OkButton(), Qt::LeftButton);
+    else
+      sheet.findChild<QTabWidget*>()->setCurrentIndex(1);
+    ASSERT_MESSAGE_COUNT(1);
+    CompareRefusal((*m_platform)->Messages()[0], "Please enter a number.");
+    QTest::qWait(20);
+    ASSERT_MESSAGE_COUNT(1);
+    QVERIFY(sheet.isVisible());
+    QCOMPARE(CurrentTab(sheet), QString("Simulation Parameters"));
+    QCOMPARE(QApplication::focusWidget(), time);
+    QVERIFY(WrittenFiles().empty());
+    QCOMPARE(m_record->simulationTime, 100.0);
   }
 
   void aWindTypeThatNeedsWindDrivenFlowLeavesTheWindFileAlone() {
