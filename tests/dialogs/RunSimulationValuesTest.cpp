@@ -307,6 +307,27 @@ TEST_F(RunSimulationValues, PassingChecksLogTheirVerdictsAndWriteTheCaseFiles) {
   EXPECT_TRUE(platform.Messages().empty());
 }
 
+// The inlet's hydrograph announces rows it does not hold: the solver would get a .hyd without
+// them, so the boundary check fails with the file named.
+TEST_F(RunSimulationValues, HydrographWithoutItsRowsFailsTheBoundaryCheck) {
+  PrepareCase();
+  const std::string hydrograph = run.Write("in.dhg", "1000000");
+  run.Write("river.nsg", "1\n0\t0\t0\t1\t1\t3\t0\t0\t0\t0\n15\t" + hydrograph + "\n");
+  CRunSimulationValues& dialog = Open();
+  platform.ExpectNotice();
+  EXPECT_FALSE(dialog.OnOK());
+  EXPECT_EQ(dialog.Log(), FlowRunLog(kNotOk, kOk));
+  ASSERT_EQ(platform.Messages().size(), 1u);
+  ExpectMessage(0,
+                "The boundary condition defined at\nFrom (I,J) = 1, 1;  To (I,J) = 1, 2\n"
+                " requires the file\n" +
+                    hydrograph +
+                    "\n, which holds fewer values than its head announces.\n\nThe boundary "
+                    "files of the solver were not written.",
+                "QOVA_GUI-Boundary Condition Error");
+  EXPECT_FALSE(fs::exists(run.CaseFile(".hyd")));
+}
+
 // Once a check failed the dialog cannot start a run, even when the next checks all pass; the
 // log keeps every check run.
 TEST_F(RunSimulationValues, FailedCheckKeepsTheDialogOpenForGood) {

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "FuzzCase.h"
@@ -316,4 +317,21 @@ TEST(FuzzFindings, FiftyThousandMonitorPointsAreLoadedAndSavedInLinearTime) {
   std::string saved = std::to_string(kPoints) + "\n";
   for (auto line = lines.rbegin(); line != lines.rend(); ++line) saved += *line;
   EXPECT_EQ(CFuzzCase::ReadFile(river.CaseFile(".mon")), saved);
+}
+
+// N2: the series' rows are missing, so the .hyd would announce rows it does not hold.
+TEST(FuzzFindings, HydrographHoldingOnlyItsCountLeavesTheSolverFilesUnwritten) {
+  CFuzzCase river;
+  river.WriteCaseFile("in.dhg", Finding("N2", "in.dhg"));
+  const CFuzzCase::NodeStringRun run = river.RunNodeStringFile(Finding("N2", "river.nsg"));
+  EXPECT_EQ(run.loaded, 1);
+  EXPECT_FALSE(run.solverFilesWritten);
+  std::error_code error;
+  EXPECT_FALSE(std::filesystem::exists(river.CaseFile(".hyd"), error));
+  ASSERT_EQ(river.Platform().Messages().size(), 1u);
+  ExpectMessage(river.Platform(), 0,
+                "The boundary condition defined at\nFrom (I,J) = 1, 1;  To (I,J) = 1, 4\n"
+                " requires the file\nin.dhg\n, which holds fewer values than its head "
+                "announces.\n\nThe boundary files of the solver were not written.",
+                "QOVA_GUI-Boundary Condition Error");
 }
