@@ -1,6 +1,7 @@
 #include "dialogs/RunSimulationValues.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "formats/ModelParameterSet.h"
 #include "io/LineReader.h"
@@ -131,7 +132,9 @@ void CRunSimulationValues::OnInitDialog() {
   m_sedimentResults = List(RunResultsFamily::Sediment, false);
   m_selectedFlow = m_flowResults.entries.empty() ? -1 : 0;
   m_selectedSediment = m_sedimentResults.entries.empty() ? -1 : 0;
-  m_newRunNumber = std::max(m_flowResults.highestRunNumber, m_sedimentResults.highestRunNumber) + 1;
+  // The listings keep the highest number near the case's runs; the next one never wraps.
+  const int highest = std::max(m_flowResults.highestRunNumber, m_sedimentResults.highestRunNumber);
+  m_newRunNumber = highest < std::numeric_limits<int>::max() ? highest + 1 : highest;
   m_enabledList = RunResultList::None;
   m_optionPosition = 0;
   OnSelchangeSimulationOption(0);
