@@ -1,6 +1,7 @@
 #include "dialogs/RunSimulationValues.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "formats/ModelParameterSet.h"
 #include "io/LineReader.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr const char* kOptionErrorCaption = "QOVA_GUI-Simulation Error";
 constexpr const char* kCheckErrorCaption = "QOVA_GUI-QOVA2D Model Run Error";
 constexpr const char* kQuestionCaption = "QOVA-GUI-Question";
+constexpr const char* kSaveErrorCaption = "QOVA_GUI-File Save Error";
 
 constexpr const char* kNoFlowResults =
     "No Flow Results are available !\n Please run a flow simulation from rest first!";
@@ -131,7 +133,9 @@ void CRunSimulationValues::OnInitDialog() {
   m_sedimentResults = List(RunResultsFamily::Sediment, false);
   m_selectedFlow = m_flowResults.entries.empty() ? -1 : 0;
   m_selectedSediment = m_sedimentResults.entries.empty() ? -1 : 0;
-  m_newRunNumber = std::max(m_flowResults.highestRunNumber, m_sedimentResults.highestRunNumber) + 1;
+  // The listings keep the highest number near the case's runs; the next one never wraps.
+  const int highest = std::max(m_flowResults.highestRunNumber, m_sedimentResults.highestRunNumber);
+  m_newRunNumber = highest < std::numeric_limits<int>::max() ? highest + 1 : highest;
   m_enabledList = RunResultList::None;
   m_optionPosition = 0;
   OnSelchangeSimulationOption(0);
@@ -410,30 +414,37 @@ void CRunSimulationValues::AskAboutHistory() {
 
 bool CRunSimulationValues::OnOK() {
   if (CheckInputs() == 0) return false;
-  OfferRestartFromZero();
-  return true;
+  return OfferRestartFromZero();
 }
 
-void CRunSimulationValues::OfferRestartFromZero() {
+bool CRunSimulationValues::OfferRestartFromZero() {
   const bool fromFlow = m_runCode == kRunContinueFlow || m_runCode == kRunSedimentFromFlow ||
                         m_runCode == kRunCodeFlowBased || m_runCode == kRunCodeChemical ||
                         m_runCode == kRunCodeCohesive;
   const bool fromSediment = m_runCode == kRunContinueSediment;
-  if (!fromFlow && !fromSediment) return;
+  if (!fromFlow && !fromSediment) return true;
   const RunResultsEntry* entry =
       SelectedEntry(fromFlow ? RunResultsFamily::Flow : RunResultsFamily::Sediment);
-  if (!entry || !(entry->time > 0.0) || !m_project) return;
+  if (!entry || !(entry->time > 0.0) || !m_project) return true;
   if (!AskYesNo("Do you want to start from Time = 0? \nOtherwise, the simulation will start from "
                 "Time = " +
                     FormatGeneral(entry->time) + " (sec). ",
                 kQuestionCaption))
-    return;
+    return true;
   const std::string basePath = g_pGlobalSettings ? g_pGlobalSettings->projectBasePath : "";
+  bool reset = false;
   if (fromFlow) {
     m_project->LoadFlowResults(entry->path, basePath);
-    m_project->SaveFlowResults(entry->path, basePath, 1);
+    reset = m_project->SaveFlowResults(entry->path, basePath, 1) != 0;
   } else {
     m_project->LoadSedimentResults(entry->path, basePath);
-    m_project->SaveSedimentResults(entry->path, basePath, 1);
+    reset = m_project->SaveSedimentResults(entry->path, basePath, 1) != 0;
   }
+  if (reset) return true;
+  // The solver would start from the time the file still holds, not from 0 as asked.
+  ShowError("The result file\n" + entry->path +
+                "\ncould not be reset to Time = 0. It may be write protected or used by other "
+                "application.",
+            kSaveErrorCaption);
+  return false;
 }

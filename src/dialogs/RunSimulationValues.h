@@ -73,7 +73,8 @@ class CRunSimulationValues {
   int CheckInputs();
   // "Start Simulation": the checks, then for a run from a result whose time is not zero the
   // question whether to start from time 0 (Yes resets the result file's times). True when the
-  // dialog may end with OK.
+  // dialog may end with OK: not after a failed check, nor after a reset that failed (with its
+  // message; the user may press again and answer No).
   bool OnOK();
 
   // Every line of every check run so far, oldest first.
@@ -111,8 +112,9 @@ class CRunSimulationValues {
   bool CheckSizeClasses();
   bool CheckSedimentBoundaryFiles();
   void AskAboutHistory();
-  // The flow or sediment result the run starts from; reset to time 0 on the user's Yes.
-  void OfferRestartFromZero();
+  // The flow or sediment result the run starts from; reset to time 0 on the user's Yes. False
+  // after the message of a reset that failed.
+  bool OfferRestartFromZero();
 
   std::string CaseFile(const std::string& extension) const { return m_caseStem + extension; }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "formats/NodeStringFile.h"
 #include "io/LineReader.h"
@@ -53,9 +54,16 @@ FileRead<FlowSeries> ReadRows(const std::string& path, int columns) {
     read.outcome = TooShort();
     return read;
   }
-  if (series.columns != 2 && series.columns != 3) return read;
-  const long long count = static_cast<long long>(series.rows) * series.columns;
-  if (!FileCanHold(path, count) || !ReadValues(in, count, series.values)) read.outcome = TooShort();
+  // Rows whose columns cannot be told apart are not taken, but they must be there all the same,
+  // of two numbers at the least, or the solver would be told of rows it never gets.
+  const bool told = series.columns == 2 || series.columns == 3;
+  const long long count = static_cast<long long>(series.rows) * (told ? series.columns : 2);
+  std::vector<double> values;
+  if (!FileCanHold(path, count) || !ReadValues(in, count, values)) {
+    read.outcome = TooShort();
+    return read;
+  }
+  if (told) series.values = std::move(values);
   return read;
 }
 

@@ -50,7 +50,8 @@ struct SedimentSeries {
 // "QOVA_GUI-Boundary Condition Error".
 //
 // .dhg: two or three columns, told by the number of fields on the second line; any other
-// number leaves `values` empty (the rows cannot be told apart) with the count still read.
+// number leaves `values` empty (the rows cannot be told apart) with the count still read, and
+// the file is still refused when it holds fewer than two numbers per row.
 FileRead<FlowSeries> ReadHydrographSeries(const std::string& path);
 // .rcv and .shg: two columns.
 FileRead<FlowSeries> ReadTwoColumnSeries(const std::string& path);

@@ -65,7 +65,9 @@ FileOutcome WriteLeveeFile(const std::string& path, const LeveeFileContent& cont
       WriteNodeRange(out, levee.range, IndexOrder::IIJJ);
       out.EndLine().Int(levee.breachingModel).EndLine();
       const int count = BreachValueCount(levee.breachingModel);
-      if (count == 0 || levee.breachValues.empty()) continue;
+      // A model's line is always written, of zeros where values are missing: the reader
+      // expects it, and without it every levee of the file would be lost.
+      if (count == 0) continue;
       for (int k = 0; k < count; ++k) {
         if (k > 0) out.Tab();
         const std::size_t at = static_cast<std::size_t>(k);

@@ -13,8 +13,7 @@ struct LeveeRecord {
   int alignment = 0;  // 1 the band runs in the I direction, 2 in the J direction
   NodeRange range;
   int breachingModel = 0;  // 1 constant incision, 2 linear breaching with headcut
-  // The model's parameters (BreachValueCount of them); empty when the levee has none, and then
-  // no value line is written.
+  // The model's parameters (BreachValueCount of them); empty when the levee has none.
   std::vector<double> breachValues;
 };
 
@@ -33,7 +32,8 @@ int BreachValueCount(int breachingModel);
 // Missing without a message when the file cannot be opened; refused, with the message to show,
 // when a number cannot be read or a range names a node outside the mesh.
 FileRead<LeveeFileContent> ReadLeveeFile(const std::string& path, MeshNodeLimits limits);
-// Replaces the file; the value line holds exactly the model's count of values (0 for those a
-// record lacks). Missing when it cannot be created, refused when a write fails, neither with a
-// message.
+// Replaces the file. The value line of models 1 and 2 holds exactly the model's count of values:
+// 0 for those a record lacks, all of them for a levee without parameters, so that every record
+// written reads back. Missing when it cannot be created, refused when a write fails, neither
+// with a message.
 FileOutcome WriteLeveeFile(const std::string& path, const LeveeFileContent& content);

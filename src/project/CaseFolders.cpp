@@ -68,6 +68,10 @@ bool RunNumberFromFileName(std::string_view fileName, int& number) {
   return true;
 }
 
+bool IsRunOfCase(int number, int highestRecorded) {
+  return number <= static_cast<long long>(std::max(highestRecorded, 0)) + kRunNumberReach;
+}
+
 CCaseFolders::CCaseFolders(const std::string& basePath) : m_basePath(ToNativePath(basePath)) {
   SplitPath(m_basePath, m_projectName, 1);
   if (m_basePath.find('/') == std::string::npos)
@@ -94,6 +98,13 @@ std::string CCaseFolders::CaseFolder(int number) const {
 std::string CCaseFolders::CaseFile(int number, const std::string& extension) const {
   if (!IsCaseNumber(number)) return std::string();
   return CaseFolder(number) + "/" + m_projectName + extension;
+}
+
+int CCaseFolders::HighestRecordedRun(int number) const {
+  const std::string path = CaseFile(number, ".cif");
+  if (path.empty()) return 0;
+  const FileRead<CaseInfoFileContent> read = ReadCaseInfoFile(path);
+  return read.Ok() ? read.record.runCount : 0;
 }
 
 int CCaseFolders::FindHighestCaseNumber() const {
@@ -182,10 +193,13 @@ int CCaseFolders::ScanCases(CNamedList<CCaseInfo>& cases, CGlobalSettings& setti
     if (!caseInfo) continue;
     caseInfo->RemoveAllRuns();
     ReadCaseNote(*caseInfo);
+    // The runs the case information file records: the names' runs are measured from them.
+    int recorded = 0;
+    for (const auto& run : caseInfo->Runs()) recorded = std::max(recorded, run->GetNumber());
     const auto [listed, unlisted] = listings.try_emplace(number);
     if (unlisted) listed->second = ListFolder(CaseFolder(number));
-    AddFinishedRuns(*caseInfo, listed->second, kFlowResultExtension);
-    AddFinishedRuns(*caseInfo, listed->second, kSedimentResultExtension);
+    AddFinishedRuns(*caseInfo, listed->second, kFlowResultExtension, recorded);
+    AddFinishedRuns(*caseInfo, listed->second, kSedimentResultExtension, recorded);
   }
   return highest;
 }
@@ -203,12 +217,13 @@ void CCaseFolders::ReadCaseNote(CCaseInfo& caseInfo) const {
 }
 
 void CCaseFolders::AddFinishedRuns(CCaseInfo& caseInfo, const std::vector<std::string>& names,
-                                   const std::string& extension) const {
+                                   const std::string& extension, int highestRecorded) const {
   for (const std::string& name : names) {
     if (!IsRunFileName(name, m_projectName, extension)) continue;
     // The project name may itself hold "Run-": recognise the run after it.
     int runNumber = 0;
-    if (!RunNumberFromFileName(std::string_view(name).substr(m_projectName.size()), runNumber))
+    if (!RunNumberFromFileName(std::string_view(name).substr(m_projectName.size()), runNumber) ||
+        !IsRunOfCase(runNumber, highestRecorded))
       continue;
     caseInfo.AddRun(runNumber, RunName(runNumber));
     if (CRunInfo* run = caseInfo.GetRunByNumber(runNumber)) run->SetRunStatus(2);

@@ -26,6 +26,15 @@ class CGlobalSettings;
 // name holds no "Run-" or no "(" after it.
 bool RunNumberFromFileName(std::string_view fileName, int& number);
 
+// How far past the highest run a case records the run number of a file name may lie and still
+// name one of the case's runs. The case information file keeps a record for every number up to
+// its highest run, so no file name can make it grow by more.
+inline constexpr int kRunNumberReach = 10000;
+
+// Whether the run number of a file name names a run of a case whose highest recorded run is
+// `highestRecorded`: no more than kRunNumberReach past it.
+bool IsRunOfCase(int number, int highestRecorded);
+
 // The names in each case folder, by case number, as one listing took them; under
 // kProjectFolderListing, the names in the project folder.
 using CaseFolderListings = std::map<int, std::vector<std::string>>;
@@ -64,6 +73,10 @@ class CCaseFolders {
   std::string CaseFolder(int number) const;
   std::string CaseFile(int number, const std::string& extension) const;
 
+  // N of case n's case information file: the highest run it records, 0 when it has none or
+  // cannot be read.
+  int HighestRecordedRun(int number) const;
+
   // The highest n whose case folder holds an entry named with the project name at its start;
   // 0 when there is none. Gaps are allowed.
   int FindHighestCaseNumber() const;
@@ -91,10 +104,10 @@ class CCaseFolders {
  private:
   // Reads the note file, or without one the mesh size and the default note.
   void ReadCaseNote(CCaseInfo& caseInfo) const;
-  // Adds a succeeded run for each result file of the case with this extension.
-  // names: the listing of the case folder.
+  // Adds a succeeded run for each result file of the case with this extension whose run is one
+  // of the case's (IsRunOfCase against `highestRecorded`). names: the listing of the case folder.
   void AddFinishedRuns(CCaseInfo& caseInfo, const std::vector<std::string>& names,
-                       const std::string& extension) const;
+                       const std::string& extension, int highestRecorded) const;
   // Copies the run result files of the project folder with this extension, each with its
   // copies of the boundary and parameter files, into `caseFolder`.
   void CopyRunFiles(const std::string& caseFolder, const std::string& extension) const;

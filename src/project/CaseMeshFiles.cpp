@@ -437,6 +437,8 @@ std::optional<BedCounts> CCaseMeshFiles::LoadCaseBed(const MeshLoadInputs& input
 void CCaseMeshFiles::CreateDefaultBed(DefaultBedSizes sizes) {
   const int layers = std::max(sizes.layers, 0);
   const int classes = std::max(sizes.classes, 0);
+  // The bed is written with the case mesh's layer count: it must be the layers the bed has.
+  m_caseMesh.m_nBedLayers = layers;
   BedFiles().SetUpBedVariables(layers, classes);
   const CMeshBlock& mesh = *m_caseMesh.m_pMesh;
   std::vector<std::uint8_t> wet(mesh.Nodes().size());

@@ -47,6 +47,7 @@ RunResultsListing ListRunResults(RunResultsFamily family, const std::string& bas
   const std::string caseFolder = folders.CaseFolder(caseNumber);
   if (projectName.empty() || caseFolder.empty()) return listing;
 
+  const int recorded = folders.HighestRecordedRun(caseNumber);
   const std::string prefix = projectName + "_Run";
   const std::string_view extension = family == RunResultsFamily::Flow
                                          ? FlowResultsExtension(threeD)
@@ -61,7 +62,7 @@ RunResultsListing ListRunResults(RunResultsFamily family, const std::string& bas
     int runNumber = 0;
     // Read after the project name, so that a "Run-" inside that name is no run number.
     const std::string_view label = std::string_view(name).substr(projectName.size());
-    if (!RunNumberFromFileName(label, runNumber)) continue;
+    if (!RunNumberFromFileName(label, runNumber) || !IsRunOfCase(runNumber, recorded)) continue;
     listing.highestRunNumber = std::max(listing.highestRunNumber, runNumber);
     double time = 0.0;
     if (!ReadResultsTime(family, path, time)) continue;

@@ -32,7 +32,9 @@ struct RunResultsListing {
 // name) named "<project>_Run...<extension>", the extension ".flw" or ".sdm", or ".flw3d" or
 // ".sdm3d" in the 3D model. A file whose run number ("Run-" and a "(" after it, read after the
 // project name) or header (flow: the time, a double and an int; sediment: the time) is missing
-// gets no entry; the parent number is the integer after that "(". Nothing matches for a base
-// path without a project name or a case number outside the case range.
+// gets no entry; the parent number is the integer after that "(". A run number far past the
+// runs the case's information file records (IsRunOfCase) names no run of the case: its file
+// gets no entry and leaves the highest run number alone. Nothing matches for a base path
+// without a project name or a case number outside the case range.
 RunResultsListing ListRunResults(RunResultsFamily family, const std::string& basePath,
                                  int caseNumber, bool threeD);

@@ -164,7 +164,7 @@ bool CStructureFiles::SaveLeveeBreaching(const std::string& path) const {
     for (const auto& s : *group) {
       if (s->kind != kLevee) continue;
       LeveeRecord levee{s->flowBCType, RangeOf(*s), s->sedimentBCType, {}};
-      // Without the parameters there is no value line, whatever the model.
+      // Without parameters the model's values are written as zeros.
       if (const CVariable* parameters = (s->dataSet ? s->dataSet->PeekVariableById(0) : nullptr))
         levee.breachValues = SeriesValues(parameters, BreachValueCount(s->sedimentBCType));
       content.levees.push_back(std::move(levee));

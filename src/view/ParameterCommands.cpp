@@ -8,6 +8,7 @@
 #include "formats/GeometryFile.h"
 #include "formats/ModelParameterSet.h"
 #include "io/Paths.h"
+#include "model/CaseData.h"
 #include "model/GlobalSettings.h"
 #include "platform/Platform.h"
 #include "platform/ProgressBar.h"
@@ -134,6 +135,17 @@ void CParameterCommands::OnImportChemicalProperties() {
   PointAtCase(*project, caseName).ImportChemicalProperties(*chosen);
 }
 
+// The bed of the case's mesh follows its sediment parameters; a case shown without a mesh has
+// no bed to write.
+void CParameterCommands::SaveBed(CProject& project, const std::string& path) const {
+  const std::string& basePath = m_context.settings->projectBasePath;
+  CCaseData* caseData = m_context.dataStore ? m_context.dataStore->GetCaseData(0) : nullptr;
+  if (!caseData || !caseData->PeekMeshBlock(basePath)) return;
+  if (project.SaveBedProperties(path, basePath) == 1) return;
+  ShowError("The \".bed\" file may be write protected or used by other application.",
+            "QOVA_GUI-File Save Error");
+}
+
 CModelParameterSet& CParameterCommands::PointAtCase(CProject& project,
                                                     const std::string& caseName) const {
   CModelParameterSet& record = project.ModelParameters();
@@ -184,8 +196,7 @@ void CParameterCommands::OpenSheet(const Opening& opening, std::string& targetCa
   const int caseNumber = CCaseFolders::CaseNumberOfName(caseName);
   project->UpdateCaseTree(caseNumber > 0 ? caseNumber : settings.caseNumber, kRescanCase);
   const std::string base = caseFolder + "/" + name;
-  if (opening.mode == kSedimentMode)
-    project->SaveBedProperties(base + ".bed", settings.projectBasePath);
+  if (opening.mode == kSedimentMode) SaveBed(*project, base + ".bed");
   if (opening.mode == k3DFlowMode)
     project->WriteVerticalLayers(base + ".fuz", 0, 0.5, 0.0);
   else

@@ -45,6 +45,8 @@ class CParameterCommands {
   void OpenSheet(const Opening& opening, std::string& targetCase);
   // The project's parameter set, pointed at the case's folder and named after the project.
   CModelParameterSet& PointAtCase(CProject& project, const std::string& caseName) const;
+  // Writes the bed of the shown mesh to path; a bed that cannot be written is reported.
+  void SaveBed(CProject& project, const std::string& path) const;
   // The project the settings name; null without data or project.
   CProject* CurrentProject() const;
   std::string ProjectName() const;

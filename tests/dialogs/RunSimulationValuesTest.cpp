@@ -307,6 +307,27 @@ TEST_F(RunSimulationValues, PassingChecksLogTheirVerdictsAndWriteTheCaseFiles) {
   EXPECT_TRUE(platform.Messages().empty());
 }
 
+// The inlet's hydrograph announces rows it does not hold: the solver would get a .hyd without
+// them, so the boundary check fails with the file named.
+TEST_F(RunSimulationValues, HydrographWithoutItsRowsFailsTheBoundaryCheck) {
+  PrepareCase();
+  const std::string hydrograph = run.Write("in.dhg", "1000000");
+  run.Write("river.nsg", "1\n0\t0\t0\t1\t1\t3\t0\t0\t0\t0\n15\t" + hydrograph + "\n");
+  CRunSimulationValues& dialog = Open();
+  platform.ExpectNotice();
+  EXPECT_FALSE(dialog.OnOK());
+  EXPECT_EQ(dialog.Log(), FlowRunLog(kNotOk, kOk));
+  ASSERT_EQ(platform.Messages().size(), 1u);
+  ExpectMessage(0,
+                "The boundary condition defined at\nFrom (I,J) = 1, 1;  To (I,J) = 1, 2\n"
+                " requires the file\n" +
+                    hydrograph +
+                    "\n, which holds fewer values than its head announces.\n\nThe boundary "
+                    "files of the solver were not written.",
+                "QOVA_GUI-Boundary Condition Error");
+  EXPECT_FALSE(fs::exists(run.CaseFile(".hyd")));
+}
+
 // Once a check failed the dialog cannot start a run, even when the next checks all pass; the
 // log keeps every check run.
 TEST_F(RunSimulationValues, FailedCheckKeepsTheDialogOpenForGood) {
@@ -481,6 +502,45 @@ TEST_F(RunSimulationValues, ContinuedSedimentRunAsksAboutTheSedimentResultsTime)
   ExpectMessage(1, "Fail to load sediment history file !", "QOVA_GUI-File Error");
   EXPECT_EQ(run.Read("river_Run-2(1).sdm").substr(0, 1), "0");
   EXPECT_EQ(run.Read("river_Run-1(0).flw"), CRunSimulationCase::FlowResults("7200"));
+}
+
+// The chosen result removed while the dialog is open: it cannot be reset, and a run that was to
+// start from Time = 0 would start from where the file left off, so it does not start.
+TEST_F(RunSimulationValues, FailedResetToTimeZeroIsReportedAndTheRunDoesNotStart) {
+  PrepareCase();
+  run.project.ModelParameters().sedimentTransportOption = 1;
+  run.project.ModelParameters().WriteAll(0);
+  run.settings->bedloadBcFile = "in.bbc";
+  const std::string flow = run.Write("river_Run-1(0).flw", CRunSimulationCase::FlowResults("7200"));
+  const std::string sediment = run.Write("river_Run-2(1).sdm", "600\r\n");
+  CRunSimulationValues& dialog = Open();
+  struct Case {
+    int option;
+    std::string path;
+    const char* loadFailure;
+  } cases[] = {
+      {1, flow, "Fail to load flow results file !"},
+      {3, sediment, "Fail to load sediment history file !"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    ASSERT_TRUE(dialog.OnSelchangeSimulationOption(c.option));
+    fs::remove(c.path);
+    const std::size_t before = platform.Messages().size();
+    platform.QueueAnswer(MessageAnswer::Yes);
+    platform.ExpectNotice();  // the loader's own
+    platform.ExpectNotice();
+    EXPECT_FALSE(dialog.OnOK());
+    ASSERT_EQ(platform.Messages().size(), before + 3);
+    ExpectMessage(before + 1, c.loadFailure, "QOVA_GUI-File Error");
+    ExpectMessage(before + 2,
+                  "The result file\n" + c.path +
+                      "\ncould not be reset to Time = 0. It may be write protected or used by "
+                      "other application.",
+                  "QOVA_GUI-File Save Error");
+    EXPECT_FALSE(fs::exists(c.path));
+  }
+  EXPECT_FALSE(dialog.IsFailureMarked()) << "the run may still start from where it left off";
 }
 
 // A run from rest asks nothing, whatever the results listed.

@@ -73,6 +73,10 @@ TEST(InletOutletSeriesFiles, MissingAndShortFilesAreRefusedWithTheirClause) {
       {"a negative count", folder.Write("negative.dhg", "-5\n0 1\n"), FileStatus::Refused, kShort},
       {"the largest count", folder.Write("huge.dhg", "2147483647\n0 1\n"), FileStatus::Refused,
        kShort},
+      // Rows whose columns cannot be told still take two numbers each at the least.
+      {"a count without rows", folder.Write("count.dhg", "1000000"), FileStatus::Refused, kShort},
+      {"four columns, rows short", folder.Write("four.dhg", "3\n0 1 2 3\n"), FileStatus::Refused,
+       kShort},
   };
   for (const Case& c : flowCases) {
     SCOPED_TRACE(c.what);

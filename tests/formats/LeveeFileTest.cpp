@@ -83,7 +83,7 @@ TEST(LeveeFile, WritesTheModelsValueCountInGeneralNotation) {
   content.levees = {
       {2, {1, 0, 4, 2}, 1, {1234567.0, 0.00001, 2.5}},  // three values short of six
       {1, {0, 3, 1, 3}, 3, {9.0}},                      // a model without a value line
-      {1, {2, 1, 3, 2}, 2, {}},                         // no parameters: no value line
+      {1, {2, 1, 3, 2}, 2, {}},                         // no parameters: zeros
   };
   CTempFolder folder;
   const std::string path = folder.File("river.levee");
@@ -92,7 +92,7 @@ TEST(LeveeFile, WritesTheModelsValueCountInGeneralNotation) {
             "3\n"
             "2\t2\t5\t1\t3\n1\n1.23457e+06\t1e-05\t2.5\t0\t0\t0\n"
             "1\t1\t2\t4\t4\n3\n"
-            "1\t3\t4\t2\t3\n2\n");
+            "1\t3\t4\t2\t3\n2\n0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n");
 }
 
 TEST(LeveeFile, RoundTripKeepsEveryLevee) {

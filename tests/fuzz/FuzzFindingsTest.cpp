@@ -13,12 +13,15 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "FuzzCase.h"
 #include "MessageExpectations.h"
 #include "model/DataSet.h"
 #include "model/Field.h"
+#include "project/CaseFolders.h"
+#include "project/RunResultsListing.h"
 
 namespace {
 
@@ -316,4 +319,43 @@ TEST(FuzzFindings, FiftyThousandMonitorPointsAreLoadedAndSavedInLinearTime) {
   std::string saved = std::to_string(kPoints) + "\n";
   for (auto line = lines.rbegin(); line != lines.rend(); ++line) saved += *line;
   EXPECT_EQ(CFuzzCase::ReadFile(river.CaseFile(".mon")), saved);
+}
+
+// N2: the series' rows are missing, so the .hyd would announce rows it does not hold.
+TEST(FuzzFindings, HydrographHoldingOnlyItsCountLeavesTheSolverFilesUnwritten) {
+  CFuzzCase river;
+  river.WriteCaseFile("in.dhg", Finding("N2", "in.dhg"));
+  const CFuzzCase::NodeStringRun run = river.RunNodeStringFile(Finding("N2", "river.nsg"));
+  EXPECT_EQ(run.loaded, 1);
+  EXPECT_FALSE(run.solverFilesWritten);
+  std::error_code error;
+  EXPECT_FALSE(std::filesystem::exists(river.CaseFile(".hyd"), error));
+  ASSERT_EQ(river.Platform().Messages().size(), 1u);
+  ExpectMessage(river.Platform(), 0,
+                "The boundary condition defined at\nFrom (I,J) = 1, 1;  To (I,J) = 1, 4\n"
+                " requires the file\nin.dhg\n, which holds fewer values than its head "
+                "announces.\n\nThe boundary files of the solver were not written.",
+                "QOVA_GUI-Boundary Condition Error");
+}
+
+// N3 and N4: a results file whose run number lies far past the runs the case records names no
+// run of the case, for the listing that numbers the next run and for the case scan alike.
+TEST(FuzzFindings, RunNumbersFarPastTheCasesRunsAreNoRunsOfIt) {
+  const struct {
+    const char* id;
+    const char* name;
+  } findings[] = {{"N3", "river_Run-2147483647(0).flw"}, {"N4", "river_Run-9999999(0).flw"}};
+  for (const auto& finding : findings) {
+    SCOPED_TRACE(finding.id);
+    CFuzzCase river;
+    river.WriteCaseFile(finding.name, Finding(finding.id, finding.name));
+    const RunResultsListing listing =
+        ListRunResults(RunResultsFamily::Flow, river.ProjectBase(), 1, false);
+    EXPECT_EQ(listing.highestRunNumber, 0);
+    EXPECT_TRUE(listing.entries.empty());
+    CNamedList<CCaseInfo> cases;
+    ASSERT_EQ(CCaseFolders(river.ProjectBase()).ScanCases(cases, river.Settings(), {}), 1);
+    ASSERT_NE(cases.GetById(1), nullptr);
+    EXPECT_EQ(cases.GetById(1)->GetRunCount(), 0);
+  }
 }

@@ -61,6 +61,18 @@ TEST_F(CaseBedFiles, SavedFileHoldsTheSamplesAndEveryWetNode) {
   EXPECT_EQ(project.CaseMesh().m_nBedSamples, 2);
 }
 
+// The default bed of a mesh loaded without a bed file has the settings' layer count, and the
+// case mesh takes it too: the bed is saved with the layers it has.
+TEST_F(CaseBedFiles, DefaultBedIsSavedWithTheLayersOfTheSettings) {
+  settings.bedLayerCount = 1;
+  LoadGeometry(kThreeByTwo);
+  EXPECT_EQ(project.CaseMesh().m_nBedLayers, 1);
+  ASSERT_EQ(project.SaveBedProperties(BedPath(), settings.projectBasePath), 1);
+  const std::string text = CTempFolder::Read(BedPath());
+  EXPECT_TRUE(text.starts_with("1\t1\r\n")) << text;
+  EXPECT_EQ(text.find("2\t0.05000000"), std::string::npos) << "no second layer";
+}
+
 TEST_F(CaseBedFiles, ParameterSetWithoutClassesStatesOneClass) {
   LoadGeometry(kThreeByTwo);
   project.ModelParameters().numberOfSizeClasses = 0;

@@ -211,6 +211,33 @@ TEST(CaseFolders, RunFilesGiveSucceededRuns) {
   EXPECT_EQ(second->GetRunByNumber(3)->runStatus, 1);
 }
 
+// A result's name cannot make the case's runs, and with them its case information file, grow
+// without bound: a number more than 10,000 past the highest run the .cif records names no run
+// of the case.
+TEST(CaseFolders, RunFileNamesFarPastTheRecordedRunsGiveNoRuns) {
+  CProjectFolder project;
+  project.Put("reach_Case-1/reach.geo", "3 3\n");  // no .cif: no run recorded
+  project.Put("reach_Case-1/reach_Run-10000(0).flw");
+  project.Put("reach_Case-1/reach_Run-10001(0).flw");
+  project.Put("reach_Case-1/reach_Run-2147483647(0).flw");
+  project.Put("reach_Case-1/reach_Run-99999999999(0).sdm");
+  project.Put("reach_Case-2/reach.cif", "0\t0\n0\t0\n2\n0\t0\n1\t2\n1\t0\n2\t2\nnote\n");
+  project.Put("reach_Case-2/reach_Run-10002(1).flw");
+  project.Put("reach_Case-2/reach_Run-10003(1).sdm");
+  project.Put("reach_Case-2/reach_Run-9999999(0).flw");
+
+  CScan scan;
+  ASSERT_EQ(scan.Run(project.BasePath()), 2);
+  const CCaseInfo* first = scan.cases.GetById(1);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(SucceededRuns(*first), (std::set<int>{10000}));
+  EXPECT_EQ(first->GetRunCount(), 1);
+  const CCaseInfo* second = scan.cases.GetById(2);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(SucceededRuns(*second), (std::set<int>{1, 2, 10002}));
+  EXPECT_EQ(second->GetRunCount(), 3);
+}
+
 TEST(CaseFolders, ProjectWithoutCaseFoldersIsCopiedIntoCaseOne) {
   CProjectFolder project;
   const std::vector<std::pair<std::string, std::string>> originals = {

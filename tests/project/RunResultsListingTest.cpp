@@ -116,6 +116,31 @@ TEST_F(RunResultsListingTest, HighestRunNumberCountsEveryRunLabelledName) {
   EXPECT_EQ(List(RunResultsFamily::Flow, true).highestRunNumber, 0);
 }
 
+// A number more than 10,000 past the highest run the case information records is no run of
+// the case: it is not offered and does not number the next run, so the next run's number is
+// never near the largest int.
+TEST_F(RunResultsListingTest, NamesFarPastTheRecordedRunsAreNoRunsOfTheCase) {
+  Write("river_Run-3(0).flw", kFlowHeader);
+  Write("river_Run-10000(3).flw", kFlowHeader);
+  Write("river_Run-10001(3).flw", kFlowHeader);
+  Write("river_Run-9999999(0).flw", kFlowHeader);
+  Write("river_Run-2147483647(0).flw", kFlowHeader);
+  Write("river_Run-99999999999(0).sdm", "10\n");
+  RunResultsListing flow = List(RunResultsFamily::Flow);
+  EXPECT_EQ(Texts(flow), (std::vector<std::string>{"3600s (Run-10000)", "3600s (Run-3)"}));
+  EXPECT_EQ(flow.highestRunNumber, 10000);
+  EXPECT_EQ(List(RunResultsFamily::Sediment).highestRunNumber, 0);
+  EXPECT_TRUE(List(RunResultsFamily::Sediment).entries.empty());
+
+  // Once the case records runs up to 5, the reach ends at 10,005.
+  std::string runs;
+  for (int line = 0; line < 2 * 5; ++line) runs += "0\t0\n";
+  Write("river.cif", "3\t3\n0\t0\n5\n" + runs + "note\n");
+  flow = List(RunResultsFamily::Flow);
+  EXPECT_EQ(flow.highestRunNumber, 10001);
+  EXPECT_EQ(flow.entries.size(), 3u);
+}
+
 // Only "<project>_Run...<extension>" files of the case folder, by exact prefix and suffix.
 TEST_F(RunResultsListingTest, MatchesExactPrefixAndExtensionOfTheFamilyAndModel) {
   for (const char* name :

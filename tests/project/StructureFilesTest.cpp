@@ -174,6 +174,34 @@ TEST_F(StructureFiles, LeveesAreAddedWithTheirBreachParameters) {
   EXPECT_EQ(CTempFolder::Read(folder.File("out.ldk")), "1\n1\t5\t8\t8\n0\n");
 }
 
+// A levee whose breach parameters were never set is written with a line of zeros for its
+// model, which the reader reads back: the next load keeps every levee of the case.
+TEST_F(StructureFiles, LeveeWithoutItsValuesIsReadBackWithTheOthers) {
+  AddSegment("OneLineDike", -1, 0, 7, 4, 7);
+  for (int model : {1, 2}) {
+    CNodeStringSegment* bare = AddSegment("OneLineDike", -3, 7, 1, 8, 1 + model);
+    bare->SetFlowBCType(1);
+    bare->SetSedimentBCType(model);
+  }
+  CTestPlatform platform;
+  ASSERT_EQ(project.LoadLeveeBreaching(folder.Write("in.levee", kLeveeFile)), 1);
+  const std::string path = folder.File("out.levee");
+  ASSERT_EQ(project.SaveLeveeBreaching(path), 1);
+  const std::string bare =
+      "1\t8\t9\t2\t4\n2\n0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n"
+      "1\t8\t9\t2\t3\n1\n0\t0\t0\t0\t0\t0\n";
+  const std::string saved = CTempFolder::Read(path);
+  EXPECT_TRUE(saved.starts_with("5\n") && saved.ends_with(bare)) << saved;
+
+  ASSERT_EQ(project.LoadOneLineDikes(folder.Write("dikes.ldk", "1\n1\t5\t8\t8\n0\n")), 1);
+  ASSERT_EQ(project.LoadLeveeBreaching(path), 1);
+  EXPECT_EQ(Ranges("OneLineDike"),
+            (std::vector<std::string>{"7 1 8 2 -3", "7 1 8 3 -3", "1 1 3 2 -3", "4 0 5 3 -3",
+                                      "6 5 7 6 -3", "0 7 4 7 -1"}));
+  EXPECT_EQ(Values(*Group("OneLineDike")->GetHead(), "BreachingType_1"),
+            std::vector<double>(6, 0.0));
+}
+
 TEST_F(StructureFiles, EmptyGroupsGiveEmptyFilesOrZero) {
   const std::string ldk = folder.File("a.ldk"), levee = folder.File("a.levee"),
                     pdis = folder.File("a.pdis");

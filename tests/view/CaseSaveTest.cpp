@@ -1,6 +1,7 @@
-// Save Changes to Current Run and to a New Run over a real case on disk: a 3 x 3 mesh activated
-// from the project's geometry, its case folder river_Case-1, and a recording host standing in
-// for the view's Undo. The edits are made by hand as the editing tools would leave them.
+// Save Changes to Current Run and to a New Run over a real case on disk: a 4 x 3 mesh (not
+// square, so that I and J cannot be taken for each other) activated from the project's geometry,
+// its case folder river_Case-1, and a recording host standing in for the view's Undo. The edits are
+// made by hand as the editing tools would leave them.
 
 #include "view/CaseSave.h"
 
@@ -26,7 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kN = 3;
+constexpr int kNI = 4;
+constexpr int kNJ = 3;
 constexpr int kEditedNode = 4;
 constexpr double kOldRoughness = 0.03;  // the fixture's mesh
 constexpr double kEditedRoughness = 0.05;
@@ -50,9 +52,13 @@ class CRecordingCaseSaveHost : public ICaseSaveHost {
 class CaseSave : public ActivationTest {
  protected:
   void SetUp() override {
-    WriteMesh(GeometryPath(), Mesh2D(kN, kN));
+    WriteMesh(GeometryPath(), Mesh2D(kNI, kNJ));
+    // What the tests go on to use: without it a test stops here instead of reaching into it.
     ASSERT_EQ(activation.ActivateDataSet(1, GeometryPath(), 1), 1);
-    WriteMesh(CaseFile(".geo"), Mesh2D(kN, kN));
+    ASSERT_NE(Data(), nullptr);
+    ASSERT_NE(Data()->PeekVariable("Bed Roughness"), nullptr);
+    ASSERT_NE(Case()->PeekNodeStringGroupById(0), nullptr);
+    WriteMesh(CaseFile(".geo"), Mesh2D(kNI, kNJ));
     Project().SetProjectTreePanel(&fileView);
     Project().RebuildProjectTree();
     state.m_nCaseCount = settings.caseCount = 1;
@@ -81,20 +87,21 @@ class CaseSave : public ActivationTest {
     };
   }
 
-  // A flow results file of the solver's layout in the case folder, shown as final results.
-  std::string ShowFlowResults(const std::string& name) {
-    const std::string path = CaseFile(name);
+  // A flow results file of the solver's layout in the case folder, shown as final results; the
+  // test stops when they are not (call it through ASSERT_NO_FATAL_FAILURE).
+  void ShowFlowResults(const std::string& name, std::string& path) {
+    path = CaseFile(name);
     {
       std::ofstream out(path, std::ios::binary);
       out << "3600.0\t7.5\t4\r\n";
-      for (int n = 0; n < kN * kN; ++n) {
-        out << n + 1 << '\t' << n + 1 << '\t' << n / kN + 1 << '\t' << n % kN + 1 << "\r\n";
+      for (int n = 0; n < kNI * kNJ; ++n) {
+        out << n + 1 << '\t' << n + 1 << '\t' << n / kNI + 1 << '\t' << n % kNI + 1 << "\r\n";
         out << "0.0\t0.5\t0.01\r\n";
         out << "11.5\t10.0\t0.1\t0.2\t0\r\n";
       }
     }
-    EXPECT_EQ(activation.ActivateDataSet(2, path, 3), 1);
-    return path;
+    ASSERT_EQ(activation.ActivateDataSet(2, path, 3), 1);
+    ASSERT_NE(Data()->PeekVariable("U Velocity (x)"), nullptr);
   }
 
   void WriteCaseFiles(const std::vector<std::string>& names, const std::string& bytes = kOld) {
@@ -138,7 +145,8 @@ TEST_F(CaseSave, EnabledOnlyWithDataLoadedAndAnEdit) {
 }
 
 TEST_F(CaseSave, AValuesEditGoesIntoTheCurrentCaseWithTheShownFlowResults) {
-  const std::string flow = ShowFlowResults("_Run-1(0).flw");
+  std::string flow;
+  ASSERT_NO_FATAL_FAILURE(ShowFlowResults("_Run-1(0).flw", flow));
   WriteCaseFiles({"river.bed", "river.nsg", "river.ldk", "river.pdis"});
   Edit();
   Data()->PeekVariable("U Velocity (x)")->SetValue(kEditedNode, 0.75);
@@ -161,13 +169,13 @@ TEST_F(CaseSave, AValuesEditGoesIntoTheCurrentCaseWithTheShownFlowResults) {
   EXPECT_EQ(state.m_nToolMode, kToolPan);
   EXPECT_EQ(Case()->GetUndoRecordCount(), 0);
   EXPECT_EQ(Case()->PeekNodeStringGroupById(-1), nullptr);
-  EXPECT_EQ(settings.savedMeshNI, kN);
-  EXPECT_EQ(settings.savedMeshNJ, kN);
+  EXPECT_EQ(settings.savedMeshNI, kNI);
+  EXPECT_EQ(settings.savedMeshNJ, kNJ);
   const CCaseInfo* caseInfo = Project().FindCaseByName("Case-1");
   ASSERT_NE(caseInfo, nullptr);
   EXPECT_EQ(caseInfo->changes, 1);
-  EXPECT_EQ(caseInfo->imax, kN);
-  EXPECT_EQ(caseInfo->jmax, kN);
+  EXPECT_EQ(caseInfo->imax, kNI);
+  EXPECT_EQ(caseInfo->jmax, kNJ);
   EXPECT_FALSE(SaveEnabled());
   EXPECT_EQ(saveHost.undos, 0);
   EXPECT_EQ(platform.WaitCursorDepth(), 0);
@@ -212,7 +220,8 @@ TEST_F(CaseSave, AChangedMeshSizeWarnsAndYesDeletesTheCasesResults) {
 // Three edits, the last one undone: the new case takes what memory holds, then every edit is
 // taken back, and only after the new case's files were all written.
 TEST_F(CaseSave, NoToTheWarningThenYesSavesIntoANewCaseAndUndoesInMemory) {
-  const std::string flow = ShowFlowResults("_Run-1(0).flw");
+  std::string flow;
+  ASSERT_NO_FATAL_FAILURE(ShowFlowResults("_Run-1(0).flw", flow));
   const std::string flowBytes = CTempFolder::Read(flow);
   WriteCaseFiles(kResults);
   WriteCaseFiles({"river.sgp"}, "classes\n");
@@ -259,8 +268,8 @@ TEST_F(CaseSave, NoToTheWarningThenYesSavesIntoANewCaseAndUndoesInMemory) {
   EXPECT_EQ(state.m_bMeshSizeChanged, 0);
   EXPECT_EQ(state.m_nToolMode, kToolNone);
   EXPECT_EQ(Case()->GetUndoRecordCount(), 0);
-  EXPECT_EQ(settings.savedMeshNI, kN);
-  EXPECT_EQ(settings.savedMeshNJ, kN);
+  EXPECT_EQ(settings.savedMeshNI, kNI);
+  EXPECT_EQ(settings.savedMeshNJ, kNJ);
 
   EXPECT_EQ(state.m_nCaseCount, 2);
   EXPECT_EQ(settings.caseCount, 2);
@@ -363,6 +372,30 @@ TEST_F(CaseSave, ANewCaseTakesTheFirstFreeCaseNumber) {
   EXPECT_TRUE(fs::is_empty(folder.File("river_Case-2")));
   EXPECT_EQ(CTempFolder::Read(folder.File("river_Case-3")), "not a case");
   EXPECT_EQ(state.m_nCaseCount, 4);
+}
+
+// The 3D parameters belong to a 3D case only: a new case takes them over in the 3D model and
+// not in the 2D one.
+TEST_F(CaseSave, ANewCaseTakesTheThreeDParametersOnlyInTheThreeDModel) {
+  WriteCaseFiles({"river.pmt3d"}, "3d parameters\n");
+  const struct {
+    int modelMode;
+    const char* newCase;
+    bool copied;
+  } cases[] = {{0, "river_Case-2", false}, {6, "river_Case-3", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.modelMode);
+    settings.modelMode = c.modelMode;
+    Edit();
+    platform.QueueAnswer(MessageAnswer::Yes);
+    save.OnSaveChangesToANewRun();
+    const std::string folderOfCase = folder.File(c.newCase);
+    ASSERT_TRUE(fs::exists(folderOfCase + "/river.geo"));
+    EXPECT_EQ(fs::exists(folderOfCase + "/river.pmt3d"), c.copied);
+    if (c.copied) {
+      EXPECT_EQ(CTempFolder::Read(folderOfCase + "/river.pmt3d"), "3d parameters\n");
+    }
+  }
 }
 
 TEST_F(CaseSave, NoFreeCaseNumberIsReportedAndNothingWritten) {

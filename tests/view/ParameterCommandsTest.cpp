@@ -261,6 +261,39 @@ TEST_F(ParameterCommandsTest, CancelWritesNothing) {
   EXPECT_FALSE(fs::exists(folder.File("river_Case-1/river.bed")));
 }
 
+// After the sediment sheet the bed of the case's mesh is written, the default bed too (whatever
+// layer count the settings gave it); a bed that cannot be written is reported.
+TEST_F(ParameterCommandsTest, SedimentOkWritesTheBedOfTheMeshAndReportsAFailedWrite) {
+  settings.geoHeaderCount = 2;
+  settings.bedLayerCount = 1;
+  const std::string geometry = folder.Write("river_Case-1/river.geo",
+                                            "2\t1\n"
+                                            "0.0\t0.0\t10.5\t5.0\t0\t0.03\n"
+                                            "1.0\t0.0\t10.5\t5.25\t0\t0.03\n");
+  store.AddCaseData(settings.projectBasePath, 0);
+  ASSERT_EQ(Project().LoadMesh(geometry, settings.projectBasePath), 1);
+  const std::string bed = folder.File("river_Case-1/river.bed");
+
+  commands.OnSetSedimentParameters();
+  EXPECT_TRUE(platform.Messages().empty());
+  const std::string text = CTempFolder::Read(bed);
+  EXPECT_TRUE(text.starts_with("1\t1\r\n")) << text;
+  EXPECT_NE(text.find("1\t2\t1\t-90.00000000\t90.00000000\r\n1\t0.05000000\t1.00000000\r\n"),
+            std::string::npos)
+      << text;
+
+  fs::remove(bed);
+  fs::create_directory(bed);
+  platform.ExpectNotice();
+  commands.OnSetSedimentParameters();
+  ASSERT_EQ(platform.Messages().size(), 1u);
+  EXPECT_EQ(platform.Messages()[0].text,
+            "The \".bed\" file may be write protected or used by other application.");
+  EXPECT_EQ(platform.Messages()[0].caption, "QOVA_GUI-File Save Error");
+  EXPECT_EQ(platform.Messages()[0].icon, MessageIcon::Exclamation);
+  Project().CaseMesh().m_pMesh = nullptr;
+}
+
 // The wizard shows whether the case's parameter files are there, so it hears of each OK that
 // wrote them; the 3D flow sheet is none of its steps.
 TEST_F(ParameterCommandsTest, EveryTwoDimensionalOkIsPassedOnForTheWizard) {
