@@ -197,7 +197,7 @@ class SampleProjectTest : public QObject {
     CMainFrame* frame = app.GetMainFrame();
     QVERIFY(QTest::qWaitForWindowExposed(frame));
     CQOVA_GUIView& view = *frame->GetView();
-    const QImage withoutPoints = PictureWithoutLegend(view);
+    const QImage withoutPoints = Picture(view);
 
     // A point on every node of two cross sections, in the mesh's own map coordinates.
     CMeshBlock* mesh = ShownMesh(view);
@@ -209,7 +209,7 @@ class SampleProjectTest : public QObject {
     view.GetScene()->SetScatterPoints(points.data(), static_cast<int>(points.size()));
     g_pGlobalSettings->hasScatterPoints = 1;
     view.Projects().GetProject(g_pGlobalSettings->projectBasePath)->RebuildProjectTree();
-    const QImage withPoints = PictureWithoutLegend(view);
+    const QImage withPoints = Picture(view);
     QVERIFY(withPoints != withoutPoints);
 
     CProjectTreeCtrl* tree = frame->m_wndFileView->Tree();
@@ -221,10 +221,10 @@ class SampleProjectTest : public QObject {
     QCOMPARE(tree->HitTest(box), CProjectTreeCtrl::Hit::StateIcon);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, box);
     QCOMPARE(view.GetScene()->GetScatterShown(), 0);
-    QVERIFY(PictureWithoutLegend(view) == withoutPoints);
+    QVERIFY(Picture(view) == withoutPoints);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, box);
     QCOMPARE(view.GetScene()->GetScatterShown(), 1);
-    QVERIFY(PictureWithoutLegend(view) == withPoints);
+    QVERIFY(Picture(view) == withPoints);
 
     view.GetScene()->ClearScatterPoints();
     g_pGlobalSettings->hasScatterPoints = 0;
@@ -268,7 +268,7 @@ class SampleProjectTest : public QObject {
     QVERIFY(tree->topLevelItemCount() >= 1);
     QCOMPARE(tree->topLevelItem(0)->text(0), QString("Project:: My Site"));
     CQOVA_GUIView& view = *frame->GetView();
-    const QImage picture = PictureWithoutLegend(view);
+    const QImage picture = Picture(view);
     const QPoint channel = CellCentre(view, 20, 1);
     QVERIFY(picture.rect().contains(channel));
     QVERIFY(picture.pixelColor(channel) != kWhite);

@@ -146,7 +146,12 @@ class QtProgressTest : public QObject {
     PaintCounter counter;
     bar->installEventFilter(&counter);
     bool timerRan = false;
-    QTimer::singleShot(0, [&timerRan] { timerRan = true; });
+    // Owned here, so that the timer, which must not fire during the steps, cannot fire into a
+    // later test either.
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&timerRan] { timerRan = true; });
+    timer.start(0);
     for (int n = 0; n < 4; ++n) {
       const int before = counter.paints;
       w.progress.Step(token);
