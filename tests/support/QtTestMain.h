@@ -14,11 +14,10 @@ using WindowTestRun = std::function<int(int argc, char* argv[])>;
 // Records a test class; returns true, so that registration can initialise a static.
 bool RegisterWindowTest(const char* name, WindowTestRun run);
 
-#define QOVA_QTEST_MAIN(TestClass)                                               \
-  namespace {                                                                    \
-  const bool kRegistered##TestClass =                                            \
-      RegisterWindowTest(#TestClass, [](int argc, char* argv[]) {                \
-        TestClass test;                                                          \
-        return QTest::qExec(&test, argc, argv);                                  \
-      });                                                                        \
+#define QOVA_QTEST_MAIN(TestClass)                                                                \
+  namespace {                                                                                     \
+  const bool kRegistered##TestClass = RegisterWindowTest(#TestClass, [](int argc, char* argv[]) { \
+    TestClass test;                                                                               \
+    return QTest::qExec(&test, argc, argv);                                                       \
+  });                                                                                             \
   }
