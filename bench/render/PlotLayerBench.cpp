@@ -25,6 +25,7 @@
 #include "render/PlotLayer.h"
 #include "render/PlotLayerDrawing.h"
 #include "render/RampColours.h"
+#include "view/ViewFrame.h"
 
 namespace {
 
@@ -130,17 +131,22 @@ void BareBuild(benchmark::State& state) {
 }
 BENCHMARK(BareBuild)->Unit(benchmark::kMillisecond);
 
+FrameSettings Frame() {
+  const CGlobalSettings& s = *g_pGlobalSettings;
+  return MakeFrameSettings(s, s.viewXMin, s.viewXMax, s.viewYMin, s.viewYMax);
+}
+
 void LayerFrame(benchmark::State& state) {
   CBenchLayer& bench = BenchLayer();
   CPlotLayerDrawing drawing;
   const LayerFrameFlags flags;
   SetPlanProjection();
-  drawing.Draw(bench.Layer(), flags);
+  drawing.Draw(bench.Layer(), Frame(), flags);
   glFinish();
   const int built = drawing.GetBuildCount();
   for (auto _ : state) {
     SetPlanProjection();
-    drawing.Draw(bench.Layer(), flags);
+    drawing.Draw(bench.Layer(), Frame(), flags);
     glFinish();
   }
   state.counters["builds"] = drawing.GetBuildCount() - built;

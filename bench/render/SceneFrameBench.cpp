@@ -22,6 +22,7 @@
 #include "render/DrawingResources.h"
 #include "render/GlyphLists.h"
 #include "render/Scene.h"
+#include "view/ViewFrame.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ class CFrame {
     m_scene.SetViewportSize(s.clientWidth, s.clientHeight, s.margin3, s.margin4, s.margin2,
                             s.margin1);
     m_scene.SetProjection(s.viewXMin, s.viewXMax, s.viewYMin, s.viewYMax);
-    m_scene.Render();
+    m_scene.Render(MakeFrameSettings(s, s.viewXMin, s.viewXMax, s.viewYMin, s.viewYMax));
     glFinish();
   }
 

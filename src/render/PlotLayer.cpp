@@ -380,16 +380,13 @@ CPlotLayerDrawing& CPlotLayer::Drawing() {
   return *m_drawing;
 }
 
-void CPlotLayer::DrawTexturedSurface(const int& surface, const int& bedTexture,
-                                     const int& mapping) {
-  Drawing().DrawTexturedSurface(*this, surface, bedTexture, mapping);
+void CPlotLayer::DrawTexturedSurface(const FrameSettings& frame, const int& surface,
+                                     const int& bedTexture, const int& mapping) {
+  Drawing().DrawTexturedSurface(*this, frame, surface, bedTexture, mapping);
 }
 
-// The streamline phase and the water texture switch change nothing in the layer's picture.
-void CPlotLayer::Draw(const int& planView, const int& frame3D, const int& texturing,
-                      const int& interactive, const int& vectorPhase,
-                      const int& /*streamlinePhase*/, const int& /*waterTexture*/) {
-  Drawing().Draw(*this, {planView, frame3D, texturing, interactive, vectorPhase});
+void CPlotLayer::Draw(const FrameSettings& frame, const LayerFrameFlags& flags) {
+  Drawing().Draw(*this, frame, flags);
 }
 
 int CPlotLayer::InterpolateInCell(const int& cell, const double& x, const double& y, double& level,
@@ -408,10 +405,9 @@ int CPlotLayer::InterpolateInCell(const int& cell, const double& x, const double
                            level, angle, labelX, labelY, labelZ);
 }
 
-void CPlotLayer::DrawGridDirections() {
-  if (!g_pGlobalSettings) return;
-  const double ox = g_pGlobalSettings->clientWidth - kIndicatorInset;
-  const double oy = g_pGlobalSettings->clientHeight - g_pGlobalSettings->margin2;
+void CPlotLayer::DrawGridDirections(const FrameSettings& frame) {
+  const double ox = frame.window.width - kIndicatorInset;
+  const double oy = frame.window.height - frame.window.bottom;
   const double ix = ox + kIndicatorLength * m_iDirection[0];
   const double iy = oy + kIndicatorLength * m_iDirection[1];
   const double jx = ox + kIndicatorLength * m_jDirection[0];

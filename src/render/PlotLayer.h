@@ -21,6 +21,7 @@
 #include "model/LargeArrays.h"
 #include "model/NamedList.h"
 #include "render/BoundaryRecordTable.h"
+#include "render/FrameSettings.h"
 #include "render/LayerGrid.h"
 #include "render/LayerPolygons.h"
 #include "render/NodeListRegistry.h"
@@ -188,11 +189,13 @@ class CPlotLayer : public CNamedItem {
                         double& angle, double& labelX, double& labelY, double& labelZ);
 
   // --- drawing -----------------------------------------------------------------------------
-  void DrawTexturedSurface(const int& surface, const int& bedTexture, const int& mapping);
-  void Draw(const int& planView, const int& frame3D, const int& texturing, const int& interactive,
-            const int& vectorPhase, const int& streamlinePhase, const int& waterTexture);
+  void DrawTexturedSurface(const FrameSettings& frame, const int& surface, const int& bedTexture,
+                           const int& mapping);
+  // The streamline phase and the water texture switch change nothing in the layer's picture, so
+  // the flags leave them out.
+  void Draw(const FrameSettings& frame, const LayerFrameFlags& flags);
   // The I and J direction arrows in window pixels; places the "IJK" labels beside them.
-  void DrawGridDirections();
+  void DrawGridDirections(const FrameSettings& frame);
   // The layer's built geometry; null until the first frame. Freed with the layer, so a layer
   // that has been drawn goes with the context that drew it current.
   const CPlotLayerDrawing* GetDrawing() const { return m_drawing.get(); }

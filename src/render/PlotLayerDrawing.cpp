@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "model/GlobalSettings.h"
 #include "model/Variable.h"
 #include "render/BoundaryRecordTable.h"
 #include "render/ContourLevels.h"
@@ -18,8 +17,6 @@ namespace {
 
 std::uint64_t RevisionOf(const CVariable* variable) { return variable ? variable->Revision() : 0; }
 
-bool IsModel3D() { return g_pGlobalSettings->modelMode == 6; }
-
 // The settings that place the pieces of every build.
 struct PlacementKey {
   double originX = 0.0, originY = 0.0, originZ = 0.0;
@@ -29,9 +26,8 @@ struct PlacementKey {
   bool operator==(const PlacementKey&) const = default;
 };
 
-PlacementKey CurrentPlacement() {
-  const CGlobalSettings& s = *g_pGlobalSettings;
-  return {s.originX, s.originY, s.originZ, s.criticalDepth, s.modelZMin, s.modelZMax, IsModel3D()};
+PlacementKey PlacementOf(const FrameSettings& f) {
+  return {f.originX, f.originY, f.originZ, f.dryDepth, f.modelZMin, f.modelZMax, f.IsModel3D()};
 }
 
 // What every build of a layer reads of the layer itself.
@@ -45,7 +41,7 @@ struct LayerKey {
   bool operator==(const LayerKey&) const = default;
 };
 
-LayerKey KeyOf(const CPlotLayer& layer) {
+LayerKey KeyOf(const CPlotLayer& layer, const FrameSettings& frame) {
   LayerKey key;
   key.binding = layer.GetBindingRevision();
   key.values = RevisionOf(layer.GetVariable());
@@ -55,7 +51,7 @@ LayerKey KeyOf(const CPlotLayer& layer) {
   key.displayMin = layer.GetDisplayMin(), key.displayMax = layer.GetDisplayMax();
   key.dataMin = layer.GetDataMin(), key.dataMax = layer.GetDataMax();
   key.surfaceMin = layer.GetSurfaceHeightMin(), key.surfaceMax = layer.GetSurfaceHeightMax();
-  key.placement = CurrentPlacement();
+  key.placement = PlacementOf(frame);
   return key;
 }
 
@@ -67,9 +63,9 @@ void CompileInto(CCompiledGeometry& list, CGeometryBatch& batch) {
                              (batch.HasTexCoords() ? CGeometryBatch::kTexCoords : 0));
 }
 
-void BindTextureSlot(int slot) {
+void BindTextureSlot(const FrameSettings& frame, int slot) {
   glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, g_pGlobalSettings->textureNames[slot]);
+  glBindTexture(GL_TEXTURE_2D, frame.textureNames[static_cast<std::size_t>(slot)]);
 }
 
 }  // namespace
@@ -109,8 +105,8 @@ struct CPlotLayerDrawing::Lists {
   }
 };
 
-LayerCellInput MakeLayerCellInput(const CPlotLayer& layer, bool planView, bool frame3D) {
-  const CGlobalSettings& s = *g_pGlobalSettings;
+LayerCellInput MakeLayerCellInput(const CPlotLayer& layer, const FrameSettings& s, bool planView,
+                                  bool frame3D) {
   LayerCellInput in;
   in.grid = layer.GetGrid();
   in.nodeCount = layer.GetNodeCount();
@@ -126,8 +122,8 @@ LayerCellInput MakeLayerCellInput(const CPlotLayer& layer, bool planView, bool f
   in.surfaceMin = layer.GetSurfaceHeightMin(), in.surfaceMax = layer.GetSurfaceHeightMax();
   in.planView = planView;
   in.frame3D = frame3D;
-  in.model3D = IsModel3D();
-  in.threshold = s.criticalDepth;
+  in.model3D = s.IsModel3D();
+  in.threshold = s.dryDepth;
   in.originX = s.originX, in.originY = s.originY, in.originZ = s.originZ;
   in.meshZMin = s.modelZMin, in.meshZMax = s.modelZMax;
   return in;
@@ -144,31 +140,33 @@ void CPlotLayerDrawing::Release() {
   m_surfaceKey.reset();
 }
 
-void CPlotLayerDrawing::Draw(CPlotLayer& layer, const LayerFrameFlags& flags) {
-  const LayerCellInput probe = MakeLayerCellInput(layer, flags.planView != 0, flags.frame3D != 0);
+void CPlotLayerDrawing::Draw(CPlotLayer& layer, const FrameSettings& frame,
+                             const LayerFrameFlags& flags) {
+  const LayerCellInput probe =
+      MakeLayerCellInput(layer, frame, flags.planView != 0, flags.frame3D != 0);
   if (!HasDrawableCells(probe)) return;
   // The levels are worked out before the key is taken: storing them is part of every frame.
   PlotLayerStyle& style = layer.Style();
   ComputeContourLevels(layer.GetDisplayMin(), layer.GetDisplayMax(), style.contourRangeMode,
                        style.contourInterval, style.contourLevels);
-  PrepareState(layer, flags);
-  EnsureCells(layer, flags);
-  DrawCellPasses(layer, flags);
+  PrepareState(frame, flags);
+  EnsureCells(layer, frame, flags);
+  DrawCellPasses(layer, frame, flags);
   // The dry patches and walls may leave the bed texture on; nothing after them has texture
   // coordinates.
   glDisable(GL_TEXTURE_2D);
-  if (layer.GetStyle().vectors && !flags.interactive) DrawVectors(layer, flags);
-  DrawExtras(layer, flags);
+  if (layer.GetStyle().vectors && !flags.interactive) DrawVectors(layer, frame, flags.vectorPhase);
+  DrawExtras(layer, frame, flags);
 }
 
-void CPlotLayerDrawing::PrepareState(const CPlotLayer& /*layer*/,
+void CPlotLayerDrawing::PrepareState(const FrameSettings& frame,
                                      const LayerFrameFlags& flags) const {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_LINE_SMOOTH);
   glEnable(GL_POINT_SMOOTH);
   glEnable(GL_POLYGON_OFFSET_FILL);
-  if (flags.planView && !IsModel3D()) {
+  if (flags.planView && !frame.IsModel3D()) {
     glDisable(GL_LIGHTING);
     glDisable(GL_LIGHT0);
     glDisable(GL_COLOR_MATERIAL);
@@ -179,10 +177,11 @@ void CPlotLayerDrawing::PrepareState(const CPlotLayer& /*layer*/,
   }
 }
 
-void CPlotLayerDrawing::EnsureCells(const CPlotLayer& layer, const LayerFrameFlags& flags) {
-  CellKey key{KeyOf(layer), flags.planView != 0, flags.frame3D != 0};
+void CPlotLayerDrawing::EnsureCells(const CPlotLayer& layer, const FrameSettings& frame,
+                                    const LayerFrameFlags& flags) {
+  CellKey key{KeyOf(layer, frame), flags.planView != 0, flags.frame3D != 0};
   if (m_cellKey && *m_cellKey == key) return;
-  const LayerCellInput in = MakeLayerCellInput(layer, key.planView, key.frame3D);
+  const LayerCellInput in = MakeLayerCellInput(layer, frame, key.planView, key.frame3D);
   LayerCellBatches batches;
   BuildCellGeometry(in, batches);
   BuildBoundaryWalls(in, batches);
@@ -200,9 +199,10 @@ void CPlotLayerDrawing::EnsureCells(const CPlotLayer& layer, const LayerFrameFla
   ++m_buildCount;
 }
 
-void CPlotLayerDrawing::DrawCellPasses(const CPlotLayer& layer, const LayerFrameFlags& flags) {
+void CPlotLayerDrawing::DrawCellPasses(const CPlotLayer& layer, const FrameSettings& frame,
+                                       const LayerFrameFlags& flags) {
   const PlotLayerStyle& style = layer.GetStyle();
-  const bool model3D = IsModel3D();
+  const bool model3D = frame.IsModel3D();
   const bool flatPlan = flags.planView && !model3D;
   const Lists& l = *m_lists;
   if (!flags.interactive) {
@@ -224,7 +224,7 @@ void CPlotLayerDrawing::DrawCellPasses(const CPlotLayer& layer, const LayerFrame
       l.meshLines.Call();
       if (!flatPlan) glEnable(GL_DEPTH_TEST);
     }
-    if (flags.texturing) BindTextureSlot(0);
+    if (flags.texturing) BindTextureSlot(frame, 0);
     l.dryPatches.Call();
   }
   if (style.boundary || flags.interactive) {
@@ -232,15 +232,15 @@ void CPlotLayerDrawing::DrawCellPasses(const CPlotLayer& layer, const LayerFrame
     // The lines carry no texture coordinates: they are drawn untextured, the walls textured.
     glDisable(GL_TEXTURE_2D);
     l.boundaryLines.Call();
-    if (flags.texturing) BindTextureSlot(0);
+    if (flags.texturing) BindTextureSlot(frame, 0);
     l.boundaryWalls.Call();
   }
 }
 
-void CPlotLayerDrawing::DrawVectors(const CPlotLayer& layer, const LayerFrameFlags& flags) {
-  const CGlobalSettings& s = *g_pGlobalSettings;
+void CPlotLayerDrawing::DrawVectors(const CPlotLayer& layer, const FrameSettings& s,
+                                    int vectorPhase) {
   VectorKey key;
-  key.layer = KeyOf(layer);
+  key.layer = KeyOf(layer, s);
   key.u = RevisionOf(layer.GetUVariable());
   key.v = RevisionOf(layer.GetVVariable());
   key.w = RevisionOf(layer.GetWVariable());
@@ -249,7 +249,7 @@ void CPlotLayerDrawing::DrawVectors(const CPlotLayer& layer, const LayerFrameFla
   key.spacing = layer.GetMeanGridSpacing();
   key.zScale = layer.GetZScale();
   key.geoCos = s.geoCos, key.geoSin = s.geoSin;
-  key.phase = flags.vectorPhase;
+  key.phase = vectorPhase;
   if (!m_vectorKey || !(*m_vectorKey == key)) {
     VectorFieldInput in;
     in.grid = layer.GetGrid();
@@ -268,16 +268,16 @@ void CPlotLayerDrawing::DrawVectors(const CPlotLayer& layer, const LayerFrameFla
     m_vectorKey = std::make_unique<VectorKey>(key);
     ++m_buildCount;
   }
-  if (IsModel3D()) glDisable(GL_DEPTH_TEST);
+  if (s.IsModel3D()) glDisable(GL_DEPTH_TEST);
   glLineWidth(LineWidthOfSteps(layer.GetStyle().arrowLineWidth));
   m_lists->vectorLines.Call();
   m_lists->vectorHeads.Call();
-  if (IsModel3D()) glEnable(GL_DEPTH_TEST);
+  if (s.IsModel3D()) glEnable(GL_DEPTH_TEST);
 }
 
-void CPlotLayerDrawing::DrawExtras(CPlotLayer& layer, const LayerFrameFlags& flags) const {
+void CPlotLayerDrawing::DrawExtras(CPlotLayer& layer, const FrameSettings& s,
+                                   const LayerFrameFlags& flags) const {
   const PlotLayerStyle& style = layer.GetStyle();
-  const CGlobalSettings& s = *g_pGlobalSettings;
   const LayerGrid grid = layer.GetGrid();
   if (style.markers && layer.GetValues()) {
     const int iFrom = layer.GetIFrom(), iTo = layer.GetITo();
@@ -311,11 +311,11 @@ void CPlotLayerDrawing::DrawExtras(CPlotLayer& layer, const LayerFrameFlags& fla
     records.Draw(grid, layer.GetMeanGridSpacing());
 }
 
-void CPlotLayerDrawing::DrawTexturedSurface(CPlotLayer& layer, int mode, int bedTexture,
-                                            int draped) {
-  SurfaceKey key{KeyOf(layer), mode, draped};
+void CPlotLayerDrawing::DrawTexturedSurface(CPlotLayer& layer, const FrameSettings& frame, int mode,
+                                            int bedTexture, int draped) {
+  SurfaceKey key{KeyOf(layer, frame), mode, draped};
   if (!m_surfaceKey || !(*m_surfaceKey == key)) {
-    const LayerCellInput in = MakeLayerCellInput(layer, false, false);
+    const LayerCellInput in = MakeLayerCellInput(layer, frame, false, false);
     CGeometryBatch surface(CGeometryBatch::kTriangles,
                            CGeometryBatch::kNormals | CGeometryBatch::kTexCoords);
     CGeometryBatch patches(CGeometryBatch::kTriangles, CGeometryBatch::kTexCoords);
@@ -330,7 +330,7 @@ void CPlotLayerDrawing::DrawTexturedSurface(CPlotLayer& layer, int mode, int bed
   glEnable(GL_DEPTH_TEST);
   glPolygonMode(GL_FRONT, GL_FILL);
   glShadeModel(GL_SMOOTH);
-  if (bedTexture) BindTextureSlot(0);
+  if (bedTexture) BindTextureSlot(frame, 0);
   m_lists->surface.Call();
   m_lists->surfaceDryPatches.Call();
   if (bedTexture) glDisable(GL_TEXTURE_2D);

@@ -14,18 +14,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "render/FrameSettings.h"
 #include "render/GeometrySubmit.h"
 #include "render/LayerCellGeometry.h"
 
 class CPlotLayer;
-
-struct LayerFrameFlags {
-  int planView = 1;
-  int frame3D = 0;
-  int texturing = 0;
-  int interactive = 0;
-  int vectorPhase = 0;
-};
 
 class CPlotLayerDrawing {
  public:
@@ -34,9 +27,10 @@ class CPlotLayerDrawing {
   CPlotLayerDrawing(const CPlotLayerDrawing&) = delete;
   CPlotLayerDrawing& operator=(const CPlotLayerDrawing&) = delete;
 
-  void Draw(CPlotLayer& layer, const LayerFrameFlags& flags);
+  void Draw(CPlotLayer& layer, const FrameSettings& frame, const LayerFrameFlags& flags);
   // The mesh as a coloured surface, mode 1 (whole 3D mesh) or 0 (3D view of a 2D model).
-  void DrawTexturedSurface(CPlotLayer& layer, int mode, int bedTexture, int draped);
+  void DrawTexturedSurface(CPlotLayer& layer, const FrameSettings& frame, int mode, int bedTexture,
+                           int draped);
   void Release();
 
   // How many times geometry was built: a frame with nothing changed builds nothing.
@@ -48,11 +42,14 @@ class CPlotLayerDrawing {
   struct SurfaceKey;
   struct Lists;
 
-  void PrepareState(const CPlotLayer& layer, const LayerFrameFlags& flags) const;
-  void DrawCellPasses(const CPlotLayer& layer, const LayerFrameFlags& flags);
-  void DrawVectors(const CPlotLayer& layer, const LayerFrameFlags& flags);
-  void DrawExtras(CPlotLayer& layer, const LayerFrameFlags& flags) const;
-  void EnsureCells(const CPlotLayer& layer, const LayerFrameFlags& flags);
+  void PrepareState(const FrameSettings& frame, const LayerFrameFlags& flags) const;
+  void DrawCellPasses(const CPlotLayer& layer, const FrameSettings& frame,
+                      const LayerFrameFlags& flags);
+  void DrawVectors(const CPlotLayer& layer, const FrameSettings& frame, int vectorPhase);
+  void DrawExtras(CPlotLayer& layer, const FrameSettings& frame,
+                  const LayerFrameFlags& flags) const;
+  void EnsureCells(const CPlotLayer& layer, const FrameSettings& frame,
+                   const LayerFrameFlags& flags);
 
   std::unique_ptr<CellKey> m_cellKey;
   std::unique_ptr<VectorKey> m_vectorKey;
@@ -61,5 +58,6 @@ class CPlotLayerDrawing {
   int m_buildCount = 0;
 };
 
-// What the cell pass of a layer reads, for the layer and flags of a frame.
-LayerCellInput MakeLayerCellInput(const CPlotLayer& layer, bool planView, bool frame3D);
+// What the cell pass of a layer reads, for the layer, settings and flags of a frame.
+LayerCellInput MakeLayerCellInput(const CPlotLayer& layer, const FrameSettings& frame,
+                                  bool planView, bool frame3D);

@@ -441,7 +441,7 @@ void CScene::ValueToColor(const double& value, const double& min, const double& 
 
 // --- The frame ---------------------------------------------------------------------------------
 
-void CScene::Render() {
+void CScene::Render(const FrameSettings& frame) {
   if (m_groups.IsEmpty() || !g_pGlobalSettings) return;
   DrawFrameBox();
   if (m_shapesShown) DrawShapes();
@@ -451,7 +451,7 @@ void CScene::Render() {
   DrawDrapedImage();
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  DrawLayers();
+  DrawLayers(frame);
   glDisable(GL_DEPTH_TEST);
   DrawContourLabels();
   FollowBankErosionGroup();
@@ -459,7 +459,7 @@ void CScene::Render() {
   DrawTexts(kWorldPosition);
   DrawTickLabels();
   DrawTitleAndTime();
-  DrawGridDirections();
+  DrawGridDirections(frame);
   DrawLegend();
   DrawTexts(kWindowPosition);
   glFlush();
@@ -492,27 +492,26 @@ void CScene::DrawDrapedImage() {
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
 }
 
-void CScene::DrawLayers() {
-  const bool model3D = g_pGlobalSettings->modelMode == 6;
+void CScene::DrawLayers(const FrameSettings& frame) {
+  const bool model3D = frame.IsModel3D();
   const int noSwitch = 0;
+  const LayerFrameFlags flags{m_planView, m_frame3D, m_texturing, m_interactive, m_vectorPhase};
+  const LayerFrameFlags flags3D{m_planView, noSwitch, noSwitch, m_interactive, m_vectorPhase};
   for (auto& group : m_groups)
     for (auto& layer : group->Layers()) {
       if (!layer->GetVisible()) continue;
       layer->SetZScale(m_zScale);
       const int number = layer->GetNumber();
       if (number < 0) {
-        if (m_bankErosionLayers)
-          layer->Draw(m_planView, m_frame3D, m_texturing, m_interactive, m_vectorPhase,
-                      m_streamlinePhase, m_waterTexture);
+        if (m_bankErosionLayers) layer->Draw(frame, flags);
         continue;
       }
       if (!m_planView && !model3D && !m_interactive)
-        layer->DrawTexturedSurface(0, m_bedTexture, m_imageMapping);
+        layer->DrawTexturedSurface(frame, 0, m_bedTexture, m_imageMapping);
       if (model3D && number == kWholeMeshLayer && m_frame3D)
-        layer->DrawTexturedSurface(1, m_bedTexture, m_imageMapping);
+        layer->DrawTexturedSurface(frame, 1, m_bedTexture, m_imageMapping);
       if (model3D && number == kWholeMeshLayer) continue;
-      layer->Draw(m_planView, model3D ? noSwitch : m_frame3D, model3D ? noSwitch : m_texturing,
-                  m_interactive, m_vectorPhase, m_streamlinePhase, m_waterTexture);
+      layer->Draw(frame, model3D ? flags3D : flags);
     }
 }
 
@@ -563,12 +562,12 @@ void CScene::DrawTitleAndTime() {
   if (title && g_pGlobalSettings->modelMode != 6) title->Draw();
 }
 
-void CScene::DrawGridDirections() {
+void CScene::DrawGridDirections(const FrameSettings& frame) {
   if (!m_planView || !g_pGlobalSettings->showAxes) return;
   CPlotLayer* layer = GetCurrentPlotLayer();
   CTextLabelList* directions = layer ? layer->GetGridDirectionLabels() : nullptr;
   if (!directions || directions->GetCount() <= 1) return;
-  layer->DrawGridDirections();
+  layer->DrawGridDirections(frame);
   // The last label, "K", has no direction in the plan.
   for (int number = 0; number <= directions->GetCount() - 2; ++number)
     if (CTextLabel* label = directions->GetLabel(number)) {

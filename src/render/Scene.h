@@ -18,6 +18,7 @@
 #include "render/AxesFrame.h"
 #include "render/BackgroundImage.h"
 #include "render/ColorLegend.h"
+#include "render/FrameSettings.h"
 #include "render/GeometryBatch.h"
 #include "render/GeometrySubmit.h"
 #include "render/PlotLayerGroup.h"
@@ -50,7 +51,7 @@ class CScene {
   void Clear();
   // One frame, after the view has cleared the window and set viewport size and projection.
   // Nothing is drawn while the scene has no layer group.
-  void Render();
+  void Render(const FrameSettings& frame);
 
   // --- Viewing state
   void SetRotationX(const double& degrees) { m_rotationX = degrees; }
@@ -207,13 +208,13 @@ class CScene {
   void DrawFrameBox();
   void BuildSceneFont();
   void SetUpLightingState();
-  void DrawLayers();
+  void DrawLayers(const FrameSettings& frame);
   void DrawContourLabels();
   void FollowBankErosionGroup();
   void DrawTexts(int coordinateMode);
   void DrawTickLabels();
   void DrawTitleAndTime();
-  void DrawGridDirections();
+  void DrawGridDirections(const FrameSettings& frame);
   void DrawLegend();
 
   // What the shapes' geometry was last built from.

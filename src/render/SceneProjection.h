@@ -17,6 +17,7 @@ struct WindowMargins {
   int right = 10;
   int bottom = 0;
   int top = 0;
+  bool operator==(const WindowMargins&) const = default;
 };
 
 struct ProjectionRequest {

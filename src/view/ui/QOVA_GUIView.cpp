@@ -28,6 +28,7 @@
 #include "view/FrameRules.h"
 #include "view/ToolCursor.h"
 #include "view/VariableDisplayHost.h"
+#include "view/ViewFrame.h"
 #include "view/WindowProjection.h"
 #include "view/ui/BoundaryDialogsWindow.h"
 #include "view/ui/CursorPictures.h"
@@ -543,7 +544,8 @@ void CQOVA_GUIView::Render() {
     m_pScene->SetViewportSize(settings.clientWidth, settings.clientHeight, settings.margin3,
                               settings.margin4, settings.margin2, settings.margin1);
     m_pScene->SetProjection(m_state.m_dXMin, m_state.m_dXMax, m_state.m_dYMin, m_state.m_dYMax);
-    m_pScene->Render();
+    m_pScene->Render(MakeFrameSettings(settings, m_state.m_dXMin, m_state.m_dXMax, m_state.m_dYMin,
+                                       m_state.m_dYMax));
   }
   m_window->lastProjection = ReadCurrentProjection();
 }

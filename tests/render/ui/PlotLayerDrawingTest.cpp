@@ -16,6 +16,7 @@
 #include "model/Polygon.h"
 #include "model/Variable.h"
 #include "render/PlotLayer.h"
+#include "view/ViewFrame.h"
 
 namespace {
 
@@ -88,8 +89,14 @@ class PlotLayerDrawingTest : public QObject {
 
  private:
   // One frame of the layer with these flags.
+  // The frame settings of the test's settings, as the view makes them.
+  FrameSettings Settings() const {
+    const CGlobalSettings& s = **m_settings;
+    return MakeFrameSettings(s, s.viewXMin, s.viewXMax, s.viewYMin, s.viewYMax);
+  }
+
   CPlanImage Frame(CPlotLayer& layer, LayerFrameFlags flags = {}) {
-    return m_picture->Picture([&] { m_drawing->Draw(layer, flags); });
+    return m_picture->Picture([&] { m_drawing->Draw(layer, Settings(), flags); });
   }
 
   std::unique_ptr<CSettingsScope> m_settings;

@@ -12,7 +12,6 @@
 #include "FixedAdvanceFonts.h"
 #include "PlanPicture.h"
 #include "QtTestMain.h"
-#include "SettingsScope.h"
 #include "model/MeshNode.h"
 #include "render/TextLabel.h"
 
@@ -41,9 +40,9 @@ class PlotLayerTest : public QObject {
   // run 30 pixels along the first cell's I (green) and J (blue) directions; the "I" and "J"
   // labels go to their ends.
   void gridDirectionsPointAlongTheFirstCell() {
-    CSettingsScope settings;
-    settings->clientWidth = kWidth, settings->clientHeight = kHeight;
-    settings->margin2 = 60;
+    FrameSettings frame;
+    frame.window.width = kWidth, frame.window.height = kHeight;
+    frame.window.bottom = 60;
     // I along (0.6, 0.8) and J along (-0.8, 0.6), each of another length.
     std::array<CMeshNode, 4> nodes;
     nodes[0].Set(10, 10, 0, 0);
@@ -63,7 +62,7 @@ class PlotLayerTest : public QObject {
 
     const CPlanImage picture = m_picture.Picture([&] {
       glLineWidth(3.0f);
-      layer.DrawGridDirections();
+      layer.DrawGridDirections(frame);
     });
 
     const double ox = kWidth - 70, oy = kHeight - 60;

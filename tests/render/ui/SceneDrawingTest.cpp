@@ -27,6 +27,7 @@
 #include "render/GlyphLists.h"
 #include "render/PointMarkerStyle.h"
 #include "render/Scene.h"
+#include "view/ViewFrame.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ class SceneDrawingTest : public QObject {
       scene.SetViewportSize(s.clientWidth, s.clientHeight, s.margin3, s.margin4, s.margin2,
                             s.margin1);
       scene.SetProjection(xMin, xMax, yMin, yMax);
-      scene.Render();
+      scene.Render(MakeFrameSettings(s, xMin, xMax, yMin, yMax));
     };
     QImage picture = m_widget->grabFramebuffer();
     m_widget->draw = nullptr;

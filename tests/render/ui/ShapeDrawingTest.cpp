@@ -19,6 +19,7 @@
 #include "model/ShapeObject.h"
 #include "render/DrawingResources.h"
 #include "render/Scene.h"
+#include "view/ViewFrame.h"
 
 // A survey point's member `slots` would be taken by Qt's keyword of that name.
 #undef slots
@@ -279,7 +280,11 @@ class ShapeDrawingTest : public QObject {
     scene->GetColorLegend()->SetVisible(0);
     scene->SetShapes(shapes.data(), 1);
     scene->SetScatterPoints(points.data(), 1);
-    const auto frame = [](CScene& s) { s.Render(); };
+    const auto frame = [](CScene& s) {
+      const CGlobalSettings& settings = *g_pGlobalSettings;
+      s.Render(MakeFrameSettings(settings, settings.viewXMin, settings.viewXMax, settings.viewYMin,
+                                 settings.viewYMax));
+    };
     QImage picture = Picture(*scene, frame);
     QVERIFY(IsNear(At(picture, 30, 30), QColor(255, 77, 77), 3));
     QVERIFY(IsNear(At(picture, 70.25, 70.25), QColor(0, 0, 255), 3));
