@@ -127,6 +127,9 @@ struct HeaderCase {
   std::string header;
 };
 
+// The case by its name, as the test list shows it.
+void PrintTo(const HeaderCase& c, std::ostream* out) { *out << c.name; }
+
 class ExtractionHeaderTest : public testing::TestWithParam<HeaderCase> {};
 
 // The names exactly as the program writes them, typos and blanks included; the sets with

@@ -19,6 +19,9 @@ struct FileCase {
   std::vector<std::pair<double, double>> points;
 };
 
+// The case by its name, as the test list shows it.
+void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
+
 class PolylineFileTest : public testing::TestWithParam<FileCase> {};
 
 TEST_P(PolylineFileTest, ReadsThePointsOrNoneAtAll) {

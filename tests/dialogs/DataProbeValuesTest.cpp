@@ -123,6 +123,9 @@ struct FlowNodeCase {
   std::string depth;
 };
 
+// The case by its name, as the test list shows it.
+void PrintTo(const FlowNodeCase& c, std::ostream* out) { *out << c.name; }
+
 class DataProbeFlowTest : public DataProbeValuesTest,
                           public testing::WithParamInterface<FlowNodeCase> {};
 
@@ -158,6 +161,8 @@ struct StepCase {
   ProbeNodeCase before;
   ProbeNodeCase after;
 };
+
+void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
 
 class DataProbeStepTest : public DataProbeValuesTest,
                           public testing::WithParamInterface<StepCase> {};
