@@ -32,10 +32,10 @@ T* FindControl(const QWidget* root, const QString& name) {
   return found;
 }
 
-// Opens the combo's list and clicks the entry, as a user picks it.
-inline bool PickEntry(QComboBox* combo, int index) {
+// Opens the combo's list and clicks the entry, as a user picks it; true once the list closed.
+// The combo may refuse the entry and stay where it was.
+inline bool ClickEntry(QComboBox* combo, int index) {
   if (index < 0 || index >= combo->count()) return false;
-  const QString text = combo->itemText(index);
   combo->showPopup();
   QAbstractItemView* list = combo->view();
   if (!QTest::qWaitForWindowExposed(list->window())) return false;
@@ -44,11 +44,18 @@ inline bool PickEntry(QComboBox* combo, int index) {
   // Across the middle of the list: an entry's rectangle may run past the narrow list's edge.
   const QPoint centre(list->viewport()->width() / 2, list->visualRect(entry).center().y());
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
-  if (combo->currentIndex() == index && !list->isVisible()) return true;
-  qWarning("picking \"%s\": entry %d at (%d, %d) of a list %dx%d, now on %d, list %s",
-           qPrintable(text), index, centre.x(), centre.y(), list->viewport()->width(),
-           list->viewport()->height(), combo->currentIndex(),
-           list->isVisible() ? "open" : "closed");
+  if (!list->isVisible()) return true;
+  qWarning("clicking entry %d of a list %dx%d at (%d, %d) left it open", index,
+           list->viewport()->width(), list->viewport()->height(), centre.x(), centre.y());
+  return false;
+}
+
+// Picks the entry as a user does; true once the combo shows it.
+inline bool PickEntry(QComboBox* combo, int index) {
+  if (!ClickEntry(combo, index)) return false;
+  if (combo->currentIndex() == index) return true;
+  qWarning("picking \"%s\": the combo is on %d", qPrintable(combo->itemText(index)),
+           combo->currentIndex());
   return false;
 }
 

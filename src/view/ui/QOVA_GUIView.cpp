@@ -33,6 +33,7 @@
 #include "view/ui/BoundaryDialogsWindow.h"
 #include "view/ui/CursorPictures.h"
 #include "view/ui/ParameterSheetWindow.h"
+#include "view/ui/ProbeWindow.h"
 #include "view/ui/RunWindow.h"
 #include "view/ui/VisualizationWindow.h"
 
@@ -254,6 +255,8 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_runWindow(
           std::make_unique<CRunWindow>(*this, *m_boundaryDialogsWindow, *m_parameterSheetWindow)),
       m_run(m_context, m_state, *m_runWindow),
+      m_probeWindow(std::make_unique<CProbeWindow>(this, *m_runWindow)),
+      m_probe(m_context, m_state, *m_probeWindow),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
   // The owner of every message box; kept as the widget it is.
@@ -277,6 +280,8 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   // After the case menu's commands: its Properties is the run commands' Case Properties.
   m_run.Register(m_router);
   m_runWindow->SetCommands(&m_run);
+  m_probe.Register(m_router);
+  m_probeWindow->SetCommands(&m_probe);
   m_parameterSheetWindow->SetAcceptedHandler([this] { m_run.RefreshWizard(); });
   // The arrow and Delete keys reach the view once it has been clicked.
   setFocusPolicy(Qt::StrongFocus);
@@ -482,10 +487,10 @@ int CQOVA_GUIView::ActivateDataSet(const int& kind, const std::string& file, con
   return m_activation.ActivateDataSet(kind, file, stage);
 }
 
-// The history player and the Data Probe come with the results; until then none is open.
+// The history player comes with the results; until then none is open.
 void CQOVA_GUIView::CloseHistoryPlayer() {}
 
-void CQOVA_GUIView::CloseDataProbe() {}
+void CQOVA_GUIView::CloseDataProbe() { m_probe.CloseDataProbe(); }
 
 void CQOVA_GUIView::SetCasePaneText(const std::string& text) {
   if (m_pMainFrame) m_pMainFrame->SetCasePaneText(QString::fromStdString(text));

@@ -24,6 +24,7 @@
 #include "view/PlaneBarHost.h"
 #include "view/PlaneCommands.h"
 #include "view/PlaneLayers.h"
+#include "view/ProbeCommands.h"
 #include "view/ProjectCommands.h"
 #include "view/ProjectFileReader.h"
 #include "view/ProjectFileWriter.h"
@@ -40,6 +41,7 @@
 class CBoundaryDialogsWindow;
 class CMainFrame;
 class CParameterSheetWindow;
+class CProbeWindow;
 class CRunWindow;
 class CScene;
 class CVisualizationWindow;
@@ -145,6 +147,16 @@ class CQOVA_GUIView : public QOpenGLWidget,
   void OnSimulationWizard() { m_run.OnSimulationWizard(); }
   int OnWizardStep() { return m_run.OnWizardStep(); }
   int OnWizardClose() { return m_run.OnWizardClose(); }
+
+  // Data > Probe... and Data > Extract from Polyline..., and what the probe and polyline tools
+  // hand the probe (model coordinates).
+  void OnDataProbe() { m_probe.OnDataProbe(); }
+  void OnDataExtractFromPolyline() { m_probe.OnDataExtractFromPolyline(); }
+  void ProbeNodeAt(double x, double y) { m_probe.ProbeNodeAt(x, y); }
+  bool AddClickedPolylinePoint(const std::string& name, int number, int id, double x, double y,
+                               double z) {
+    return m_probe.AddClickedPolylinePoint(name, number, id, x, y, z);
+  }
 
   // View > Options...: the display options sheet at its General page.
   void OnViewOptions();
@@ -284,6 +296,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CBoundaryCommands m_boundary;
   std::unique_ptr<CRunWindow> m_runWindow;
   CRunCommands m_run;
+  std::unique_ptr<CProbeWindow> m_probeWindow;
+  CProbeCommands m_probe;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
   CMainFrame* m_pMainFrame = nullptr;
 };
