@@ -173,12 +173,13 @@ TEST(TileIndices, AHoleWiderThanACoarseCellAlwaysShows) {
 }
 
 // A coarse segment of four fine edges along the first line, with some of them missing (cells
-// of the first row left out): drawn while at least half of the edges are there.
-TEST(TileIndices, ACoarseMeshSegmentNeedsHalfOfItsEdges) {
+// of the first row left out): drawn while at least half of the edges are there and both its
+// ends are nodes of cells (without the first cell, node (0, 0) is no cell's).
+TEST(TileIndices, ACoarseMeshSegmentNeedsHalfOfItsEdgesAndItsEnds) {
   const struct {
     std::set<int> missing;  // places along I in the first row
     bool drawn;
-  } cases[] = {{{}, true}, {{1, 2}, true}, {{1, 2, 3}, false}};
+  } cases[] = {{{}, true}, {{1, 2}, true}, {{1, 2, 3}, false}, {{0}, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.missing.size() << " edges missing");
     const CTileGrid grid(9, 3, [&](int i, int j) { return !(j == 0 && c.missing.count(i)); });
