@@ -22,18 +22,14 @@ Rgba PackedToRgba(int colour, float alpha) {
           static_cast<std::uint8_t>((bits >> 16) & 0xFF), ToByte(alpha)};
 }
 
-void CGeometryBatch::Reserve(std::size_t vertices) {
-  m_positions.reserve(3 * vertices);
-  m_colours.reserve(4 * vertices);
-  if (HasNormals()) m_normals.reserve(3 * vertices);
-  if (HasTexCoords()) m_texCoords.reserve(2 * vertices);
+void CGeometryBatch::Clear() {
+  m_data.clear();
+  m_groupEnds.clear();
 }
 
-void CGeometryBatch::Clear() {
-  m_positions.clear();
-  m_colours.clear();
-  m_normals.clear();
-  m_texCoords.clear();
+void CGeometryBatch::Free() {
+  std::vector<float>().swap(m_data);
+  std::vector<std::size_t>().swap(m_groupEnds);
 }
 
 void CGeometryBatch::AddPolygon(const Vertex3* corners, int n, Rgba colour) {
@@ -42,4 +38,42 @@ void CGeometryBatch::AddPolygon(const Vertex3* corners, int n, Rgba colour) {
     AddVertex(corners[k], colour);
     AddVertex(corners[k + 1], colour);
   }
+}
+
+Vertex3 CGeometryBatch::Position(std::size_t vertex) const {
+  const float* record = m_data.data() + vertex * m_stride;
+  return {record[0], record[1], record[2]};
+}
+
+Rgba CGeometryBatch::Colour(std::size_t vertex) const {
+  Rgba colour;
+  std::memcpy(static_cast<void*>(&colour), m_data.data() + vertex * m_stride + kColourOffset,
+              sizeof colour);
+  return colour;
+}
+
+std::vector<float> CGeometryBatch::Attribute(std::size_t offset, std::size_t count) const {
+  std::vector<float> values;
+  values.reserve(VertexCount() * count);
+  for (std::size_t start = 0; start < m_data.size(); start += m_stride)
+    values.insert(values.end(), m_data.begin() + std::ptrdiff_t(start + offset),
+                  m_data.begin() + std::ptrdiff_t(start + offset + count));
+  return values;
+}
+
+std::vector<float> CGeometryBatch::Positions() const { return Attribute(kPositionOffset, 3); }
+
+std::vector<std::uint8_t> CGeometryBatch::Colours() const {
+  std::vector<std::uint8_t> colours(4 * VertexCount());
+  for (std::size_t v = 0; v < VertexCount(); ++v)
+    std::memcpy(colours.data() + 4 * v, m_data.data() + v * m_stride + kColourOffset, 4);
+  return colours;
+}
+
+std::vector<float> CGeometryBatch::Normals() const {
+  return HasNormals() ? Attribute(kNormalOffset, 3) : std::vector<float>{};
+}
+
+std::vector<float> CGeometryBatch::TexCoords() const {
+  return HasTexCoords() ? Attribute(TexCoordOffset(), 2) : std::vector<float>{};
 }

@@ -3,11 +3,19 @@
 // them many times: positions, one colour per vertex and, for batches that ask for them, a normal
 // and a texture coordinate per vertex. Plain code: building a batch needs no drawing context.
 //
+// The vertices are kept interleaved, one record per vertex (position, colour, then the optional
+// normal and texture coordinate), so that adding a vertex grows the storage once and the whole
+// batch goes to a buffer object in one upload.
+//
 // Polygons and quads are stored as triangles (a fan from their first vertex), so a convex piece
-// of any size is one call; lines are vertex pairs.
+// of any size is one call; lines are vertex pairs. A batch built in groups (the tiles of a layer)
+// marks where each group ends, so that a frame can draw only the groups it sees.
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 struct Rgba {
@@ -30,15 +38,25 @@ class CGeometryBatch {
   // Which optional attributes every vertex of the batch carries.
   enum Attributes { kPlain = 0, kNormals = 1, kTexCoords = 2 };
 
+  // Where each attribute sits in a vertex record, in floats from its start.
+  static constexpr std::size_t kPositionOffset = 0;
+  static constexpr std::size_t kColourOffset = 3;  // four bytes in the space of one float
+  static constexpr std::size_t kNormalOffset = 4;
+
   explicit CGeometryBatch(Primitive primitive = kTriangles, int attributes = kPlain)
-      : m_primitive(primitive), m_attributes(attributes) {}
+      : m_primitive(primitive),
+        m_attributes(attributes),
+        m_stride(4 + (HasNormals() ? 3 : 0) + (HasTexCoords() ? 2 : 0)) {}
 
   Primitive GetPrimitive() const { return m_primitive; }
+  int GetAttributes() const { return m_attributes; }
   bool HasNormals() const { return (m_attributes & kNormals) != 0; }
   bool HasTexCoords() const { return (m_attributes & kTexCoords) != 0; }
 
-  void Reserve(std::size_t vertices);
+  void Reserve(std::size_t vertices) { m_data.reserve(m_stride * vertices); }
   void Clear();
+  // Empties the batch and gives its memory back, once the vertices are held elsewhere.
+  void Free();
 
   // The normal and texture coordinate the following vertices take (ignored by batches without
   // them).
@@ -46,16 +64,14 @@ class CGeometryBatch {
   void SetTexCoord(double u, double v) { m_texCoord = {float(u), float(v)}; }
 
   void AddVertex(double x, double y, double z, Rgba colour) {
-    // One append per attribute: the layer builds push millions of vertices.
-    const std::size_t p = m_positions.size(), c = m_colours.size();
-    m_positions.resize(p + 3);
-    m_colours.resize(c + 4);
-    float* position = m_positions.data() + p;
-    position[0] = float(x), position[1] = float(y), position[2] = float(z);
-    std::uint8_t* rgba = m_colours.data() + c;
-    rgba[0] = colour.r, rgba[1] = colour.g, rgba[2] = colour.b, rgba[3] = colour.a;
-    if (HasNormals()) m_normals.insert(m_normals.end(), m_normal.begin(), m_normal.end());
-    if (HasTexCoords()) m_texCoords.insert(m_texCoords.end(), m_texCoord.begin(), m_texCoord.end());
+    const std::size_t start = m_data.size();
+    m_data.resize(start + m_stride);
+    float* record = m_data.data() + start;
+    record[0] = float(x), record[1] = float(y), record[2] = float(z);
+    std::memcpy(record + kColourOffset, &colour, sizeof colour);
+    float* next = record + kNormalOffset;
+    if (HasNormals()) next = std::copy(m_normal.begin(), m_normal.end(), next);
+    if (HasTexCoords()) std::copy(m_texCoord.begin(), m_texCoord.end(), next);
   }
   void AddVertex(const Vertex3& p, Rgba colour) { AddVertex(p.x, p.y, p.z, colour); }
   void AddLine(const Vertex3& a, const Vertex3& b, Rgba colour) {
@@ -66,20 +82,36 @@ class CGeometryBatch {
   // add nothing.
   void AddPolygon(const Vertex3* corners, int n, Rgba colour);
 
-  std::size_t VertexCount() const { return m_positions.size() / 3; }
-  bool IsEmpty() const { return m_positions.empty(); }
-  const std::vector<float>& Positions() const { return m_positions; }     // x, y, z
-  const std::vector<std::uint8_t>& Colours() const { return m_colours; }  // r, g, b, a
-  const std::vector<float>& Normals() const { return m_normals; }         // nx, ny, nz
-  const std::vector<float>& TexCoords() const { return m_texCoords; }     // u, v
+  // Ends the current group: the vertices added since the last mark belong to it.
+  void MarkGroupEnd() { m_groupEnds.push_back(VertexCount()); }
+  // The vertex count at the end of each marked group, in order.
+  const std::vector<std::size_t>& GroupEnds() const { return m_groupEnds; }
+
+  std::size_t VertexCount() const { return m_data.size() / m_stride; }
+  bool IsEmpty() const { return m_data.empty(); }
+
+  // One vertex's attributes.
+  Vertex3 Position(std::size_t vertex) const;
+  Rgba Colour(std::size_t vertex) const;
+  // Copies of one attribute of every vertex, in vertex order.
+  std::vector<float> Positions() const;       // x, y, z
+  std::vector<std::uint8_t> Colours() const;  // r, g, b, a
+  std::vector<float> Normals() const;         // nx, ny, nz
+  std::vector<float> TexCoords() const;       // u, v
+
+  // The interleaved records and their size in floats, as GL takes them.
+  const float* Data() const { return m_data.data(); }
+  std::size_t Stride() const { return m_stride; }
+  std::size_t TexCoordOffset() const { return kNormalOffset + (HasNormals() ? 3 : 0); }
 
  private:
+  std::vector<float> Attribute(std::size_t offset, std::size_t count) const;
+
   Primitive m_primitive;
   int m_attributes;
-  std::vector<float> m_positions;
-  std::vector<std::uint8_t> m_colours;
-  std::vector<float> m_normals;
-  std::vector<float> m_texCoords;
-  std::vector<float> m_normal{0.0f, 0.0f, 1.0f};
-  std::vector<float> m_texCoord{0.0f, 0.0f};
+  std::size_t m_stride;
+  std::vector<float> m_data;
+  std::vector<std::size_t> m_groupEnds;
+  std::array<float, 3> m_normal{0.0f, 0.0f, 1.0f};
+  std::array<float, 2> m_texCoord{0.0f, 0.0f};
 };

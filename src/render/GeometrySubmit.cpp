@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <cstdint>
+
 #include "render/GeometryBatch.h"
 
 namespace {
@@ -20,21 +22,33 @@ GLenum ModeOf(CGeometryBatch::Primitive primitive) {
 
 }  // namespace
 
+unsigned int PrimitiveMode(CGeometryBatch::Primitive primitive) { return ModeOf(primitive); }
+
+void SetBatchArrays(const CGeometryBatch& layout, const void* records) {
+  // With a buffer object bound the pointers are offsets into it, from 0.
+  const auto start = reinterpret_cast<std::uintptr_t>(records);
+  const auto at = [start](std::size_t floats) {
+    return reinterpret_cast<const void*>(start + floats * sizeof(float));
+  };
+  const auto stride = static_cast<GLsizei>(layout.Stride() * sizeof(float));
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glVertexPointer(3, GL_FLOAT, stride, at(CGeometryBatch::kPositionOffset));
+  glEnableClientState(GL_COLOR_ARRAY);
+  glColorPointer(4, GL_UNSIGNED_BYTE, stride, at(CGeometryBatch::kColourOffset));
+  if (layout.HasNormals()) {
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glNormalPointer(GL_FLOAT, stride, at(CGeometryBatch::kNormalOffset));
+  }
+  if (layout.HasTexCoords()) {
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glTexCoordPointer(2, GL_FLOAT, stride, at(layout.TexCoordOffset()));
+  }
+}
+
 void DrawBatch(const CGeometryBatch& batch) {
   if (batch.IsEmpty()) return;
   glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glVertexPointer(3, GL_FLOAT, 0, batch.Positions().data());
-  glEnableClientState(GL_COLOR_ARRAY);
-  glColorPointer(4, GL_UNSIGNED_BYTE, 0, batch.Colours().data());
-  if (batch.HasNormals()) {
-    glEnableClientState(GL_NORMAL_ARRAY);
-    glNormalPointer(GL_FLOAT, 0, batch.Normals().data());
-  }
-  if (batch.HasTexCoords()) {
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glTexCoordPointer(2, GL_FLOAT, 0, batch.TexCoords().data());
-  }
+  SetBatchArrays(batch, batch.Data());
   glDrawArrays(ModeOf(batch.GetPrimitive()), 0, static_cast<GLsizei>(batch.VertexCount()));
   glPopClientAttrib();
   // The colour array leaves the current colour undefined; later immediate-mode drawing sets

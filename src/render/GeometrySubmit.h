@@ -1,13 +1,19 @@
 #pragma once
 // Hands built geometry to GL (fixed pipeline, client-side arrays): once per frame for small
-// batches, or once into a display list that the frames then call. Needs a current context.
+// batches, or once into a display list that the frames then call (the buffer objects of
+// GeometryBuffer.h hold large ones). Needs a current context.
 
-#include <vector>
-
-class CGeometryBatch;
+#include "render/GeometryBatch.h"
 
 // Draws the batch now with the current state (width, texture, lighting are the caller's).
 void DrawBatch(const CGeometryBatch& batch);
+
+// The GL primitive of a batch's kind.
+unsigned int PrimitiveMode(CGeometryBatch::Primitive primitive);
+// Enables and points the vertex arrays at interleaved records laid out as `layout`'s, starting at
+// `records` (with a buffer object bound: an offset into it). Saving and restoring the client
+// state is the caller's.
+void SetBatchArrays(const CGeometryBatch& layout, const void* records);
 
 // A display list holding batches drawn in order; the caller sets the state around Call.
 class CCompiledGeometry {

@@ -31,7 +31,7 @@ class CCornerReader {
     return c;
   }
   bool IsSpecial(int k) const { return m_in.grid.nodes[k].code == m_in.grid.specialCode; }
-  bool IsDry(int k) const { return m_in.depth && m_in.depth[k] < m_in.threshold; }
+  bool IsDry(int k) const { return IsDryNode(m_in, k); }
 
  private:
   const LayerCellInput& m_in;
@@ -72,6 +72,24 @@ int DiagonalOf(const LayerCellInput& in, int n) {
   return in.diagonals && index < in.diagonals->size() ? (*in.diagonals)[index] : -1;
 }
 
+// Visits the cells in the input's order, ending a group in each batch after each group.
+template <typename Visit>
+void ForEachCell(const LayerCellInput& in, std::initializer_list<CGeometryBatch*> batches,
+                 Visit visit) {
+  if (!in.cellOrder || !in.groupEnds) {
+    for (int n = 0; n < in.cellCount; ++n) visit(n);
+    return;
+  }
+  std::size_t position = 0;
+  for (const int end : *in.groupEnds) {
+    for (; position < std::size_t(end) && position < in.cellOrder->size(); ++position) {
+      const int n = (*in.cellOrder)[position];
+      if (n < in.cellCount) visit(n);
+    }
+    for (CGeometryBatch* batch : batches) batch->MarkGroupEnd();
+  }
+}
+
 // Dry patches float above the bed in the 3D model, where the mesh has a depth of its own.
 double DryLift(const LayerCellInput& in) {
   return in.model3D ? 0.1 * (in.meshZMax - in.meshZMin) : 0.0;
@@ -89,44 +107,33 @@ class CCellPass {
                      m_style.reverse) {}
 
   void Run() {
-    const bool bound = m_in.values && m_in.surface;
-    if (!bound) return;
+    if (!HasCellValues(m_in)) return;
+    // A plan view that cuts nothing and draws no contours has nothing but the grid's shading.
+    if (m_in.planView && !CutsAtDryLine(m_in) && !m_style.contour) return;
     PrepareContours();
     ReserveBatches();
-    for (int n = 0; n < m_in.cellCount; ++n) {
-      std::array<int, 4> k;
-      if (!CellCorners(m_in, n, k)) continue;
-      std::array<LayerCorner, 4> c;
-      for (int m = 0; m < 4; ++m) c[m] = m_read(k[m]);
-      if (DrawsShading()) Shade(k, c);
-      if (!m_in.planView && m_in.depth) SideWalls(k, c);
-      if (m_style.contour) Contours(k, c);
-      if (m_style.meshLines) MeshLines(c);
-      if (DrawsDryPatches()) DryPatches(n, k, c);
-    }
+    ForEachCell(
+        m_in,
+        {&m_out.shading, &m_out.wetWalls, &m_out.sideWalls, &m_out.bands, &m_out.contourLines},
+        [this](int n) {
+          std::array<int, 4> k;
+          if (!CellCorners(m_in, n, k)) return;
+          std::array<LayerCorner, 4> c;
+          for (int m = 0; m < 4; ++m) c[m] = m_read(k[m]);
+          if (ShadesCells(m_in)) Shade(k, c);
+          if (!m_in.planView && m_in.depth) SideWalls(k, c);
+          if (m_style.contour) Contours(k, c);
+        });
   }
 
  private:
-  // In the plan view the filled bands cover the shading wholly.
-  bool DrawsShading() const {
-    const bool bandsCover = m_in.planView && !m_in.model3D && m_style.contour &&
-                            (m_style.contourType == 1 || m_style.contourType == 2);
-    return m_style.shading && !bandsCover;
-  }
-  bool DryCheck() const {
-    return m_in.depth && ((m_style.dryArea && m_style.transparentDry) || !m_in.planView);
-  }
-  bool DrawsDryPatches() const {
-    return m_in.planView && m_in.depth && m_style.dryArea && !m_style.transparentDry;
-  }
   bool DrawsBands() const { return m_style.contourType == 1 || m_style.contourType == 2; }
   bool DrawsLines() const { return m_style.contourType == 0 || m_style.contourType == 2; }
 
   void ReserveBatches() {
     const std::size_t triangles = 2 * static_cast<std::size_t>(m_in.cellCount);
-    if (DrawsShading()) m_out.shading.Reserve(3 * triangles);
+    if (ShadesCells(m_in) && !m_in.planView) m_out.shading.Reserve(3 * triangles);
     if (m_style.contour && DrawsBands()) m_out.bands.Reserve(3 * triangles + triangles / 4);
-    if (m_style.meshLines) m_out.meshLines.Reserve(8 * static_cast<std::size_t>(m_in.cellCount));
   }
 
   void PrepareContours() {
@@ -152,9 +159,10 @@ class CCellPass {
     return m_style.shadingOnSurface ? c.surface : c.z;
   }
 
+  // The whole triangles of the plan view are the grid's; only the cut ones are built here.
   void Shade(const std::array<int, 4>& k, const std::array<LayerCorner, 4>& c) {
     static constexpr std::array<std::array<int, 3>, 2> kTriangles{{{0, 1, 2}, {0, 2, 3}}};
-    const bool dryCheck = DryCheck();
+    const bool dryCheck = CutsAtDryLine(m_in);
     for (const auto& t : kTriangles) {
       const LayerCorner &a = c[t[0]], &b = c[t[1]], &d = c[t[2]];
       if (dryCheck && (m_read.IsDry(k[t[0]]) || m_read.IsDry(k[t[1]]) || m_read.IsDry(k[t[2]]))) {
@@ -162,6 +170,7 @@ class CCellPass {
                    m_out.shading, m_out.wetWalls);
         continue;
       }
+      if (m_in.planView) continue;
       const double scale = m_style.shadingOnSurface ? 15.0 : 1.0;
       double nx, ny, nz;
       const double az = scale * ShadingHeight(a), bz = scale * ShadingHeight(b),
@@ -203,30 +212,6 @@ class CCellPass {
     }
   }
 
-  void MeshLines(const std::array<LayerCorner, 4>& c) {
-    const Rgba fixed = PackedToRgba(m_style.meshLineColour);
-    for (const auto& e : kEdges)
-      for (const int m : e) {
-        const LayerCorner& p = c[m];
-        const Rgba colour = m_style.meshColourMode ? m_ramp(p.value) : fixed;
-        m_out.meshLines.AddVertex(p.x, p.y, m_style.meshLinesOnSurface ? p.surface : p.z, colour);
-      }
-  }
-
-  void DryPatches(int n, const std::array<int, 4>& k, const std::array<LayerCorner, 4>& c) {
-    std::array<std::array<int, 3>, 2> triangles;
-    const int count = DryTriangles(DiagonalOf(m_in, n), triangles);
-    const double lift = DryLift(m_in);
-    for (int t = 0; t < count; ++t) {
-      const auto& tri = triangles[static_cast<std::size_t>(t)];
-      bool anyDry = false;
-      for (const int m : tri) anyDry = anyDry || m_in.depth[k[m]] <= m_in.threshold;
-      if (anyDry)
-        AddDryPatch(c[tri[0]], c[tri[1]], c[tri[2]], m_in.threshold, lift, m_style.alpha,
-                    m_out.dryPatches);
-    }
-  }
-
   const LayerCellInput& m_in;
   LayerCellBatches& m_out;
   CCornerReader m_read;
@@ -237,6 +222,24 @@ class CCellPass {
   std::vector<std::int64_t> m_k;
 };
 
+bool DrawsDryPatches(const LayerCellInput& in) {
+  return in.planView && in.depth && in.style.dryArea && !in.style.transparentDry;
+}
+
+void AddCellDryPatches(const LayerCellInput& in, int n, const std::array<int, 4>& k,
+                       const std::array<LayerCorner, 4>& c, CGeometryBatch& patches) {
+  std::array<std::array<int, 3>, 2> triangles;
+  const int count = DryTriangles(DiagonalOf(in, n), triangles);
+  const double lift = DryLift(in);
+  for (int t = 0; t < count; ++t) {
+    const auto& tri = triangles[static_cast<std::size_t>(t)];
+    bool anyDry = false;
+    for (const int m : tri) anyDry = anyDry || in.depth[k[m]] <= in.threshold;
+    if (anyDry)
+      AddDryPatch(c[tri[0]], c[tri[1]], c[tri[2]], in.threshold, lift, in.style.alpha, patches);
+  }
+}
+
 }  // namespace
 
 bool HasDrawableCells(const LayerCellInput& input) {
@@ -245,9 +248,42 @@ bool HasDrawableCells(const LayerCellInput& input) {
          (input.grid.ni >= 2 || input.grid.nj >= 2);
 }
 
+bool HasCellValues(const LayerCellInput& input) { return input.values && input.surface; }
+
+bool ShadesCells(const LayerCellInput& input) {
+  const PlotLayerStyle& style = input.style;
+  // In the plan view the filled bands cover the shading wholly.
+  const bool bandsCover = input.planView && !input.model3D && style.contour &&
+                          (style.contourType == 1 || style.contourType == 2);
+  return style.shading && !bandsCover;
+}
+
+bool CutsAtDryLine(const LayerCellInput& input) {
+  return input.depth && ((input.style.dryArea && input.style.transparentDry) || !input.planView);
+}
+
+bool IsDryNode(const LayerCellInput& input, int node) {
+  return input.depth && input.depth[node] < input.threshold;
+}
+
 void BuildCellGeometry(const LayerCellInput& input, LayerCellBatches& batches) {
   if (!HasDrawableCells(input)) return;
+  const int lit = input.planView ? CGeometryBatch::kPlain : CGeometryBatch::kNormals;
+  batches.shading = CGeometryBatch(CGeometryBatch::kTriangles, lit);
+  batches.wetWalls = CGeometryBatch(CGeometryBatch::kTriangles, lit);
+  batches.sideWalls = CGeometryBatch(CGeometryBatch::kTriangles, lit);
   CCellPass(input, batches).Run();
+}
+
+void BuildDryPatches(const LayerCellInput& input, LayerCellBatches& batches) {
+  if (!HasDrawableCells(input) || !HasCellValues(input) || !DrawsDryPatches(input)) return;
+  const CCornerReader read(input);
+  ForEachCell(input, {&batches.dryPatches}, [&](int n) {
+    std::array<int, 4> k;
+    if (!CellCorners(input, n, k)) return;
+    const std::array<LayerCorner, 4> c{read(k[0]), read(k[1]), read(k[2]), read(k[3])};
+    AddCellDryPatches(input, n, k, c, batches.dryPatches);
+  });
 }
 
 void BuildBoundaryWalls(const LayerCellInput& input, LayerCellBatches& batches) {

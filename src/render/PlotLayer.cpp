@@ -71,6 +71,7 @@ void CPlotLayer::SetGrid(const CMeshNode* nodes, const int& ni, const int& nj, c
   m_nodeCount = ni * nj * nk;
   m_nodeMask.assign(ni > 0 && nj > 0 ? static_cast<std::size_t>(ni) * nj : 0, 0);
   ++m_bindingRevision;
+  ++m_gridRevision;
 }
 
 void CPlotLayer::SetNodeCodes(const int& normalCode, const int& deadCode, const int& specialCode) {
@@ -78,6 +79,7 @@ void CPlotLayer::SetNodeCodes(const int& normalCode, const int& deadCode, const 
   m_deadCode = deadCode;
   m_specialCode = specialCode;
   ++m_bindingRevision;
+  ++m_gridRevision;
 }
 
 void CPlotLayer::SetCells(const LargeVector<CIntArray>* cells, const int& count) {
@@ -108,6 +110,7 @@ void CPlotLayer::ComputeGridDirections() {
 }
 
 void CPlotLayer::ComputeCellDiagonals() {
+  ++m_gridRevision;
   m_cellDiagonals.assign(static_cast<std::size_t>(m_cellCount), 0);
   m_meanCellSize = 0.0;
   if (!m_nodes || !m_cells) return;

@@ -99,6 +99,9 @@ class CPlotLayer : public CNamedItem {
   // Raised by every SetGrid, SetCells and binding that binds something: with the bound
   // variables' own revisions and the style, what the drawing's cache compares.
   std::uint64_t GetBindingRevision() const { return m_bindingRevision; }
+  // Raised by SetGrid, SetNodeCodes, SetCells and ComputeCellDiagonals only: what the drawing's
+  // grid geometry compares, so that binding other values keeps it.
+  std::uint64_t GetGridRevision() const { return m_gridRevision; }
 
   // --- ranges and simple settings -----------------------------------------------------------
   void SetDisplayRange(const double& minimum, const double& maximum) {
@@ -318,6 +321,7 @@ class CPlotLayer : public CNamedItem {
   Binding<const CVariable> m_waterDepth;
   Binding<const CVariable> m_u, m_v, m_w;
   std::uint64_t m_bindingRevision = 0;
+  std::uint64_t m_gridRevision = 0;
 
   double m_elevationDisplayMin = 0.0, m_elevationDisplayMax = 0.0;
   double m_surfaceHeightMin = 0.0, m_surfaceHeightMax = 0.0;

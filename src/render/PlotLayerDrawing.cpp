@@ -3,21 +3,34 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "model/Variable.h"
 #include "render/BoundaryRecordTable.h"
 #include "render/ContourLevels.h"
+#include "render/GeometryBuffer.h"
 #include "render/GlSizes.h"
+#include "render/LayerNodeArrays.h"
 #include "render/ListDrawing.h"
 #include "render/MarkedNodes.h"
 #include "render/PlotLayer.h"
+#include "render/TileDetail.h"
 #include "render/VectorFieldGeometry.h"
 
 namespace {
 
-std::uint64_t RevisionOf(const CVariable* variable) { return variable ? variable->Revision() : 0; }
+// Which variable is bound, and at which revision of its values.
+struct VariableKey {
+  std::uint64_t serial = 0, revision = 0;
+  bool operator==(const VariableKey&) const = default;
+};
 
-// The settings that place the pieces of every build.
+VariableKey KeyOf(const CVariable* variable, const double* values) {
+  if (!variable || !values) return {};
+  return {variable->Serial(), variable->Revision()};
+}
+
+// The settings that place the pieces of a build.
 struct PlacementKey {
   double originX = 0.0, originY = 0.0, originZ = 0.0;
   double threshold = 0.0;
@@ -26,41 +39,137 @@ struct PlacementKey {
   bool operator==(const PlacementKey&) const = default;
 };
 
-PlacementKey PlacementOf(const FrameSettings& f) {
-  return {f.originX, f.originY, f.originZ, f.dryDepth, f.modelZMin, f.modelZMax, f.IsModel3D()};
+PlacementKey PlacementOf(const LayerCellInput& in) {
+  return {in.originX, in.originY, in.originZ, in.threshold, in.meshZMin, in.meshZMax, in.model3D};
 }
 
-// What every build of a layer reads of the layer itself.
-struct LayerKey {
-  std::uint64_t binding = 0;
-  std::uint64_t values = 0, surface = 0, depth = 0;
-  PlotLayerStyle style;
-  double displayMin = 0.0, displayMax = 0.0, dataMin = 0.0, dataMax = 0.0;
-  double surfaceMin = 0.0, surfaceMax = 0.0;
-  PlacementKey placement;
-  bool operator==(const LayerKey&) const = default;
+// The settings the cell pass reads, and nothing that only a frame reads (widths, the mesh
+// lines, the vectors).
+struct CellStyleKey {
+  int transparentDry = 0, dryArea = 0;
+  float alpha = 0.0f;
+  int colorMapType = 0, reverse = 0;
+  int shading = 0, shadingOnSurface = 0;
+  int contour = 0, contourType = 0, contourRangeMode = 0, contourLevels = 0;
+  double contourInterval = 0.0;
+  int contourColourMode = 0, contourLineColour = 0;
+  bool operator==(const CellStyleKey&) const = default;
 };
 
-LayerKey KeyOf(const CPlotLayer& layer, const FrameSettings& frame) {
-  LayerKey key;
-  key.binding = layer.GetBindingRevision();
-  key.values = RevisionOf(layer.GetVariable());
-  key.surface = RevisionOf(layer.GetElevationVariable());
-  key.depth = RevisionOf(layer.GetWaterDepthVariable());
-  key.style = layer.GetStyle();
-  key.displayMin = layer.GetDisplayMin(), key.displayMax = layer.GetDisplayMax();
-  key.dataMin = layer.GetDataMin(), key.dataMax = layer.GetDataMax();
-  key.surfaceMin = layer.GetSurfaceHeightMin(), key.surfaceMax = layer.GetSurfaceHeightMax();
-  key.placement = PlacementOf(frame);
-  return key;
+CellStyleKey CellStyleOf(const PlotLayerStyle& s) {
+  return {s.transparentDry,    s.dryArea,          s.alpha,
+          s.colorMapType,      s.reverse,          s.shading,
+          s.shadingOnSurface,  s.contour,          s.contourType,
+          s.contourRangeMode,  s.contourLevels,    s.contourInterval,
+          s.contourColourMode, s.contourLineColour};
 }
 
-// A batch compiled into its list; the vertices go once GL holds them.
-void CompileInto(CCompiledGeometry& list, CGeometryBatch& batch) {
-  list.Compile(batch);
-  batch = CGeometryBatch(batch.GetPrimitive(),
-                         (batch.HasNormals() ? CGeometryBatch::kNormals : 0) |
-                             (batch.HasTexCoords() ? CGeometryBatch::kTexCoords : 0));
+struct VectorStyleKey {
+  int projectedVectors = 0, vectorsOnSurface = 0, iStep = 0, jStep = 0, vectorType = 0;
+  double vectorScale = 0.0, headAngle = 0.0, headLength = 0.0;
+  int vectorColourMode = 0, vectorColour = 0, headType = 0, colorMapType = 0, reverse = 0;
+  bool operator==(const VectorStyleKey&) const = default;
+};
+
+VectorStyleKey VectorStyleOf(const PlotLayerStyle& s) {
+  return {s.projectedVectors, s.vectorsOnSurface, s.iStep,     s.jStep,
+          s.vectorType,       s.vectorScale,      s.headAngle, s.headLength,
+          s.vectorColourMode, s.vectorColour,     s.headType,  s.colorMapType,
+          s.reverse};
+}
+
+struct RangeKey {
+  double displayMin = 0.0, displayMax = 0.0, dataMin = 0.0, dataMax = 0.0;
+  double surfaceMin = 0.0, surfaceMax = 0.0;
+  bool operator==(const RangeKey&) const = default;
+};
+
+RangeKey RangesOf(const LayerCellInput& in) {
+  return {in.displayMin, in.displayMax, in.dataMin, in.dataMax, in.surfaceMin, in.surfaceMax};
+}
+
+struct PositionKey {
+  std::uint64_t grid = 0;
+  double originX = 0.0, originY = 0.0, originZ = 0.0;
+  VariableKey surface;  // only for the surface heights
+  bool operator==(const PositionKey&) const = default;
+};
+
+struct ColourKey {
+  std::uint64_t grid = 0;
+  VariableKey values;
+  double displayMin = 0.0, displayMax = 0.0;
+  int colorMapType = 0, reverse = 0;
+  float alpha = 0.0f;
+  bool operator==(const ColourKey&) const = default;
+};
+
+struct DryNodesKey {
+  std::uint64_t grid = 0;
+  bool cut = false;
+  VariableKey depth;
+  double threshold = 0.0;
+  bool operator==(const DryNodesKey&) const = default;
+};
+
+struct CellKey {
+  std::uint64_t grid = 0;
+  VariableKey values, surface, depth;
+  CellStyleKey style;
+  RangeKey ranges;
+  PlacementKey placement;
+  bool planView = true;
+  bool operator==(const CellKey&) const = default;
+};
+
+struct DryPatchKey {
+  std::uint64_t grid = 0;
+  VariableKey depth;
+  bool valuesBound = false;
+  PlacementKey placement;
+  float alpha = 0.0f;
+  int dryArea = 0, transparentDry = 0;
+  bool planView = true;
+  bool operator==(const DryPatchKey&) const = default;
+};
+
+struct BoundaryKey {
+  std::uint64_t grid = 0;
+  PlacementKey placement;
+  double surfaceMin = 0.0, surfaceMax = 0.0;
+  bool frame3D = false;
+  int lineColour = 0, wallColour = 0;
+  bool operator==(const BoundaryKey&) const = default;
+};
+
+struct VectorKey {
+  std::uint64_t grid = 0;
+  VariableKey u, v, w, surface;
+  VectorStyleKey style;
+  double vectorMin = 0.0, vectorMax = 0.0, vectorMean = 0.0, spacing = 0.0, zScale = 0.0;
+  double geoCos = 1.0, geoSin = 0.0;
+  PlacementKey placement;
+  int phase = 0;
+  bool operator==(const VectorKey&) const = default;
+};
+
+struct SurfaceKey {
+  std::uint64_t grid = 0;
+  bool valuesBound = false;
+  VariableKey surface, depth;
+  RangeKey ranges;
+  PlacementKey placement;
+  float alpha = 0.0f;
+  int dryArea = 0, mode = 0, draped = 0;
+  bool operator==(const SurfaceKey&) const = default;
+};
+
+// Whether `now` differs from what was kept, keeping it.
+template <typename Key>
+bool Refresh(std::optional<Key>& kept, const Key& now) {
+  if (kept && *kept == now) return false;
+  kept = now;
+  return true;
 }
 
 void BindTextureSlot(const FrameSettings& frame, int slot) {
@@ -70,38 +179,29 @@ void BindTextureSlot(const FrameSettings& frame, int slot) {
 
 }  // namespace
 
-struct CPlotLayerDrawing::CellKey {
-  LayerKey layer;
-  bool planView = true, frame3D = false;
-  bool operator==(const CellKey&) const = default;
+struct CPlotLayerDrawing::Keys {
+  std::optional<std::uint64_t> tiles;
+  std::optional<PositionKey> positions[2];
+  std::optional<ColourKey> colours[2];
+  std::optional<DryNodesKey> dryNodes;
+  std::optional<CellKey> cells;
+  std::optional<DryPatchKey> dryPatches;
+  std::optional<BoundaryKey> boundary;
+  std::optional<VectorKey> vectors;
+  std::optional<SurfaceKey> surface;
 };
 
-struct CPlotLayerDrawing::VectorKey {
-  LayerKey layer;
-  std::uint64_t u = 0, v = 0, w = 0;
-  double vectorMin = 0.0, vectorMax = 0.0, vectorMean = 0.0, spacing = 0.0, zScale = 0.0;
-  double geoCos = 1.0, geoSin = 0.0;
-  int phase = 0;
-  bool operator==(const VectorKey&) const = default;
-};
-
-struct CPlotLayerDrawing::SurfaceKey {
-  LayerKey layer;
-  int mode = 0, draped = 0;
-  bool operator==(const SurfaceKey&) const = default;
-};
-
-struct CPlotLayerDrawing::Lists {
-  CCompiledGeometry shading, wetWalls, sideWalls, bands, contourLines, meshLines, dryPatches;
-  CCompiledGeometry boundaryLines, boundaryWalls;
-  CCompiledGeometry vectorLines, vectorHeads;
-  CCompiledGeometry surface, surfaceDryPatches;
+struct CPlotLayerDrawing::Buffers {
+  CGeometryBuffer shading, wetWalls, sideWalls, bands, contourLines, dryPatches;
+  CGeometryBuffer boundaryLines, boundaryWalls;
+  CGeometryBuffer vectorLines, vectorHeads;
+  CGeometryBuffer surface, surfaceDryPatches;
 
   void Release() {
-    for (CCompiledGeometry* list :
-         {&shading, &wetWalls, &sideWalls, &bands, &contourLines, &meshLines, &dryPatches,
-          &boundaryLines, &boundaryWalls, &vectorLines, &vectorHeads, &surface, &surfaceDryPatches})
-      list->Release();
+    for (CGeometryBuffer* buffer :
+         {&shading, &wetWalls, &sideWalls, &bands, &contourLines, &dryPatches, &boundaryLines,
+          &boundaryWalls, &vectorLines, &vectorHeads, &surface, &surfaceDryPatches})
+      buffer->Release();
   }
 };
 
@@ -129,15 +229,16 @@ LayerCellInput MakeLayerCellInput(const CPlotLayer& layer, const FrameSettings& 
   return in;
 }
 
-CPlotLayerDrawing::CPlotLayerDrawing() : m_lists(std::make_unique<Lists>()) {}
+CPlotLayerDrawing::CPlotLayerDrawing()
+    : m_keys(std::make_unique<Keys>()), m_buffers(std::make_unique<Buffers>()) {}
 
 CPlotLayerDrawing::~CPlotLayerDrawing() { Release(); }
 
 void CPlotLayerDrawing::Release() {
-  m_lists->Release();
-  m_cellKey.reset();
-  m_vectorKey.reset();
-  m_surfaceKey.reset();
+  m_buffers->Release();
+  m_grid.Release();
+  m_dryNodes.clear();
+  *m_keys = Keys{};
 }
 
 void CPlotLayerDrawing::Draw(CPlotLayer& layer, const FrameSettings& frame,
@@ -145,18 +246,22 @@ void CPlotLayerDrawing::Draw(CPlotLayer& layer, const FrameSettings& frame,
   const LayerCellInput probe =
       MakeLayerCellInput(layer, frame, flags.planView != 0, flags.frame3D != 0);
   if (!HasDrawableCells(probe)) return;
-  // The levels are worked out before the key is taken: storing them is part of every frame.
+  // The levels are worked out before the input is taken: storing them is part of every frame.
   PlotLayerStyle& style = layer.Style();
   ComputeContourLevels(layer.GetDisplayMin(), layer.GetDisplayMax(), style.contourRangeMode,
                        style.contourInterval, style.contourLevels);
+  const LayerCellInput in =
+      MakeLayerCellInput(layer, frame, flags.planView != 0, flags.frame3D != 0);
+  m_builtThisFrame = false;
   PrepareState(frame, flags);
-  EnsureCells(layer, frame, flags);
-  DrawCellPasses(layer, frame, flags);
+  if (!flags.interactive) DrawCellPasses(layer, in, frame, flags);
+  DrawBoundary(layer, in, frame, flags);
   // The dry patches and walls may leave the bed texture on; nothing after them has texture
   // coordinates.
   glDisable(GL_TEXTURE_2D);
   if (layer.GetStyle().vectors && !flags.interactive) DrawVectors(layer, frame, flags.vectorPhase);
   DrawExtras(layer, frame, flags);
+  if (m_builtThisFrame) ++m_buildCount;
 }
 
 void CPlotLayerDrawing::PrepareState(const FrameSettings& frame,
@@ -177,80 +282,230 @@ void CPlotLayerDrawing::PrepareState(const FrameSettings& frame,
   }
 }
 
-void CPlotLayerDrawing::EnsureCells(const CPlotLayer& layer, const FrameSettings& frame,
-                                    const LayerFrameFlags& flags) {
-  CellKey key{KeyOf(layer, frame), flags.planView != 0, flags.frame3D != 0};
-  if (m_cellKey && *m_cellKey == key) return;
-  const LayerCellInput in = MakeLayerCellInput(layer, frame, key.planView, key.frame3D);
-  LayerCellBatches batches;
-  BuildCellGeometry(in, batches);
-  BuildBoundaryWalls(in, batches);
-  Lists& l = *m_lists;
-  CompileInto(l.shading, batches.shading);
-  CompileInto(l.wetWalls, batches.wetWalls);
-  CompileInto(l.sideWalls, batches.sideWalls);
-  CompileInto(l.bands, batches.bands);
-  CompileInto(l.contourLines, batches.contourLines);
-  CompileInto(l.meshLines, batches.meshLines);
-  CompileInto(l.dryPatches, batches.dryPatches);
-  CompileInto(l.boundaryLines, batches.boundaryLines);
-  CompileInto(l.boundaryWalls, batches.boundaryWalls);
-  m_cellKey = std::make_unique<CellKey>(key);
-  ++m_buildCount;
+// --- what a frame builds ------------------------------------------------------------------------
+
+void CPlotLayerDrawing::EnsureTiles(const CPlotLayer& layer, const LayerCellInput& in) {
+  if (!Refresh(m_keys->tiles, layer.GetGridRevision())) return;
+  m_tiles.Build(in.grid, in.nodeCount, *in.cells, in.cellCount);
+  m_grid.DropShadingSteps();
+  m_grid.DropMeshLineSteps();
+  m_builtThisFrame = true;
 }
 
-void CPlotLayerDrawing::DrawCellPasses(const CPlotLayer& layer, const FrameSettings& frame,
-                                       const LayerFrameFlags& flags) {
-  const PlotLayerStyle& style = layer.GetStyle();
-  const bool model3D = frame.IsModel3D();
-  const bool flatPlan = flags.planView && !model3D;
-  const Lists& l = *m_lists;
-  if (!flags.interactive) {
-    glDisable(GL_TEXTURE_2D);
-    glPolygonMode(GL_FRONT, GL_FILL);
-    l.shading.Call();
-    l.wetWalls.Call();
-    l.sideWalls.Call();
-    if (style.contour) {
-      glLineWidth(LineWidthOfSteps(style.contourLineWidth));
-      l.bands.Call();
-      if (model3D) glDisable(GL_DEPTH_TEST);
-      l.contourLines.Call();
-      if (model3D) glEnable(GL_DEPTH_TEST);
-    }
-    if (style.meshLines) {
-      glLineWidth(LineWidthOfSteps(style.meshLineWidth));
-      if (!flatPlan) glDisable(GL_DEPTH_TEST);
-      l.meshLines.Call();
-      if (!flatPlan) glEnable(GL_DEPTH_TEST);
-    }
-    if (flags.texturing) BindTextureSlot(frame, 0);
-    l.dryPatches.Call();
+TileDetail CPlotLayerDrawing::DetailOf(const LayerCellInput& in, const FrameSettings& frame) const {
+  if (m_fullDetail || !in.planView || in.model3D) return FullTileDetail(m_tiles);
+  const std::optional<PlanViewScale> view = PlanViewScaleOf(frame);
+  if (!view) return FullTileDetail(m_tiles);
+  return PlanTileDetail(m_tiles, *view, in.originX, in.originY,
+                        LineWidthOfSteps(in.style.meshLineWidth));
+}
+
+void CPlotLayerDrawing::EnsureCellBatches(const CPlotLayer& layer, const LayerCellInput& in) {
+  CellKey key;
+  key.grid = layer.GetGridRevision();
+  key.values = KeyOf(layer.GetVariable(), in.values);
+  key.surface = KeyOf(layer.GetElevationVariable(), in.surface);
+  key.depth = KeyOf(layer.GetWaterDepthVariable(), in.depth);
+  key.style = CellStyleOf(in.style);
+  key.ranges = RangesOf(in);
+  key.placement = PlacementOf(in);
+  key.planView = in.planView;
+  if (!Refresh(m_keys->cells, key)) return;
+  LayerCellBatches batches;
+  BuildCellGeometry(in, batches);
+  Buffers& b = *m_buffers;
+  b.shading.Upload(batches.shading);
+  b.wetWalls.Upload(batches.wetWalls);
+  b.sideWalls.Upload(batches.sideWalls);
+  b.bands.Upload(batches.bands);
+  b.contourLines.Upload(batches.contourLines);
+  m_builtThisFrame = true;
+}
+
+void CPlotLayerDrawing::EnsureDryPatches(const CPlotLayer& layer, const LayerCellInput& in) {
+  DryPatchKey key;
+  key.grid = layer.GetGridRevision();
+  key.depth = KeyOf(layer.GetWaterDepthVariable(), in.depth);
+  key.valuesBound = HasCellValues(in);
+  key.placement = PlacementOf(in);
+  key.alpha = in.style.alpha;
+  key.dryArea = in.style.dryArea, key.transparentDry = in.style.transparentDry;
+  key.planView = in.planView;
+  if (!Refresh(m_keys->dryPatches, key)) return;
+  LayerCellBatches batches;
+  BuildDryPatches(in, batches);
+  m_buffers->dryPatches.Upload(batches.dryPatches);
+  m_builtThisFrame = true;
+}
+
+CLayerGridBuffers::Heights CPlotLayerDrawing::GridHeights(const LayerCellInput& in,
+                                                          int onSurface) const {
+  // Seen from above without depth test, the heights change nothing in the picture: the plan
+  // view of a 2D model keeps the nodes' own, whatever variable is shown.
+  if (in.planView && !in.model3D) return CLayerGridBuffers::kNodeHeights;
+  return onSurface ? CLayerGridBuffers::kSurfaceHeights : CLayerGridBuffers::kNodeHeights;
+}
+
+void CPlotLayerDrawing::EnsurePositions(const CPlotLayer& layer, const LayerCellInput& in,
+                                        CLayerGridBuffers::Heights heights) {
+  PositionKey key{layer.GetGridRevision(), in.originX, in.originY, in.originZ, {}};
+  if (heights == CLayerGridBuffers::kSurfaceHeights)
+    key.surface = KeyOf(layer.GetElevationVariable(), in.surface);
+  if (!Refresh(m_keys->positions[heights], key)) return;
+  m_grid.UploadPositions(heights, NodePositions(in, heights == CLayerGridBuffers::kSurfaceHeights));
+  ++m_positionBuildCount;
+  m_builtThisFrame = true;
+}
+
+void CPlotLayerDrawing::EnsureColours(const CPlotLayer& layer, const LayerCellInput& in,
+                                      CLayerGridBuffers::Colours colours, float alpha) {
+  const ColourKey key{layer.GetGridRevision(),
+                      KeyOf(layer.GetVariable(), in.values),
+                      in.displayMin,
+                      in.displayMax,
+                      in.style.colorMapType,
+                      in.style.reverse,
+                      alpha};
+  if (!Refresh(m_keys->colours[colours], key)) return;
+  m_grid.UploadColours(colours, NodeColours(in, alpha));
+  ++m_colourBuildCount;
+  m_builtThisFrame = true;
+}
+
+void CPlotLayerDrawing::EnsureDryNodes(const CPlotLayer& layer, const LayerCellInput& in) {
+  DryNodesKey key{layer.GetGridRevision(), CutsAtDryLine(in), {}, 0.0};
+  if (key.cut)
+    key.depth = KeyOf(layer.GetWaterDepthVariable(), in.depth), key.threshold = in.threshold;
+  if (!Refresh(m_keys->dryNodes, key)) return;
+  m_dryNodes = key.cut ? DryNodes(in) : std::vector<std::uint8_t>{};
+  m_grid.DropShadingSteps();
+}
+
+void CPlotLayerDrawing::EnsureShadingSteps(const LayerCellInput& in, const TileDetail& detail) {
+  for (const GridStep& step : StepsInUse(detail.shading, detail.visible)) {
+    if (m_grid.HasShadingStep(step)) continue;
+    m_grid.UploadShadingStep(step, BuildShadingIndices(m_tiles, *in.cells, step,
+                                                       m_dryNodes.empty() ? nullptr : &m_dryNodes));
+    ++m_stepBuildCount;
+    m_builtThisFrame = true;
   }
-  if (style.boundary || flags.interactive) {
-    glLineWidth(LineWidthOfSteps(style.boundaryLineWidth));
-    // The lines carry no texture coordinates: they are drawn untextured, the walls textured.
-    glDisable(GL_TEXTURE_2D);
-    l.boundaryLines.Call();
-    if (flags.texturing) BindTextureSlot(frame, 0);
-    l.boundaryWalls.Call();
+}
+
+void CPlotLayerDrawing::EnsureMeshLineSteps(const LayerCellInput& in, const TileDetail& detail) {
+  for (const GridStep& step : StepsInUse(detail.meshLines, detail.visible)) {
+    if (m_grid.HasMeshLineStep(step)) continue;
+    m_grid.UploadMeshLineStep(step, BuildMeshLineIndices(m_tiles, *in.cells, step));
+    ++m_stepBuildCount;
+    m_builtThisFrame = true;
   }
+}
+
+// --- the passes -------------------------------------------------------------------------------
+
+void CPlotLayerDrawing::DrawCellPasses(const CPlotLayer& layer, const LayerCellInput& plain,
+                                       const FrameSettings& frame, const LayerFrameFlags& flags) {
+  EnsureTiles(layer, plain);
+  LayerCellInput in = plain;
+  in.cellOrder = &m_tiles.CellOrder();
+  in.groupEnds = &m_tiles.GroupEnds();
+  const TileDetail detail = DetailOf(in, frame);
+  const PlotLayerStyle& style = in.style;
+  const bool model3D = in.model3D;
+  const bool flatPlan = in.planView && !model3D;
+  const Buffers& b = *m_buffers;
+
+  EnsureCellBatches(layer, in);
+  glDisable(GL_TEXTURE_2D);
+  glPolygonMode(GL_FRONT, GL_FILL);
+  if (in.planView && HasCellValues(in) && ShadesCells(in)) DrawGridShading(layer, in, detail);
+  b.shading.DrawGroups(detail.visible);
+  b.wetWalls.DrawGroups(detail.visible);
+  b.sideWalls.DrawGroups(detail.visible);
+  if (style.contour) {
+    glLineWidth(LineWidthOfSteps(style.contourLineWidth));
+    b.bands.DrawGroups(detail.visible);
+    if (model3D) glDisable(GL_DEPTH_TEST);
+    b.contourLines.DrawGroups(detail.visible);
+    if (model3D) glEnable(GL_DEPTH_TEST);
+  }
+  if (style.meshLines && HasCellValues(in)) {
+    glLineWidth(LineWidthOfSteps(style.meshLineWidth));
+    if (!flatPlan) glDisable(GL_DEPTH_TEST);
+    DrawGridMeshLines(layer, in, detail);
+    if (!flatPlan) glEnable(GL_DEPTH_TEST);
+  }
+  EnsureDryPatches(layer, in);
+  if (flags.texturing) BindTextureSlot(frame, 0);
+  b.dryPatches.DrawGroups(detail.visible);
+}
+
+void CPlotLayerDrawing::DrawGridShading(const CPlotLayer& layer, const LayerCellInput& in,
+                                        const TileDetail& detail) {
+  const CLayerGridBuffers::Heights heights = GridHeights(in, in.style.shadingOnSurface);
+  EnsurePositions(layer, in, heights);
+  EnsureColours(layer, in, CLayerGridBuffers::kShadingColours, in.style.alpha);
+  EnsureDryNodes(layer, in);
+  EnsureShadingSteps(in, detail);
+  m_grid.DrawShading(heights, CLayerGridBuffers::kShadingColours, detail);
+}
+
+void CPlotLayerDrawing::DrawGridMeshLines(const CPlotLayer& layer, const LayerCellInput& in,
+                                          const TileDetail& detail) {
+  const PlotLayerStyle& style = in.style;
+  const CLayerGridBuffers::Heights heights = GridHeights(in, style.meshLinesOnSurface);
+  EnsurePositions(layer, in, heights);
+  EnsureMeshLineSteps(in, detail);
+  if (!style.meshColourMode) {
+    m_grid.DrawMeshLines(heights, nullptr, PackedToRgba(style.meshLineColour), detail);
+    return;
+  }
+  // Lines by value are opaque: they share the shading's colours when those are opaque too.
+  const CLayerGridBuffers::Colours colours =
+      style.alpha == 1.0f ? CLayerGridBuffers::kShadingColours : CLayerGridBuffers::kLineColours;
+  EnsureColours(layer, in, colours, 1.0f);
+  m_grid.DrawMeshLines(heights, &colours, Rgba{}, detail);
+}
+
+void CPlotLayerDrawing::DrawBoundary(const CPlotLayer& layer, const LayerCellInput& in,
+                                     const FrameSettings& frame, const LayerFrameFlags& flags) {
+  const PlotLayerStyle& style = in.style;
+  // Kept up to date while hidden, so that the first interactive frame finds them built.
+  const BoundaryKey key{layer.GetGridRevision(), PlacementOf(in), in.surfaceMin,
+                        in.surfaceMax,           in.frame3D,      style.boundaryLineColour,
+                        style.boundaryWallColour};
+  if (Refresh(m_keys->boundary, key)) {
+    LayerCellBatches batches;
+    BuildBoundaryWalls(in, batches);
+    m_buffers->boundaryLines.Upload(batches.boundaryLines);
+    m_buffers->boundaryWalls.Upload(batches.boundaryWalls);
+    m_builtThisFrame = true;
+  }
+  if (!style.boundary && !flags.interactive) return;
+  glLineWidth(LineWidthOfSteps(style.boundaryLineWidth));
+  // The lines carry no texture coordinates: they are drawn untextured, the walls textured.
+  glDisable(GL_TEXTURE_2D);
+  m_buffers->boundaryLines.Draw();
+  if (flags.texturing) BindTextureSlot(frame, 0);
+  m_buffers->boundaryWalls.Draw();
 }
 
 void CPlotLayerDrawing::DrawVectors(const CPlotLayer& layer, const FrameSettings& s,
                                     int vectorPhase) {
   VectorKey key;
-  key.layer = KeyOf(layer, s);
-  key.u = RevisionOf(layer.GetUVariable());
-  key.v = RevisionOf(layer.GetVVariable());
-  key.w = RevisionOf(layer.GetWVariable());
+  key.grid = layer.GetGridRevision();
+  key.u = KeyOf(layer.GetUVariable(), layer.GetU());
+  key.v = KeyOf(layer.GetVVariable(), layer.GetV());
+  key.w = KeyOf(layer.GetWVariable(), layer.GetW());
+  key.surface = KeyOf(layer.GetElevationVariable(), layer.GetSurfaceHeights());
+  key.style = VectorStyleOf(layer.GetStyle());
   key.vectorMin = layer.GetVectorMin(), key.vectorMax = layer.GetVectorMax();
   key.vectorMean = layer.GetVectorMean();
   key.spacing = layer.GetMeanGridSpacing();
   key.zScale = layer.GetZScale();
   key.geoCos = s.geoCos, key.geoSin = s.geoSin;
+  key.placement = {s.originX, s.originY, s.originZ, 0.0, 0.0, 0.0, false};
   key.phase = vectorPhase;
-  if (!m_vectorKey || !(*m_vectorKey == key)) {
+  if (Refresh(m_keys->vectors, key)) {
     VectorFieldInput in;
     in.grid = layer.GetGrid();
     in.u = layer.GetU(), in.v = layer.GetV(), in.w = layer.GetW();
@@ -263,15 +518,14 @@ void CPlotLayerDrawing::DrawVectors(const CPlotLayer& layer, const FrameSettings
     in.originX = s.originX, in.originY = s.originY, in.originZ = s.originZ;
     in.geoCos = s.geoCos, in.geoSin = s.geoSin;
     VectorFieldGeometry arrows = BuildVectorField(in, layer.GetStyle());
-    CompileInto(m_lists->vectorLines, arrows.lines);
-    CompileInto(m_lists->vectorHeads, arrows.triangles);
-    m_vectorKey = std::make_unique<VectorKey>(key);
-    ++m_buildCount;
+    m_buffers->vectorLines.Upload(arrows.lines);
+    m_buffers->vectorHeads.Upload(arrows.triangles);
+    m_builtThisFrame = true;
   }
   if (s.IsModel3D()) glDisable(GL_DEPTH_TEST);
   glLineWidth(LineWidthOfSteps(layer.GetStyle().arrowLineWidth));
-  m_lists->vectorLines.Call();
-  m_lists->vectorHeads.Call();
+  m_buffers->vectorLines.Draw();
+  m_buffers->vectorHeads.Draw();
   if (s.IsModel3D()) glEnable(GL_DEPTH_TEST);
 }
 
@@ -313,16 +567,23 @@ void CPlotLayerDrawing::DrawExtras(CPlotLayer& layer, const FrameSettings& s,
 
 void CPlotLayerDrawing::DrawTexturedSurface(CPlotLayer& layer, const FrameSettings& frame, int mode,
                                             int bedTexture, int draped) {
-  SurfaceKey key{KeyOf(layer, frame), mode, draped};
-  if (!m_surfaceKey || !(*m_surfaceKey == key)) {
-    const LayerCellInput in = MakeLayerCellInput(layer, frame, false, false);
+  const LayerCellInput in = MakeLayerCellInput(layer, frame, false, false);
+  SurfaceKey key;
+  key.grid = layer.GetGridRevision();
+  key.valuesBound = in.values != nullptr;
+  key.surface = KeyOf(layer.GetElevationVariable(), in.surface);
+  key.depth = KeyOf(layer.GetWaterDepthVariable(), in.depth);
+  key.ranges = RangesOf(in);
+  key.placement = PlacementOf(in);
+  key.alpha = in.style.alpha;
+  key.dryArea = in.style.dryArea, key.mode = mode, key.draped = draped;
+  if (Refresh(m_keys->surface, key)) {
     CGeometryBatch surface(CGeometryBatch::kTriangles,
                            CGeometryBatch::kNormals | CGeometryBatch::kTexCoords);
     CGeometryBatch patches(CGeometryBatch::kTriangles, CGeometryBatch::kTexCoords);
     BuildTexturedSurface(in, mode, draped != 0, surface, patches);
-    CompileInto(m_lists->surface, surface);
-    CompileInto(m_lists->surfaceDryPatches, patches);
-    m_surfaceKey = std::make_unique<SurfaceKey>(key);
+    m_buffers->surface.Upload(surface);
+    m_buffers->surfaceDryPatches.Upload(patches);
     ++m_buildCount;
   }
   if (!layer.GetValues() || !layer.GetSurfaceHeights()) return;
@@ -331,7 +592,7 @@ void CPlotLayerDrawing::DrawTexturedSurface(CPlotLayer& layer, const FrameSettin
   glPolygonMode(GL_FRONT, GL_FILL);
   glShadeModel(GL_SMOOTH);
   if (bedTexture) BindTextureSlot(frame, 0);
-  m_lists->surface.Call();
-  m_lists->surfaceDryPatches.Call();
+  m_buffers->surface.Draw();
+  m_buffers->surfaceDryPatches.Draw();
   if (bedTexture) glDisable(GL_TEXTURE_2D);
 }

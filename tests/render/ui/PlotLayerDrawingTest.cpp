@@ -317,6 +317,36 @@ class PlotLayerDrawingTest : public QObject {
     QVERIFY(IsNear(picture.At(2.0, 1.0 + 0.1), QColor::fromRgbF(0.0f, 0.05f, 1.0f), 10));
     QVERIFY(IsNear(picture.At(2.0, 1.0 + 2.5), kWhite, 0));
   }
+
+  // Seen from the south in a 3D view, the mesh lines lie on the water surface (2 units above the
+  // bed) with their surface switch on, on the bed with it off.
+  void meshLinesOfA3DViewLieOnTheSurfaceTheirSwitchChooses() {
+    CTestLayer grid(5, 3);
+    CVariable surface;
+    surface.SetUp("Water Surface", 3, 5, 3, 1);
+    for (int k = 0; k < 15; ++k) surface.SetValue(k, 2.0);
+    grid.layer.SetElevationValues(&surface);
+    PlotLayerStyle& style = grid.layer.Style();
+    style.shading = 0;
+    style.meshLines = 1;
+    m_picture->SetView([] {
+      glMatrixMode(GL_PROJECTION);
+      glOrtho(0.0, kUnits, -1.0, kUnits - 1.0, -10.0, 10.0);
+      glMatrixMode(GL_MODELVIEW);
+      glRotated(-90.0, 1.0, 0.0, 0.0);  // looking north: model z is up the picture
+    });
+    LayerFrameFlags view3D;
+    view3D.planView = 0;
+    // Picture y is model z plus one unit.
+    const CPlanImage onSurface = Frame(grid.layer, view3D);
+    QVERIFY(onSurface.ShowsLineNear(2.0, 3.0, kBlack));
+    QVERIFY(!onSurface.ShowsLineNear(2.0, 1.0, kBlack));
+    style.meshLinesOnSurface = 0;
+    const CPlanImage onBed = Frame(grid.layer, view3D);
+    QVERIFY(onBed.ShowsLineNear(2.0, 1.0, kBlack));
+    QVERIFY(!onBed.ShowsLineNear(2.0, 3.0, kBlack));
+    m_picture->SetView(nullptr);
+  }
 };
 
 QOVA_QTEST_MAIN(PlotLayerDrawingTest)
