@@ -449,7 +449,7 @@ bool CQOVA_GUIView::ProjectToWindow(double x, double y, double& windowX, double&
                                     double& windowZ) {
   if (!SceneShowsData())
     return WorldToWindow(m_window->lastProjection, x, y, &windowX, &windowY, &windowZ);
-  m_pScene->ComputeProjection(m_state.m_dXMin, m_state.m_dXMax, m_state.m_dYMin, m_state.m_dYMax);
+  ComputeViewProjection(*m_pScene, m_data.Settings(), m_state);
   return m_pScene->WorldToWindow(x, y, 0.5, windowX, windowY, windowZ) != 0;
 }
 
@@ -459,7 +459,7 @@ bool CQOVA_GUIView::UnprojectFromWindow(double windowX, double windowY, double& 
     const int height = m_data.Settings().clientHeight;
     return WindowToWorld(m_window->lastProjection, height, windowX, height - windowY, &x, &y, &z);
   }
-  m_pScene->ComputeProjection(m_state.m_dXMin, m_state.m_dXMax, m_state.m_dYMin, m_state.m_dYMax);
+  ComputeViewProjection(*m_pScene, m_data.Settings(), m_state);
   return m_pScene->WindowToWorld(windowX, windowY, 0.5, x, y, z) != 0;
 }
 
@@ -512,7 +512,7 @@ void CQOVA_GUIView::initializeGL() {
   // The context can go before the widget does (a window moved to another screen).
   connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
           &CQOVA_GUIView::ReleaseContextResources, Qt::UniqueConnection);
-  if (m_pScene && !m_pScene->LoadDefaultTextures())
+  if (m_pScene && !m_pScene->LoadDefaultTextures(m_data.Settings().textureNames[0]))
     ShowMessage("Error: unable to load texture file", "QOVA_GUI", MessageButtons::Ok,
                 MessageIcon::Exclamation);
   if (!m_window->closed) m_window->animationTimer->start();
@@ -524,7 +524,8 @@ void CQOVA_GUIView::resizeGL(int width, int height) {
   const qreal ratio = devicePixelRatioF();
   m_data.Settings().clientWidth = static_cast<int>(std::lround(width * ratio));
   m_data.Settings().clientHeight = static_cast<int>(std::lround(height * ratio));
-  if (m_pScene && m_pScene->GetAxesFrame()) m_pScene->GetAxesFrame()->UpdateLayout();
+  if (m_pScene && m_pScene->GetAxesFrame())
+    m_pScene->GetAxesFrame()->UpdateLayout(ClientWindow(m_data.Settings()));
 }
 
 void CQOVA_GUIView::paintGL() {
@@ -537,15 +538,12 @@ void CQOVA_GUIView::Render() {
   // Every picture starts white, so nothing of an earlier one survives.
   ClearView(1.0f, 1.0f, 1.0f);
   if (SceneShowsData()) {
-    const CGlobalSettings& settings = m_data.Settings();
+    const FrameSettings frame = PrepareViewFrame(*m_pScene, m_data.Settings(), m_state);
     // The picture lies behind the mesh, in its own window, in the plan view only.
     const std::array<double, 4>& image = m_state.m_dImageRect;
-    m_pScene->DrawBackgroundImage(image[0], image[1], image[2], image[3]);
-    m_pScene->SetViewportSize(settings.clientWidth, settings.clientHeight, settings.margin3,
-                              settings.margin4, settings.margin2, settings.margin1);
-    m_pScene->SetProjection(m_state.m_dXMin, m_state.m_dXMax, m_state.m_dYMin, m_state.m_dYMax);
-    m_pScene->Render(MakeFrameSettings(settings, m_state.m_dXMin, m_state.m_dXMax, m_state.m_dYMin,
-                                       m_state.m_dYMax));
+    m_pScene->DrawBackgroundImage(frame, image[0], image[1], image[2], image[3]);
+    m_pScene->Render(frame);
+    FollowBankErosionGroup(*m_pScene, frame);
   }
   m_window->lastProjection = ReadCurrentProjection();
 }
@@ -606,7 +604,7 @@ void CQOVA_GUIView::ReplaceScene() {
   m_context.scene = m_pScene.get();
   if (!context()) return;
   makeCurrent();
-  m_pScene->LoadDefaultTextures();
+  m_pScene->LoadDefaultTextures(m_data.Settings().textureNames[0]);
   doneCurrent();
 }
 
