@@ -26,6 +26,7 @@
 #include "view/CommandUpdates.h"
 #include "view/DisplayOptionsFollowUp.h"
 #include "view/FrameRules.h"
+#include "view/KeptPicture.h"
 #include "view/ToolCursor.h"
 #include "view/VariableDisplayHost.h"
 #include "view/ViewFrame.h"
@@ -33,6 +34,7 @@
 #include "view/ui/BoundaryDialogsWindow.h"
 #include "view/ui/CursorPictures.h"
 #include "view/ui/ParameterSheetWindow.h"
+#include "view/ui/PictureBuffer.h"
 #include "view/ui/RunWindow.h"
 #include "view/ui/VisualizationWindow.h"
 
@@ -56,6 +58,9 @@ struct CQOVA_GUIView::CWindowParts {
   int shownCursor = 0;
   // The matrices the last picture was drawn with.
   CProjectionMatrices lastProjection;
+  // The last picture and what it was drawn from.
+  CPictureBuffer picture;
+  CKeptPicture kept;
   bool resourcesReserved = false;
   bool missingContextReported = false;
   bool closed = false;
@@ -291,7 +296,8 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_window->meshTimer = makeTimer(kMeshTimer, kMeshTimerPeriod, "MeshTimer");
   m_window->animationTimer = makeTimer(kAnimationTimer, kAnimationTimerPeriod, "AnimationTimer");
 
-  // A paint skipped while an activation runs leaves the last picture on the screen.
+  // The window's buffer is filled from the kept picture at every paint; nothing of it needs
+  // clearing first.
   setUpdateBehavior(QOpenGLWidget::PartialUpdate);
 
   // The cursor follows the mouse tool wherever the mouse goes over the window.
@@ -345,7 +351,10 @@ void CQOVA_GUIView::OnUpdate(int hint) {
   if (hint == kTreeClickHint && m_onTreeClick) m_onTreeClick();
 }
 
-void CQOVA_GUIView::OnDraw() { repaint(); }
+void CQOVA_GUIView::OnDraw() {
+  m_window->kept.Forget();
+  repaint();
+}
 
 void CQOVA_GUIView::OnTimer(int id) {
   // The animation steps the scene, whose data an activation is replacing.
@@ -508,6 +517,7 @@ void CQOVA_GUIView::OnSaveChangesToCurrentRun() { m_run.OnSaveChangesToCurrentRu
 void CQOVA_GUIView::InterpolateBedFromCrossSections() {}
 
 void CQOVA_GUIView::initializeGL() {
+  m_window->kept.Forget();
   m_window->resourcesReserved = ReserveDrawingResources(m_data.Settings());
   // The context can go before the widget does (a window moved to another screen).
   connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
@@ -524,14 +534,36 @@ void CQOVA_GUIView::resizeGL(int width, int height) {
   const qreal ratio = devicePixelRatioF();
   m_data.Settings().clientWidth = static_cast<int>(std::lround(width * ratio));
   m_data.Settings().clientHeight = static_cast<int>(std::lround(height * ratio));
+  m_window->kept.Forget();
   if (m_pScene && m_pScene->GetAxesFrame())
     m_pScene->GetAxesFrame()->UpdateLayout(ClientWindow(m_data.Settings()));
 }
 
+// The scene is drawn only when something it shows changed since the last picture; a paint of
+// the window alone (an expose, an activation, a menu closed over it) copies the kept picture.
+// While an activation replaces the data under the scene the window keeps its last picture too.
 void CQOVA_GUIView::paintGL() {
-  // While an activation replaces the data under the scene the window keeps its last picture.
-  if (m_state.m_bActivating) return;
+  const GLuint window = defaultFramebufferObject();
+  if (!m_state.m_bActivating &&
+      !m_window->kept.Shows(ViewPictureSource(m_pScene.get(), m_data.Settings(), m_state))) {
+    if (!DrawPicture()) {
+      Render();  // no buffer of its own: straight into the window, at every paint
+      return;
+    }
+  }
+  m_window->picture.CopyInto(window);
+}
+
+bool CQOVA_GUIView::DrawPicture() {
+  // The size of the window's own buffer, which the picture is copied into.
+  const QSize size = this->size() * devicePixelRatio();
+  if (!m_window->picture.Begin(size, format().samples(), defaultFramebufferObject())) {
+    m_window->kept.Forget();
+    return false;
+  }
   Render();
+  m_window->kept.Keep(ViewPictureSource(m_pScene.get(), m_data.Settings(), m_state));
+  return true;
 }
 
 void CQOVA_GUIView::Render() {
@@ -600,6 +632,7 @@ bool CQOVA_GUIView::SceneShowsData() const { return m_pScene && m_data.Settings(
 
 void CQOVA_GUIView::ReplaceScene() {
   DeleteScene();
+  m_window->kept.Forget();
   m_pScene = std::make_unique<CScene>();
   m_context.scene = m_pScene.get();
   if (!context()) return;
@@ -613,13 +646,16 @@ void CQOVA_GUIView::DeleteScene() {
   if (context()) makeCurrent();
   m_context.scene = nullptr;
   m_pScene.reset();
+  m_window->kept.Forget();
   if (context()) doneCurrent();
 }
 
 void CQOVA_GUIView::ReleaseContextResources() {
-  if (!m_window->resourcesReserved || !context()) return;
+  m_window->kept.Forget();
+  if (!context()) return;
   makeCurrent();
-  ReleaseDrawingResources(m_data.Settings());
+  m_window->picture.Release();
+  if (m_window->resourcesReserved) ReleaseDrawingResources(m_data.Settings());
   doneCurrent();
   m_window->resourcesReserved = false;
 }
