@@ -110,9 +110,14 @@ void SetPlanProjection() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+FrameSettings Frame() {
+  const CGlobalSettings& s = *g_pGlobalSettings;
+  return MakeFrameSettings(s, s.viewXMin, s.viewXMax, s.viewYMin, s.viewYMax);
+}
+
 void LayerBuild(benchmark::State& state) {
   CBenchLayer& bench = BenchLayer();
-  const LayerCellInput in = MakeLayerCellInput(bench.Layer(), true, false);
+  const LayerCellInput in = MakeLayerCellInput(bench.Layer(), Frame(), true, false);
   for (auto _ : state) {
     LayerCellBatches batches;
     BuildCellGeometry(in, batches);
@@ -130,11 +135,6 @@ void BareBuild(benchmark::State& state) {
   }
 }
 BENCHMARK(BareBuild)->Unit(benchmark::kMillisecond);
-
-FrameSettings Frame() {
-  const CGlobalSettings& s = *g_pGlobalSettings;
-  return MakeFrameSettings(s, s.viewXMin, s.viewXMax, s.viewYMin, s.viewYMax);
-}
 
 void LayerFrame(benchmark::State& state) {
   CBenchLayer& bench = BenchLayer();
