@@ -31,11 +31,11 @@ constexpr int kContourLabels = 500;
 class CFrame {
  public:
   explicit CFrame(bool rebuildFlags) {
-    m_scene.Initialize(g_fonts);
+    m_scene.Initialize(g_fonts, ClientWindow(*g_pGlobalSettings));
     CPlotLayer* layer = m_scene.AddLayerGroup("mesh", 0)->AddLayer("mesh", 0);
     layer->Initialize("mesh", 0, 0);
     for (int k = 0; k < 4; ++k) m_nodes[k].Set(1000.0 * (k % 2), 1000.0 * (k / 2), k, 0);
-    m_scene.ComputeDataExtent(m_nodes.data(), 2, 2, 1);
+    m_scene.ComputeDataExtent(m_nodes.data(), 2, 2, 1, g_pGlobalSettings->originZ);
     m_scene.GetColorLegend()->SetRange(0.0, 12.5);
     layer->SetContourShown(1);
     CTextLabelList* labels = layer->GetContourLabels();
@@ -50,13 +50,14 @@ class CFrame {
   }
   ~CFrame() { m_scene.Clear(); }
 
+  // As the view draws a frame it has to render.
   void Draw() {
     const CGlobalSettings& s = *g_pGlobalSettings;
     ClearView(1.0f, 1.0f, 1.0f);
-    m_scene.SetViewportSize(s.clientWidth, s.clientHeight, s.margin3, s.margin4, s.margin2,
-                            s.margin1);
-    m_scene.SetProjection(s.viewXMin, s.viewXMax, s.viewYMin, s.viewYMax);
-    m_scene.Render(MakeFrameSettings(s, s.viewXMin, s.viewXMax, s.viewYMin, s.viewYMax));
+    const FrameSettings frame =
+        MakeFrameSettings(s, s.viewXMin, s.viewXMax, s.viewYMin, s.viewYMax);
+    m_scene.FitToWindow(frame);
+    m_scene.Render(frame);
     glFinish();
   }
 
@@ -102,7 +103,7 @@ void SharedBlockLabels(benchmark::State& state) {
       label->SetBoxStyleOrFontDirty(0);
     }
   }
-  g_pGlobalSettings->viewSpan = 1000.0;
+  const TextLabelFrame frame{kWidth, kHeight, 1000.0, 0.0};
   const auto draw = [&] {
     ClearView(1.0f, 1.0f, 1.0f);
     glViewport(0, 0, kWidth, kHeight);
@@ -111,8 +112,8 @@ void SharedBlockLabels(benchmark::State& state) {
     glOrtho(0.0, 1000.0, 0.0, 1000.0, -10.0, 10.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    for (int n = 0; n < kContourLabels; ++n) labels.GetLabel(n)->Draw();
-    title.Draw();
+    for (int n = 0; n < kContourLabels; ++n) labels.PeekLabel(n)->Draw(frame);
+    title.Draw(frame);
     glFinish();
   };
   draw();

@@ -21,6 +21,7 @@
 #include "view/VariableDisplay.h"
 #include "view/VariableDisplayHost.h"
 #include "view/ViewContext.h"
+#include "view/ViewFrame.h"
 #include "view/ViewState.h"
 
 namespace {
@@ -71,7 +72,7 @@ class CBenchCase {
         for (int i = 0; i < kSide; ++i)
           variable->SetValue(j * kSide + i, v + std::sin(i / 150.0) + std::cos(j / 200.0));
     }
-    m_scene.Initialize(nullptr);
+    m_scene.Initialize(nullptr, ClientWindow(m_settings));
     CPlotLayer* layer = m_scene.AddLayerGroup(kProject, 0)->AddLayer(kProject, 0);
     layer->SetGrid(mesh->Nodes().data(), kSide, kSide, 1);
     layer->SetCells(&mesh->cells, mesh->cellCount);

@@ -3,10 +3,10 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "io/NumberFormat.h"
-#include "model/GlobalSettings.h"
 #include "render/GlSizes.h"
 #include "render/WindowProjection.h"
 
@@ -18,6 +18,17 @@ constexpr int kNameLabel = 5;  // in the 3D box, the axis name; labels 0 to 4 ca
 void Line(double x0, double y0, double z0, double x1, double y1, double z1) {
   glVertex3d(x0, y0, z0);
   glVertex3d(x1, y1, z1);
+}
+
+AxesWindow AxesWindowOf(const WindowMargins& margins) {
+  AxesWindow window;
+  window.width = margins.width;
+  window.height = margins.height;
+  window.top = margins.top;
+  window.bottom = margins.bottom;
+  window.left = margins.left;
+  window.right = margins.right;
+  return window;
 }
 
 }  // namespace
@@ -49,27 +60,14 @@ void CAxesFrame::MoveBy(const int& first, const int& dx, const int& dy) {
   }
 }
 
-void CAxesFrame::UpdateLayout() {
+void CAxesFrame::UpdateLayout(const WindowMargins& window) {
   m_positionX = m_baseX + m_offsetX;
   m_positionY = m_baseY + m_offsetY;
-  LayoutTickLabels(m_positionX, m_positionY);
+  LayoutTickLabels(m_positionX, m_positionY, window);
 }
 
-AxesWindow CAxesFrame::Window() const {
-  AxesWindow window;
-  if (!g_pGlobalSettings) return window;
-  const CGlobalSettings& settings = *g_pGlobalSettings;
-  window.width = settings.clientWidth;
-  window.height = settings.clientHeight;
-  window.top = settings.margin1;
-  window.bottom = settings.margin2;
-  window.left = settings.margin3;
-  window.right = settings.margin4;
-  return window;
-}
-
-void CAxesFrame::LayoutTickLabels(const int& x, const int& y) {
-  const AxesWindow window = Window();
+void CAxesFrame::LayoutTickLabels(const int& x, const int& y, const WindowMargins& margins) {
+  const AxesWindow window = AxesWindowOf(margins);
   if (m_lists[0])
     for (auto& label : m_lists[0]->Labels())
       label->SetPosition(TickX(window, x, label->GetNumber()), window.bottom - kXLabelDrop, 0.0);
@@ -79,9 +77,10 @@ void CAxesFrame::LayoutTickLabels(const int& x, const int& y) {
 }
 
 void CAxesFrame::SetWorldWindow(const double& x1, const double& y1, const double& x2,
-                                const double& y2) {
-  m_world = ComputeWorldWindow(x1, y1, x2, y2, MapTransform::Of(g_pGlobalSettings), m_pixelWidth,
-                               m_pixelHeight, Window());
+                                const double& y2, const MapTransform& map,
+                                const WindowMargins& window) {
+  m_world =
+      ComputeWorldWindow(x1, y1, x2, y2, map, m_pixelWidth, m_pixelHeight, AxesWindowOf(window));
 }
 
 void CAxesFrame::FormatTickValue() {
@@ -93,17 +92,46 @@ void CAxesFrame::FormatTickValue() {
       label->SetText(TickText(m_world.yMin, m_world.yMax, label->GetNumber()));
 }
 
-void CAxesFrame::DrawTickLabels() {
+void CAxesFrame::FitToWindow(const FrameSettings& frame) {
+  if (frame.showAxes != 1) return;
+  UpdateLayout(frame.window);
+  SetWorldWindow(frame.viewXMin, frame.viewYMin, frame.viewXMax, frame.viewYMax, frame.Map(),
+                 frame.window);
+  FormatTickValue();
+}
+
+WorldWindow CAxesFrame::WorldWindowOf(const FrameSettings& frame) const {
+  return ComputeWorldWindow(frame.viewXMin, frame.viewYMin, frame.viewXMax, frame.viewYMax,
+                            frame.Map(), m_pixelWidth, m_pixelHeight, AxesWindowOf(frame.window));
+}
+
+std::vector<CAxesFrame::PlacedTick> CAxesFrame::TickTextsOf(int axis,
+                                                            const FrameSettings& frame) const {
+  std::vector<PlacedTick> ticks;
+  const CTextLabelList* list = m_lists[axis].get();
+  if (!list) return ticks;
+  const AxesWindow window = AxesWindowOf(frame.window);
+  const WorldWindow world = WorldWindowOf(frame);
+  const int x = m_baseX + m_offsetX, y = m_baseY + m_offsetY;
+  for (const auto& label : list->Labels()) {
+    const int n = label->GetNumber();
+    if (axis == 0)
+      ticks.push_back({TickX(window, x, n), window.bottom - double(kXLabelDrop),
+                       TickText(world.xMin, world.xMax, n)});
+    else
+      ticks.push_back(
+          {double(window.left), TickY(window, y, n), TickText(world.yMin, world.yMax, n)});
+  }
+  return ticks;
+}
+
+void CAxesFrame::DrawTickLabels(const FrameSettings& frame) const {
   glDisable(GL_BLEND);
   glDisable(GL_LINE_SMOOTH);
   glDisable(GL_POINT_SMOOTH);
-  if (g_pGlobalSettings && g_pGlobalSettings->showAxes == 1) {
-    const CGlobalSettings& settings = *g_pGlobalSettings;
-    UpdateLayout();
-    SetWorldWindow(settings.viewXMin, settings.viewYMin, settings.viewXMax, settings.viewYMax);
-    FormatTickValue();
-    SetWindowOrtho();
-    const AxesWindow window = Window();
+  if (frame.showAxes == 1) {
+    LoadWindowProjection(frame.window.width, frame.window.height);
+    const AxesWindow window = AxesWindowOf(frame.window);
     const double w = window.width, h = window.height;
 
     glColor3f(0.85f, 0.85f, 0.85f);
@@ -123,7 +151,7 @@ void CAxesFrame::DrawTickLabels() {
     glEnd();
 
     DrawTicks(window, LineWidthOfSteps(1), LineWidthOfSteps(10));
-    DrawTickTexts(window);
+    DrawTickTexts(window, frame);
   }
   glColor3f(1.0f, 1.0f, 1.0f);
   glEnable(GL_BLEND);
@@ -131,8 +159,8 @@ void CAxesFrame::DrawTickLabels() {
   glEnable(GL_POINT_SMOOTH);
 }
 
-void CAxesFrame::DrawTicks(const AxesWindow& window, float thinnest, float major) {
-  const int ox = m_positionX, oy = m_positionY;
+void CAxesFrame::DrawTicks(const AxesWindow& window, float thinnest, float major) const {
+  const int ox = m_baseX + m_offsetX, oy = m_baseY + m_offsetY;
   glLineWidth(thinnest);
   glBegin(GL_LINES);
   for (int n = 0; n + 1 < m_tickCount; ++n)
@@ -157,33 +185,30 @@ void CAxesFrame::DrawTicks(const AxesWindow& window, float thinnest, float major
   glEnd();
 }
 
-void CAxesFrame::DrawTickTexts(const AxesWindow& window) {
+void CAxesFrame::DrawTickTexts(const AxesWindow& window, const FrameSettings& frame) const {
   glDisable(GL_LINE_STIPPLE);
   const unsigned int base = m_block.Base();
   BuildGlyphLists(m_fonts, FontSpec{"HELVETICA", 16, 100}, GlyphStyle::Bitmap, base);
   glColor3f(0.0f, 0.0f, 0.0f);
-  if (m_lists[0])
-    for (const auto& label : m_lists[0]->Labels()) {
-      if (!window.HoldsX(label->GetX())) continue;
-      const std::string codes = ToGlyphCodes(label->GetText());
-      glRasterPos2d(label->GetX() - 4.0 * codes.size(), label->GetY());
-      CallGlyphLists(base, codes);
-    }
-  if (m_lists[1])
-    for (const auto& label : m_lists[1]->Labels()) {
-      if (!window.HoldsY(label->GetY())) continue;
-      const std::string codes = ToGlyphCodes(label->GetText());
-      const double width = std::min(10.0 * codes.size() + 5.0, 100.0);
-      glRasterPos2d(label->GetX() - width, label->GetY() - 4);
-      CallGlyphLists(base, codes);
-    }
+  for (const PlacedTick& tick : TickTextsOf(0, frame)) {
+    if (!window.HoldsX(tick.x)) continue;
+    const std::string codes = ToGlyphCodes(tick.text);
+    glRasterPos2d(tick.x - 4.0 * codes.size(), tick.y);
+    CallGlyphLists(base, codes);
+  }
+  for (const PlacedTick& tick : TickTextsOf(1, frame)) {
+    if (!window.HoldsY(tick.y)) continue;
+    const std::string codes = ToGlyphCodes(tick.text);
+    const double width = std::min(10.0 * codes.size() + 5.0, 100.0);
+    glRasterPos2d(tick.x - width, tick.y - 4);
+    CallGlyphLists(base, codes);
+  }
 }
 
-void CAxesFrame::DrawFrame() {
-  if (!g_pGlobalSettings || g_pGlobalSettings->showAxes != 1) return;
-  const CGlobalSettings& settings = *g_pGlobalSettings;
-  const AxesBox box = ComputeAxesBox(settings.modelXMin, settings.modelXMax, settings.modelYMin,
-                                     settings.modelYMax, settings.modelZMin, settings.modelZMax);
+void CAxesFrame::DrawFrame(const FrameSettings& frame, const TextLabelFrame& text) const {
+  if (frame.showAxes != 1) return;
+  const AxesBox box = ComputeAxesBox(frame.modelXMin, frame.modelXMax, frame.modelYMin,
+                                     frame.modelYMax, frame.modelZMin, frame.modelZMax);
   const unsigned int base = m_block.Base();
   BuildGlyphLists(m_fonts, FontSpec{"HELVETICA", 16, 400}, GlyphStyle::Outline, base);
 
@@ -196,7 +221,7 @@ void CAxesFrame::DrawFrame() {
 
   // The box is worked out in model coordinates; GL gets them less the origin.
   glPushMatrix();
-  glTranslated(-settings.originX, -settings.originY, -settings.originZ);
+  glTranslated(-frame.originX, -frame.originY, -frame.originZ);
   const double floorZ = box.zBottom + 0.01 * box.depth;
   glBegin(GL_LINE_LOOP);
   glVertex3d(box.x0, box.y1, floorZ);
@@ -218,46 +243,48 @@ void CAxesFrame::DrawFrame() {
   glEnd();
   glPopMatrix();
 
-  for (int axis = 0; axis < 3; ++axis) DrawBoxAxis(axis, box, base);
+  for (int axis = 0; axis < 3; ++axis) DrawBoxAxis(axis, box, base, frame, text);
   glEnable(GL_DEPTH_TEST);
 }
 
-void CAxesFrame::DrawBoxAxis(int axis, const AxesBox& box, unsigned int base) {
-  CTextLabelList* list = m_lists[axis].get();
-  if (!list || !g_pGlobalSettings) return;
-  const CGlobalSettings& settings = *g_pGlobalSettings;
-  const MapTransform map = MapTransform::Of(&settings);
-  const double ox = settings.originX, oy = settings.originY, oz = settings.originZ;
+void CAxesFrame::DrawBoxAxis(int axis, const AxesBox& box, unsigned int base,
+                             const FrameSettings& frame, const TextLabelFrame& text) const {
+  const CTextLabelList* list = m_lists[axis].get();
+  if (!list) return;
+  const MapTransform map = frame.Map();
+  const double ox = frame.originX, oy = frame.originY, oz = frame.originZ;
   const int decimals = TickDecimals(axis == 0 ? box.dx : axis == 1 ? box.dy : box.depth);
 
-  // Every label of the box is world-placed outline text in the frame's own glyphs.
-  const auto prepare = [&](int number) -> CTextLabel* {
-    CTextLabel* label = list->GetLabel(number);
-    if (!label) return nullptr;
-    label->SetWorldCoordinates(kWorldPosition);
-    label->SetReverseOrBoxStyle(kNoBox);
-    label->SetColorMapOrFontType(kOutlineFont);
-    label->SetHeightOrScale(1.5);
-    label->SetDisplayListBase(base);
-    label->SetBoxStyleOrFontDirty(0);
+  // Every label of the box is world-placed outline text in the frame's own glyphs, drawn from
+  // a copy that takes this frame's text and place.
+  const auto prepare = [&](int number) -> std::optional<CTextLabel> {
+    const CTextLabel* source = list->PeekLabel(number);
+    if (!source) return std::nullopt;
+    CTextLabel label(*source);
+    label.SetWorldCoordinates(kWorldPosition);
+    label.SetReverseOrBoxStyle(kNoBox);
+    label.SetColorMapOrFontType(kOutlineFont);
+    label.SetHeightOrScale(1.5);
+    label.SetDisplayListBase(base);
+    label.SetBoxStyleOrFontDirty(0);
     return label;
   };
-  const auto place = [&](CTextLabel* label, double x, double y, double z) {
-    label->SetWorldPosition(x - ox, y - oy, z - oz);
-    label->Draw();
+  const auto place = [&](CTextLabel& label, double x, double y, double z) {
+    label.SetWorldPosition(x - ox, y - oy, z - oz);
+    label.Draw(text);
   };
 
   static constexpr const char* kNames[3] = {"+X", "-Y", "+Z"};
   static constexpr int kColours[3] = {0x00ff00, 0xff0000, 0x0000ff};
-  if (CTextLabel* name = prepare(kNameLabel)) {
+  if (std::optional<CTextLabel> name = prepare(kNameLabel)) {
     name->SetText(kNames[axis]);
     name->SetTextColorOrOrientation(kColours[axis]);
     if (axis == 0)
-      place(name, box.x1 + 0.05 * box.dx, box.y1 + 0.05 * box.dy, box.zBottom);
+      place(*name, box.x1 + 0.05 * box.dx, box.y1 + 0.05 * box.dy, box.zBottom);
     else if (axis == 1)
-      place(name, box.x0, box.y0 - 0.1 * box.dy, box.zBottom);
+      place(*name, box.x0, box.y0 - 0.1 * box.dy, box.zBottom);
     else
-      place(name, box.x0, box.y1, box.zTop + 0.3 * box.depth);
+      place(*name, box.x0, box.y1, box.zTop + 0.3 * box.depth);
   }
 
   for (int k = 0; k <= 4; ++k) {
@@ -287,9 +314,9 @@ void CAxesFrame::DrawBoxAxis(int axis, const AxesBox& box, unsigned int base) {
     }
     glEnd();
     glPopMatrix();
-    if (CTextLabel* label = prepare(k)) {
+    if (std::optional<CTextLabel> label = prepare(k)) {
       label->SetText(FormatFixed(value, decimals));
-      place(label, x, y, z);
+      place(*label, x, y, z);
     }
   }
 }

@@ -8,9 +8,12 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/Fonts.h"
 #include "render/AxesLayout.h"
+#include "render/FrameSettings.h"
 #include "render/GlyphLists.h"
 #include "render/TextLabelList.h"
 
@@ -31,8 +34,8 @@ class CAxesFrame {
   }
   // With `first` 0 the drag offset becomes (dx, dy); otherwise (dx, dy) is added to it.
   void MoveBy(const int& first, const int& dx, const int& dy);
-  // Effective position := base + offset, and the labels are laid out there.
-  void UpdateLayout();
+  // Effective position := base + offset, and the labels are laid out there in the window.
+  void UpdateLayout(const WindowMargins& window);
   // The displayed extent's size in pixels.
   void SetXYPair(const double& width, const double& height) {
     m_pixelWidth = width;
@@ -40,14 +43,21 @@ class CAxesFrame {
   }
 
   // Places the tick labels for the effective position (x to the right, y downwards).
-  void LayoutTickLabels(const int& x, const int& y);
-  // The map window of the plot area from the displayed extent (model coordinates).
-  void SetWorldWindow(const double& x1, const double& y1, const double& x2, const double& y2);
+  void LayoutTickLabels(const int& x, const int& y, const WindowMargins& window);
+  // The map window of the plot area from the displayed extent (model coordinates), mapped by
+  // `map`.
+  void SetWorldWindow(const double& x1, const double& y1, const double& x2, const double& y2,
+                      const MapTransform& map, const WindowMargins& window);
   // Writes the tick values of the world window into the labels.
   void FormatTickValue();
+  // What the frame's tick labels show, kept in the labels: the layout, the world window and
+  // the values. The view does this for its own window before it draws.
+  void FitToWindow(const FrameSettings& frame);
 
-  void DrawTickLabels();
-  void DrawFrame();
+  // The plan view's axes and tick values, and the 3D view's box with its texts, as the frame
+  // shows them; the axes frame itself does not change.
+  void DrawTickLabels(const FrameSettings& frame) const;
+  void DrawFrame(const FrameSettings& frame, const TextLabelFrame& text) const;
 
   int GetTickCount() const { return m_tickCount; }
   const WorldWindow& GetWorldWindow() const { return m_world; }
@@ -57,10 +67,19 @@ class CAxesFrame {
   CTextLabelList* GetLabelList(int axis) const;
 
  private:
-  AxesWindow Window() const;
-  void DrawTicks(const AxesWindow& window, float thinnest, float major);
-  void DrawTickTexts(const AxesWindow& window);
-  void DrawBoxAxis(int axis, const AxesBox& box, unsigned int base);
+  // A tick value where the frame puts it.
+  struct PlacedTick {
+    double x = 0.0, y = 0.0;
+    std::string text;
+  };
+
+  WorldWindow WorldWindowOf(const FrameSettings& frame) const;
+  // The tick values of axis 0 (X) or 1 (Y) in the order of their labels.
+  std::vector<PlacedTick> TickTextsOf(int axis, const FrameSettings& frame) const;
+  void DrawTicks(const AxesWindow& window, float thinnest, float major) const;
+  void DrawTickTexts(const AxesWindow& window, const FrameSettings& frame) const;
+  void DrawBoxAxis(int axis, const AxesBox& box, unsigned int base, const FrameSettings& frame,
+                   const TextLabelFrame& text) const;
 
   IFonts* m_fonts = nullptr;
   std::array<std::unique_ptr<CTextLabelList>, 3> m_lists;
@@ -70,5 +89,6 @@ class CAxesFrame {
   int m_positionX = 0, m_positionY = 0;
   int m_tickCount = kDefaultTickCount;
   WorldWindow m_world;
-  CGlyphListBlock m_block;
+  // Reserved at the first draw.
+  mutable CGlyphListBlock m_block;
 };

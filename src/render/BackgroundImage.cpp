@@ -4,20 +4,13 @@
 #include <GL/glu.h>
 
 #include "formats/BitmapFile.h"
-#include "model/GlobalSettings.h"
 #include "platform/Platform.h"
 #include "render/SceneTextures.h"
 #include "render/WindowProjection.h"
 
 namespace {
 
-constexpr int kImageTextureSlot = 2;
-
 void Notify(const std::string& text) { ShowError(text, "QOVA_GUI"); }
-
-unsigned int ImageTexture() {
-  return g_pGlobalSettings ? g_pGlobalSettings->textureNames[kImageTextureSlot] : 0;
-}
 
 }  // namespace
 
@@ -28,7 +21,7 @@ void CBackgroundImage::SetControlPoint(const int& index, const double& x, const 
   m_controlPointCount = point + 1;
 }
 
-int CBackgroundImage::LoadBitmapFile(const std::string& path) {
+int CBackgroundImage::LoadBitmapFile(const std::string& path, const unsigned int& textureName) {
   const BitmapRead bitmap = ReadBitmapFile(path);
   if (bitmap.status == BitmapStatus::Unreadable) {
     Notify("Error: unable to load bitmap file");
@@ -42,28 +35,20 @@ int CBackgroundImage::LoadBitmapFile(const std::string& path) {
   }
   m_extent = {0.0, static_cast<double>(bitmap.image.width), 0.0,
               static_cast<double>(bitmap.image.height)};
-  UploadBitmapTexture(ImageTexture(), bitmap.image, true);
+  UploadBitmapTexture(textureName, bitmap.image, true);
   m_shown = 1;
   return 1;
 }
 
-void CBackgroundImage::ComputeProjection(const double& xMin, const double& xMax, const double& yMin,
-                                         const double& yMax) {
-  m_lastWindow = {xMin, xMax, yMin, yMax};
-  WindowMargins window;
-  double imageAngle = 0.0;
-  if (g_pGlobalSettings) {
-    CGlobalSettings& settings = *g_pGlobalSettings;
-    if (settings.clientHeight == 0) settings.clientHeight = 1;
-    if (settings.clientWidth == 0) settings.clientWidth = 1;
-    window = {settings.clientWidth, settings.clientHeight, settings.margin3,
-              settings.margin4,     settings.margin2,      settings.margin1};
-    imageAngle = settings.imageAngle;
-  }
-  m_projection.SetWindow(window);
+CSceneProjection CBackgroundImage::ProjectionOf(const std::array<double, 4>& imageWindow,
+                                                const WindowMargins& window,
+                                                double imageAngle) const {
+  CSceneProjection projection;
+  projection.SetWindow(window);
   // The scene's fitting, with the depth range of the image: its extent and its z range.
   ProjectionRequest request;
-  request.xMin = xMin, request.xMax = xMax, request.yMin = yMin, request.yMax = yMax;
+  request.xMin = imageWindow[0], request.xMax = imageWindow[1];
+  request.yMin = imageWindow[2], request.yMax = imageWindow[3];
   request.modelWidth = m_extent[1] - m_extent[0];
   request.modelHeight = m_extent[3] - m_extent[2];
   request.dataZMin = m_zMin, request.dataZMax = m_zMax;
@@ -71,19 +56,22 @@ void CBackgroundImage::ComputeProjection(const double& xMin, const double& xMax,
   request.rotationY = m_rotationY;
   request.rotationZ = imageAngle + m_rotationZ;
   request.zScale = m_zScale;
-  m_projection.Compute(request);
+  projection.Compute(request);
+  return projection;
 }
 
-void CBackgroundImage::ApplyProjection(const double& xMin, const double& xMax, const double& yMin,
-                                       const double& yMax) {
-  ComputeProjection(xMin, xMax, yMin, yMax);
-  LoadProjection(m_projection.GetViewport(), m_projection.GetProjection(),
-                 m_projection.GetModelView());
+void CBackgroundImage::ComputeProjection(const double& xMin, const double& xMax, const double& yMin,
+                                         const double& yMax, const WindowMargins& window,
+                                         const double& imageAngle) {
+  m_lastWindow = {xMin, xMax, yMin, yMax};
+  m_lastClient = window;
+  m_lastAngle = imageAngle;
+  m_projection = ProjectionOf(m_lastWindow, window, imageAngle);
 }
 
 int CBackgroundImage::WorldToScreen(const double& imageX, const double& imageY, double& windowX,
                                     double& windowY) {
-  ComputeProjection(m_lastWindow[0], m_lastWindow[1], m_lastWindow[2], m_lastWindow[3]);
+  m_projection = ProjectionOf(m_lastWindow, m_lastClient, m_lastAngle);
   const std::optional<Point3> window = m_projection.WorldToWindow({imageX, imageY, 0.5});
   if (!window) return 0;
   windowX = window->x;
@@ -93,8 +81,9 @@ int CBackgroundImage::WorldToScreen(const double& imageX, const double& imageY, 
 
 int CBackgroundImage::ScreenToWorld(const double& windowX, const double& windowY, double& imageX,
                                     double& imageY) {
-  ComputeProjection(m_lastWindow[0], m_lastWindow[1], m_lastWindow[2], m_lastWindow[3]);
-  const double height = g_pGlobalSettings ? g_pGlobalSettings->clientHeight : 0.0;
+  m_projection = ProjectionOf(m_lastWindow, m_lastClient, m_lastAngle);
+  // The window height as the projection raised it: at least one pixel.
+  const double height = m_projection.Window().height;
   const std::optional<Point3> image = m_projection.WindowToWorld({windowX, height - windowY, 0.0});
   if (!image) return 0;
   imageX = image->x;
@@ -102,11 +91,15 @@ int CBackgroundImage::ScreenToWorld(const double& windowX, const double& windowY
   return 1;
 }
 
-void CBackgroundImage::Draw() {
+void CBackgroundImage::Draw(const FrameSettings& frame, const double& xMin, const double& xMax,
+                            const double& yMin, const double& yMax) const {
+  const CSceneProjection projection =
+      ProjectionOf({xMin, xMax, yMin, yMax}, frame.window, frame.imageAngle);
+  LoadProjection(projection.GetViewport(), projection.GetProjection(), projection.GetModelView());
   glEnable(GL_TEXTURE_2D);
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
   glColor3f(1.0f, 1.0f, 1.0f);
-  glBindTexture(GL_TEXTURE_2D, ImageTexture());
+  glBindTexture(GL_TEXTURE_2D, frame.textureNames[kTextureSlot]);
   const double x0 = m_extent[0], x1 = m_extent[1], y0 = m_extent[2], y1 = m_extent[3];
   glBegin(GL_QUADS);
   glTexCoord2d(0.0, 0.0), glVertex3d(x0, y0, 0.0);

@@ -6,12 +6,13 @@
 // one whenever it is initialised.
 //
 // Its projection is the scene's fitting applied to the image window, with the image's own depth
-// range and turns; the point conversions work out the same projection without a drawing context.
-// Loading and drawing need one.
+// range and turns; the point conversions work out the same projection without a drawing context,
+// for the window the view last worked it out for. Loading and drawing need one.
 
 #include <array>
 #include <string>
 
+#include "render/FrameSettings.h"
 #include "render/SceneProjection.h"
 
 class CBackgroundImage {
@@ -32,27 +33,28 @@ class CBackgroundImage {
     m_zMax = zMax;
   }
 
-  // A 24-bit bitmap file into texture slot 2 of the settings; the image extent becomes its
-  // pixel size and the image is shown. On failure its message, the image is hidden and the
-  // texture keeps what it held. 1 or 0.
-  int LoadBitmapFile(const std::string& path);
+  static constexpr int kTextureSlot = 2;
 
-  // Works out the projection of the image window (image units) and loads it into GL; the
-  // window is kept for the point conversions.
-  void ApplyProjection(const double& xMin, const double& xMax, const double& yMin,
-                       const double& yMax);
-  // The same without loading it.
+  // A 24-bit bitmap file into the texture object (the view's texture slot 2); the image extent
+  // becomes its pixel size and the image is shown. On failure its message, the image is hidden
+  // and the texture keeps what it held. 1 or 0.
+  int LoadBitmapFile(const std::string& path, const unsigned int& textureName);
+
+  // Works out the projection of the image window (image units) in the client area `window`,
+  // turned by the image angle (degrees), and keeps all three for the point conversions.
   void ComputeProjection(const double& xMin, const double& xMax, const double& yMin,
-                         const double& yMax);
+                         const double& yMax, const WindowMargins& window, const double& imageAngle);
   // An image point to window pixels (y from the bottom), and a window point (y from the top
   // of the client area) back to the image plane, by the projection of the last window; 0 when
   // the point cannot be converted (the outputs stay).
   int WorldToScreen(const double& imageX, const double& imageY, double& windowX, double& windowY);
   int ScreenToWorld(const double& windowX, const double& windowY, double& imageX, double& imageY);
   const CSceneProjection& GetProjection() const { return m_projection; }
-  // The control points while they are shown, then the textured image over its extent at z 0;
-  // texturing is left on for the scene to switch off.
-  void Draw();
+  // With the projection of the image window in the frame's window loaded, the textured image
+  // over its extent at z 0 and then the control points while they are shown; texturing is
+  // left on for the scene to switch off. The image itself does not change.
+  void Draw(const FrameSettings& frame, const double& xMin, const double& xMax, const double& yMin,
+            const double& yMax) const;
 
   int GetShown() const { return m_shown; }
   // x0, x1, y0, y1
@@ -67,9 +69,14 @@ class CBackgroundImage {
   double GetZMax() const { return m_zMax; }
 
  private:
+  CSceneProjection ProjectionOf(const std::array<double, 4>& imageWindow,
+                                const WindowMargins& window, double imageAngle) const;
+
   int m_shown = 0;
   std::array<double, 4> m_extent{0.0, 100.0, 0.0, 100.0};
   std::array<double, 4> m_lastWindow{0.0, 100.0, 0.0, 100.0};
+  WindowMargins m_lastClient;
+  double m_lastAngle = 0.0;
   std::array<double, 2> m_controlX{}, m_controlY{};
   int m_controlPointsShown = 0;
   int m_controlPointCount = 0;

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <utility>
 
-#include "model/GlobalSettings.h"
 #include "render/ArrowGeometry.h"
 #include "render/ArrowGlyph.h"
 #include "render/GeometrySubmit.h"
@@ -154,13 +153,11 @@ void CBoundaryRecordTable::SetRecord(const int& index, const int& kind, const in
   m_records[static_cast<std::size_t>(index)].Set(kind, i1, j1, i2, j2);
 }
 
-void CBoundaryRecordTable::Draw(const LayerGrid& grid, double meanGridSpacing) const {
+void CBoundaryRecordTable::Draw(const LayerGrid& grid, double meanGridSpacing,
+                                const FrameSettings& frame) const {
   if (!m_visible || m_records.empty()) return;
-  Origin origin;
-  if (g_pGlobalSettings)
-    origin = {g_pGlobalSettings->originX, g_pGlobalSettings->originY, g_pGlobalSettings->originZ};
-  const std::vector<BoundaryRecordShape> shapes =
-      BuildBoundaryRecordShapes(m_records, grid, meanGridSpacing, origin.x, origin.y, origin.z);
+  const std::vector<BoundaryRecordShape> shapes = BuildBoundaryRecordShapes(
+      m_records, grid, meanGridSpacing, frame.originX, frame.originY, frame.originZ);
 
   glPointSize(PointSizeOfSteps(50.0f));
   CArrowGlyph glyph;

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "render/FrameSettings.h"
 #include "render/GeometryBatch.h"
 #include "render/LayerGrid.h"
 #include "render/LayerRecord.h"
@@ -40,9 +41,9 @@ class CBoundaryRecordTable {
   int GetVisible() const { return m_visible; }
   void SetVisible(const int& visible) { m_visible = visible; }
 
-  // Draws the records over the grid now, less the settings' coordinate origin; nothing while
+  // Draws the records over the grid now, less the frame's coordinate origin; nothing while
   // hidden or empty.
-  void Draw(const LayerGrid& grid, double meanGridSpacing) const;
+  void Draw(const LayerGrid& grid, double meanGridSpacing, const FrameSettings& frame) const;
 
  private:
   std::vector<CLayerRecord> m_records;

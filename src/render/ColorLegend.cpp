@@ -5,10 +5,8 @@
 #include <algorithm>
 
 #include "model/ColorRamp.h"
-#include "model/GlobalSettings.h"
 #include "render/GlColour.h"
 #include "render/GlyphLists.h"
-#include "render/SceneFont.h"
 #include "render/WindowProjection.h"
 
 namespace {
@@ -58,16 +56,19 @@ int CColorLegend::HitTest(const double& x, const double& y) {
   return m_selected;
 }
 
-ColorLegendLayout CColorLegend::Layout(int clientWidth) {
-  const int modelMode = g_pGlobalSettings ? g_pGlobalSettings->modelMode : 0;
+ColorLegendLayout CColorLegend::LayoutFor(int clientWidth, int modelMode,
+                                          const FontSpec& font) const {
   TextWidthFunction width;
-  if (m_fonts && g_pGlobalSettings) {
-    const FontSpec font = SceneFont(*g_pGlobalSettings);
+  if (m_fonts) {
     width = [this, font](const std::string& text) {
       return m_fonts->MeasureText(font, ToGlyphCodes(text)).width;
     };
   }
-  ColorLegendLayout layout = LayOutColorLegend(*this, clientWidth, modelMode, width);
+  return LayOutColorLegend(*this, clientWidth, modelMode, width);
+}
+
+ColorLegendLayout CColorLegend::Layout(int clientWidth, int modelMode, const FontSpec& font) {
+  ColorLegendLayout layout = LayoutFor(clientWidth, modelMode, font);
   m_x = layout.x;
   m_y = layout.y;
   m_width = layout.width;
@@ -76,18 +77,18 @@ ColorLegendLayout CColorLegend::Layout(int clientWidth) {
   return layout;
 }
 
-void CColorLegend::Draw() {
-  if (!m_visible || !g_pGlobalSettings) return;
-  const CGlobalSettings& settings = *g_pGlobalSettings;
+void CColorLegend::Draw(const FrameSettings& frame) const {
+  if (!m_visible) return;
   glDisable(GL_BLEND);
   glDisable(GL_LINE_SMOOTH);
   glDisable(GL_POINT_SMOOTH);
   glDisable(GL_TEXTURE_2D);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glLineWidth(1.0f);
-  LoadWindowProjection(settings.clientWidth, settings.clientHeight);
+  const int width = frame.window.width;
+  LoadWindowProjection(width, frame.window.height);
 
-  const ColorLegendLayout layout = Layout(settings.clientWidth);
+  const ColorLegendLayout layout = LayoutFor(width, frame.modelMode, frame.SceneFont());
   if (layout.hasBox) {
     if (layout.filledBox) {
       SetGlColour(m_boxColour);
@@ -102,8 +103,8 @@ void CColorLegend::Draw() {
   }
 
   glColor3d(m_textRed, m_textGreen, m_textBlue);
-  if (layout.hasTitle) DrawText(layout.title, settings.displayListBase);
-  for (const LegendText& label : layout.labels) DrawText(label, settings.displayListBase);
+  if (layout.hasTitle) DrawText(layout.title, frame.displayListBase);
+  for (const LegendText& label : layout.labels) DrawText(label, frame.displayListBase);
 
   for (const LegendQuad& band : layout.bands) DrawQuad(band);
   for (const LegendQuad& swatch : layout.swatches) DrawQuad(swatch);

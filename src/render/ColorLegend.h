@@ -9,6 +9,7 @@
 
 #include "platform/Fonts.h"
 #include "render/ColorLegendLayout.h"
+#include "render/FrameSettings.h"
 
 class CColorLegend {
  public:
@@ -83,10 +84,14 @@ class CColorLegend {
     m_dragY = m_y;
   }
 
-  // Lays the legend out for a client area of the given width and keeps what the layout moved:
-  // the position pulled inside, the settled width, the anchors. Draw does this first.
-  ColorLegendLayout Layout(int clientWidth);
-  void Draw();
+  // The legend as a client area of the given width shows it, its values measured in `font`;
+  // `modelMode` 6 (the 3D model) adds the title line.
+  ColorLegendLayout LayoutFor(int clientWidth, int modelMode, const FontSpec& font) const;
+  // The same, keeping what the layout moved: the position pulled inside, the settled width, the
+  // anchors. The view does this for its own window before it draws.
+  ColorLegendLayout Layout(int clientWidth, int modelMode, const FontSpec& font);
+  // Draws the legend as the frame's window shows it; the legend itself does not change.
+  void Draw(const FrameSettings& frame) const;
 
  private:
   void StartTables(std::size_t entries);

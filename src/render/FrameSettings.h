@@ -8,6 +8,8 @@
 #include <array>
 #include <string>
 
+#include "model/MapTransform.h"
+#include "platform/Fonts.h"
 #include "render/SceneProjection.h"
 
 struct FrameSettings {
@@ -17,6 +19,8 @@ struct FrameSettings {
   WindowMargins window;
   // The displayed extent, world coordinates (model coordinates less the origin).
   double xMin = 0.0, xMax = 100.0, yMin = 0.0, yMax = 100.0;
+  // The displayed extent in model coordinates, as the tick values name it.
+  double viewXMin = 0.0, viewXMax = 0.0, viewYMin = 0.0, viewYMax = 0.0;
 
   // Subtracted from every model coordinate before it reaches GL.
   double originX = 0.0, originY = 0.0, originZ = 0.0;
@@ -29,6 +33,9 @@ struct FrameSettings {
   int modelMode = 0;       // 6: the 3D model
   double dryDepth = 0.04;  // a node is dry below it
   int showAxes = 1;
+  // The bank-erosion history is shown: group 0 is the frame's current group.
+  bool bankErosionShown = false;
+  int shapeLayerCount = 0;  // loaded shapefile layers: the shapes' lines are coloured by layer
   double imageAngle = 0.0;  // of the background image, degrees
   // The scene's bitmap font.
   std::string fontName;
@@ -41,6 +48,10 @@ struct FrameSettings {
   bool IsModel3D() const { return modelMode == 6; }
   double ModelWidth() const { return modelXMax - modelXMin; }
   double ModelHeight() const { return modelYMax - modelYMin; }
+  MapTransform Map() const { return {geoCos, geoSin, geoX0, geoY0}; }
+  // The legend, the title and time lines and the grid letters: the face and size the display
+  // pages set, bold.
+  FontSpec SceneFont() const { return FontSpec{fontName, fontSize, 700}; }
   bool operator==(const FrameSettings&) const = default;
 };
 

@@ -5,16 +5,14 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "model/GlobalSettings.h"
 #include "render/GlSizes.h"
 
-void DrawMarkedNodes(const LayerGrid& grid, const std::vector<int>& mask) {
+void DrawMarkedNodes(const LayerGrid& grid, const std::vector<int>& mask,
+                     const FrameSettings& frame) {
   if (!grid.IsBound()) return;
   const std::size_t nodes =
       std::min(mask.size(), static_cast<std::size_t>(grid.ni) * static_cast<std::size_t>(grid.nj));
-  const double x0 = g_pGlobalSettings ? g_pGlobalSettings->originX : 0.0;
-  const double y0 = g_pGlobalSettings ? g_pGlobalSettings->originY : 0.0;
-  const double z0 = g_pGlobalSettings ? g_pGlobalSettings->originZ : 0.0;
+  const double x0 = frame.originX, y0 = frame.originY, z0 = frame.originZ;
 
   glPointSize(PointSizeOfSteps(50.0f));
   glColor3f(0.0f, 0.0f, 0.0f);

@@ -4,8 +4,10 @@
 
 #include <vector>
 
+#include "render/FrameSettings.h"
 #include "render/LayerGrid.h"
 
 // One entry of the mask per node of the grid (entry j * NI + i); every node whose entry is
-// not 0 is drawn at its model position less the coordinate origin, 50 size steps large.
-void DrawMarkedNodes(const LayerGrid& grid, const std::vector<int>& mask);
+// not 0 is drawn at its model position less the frame's coordinate origin, 50 size steps large.
+void DrawMarkedNodes(const LayerGrid& grid, const std::vector<int>& mask,
+                     const FrameSettings& frame);

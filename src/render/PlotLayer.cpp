@@ -8,7 +8,6 @@
 #include <numeric>
 
 #include "model/ColorRamp.h"
-#include "model/GlobalSettings.h"
 #include "model/MeshNode.h"
 #include "model/Variable.h"
 #include "render/ContourLabelPlace.h"
@@ -24,6 +23,9 @@ constexpr double kVectorNoise = 1e-10;
 constexpr std::size_t kSpeedSeedStep = 15;
 constexpr std::size_t kBorderSeedStep = 10;
 // The direction indicator sits this far left of the window's right edge, its arrows this long.
+// The data kind of chemicals, which have no read-out.
+constexpr int kChemicalsKind = 5;
+
 constexpr double kIndicatorInset = 70.0;
 constexpr double kIndicatorLength = 30.0;
 
@@ -333,9 +335,9 @@ void CPlotLayer::InterpolateBlockValues(const int& direction) {
 
 // --- read-out and colours --------------------------------------------------------------------
 
-std::string CPlotLayer::FormatProbeText(const double& x, const double& y) const {
-  const CGlobalSettings* settings = g_pGlobalSettings;
-  if (!settings || settings->dataKind == 5 || m_planeIndex != 0 || !m_nodes || m_ni < 1 || m_nj < 1)
+std::string CPlotLayer::FormatProbeText(const double& x, const double& y, const int& dataKind,
+                                        const MapTransform& map) const {
+  if (dataKind == kChemicalsKind || m_planeIndex != 0 || !m_nodes || m_ni < 1 || m_nj < 1)
     return {};
   const int planeCount = m_ni * m_nj;
   const auto squaredDistance = [&](int node) {
@@ -353,8 +355,8 @@ std::string CPlotLayer::FormatProbeText(const double& x, const double& y) const 
   }
 
   const CMeshNode& node = m_nodes[best];
-  const double worldX = node.x * settings->geoCos - node.y * settings->geoSin + settings->geoX0;
-  const double worldY = node.x * settings->geoSin + node.y * settings->geoCos + settings->geoY0;
+  double worldX = 0.0, worldY = 0.0;
+  map.ToMap(node.x, node.y, worldX, worldY);
   char text[256];
   int length =
       std::snprintf(text, sizeof text, "I = %d  J = %d  G = %d  X = %0.3f  Y = %0.3f  Z = %0.6f",
@@ -408,23 +410,34 @@ int CPlotLayer::InterpolateInCell(const int& cell, const double& x, const double
                            level, angle, labelX, labelY, labelZ);
 }
 
-void CPlotLayer::DrawGridDirections(const FrameSettings& frame) {
-  const double ox = frame.window.width - kIndicatorInset;
-  const double oy = frame.window.height - frame.window.bottom;
-  const double ix = ox + kIndicatorLength * m_iDirection[0];
-  const double iy = oy + kIndicatorLength * m_iDirection[1];
-  const double jx = ox + kIndicatorLength * m_jDirection[0];
-  const double jy = oy + kIndicatorLength * m_jDirection[1];
-  if (m_gridDirectionLabels) {
-    if (CTextLabel* label = m_gridDirectionLabels->GetLabel(0)) {
-      label->SetPosition(ix, iy, 0.0);
-      label->SetBoxStyleOrFontDirty(0);
-    }
-    if (CTextLabel* label = m_gridDirectionLabels->GetLabel(1)) {
-      label->SetPosition(jx, jy, 0.0);
-      label->SetBoxStyleOrFontDirty(0);
-    }
-  }
+std::array<double, 6> CPlotLayer::GridDirectionArrows(const WindowMargins& window) const {
+  const double ox = window.width - kIndicatorInset;
+  const double oy = window.height - window.bottom;
+  return {ox,
+          oy,
+          ox + kIndicatorLength * m_iDirection[0],
+          oy + kIndicatorLength * m_iDirection[1],
+          ox + kIndicatorLength * m_jDirection[0],
+          oy + kIndicatorLength * m_jDirection[1]};
+}
+
+void CPlotLayer::PlaceGridDirectionLabel(CTextLabel& label, const WindowMargins& window) const {
+  const int number = label.GetNumber();
+  if (number != 0 && number != 1) return;
+  const std::array<double, 6> arrows = GridDirectionArrows(window);
+  label.SetPosition(arrows[2 + 2 * number], arrows[3 + 2 * number], 0.0);
+  label.SetBoxStyleOrFontDirty(0);
+}
+
+void CPlotLayer::PlaceGridDirectionLabels(const WindowMargins& window) {
+  if (!m_gridDirectionLabels) return;
+  for (int number : {0, 1})
+    if (CTextLabel* label = m_gridDirectionLabels->PeekLabel(number))
+      PlaceGridDirectionLabel(*label, window);
+}
+
+void CPlotLayer::DrawGridDirections(const FrameSettings& frame) const {
+  const auto [ox, oy, ix, iy, jx, jy] = GridDirectionArrows(frame.window);
   glColor3f(0.0f, 1.0f, 0.0f);
   glBegin(GL_LINES);
   glVertex2d(ox, oy);

@@ -19,6 +19,7 @@
 
 #include "model/IntArray.h"
 #include "model/LargeArrays.h"
+#include "model/MapTransform.h"
 #include "model/NamedList.h"
 #include "render/BoundaryRecordTable.h"
 #include "render/FrameSettings.h"
@@ -146,8 +147,10 @@ class CPlotLayer : public CNamedItem {
 
   // --- read-out and colours -----------------------------------------------------------------
   // The read-out of the non-dead node nearest to the model point (x, y), as the status bar shows
-  // it; empty while chemicals are displayed, for a plane other than 0 and without nodes.
-  std::string FormatProbeText(const double& x, const double& y) const;
+  // it, in map coordinates by `map`; empty while chemicals are displayed (data kind 5), for a
+  // plane other than 0 and without nodes.
+  std::string FormatProbeText(const double& x, const double& y, const int& dataKind,
+                              const MapTransform& map) const;
   // The colour ramp with the layer's map type and reverse flag; the grey map starts at 0.2.
   void ValueToColor(const double& value, const double& minimum, const double& maximum, float& red,
                     float& green, float& blue) const;
@@ -197,8 +200,14 @@ class CPlotLayer : public CNamedItem {
   // The streamline phase and the water texture switch change nothing in the layer's picture, so
   // the flags leave them out.
   void Draw(const FrameSettings& frame, const LayerFrameFlags& flags);
-  // The I and J direction arrows in window pixels; places the "IJK" labels beside them.
-  void DrawGridDirections(const FrameSettings& frame);
+  // The I and J direction arrows in window pixels, from near the top-right corner of the frame's
+  // window.
+  void DrawGridDirections(const FrameSettings& frame) const;
+  // An "IJK" label as a window of this size shows it: "I" (number 0) at the end of the I arrow,
+  // "J" (number 1) at the end of the J arrow, with its font built; other numbers stay.
+  void PlaceGridDirectionLabel(CTextLabel& label, const WindowMargins& window) const;
+  // The layer's own "I" and "J" labels placed so; the view does this for its own window.
+  void PlaceGridDirectionLabels(const WindowMargins& window);
   // The layer's built geometry; null until the first frame. Freed with the layer, so a layer
   // that has been drawn goes with the context that drew it current.
   const CPlotLayerDrawing* GetDrawing() const { return m_drawing.get(); }
@@ -296,6 +305,8 @@ class CPlotLayer : public CNamedItem {
   void ComputeVectorMagnitudes();
   void ComputeStreamlineSeeds(const std::vector<double>& speeds);
   void ComputeGridDirections();
+  // The start and the ends of the I and J arrows: x, y of each.
+  std::array<double, 6> GridDirectionArrows(const WindowMargins& window) const;
   // The four corner nodes of a cell, false when the cell has fewer or one lies off the nodes.
   bool CellCorners(int cell, std::array<int, 4>& corners) const;
   // The selected block in 0-based indices, false when it does not lie inside the grid.

@@ -559,10 +559,10 @@ void CPlotLayerDrawing::DrawExtras(CPlotLayer& layer, const FrameSettings& s,
       current = false;
     }
   }
-  if (style.markedNodes) DrawMarkedNodes(grid, layer.GetNodeMask());
+  if (style.markedNodes) DrawMarkedNodes(grid, layer.GetNodeMask(), s);
   const CBoundaryRecordTable& records = layer.GetRecordTable();
   if (flags.planView && records.GetCount() > 0 && records.GetVisible())
-    records.Draw(grid, layer.GetMeanGridSpacing());
+    records.Draw(grid, layer.GetMeanGridSpacing(), s);
 }
 
 void CPlotLayerDrawing::DrawTexturedSurface(CPlotLayer& layer, const FrameSettings& frame, int mode,

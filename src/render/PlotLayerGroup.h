@@ -1,7 +1,8 @@
 #pragma once
 // A named, numbered group of plot layers. Adding puts the new layer at the head (refused only
 // when both its name and its number are taken); a lookup by name or number moves the layer
-// found to the head, which is the group's current layer.
+// found to the head, which is the group's current layer. Its layers take the scene's vertical
+// exaggeration, a new layer as it is added.
 
 #include <string>
 
@@ -19,8 +20,15 @@ class CPlotLayerGroup : public CNamedItem {
   }
   // The new layer, or null when a layer of that name and one of that number are both there.
   CPlotLayer* AddLayer(const std::string& name, const int& number) {
-    return m_layers.Add(std::make_unique<CPlotLayer>(name, number));
+    CPlotLayer* layer = m_layers.Add(std::make_unique<CPlotLayer>(name, number));
+    if (layer) layer->SetZScale(m_zScale);
+    return layer;
   }
+  void SetZScale(const double& zScale) {
+    m_zScale = zScale;
+    for (auto& layer : m_layers) layer->SetZScale(zScale);
+  }
+  double GetZScale() const { return m_zScale; }
   int IsLayerNameFree(const std::string& name) const { return m_layers.IsNameUnused(name); }
   int IsLayerNumberFree(const int& number) const { return m_layers.IsIdUnused(number); }
   int FindLayer(const std::string& name) { return m_layers.FindByName(name); }
@@ -38,4 +46,5 @@ class CPlotLayerGroup : public CNamedItem {
 
  private:
   CNamedList<CPlotLayer> m_layers;
+  double m_zScale = 1.0;
 };

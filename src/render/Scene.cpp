@@ -7,10 +7,8 @@
 
 #include "model/ColorRamp.h"
 #include "model/CrossSectionLine.h"
-#include "model/GlobalSettings.h"
 #include "model/MeshNode.h"
 #include "model/ShapeObject.h"
-#include "render/SceneFont.h"
 #include "render/SceneTextures.h"
 #include "render/ShapePick.h"
 #include "render/WindowProjection.h"
@@ -26,6 +24,14 @@ _GLUfuncptr GluCallback(Function function) {
 void GLAPIENTRY TessellatorVertex(const GLdouble* vertex) { glVertex3dv(vertex); }
 void GLAPIENTRY TessellatorBegin(GLenum mode) { glBegin(mode); }
 void GLAPIENTRY TessellatorEnd() { glEnd(); }
+
+// A label drawn with the scene font's lists, as a frame hands them to it.
+void DrawInSceneFont(const CTextLabel& label, const FrameSettings& frame,
+                     const TextLabelFrame& text) {
+  CTextLabel placed(label);
+  placed.SetDisplayListBase(frame.displayListBase);
+  placed.Draw(text);
+}
 
 }  // namespace
 
@@ -50,7 +56,8 @@ void CScene::FreeGluObjects() {
   m_quadric = nullptr;
 }
 
-void CScene::Initialize(IFonts* fonts) {
+void CScene::Initialize(IFonts* fonts, const WindowMargins& window) {
+  ++m_revision;
   m_fonts = fonts;
   CTextLabelList* titles = GetTextLabelList("Title");
   if (!titles) titles = AddTextLabelList("Title");
@@ -59,11 +66,8 @@ void CScene::Initialize(IFonts* fonts) {
   CTextLabel* title = titles->AddLabel(fonts, "Initial Bed Elevation", 0);
   CTextLabel* time = titles->AddLabel(fonts, "Time", 1);
 
-  const CGlobalSettings fallback;
-  const CGlobalSettings& settings = g_pGlobalSettings ? *g_pGlobalSettings : fallback;
-  const double w = settings.clientWidth, h = settings.clientHeight;
-  const double top = settings.margin1, bottom = settings.margin2, left = settings.margin3,
-               right = settings.margin4;
+  const double w = window.width, h = window.height;
+  const double top = window.top, bottom = window.bottom, left = window.left, right = window.right;
   title->SetPosition((w - left) * 0.5, h - bottom, 0.0);
   time->SetPosition(w * 0.65 + left, bottom + 20, 0.0);
   for (CTextLabel* label : {title, time}) {
@@ -90,6 +94,7 @@ void CScene::Initialize(IFonts* fonts) {
 }
 
 void CScene::Clear() {
+  ++m_revision;
   m_groups.Clear();
   m_labelLists.Clear();
   m_axes.reset();
@@ -115,29 +120,43 @@ void CScene::SetViewportSize(const int& width, const int& height, const int& lef
   m_projection.SetWindow(WindowMargins{width, height, left, right, bottom, top});
 }
 
-void CScene::ComputeProjection(const double& xMin, const double& xMax, const double& yMin,
-                               const double& yMax) {
+ProjectionRequest CScene::RequestFor(const double& xMin, const double& xMax, const double& yMin,
+                                     const double& yMax, const double& modelWidth,
+                                     const double& modelHeight) const {
   ProjectionRequest request;
   request.xMin = xMin, request.xMax = xMax, request.yMin = yMin, request.yMax = yMax;
-  if (g_pGlobalSettings) {
-    request.modelWidth = g_pGlobalSettings->modelXMax - g_pGlobalSettings->modelXMin;
-    request.modelHeight = g_pGlobalSettings->modelYMax - g_pGlobalSettings->modelYMin;
-  }
+  request.modelWidth = modelWidth;
+  request.modelHeight = modelHeight;
   request.dataZMin = m_dataZMin;
   request.dataZMax = m_dataZMax;
   request.rotationX = m_rotationX;
   request.rotationY = m_rotationY;
   request.rotationZ = m_rotationZ;
   request.zScale = m_zScale;
-  m_projection.Compute(request);
-  if (g_pGlobalSettings) g_pGlobalSettings->viewSpan = m_projection.VisibleWorldSize();
+  return request;
+}
+
+double CScene::ComputeProjection(const double& xMin, const double& xMax, const double& yMin,
+                                 const double& yMax, const double& modelWidth,
+                                 const double& modelHeight) {
+  m_projection.Compute(RequestFor(xMin, xMax, yMin, yMax, modelWidth, modelHeight));
+  return m_projection.VisibleWorldSize();
 }
 
 void CScene::SetProjection(const double& xMin, const double& xMax, const double& yMin,
-                           const double& yMax) {
-  ComputeProjection(xMin, xMax, yMin, yMax);
+                           const double& yMax, const double& modelWidth,
+                           const double& modelHeight) {
+  ComputeProjection(xMin, xMax, yMin, yMax, modelWidth, modelHeight);
   LoadProjection(m_projection.GetViewport(), m_projection.GetProjection(),
                  m_projection.GetModelView());
+}
+
+CSceneProjection CScene::ProjectionOf(const FrameSettings& frame) const {
+  CSceneProjection projection;
+  projection.SetWindow(frame.window);
+  projection.Compute(RequestFor(frame.xMin, frame.xMax, frame.yMin, frame.yMax, frame.ModelWidth(),
+                                frame.ModelHeight()));
+  return projection;
 }
 
 int CScene::WorldToWindow(const double& x, const double& y, const double& z, double& windowX,
@@ -156,8 +175,9 @@ int CScene::WindowToWorld(const double& windowX, const double& windowY, const do
   return 1;
 }
 
-void CScene::ComputeDataExtent(const CMeshNode* nodes, const int& ni, const int& nj,
-                               const int& nk) {
+void CScene::ComputeDataExtent(const CMeshNode* nodes, const int& ni, const int& nj, const int& nk,
+                               const double& originZ) {
+  ++m_revision;
   m_dataXMin = m_dataYMin = m_dataZMin = 1e20;
   m_dataXMax = m_dataYMax = m_dataZMax = -1e20;
   m_nodes = nodes;
@@ -174,7 +194,6 @@ void CScene::ComputeDataExtent(const CMeshNode* nodes, const int& ni, const int&
   // A grid without a node that counts keeps the start values and the spacing of 1.
   m_meanGridSpacing = 1.0;
   if (counted > 0) {
-    const double originZ = g_pGlobalSettings ? g_pGlobalSettings->originZ : 0.0;
     m_dataZMin -= originZ;
     m_dataZMax -= originZ;
     m_meanGridSpacing = ((m_dataYMax - m_dataYMin) + (m_dataXMax - m_dataXMin)) / (ni + nj);
@@ -201,29 +220,37 @@ void CScene::ComputeDataExtent(const CMeshNode* nodes, const int& ni, const int&
 // --- Groups and lists --------------------------------------------------------------------------
 
 CPlotLayerGroup* CScene::AddLayerGroup(const std::string& name, const int& number) {
-  return m_groups.Add(std::make_unique<CPlotLayerGroup>(name, number));
+  ++m_revision;
+  CPlotLayerGroup* group = m_groups.Add(std::make_unique<CPlotLayerGroup>(name, number));
+  if (group) group->SetZScale(m_zScale);
+  return group;
 }
 
 CTextLabelList* CScene::AddTextLabelList(const std::string& name) {
+  ++m_revision;
   return m_labelLists.PushFront(std::make_unique<CTextLabelList>(name));
+}
+
+void CScene::SetZScale(const double& zScale) {
+  Change(m_zScale, zScale);
+  for (auto& group : m_groups) group->SetZScale(zScale);
 }
 
 // --- Light, textures, points -------------------------------------------------------------------
 
-void CScene::SetupLighting() {
-  if (!g_pGlobalSettings) return;
-  ApplyLighting(m_light, LightPosition(*g_pGlobalSettings));
+void CScene::SetupLighting(const FrameSettings& frame) const {
+  ApplyLighting(m_light, LightPosition(frame));
 }
 
-int CScene::LoadTexture(const int& pattern, const int& slot) {
-  m_bedTexture = 1;
-  m_waterTexture = 1;
-  if (!g_pGlobalSettings || slot < 0 || slot >= CGlobalSettings::kTextureCount) return 0;
-  return LoadPatternTexture(pattern, g_pGlobalSettings->textureNames[slot]);
+int CScene::LoadTexture(const int& pattern, const unsigned int& textureName) {
+  Change(m_bedTexture, 1);
+  Change(m_waterTexture, 1);
+  ++m_revision;  // the texture's picture may be another
+  return LoadPatternTexture(pattern, textureName);
 }
 
-int CScene::LoadDefaultTextures() {
-  LoadTexture(0, 0);
+int CScene::LoadDefaultTextures(const unsigned int& bedTextureName) {
+  LoadTexture(0, bedTextureName);
   return 1;
 }
 
@@ -237,33 +264,40 @@ void CScene::SetScatterPoints(const CMeshNode* points, const int& count) {
     m_scatterZMax = std::max(m_scatterZMax, points[i].z);
   }
   m_scatterShown = 1;
-  BuildScatterBatch();
+  ++m_revision;
+  BuildScatterBatch(m_scatterOriginX, m_scatterOriginY, m_scatterOriginZ);
 }
 
 void CScene::ClearScatterPoints() {
   m_scatterPoints = nullptr;
   m_scatterCount = 0;
   m_scatterShown = 0;
-  BuildScatterBatch();
+  ++m_revision;
+  BuildScatterBatch(m_scatterOriginX, m_scatterOriginY, m_scatterOriginZ);
 }
 
 void CScene::SetScatterByElevation(const int& byElevation) {
-  m_scatterByElevation = byElevation;
-  BuildScatterBatch();
+  Change(m_scatterByElevation, byElevation);
+  BuildScatterBatch(m_scatterOriginX, m_scatterOriginY, m_scatterOriginZ);
 }
 
 void CScene::SetScatterColour(const int& colour) {
-  m_scatterColour = colour;
-  BuildScatterBatch();
+  Change(m_scatterColour, colour);
+  BuildScatterBatch(m_scatterOriginX, m_scatterOriginY, m_scatterOriginZ);
 }
 
-void CScene::BuildScatterBatch() {
+const CGeometryBatch& CScene::GetScatterBatch(const FrameSettings& frame) const {
+  if (frame.originX != m_scatterOriginX || frame.originY != m_scatterOriginY ||
+      frame.originZ != m_scatterOriginZ)
+    BuildScatterBatch(frame.originX, frame.originY, frame.originZ);
+  return m_scatterBatch;
+}
+
+void CScene::BuildScatterBatch(double originX, double originY, double originZ) const {
   m_scatterBatch.Clear();
-  if (g_pGlobalSettings) {
-    m_scatterOriginX = g_pGlobalSettings->originX;
-    m_scatterOriginY = g_pGlobalSettings->originY;
-    m_scatterOriginZ = g_pGlobalSettings->originZ;
-  }
+  m_scatterOriginX = originX;
+  m_scatterOriginY = originY;
+  m_scatterOriginZ = originZ;
   m_scatterBatch.Reserve(m_scatterCount);
   const Rgba plain = PackedToRgba(m_scatterColour);
   for (int i = 0; i < m_scatterCount; ++i) {
@@ -283,6 +317,7 @@ void CScene::BuildScatterBatch() {
 // --- Shapes --------------------------------------------------------------------------------------
 
 void CScene::SetShapes(const CShapeObject* shapes, const int& count) {
+  ++m_revision;
   if (count == 0 || !shapes) {
     m_shapeCount = 0;
     return;
@@ -296,31 +331,29 @@ void CScene::SetShapes(const CShapeObject* shapes, const int& count) {
   m_shapesChanged = true;
 }
 
-int CScene::PickShape(const double& x, const double& y, const int& kind) {
+int CScene::PickShape(const double& x, const double& y, const int& kind,
+                      const FrameSettings& frame) const {
   if (m_shapeCount <= 0 || !m_shapes) return -1;
-  ShapePickFrame frame;
-  if (g_pGlobalSettings) {
-    frame.originX = g_pGlobalSettings->originX;
-    frame.originY = g_pGlobalSettings->originY;
-    frame.modelWidth = g_pGlobalSettings->modelXMax - g_pGlobalSettings->modelXMin;
-    frame.modelHeight = g_pGlobalSettings->modelYMax - g_pGlobalSettings->modelYMin;
-  }
-  const int hit = FindShapeAt(m_shapes, m_shapeCount, x, y, kind, frame);
-  if (hit >= 0 && g_pGlobalSettings)
-    g_pGlobalSettings->selectedShapeFile = m_shapes[hit].layerNumber;
-  return hit;
+  ShapePickFrame pick;
+  pick.originX = frame.originX;
+  pick.originY = frame.originY;
+  pick.modelWidth = frame.ModelWidth();
+  pick.modelHeight = frame.ModelHeight();
+  return FindShapeAt(m_shapes, m_shapeCount, x, y, kind, pick);
 }
 
-ShapeDrawFrame CScene::CurrentShapeFrame() const {
+int CScene::GetShapeLayerNumber(const int& index) const {
+  if (!m_shapes || index < 0 || index >= m_shapeCount) return -1;
+  return m_shapes[index].layerNumber;
+}
+
+ShapeDrawFrame CScene::CurrentShapeFrame(const FrameSettings& settings) const {
   ShapeDrawFrame frame;
-  if (g_pGlobalSettings) {
-    const CGlobalSettings& settings = *g_pGlobalSettings;
-    frame.originX = settings.originX, frame.originY = settings.originY;
-    frame.originZ = settings.originZ;
-    frame.modelWidth = settings.modelXMax - settings.modelXMin;
-    frame.modelHeight = settings.modelYMax - settings.modelYMin;
-    frame.layerCount = settings.shapeFileCount;
-  }
+  frame.originX = settings.originX, frame.originY = settings.originY;
+  frame.originZ = settings.originZ;
+  frame.modelWidth = settings.ModelWidth();
+  frame.modelHeight = settings.ModelHeight();
+  frame.layerCount = settings.shapeLayerCount;
   frame.colorMapType = m_shapeColorMapType;
   frame.reverse = m_shapeReverse;
   GLfloat range[2] = {1.0f, 1.0f}, step = 1.0f;
@@ -349,12 +382,12 @@ std::vector<double> CScene::ShapeSettingsKey() const {
   return key;
 }
 
-void CScene::ReleaseShapeList() {
+void CScene::ReleaseShapeList() const {
   if (m_shapeList != 0) glDeleteLists(m_shapeList, 1);
   m_shapeList = 0;
 }
 
-void CScene::CompileShapes(const ShapeDrawFrame& frame) {
+void CScene::CompileShapes(const ShapeDrawFrame& frame) const {
   const std::vector<ShapePiece> pieces =
       BuildShapeGeometry(m_shapes, m_shapeCount, frame, m_shapeVertexStore);
   if (m_shapeList == 0) m_shapeList = glGenLists(1);
@@ -367,9 +400,9 @@ void CScene::CompileShapes(const ShapeDrawFrame& frame) {
   glEndList();
 }
 
-void CScene::DrawShapes() {
+void CScene::DrawShapes(const FrameSettings& settings) const {
   if (m_shapeCount <= 0 || !m_shapes) return;
-  const ShapeDrawFrame frame = CurrentShapeFrame();
+  const ShapeDrawFrame frame = CurrentShapeFrame(settings);
   std::vector<double> key = ShapeSettingsKey();
   if (m_shapesChanged || m_shapeList == 0 || !(frame == m_shapeFrame) || key != m_shapeKey) {
     CompileShapes(frame);
@@ -392,14 +425,11 @@ void CScene::DrawShapes() {
 
 // --- Scatter and measured points ---------------------------------------------------------------
 
-void CScene::DrawScatterPoints() {
+void CScene::DrawScatterPoints(const FrameSettings& frame) const {
   if (!m_scatterPoints || m_scatterCount <= 0) return;
-  if (g_pGlobalSettings && (g_pGlobalSettings->originX != m_scatterOriginX ||
-                            g_pGlobalSettings->originY != m_scatterOriginY ||
-                            g_pGlobalSettings->originZ != m_scatterOriginZ))
-    BuildScatterBatch();
+  const CGeometryBatch& batch = GetScatterBatch(frame);
   if (m_scatterCompiledGeneration != m_scatterGeneration) {
-    m_scatterList.Compile(m_scatterBatch);
+    m_scatterList.Compile(batch);
     m_scatterCompiledGeneration = m_scatterGeneration;
   }
   GLfloat range[2] = {1.0f, 1.0f}, step = 1.0f;
@@ -427,11 +457,10 @@ void CScene::DrawScatterPoints() {
 
 // --- Background image ----------------------------------------------------------------------------
 
-void CScene::DrawBackgroundImage(const double& xMin, const double& xMax, const double& yMin,
-                                 const double& yMax) {
+void CScene::DrawBackgroundImage(const FrameSettings& frame, const double& xMin, const double& xMax,
+                                 const double& yMin, const double& yMax) const {
   if (!m_backgroundImage || !m_backgroundImage->GetShown() || !m_planView) return;
-  m_backgroundImage->ApplyProjection(xMin, xMax, yMin, yMax);
-  m_backgroundImage->Draw();
+  m_backgroundImage->Draw(frame, xMin, xMax, yMin, yMax);
 }
 
 void CScene::ValueToColor(const double& value, const double& min, const double& max, float& red,
@@ -441,42 +470,95 @@ void CScene::ValueToColor(const double& value, const double& min, const double& 
 
 // --- The frame ---------------------------------------------------------------------------------
 
-void CScene::Render(const FrameSettings& frame) {
-  if (m_groups.IsEmpty() || !g_pGlobalSettings) return;
-  DrawFrameBox();
-  if (m_shapesShown) DrawShapes();
-  if (m_scatterShown && m_scatterCount > 0) DrawScatterPoints();
-  BuildSceneFont();
-  SetUpLightingState();
-  DrawDrapedImage();
+void CScene::Render(const FrameSettings& frame) const {
+  ++m_renderCount;
+  const CSceneProjection projection = ProjectionOf(frame);
+  LoadProjection(projection.GetViewport(), projection.GetProjection(), projection.GetModelView());
+  if (m_groups.IsEmpty()) return;
+  const TextLabelFrame text{frame.window.width, frame.window.height, projection.VisibleWorldSize(),
+                            frame.modelZMax};
+  DrawFrameBox(frame, text);
+  if (m_shapesShown) DrawShapes(frame);
+  if (m_scatterShown && m_scatterCount > 0) DrawScatterPoints(frame);
+  BuildSceneFont(frame);
+  SetUpLightingState(frame);
+  DrawDrapedImage(frame);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   DrawLayers(frame);
   glDisable(GL_DEPTH_TEST);
-  DrawContourLabels();
-  FollowBankErosionGroup();
+  DrawContourLabels(frame, text);
   glDisable(GL_TEXTURE_2D);
-  DrawTexts(kWorldPosition);
-  DrawTickLabels();
-  DrawTitleAndTime();
-  DrawGridDirections(frame);
-  DrawLegend();
-  DrawTexts(kWindowPosition);
+  DrawTexts(kWorldPosition, text);
+  DrawTickLabels(frame);
+  DrawTitleAndTime(frame, text);
+  DrawGridDirections(frame, text);
+  DrawLegend(frame);
+  DrawTexts(kWindowPosition, text);
   glFlush();
 }
 
-void CScene::DrawFrameBox() {
-  if (!m_planView && m_axes) m_axes->DrawFrame();
+void CScene::FitToWindow(const FrameSettings& frame) {
+  if (m_groups.IsEmpty()) return;
+  const int width = frame.window.width, height = frame.window.height;
+  const auto fitInSceneFont = [&](CTextLabel* label) {
+    if (!label) return;
+    label->SetDisplayListBase(frame.displayListBase);
+    label->FitToWindow(width, height);
+  };
+  if (!m_interactive)
+    for (auto& group : m_groups)
+      for (auto& layer : group->Layers()) {
+        if (!DrawsContourLabels(*layer)) continue;
+        CTextLabelList* labels = layer->GetContourLabels();
+        for (int number = 0; number < labels->GetCount(); ++number)
+          fitInSceneFont(labels->PeekLabel(number));
+      }
+  CTextLabelList* texts = m_labelLists.PeekByName("Text");
+  if (texts && !m_interactive)
+    for (int number = 0; number < texts->GetCount(); ++number)
+      if (CTextLabel* label = texts->PeekLabel(number)) label->FitToWindow(width, height);
+  if (CTextLabelList* titles = m_labelLists.PeekByName("Title")) {
+    CTextLabel* title = titles->PeekLabel(0);
+    CTextLabel* time = titles->PeekLabel(1);
+    for (CTextLabel* label : {title, time})
+      if (label) label->SetFontHeight(frame.fontSize);
+    fitInSceneFont(time);
+    if (!frame.IsModel3D()) fitInSceneFont(title);
+  }
+  CPlotLayer* layer = FrameCurrentLayer(frame);
+  CTextLabelList* directions = layer ? layer->GetGridDirectionLabels() : nullptr;
+  if (m_planView && frame.showAxes && directions && directions->GetCount() > 1) {
+    layer->PlaceGridDirectionLabels(frame.window);
+    for (int number = 0; number <= directions->GetCount() - 2; ++number)
+      fitInSceneFont(directions->PeekLabel(number));
+  }
+  if (m_planView && m_axes) m_axes->FitToWindow(frame);
+  if (m_legend && m_legend->GetVisible())
+    m_legend->Layout(width, frame.modelMode, frame.SceneFont());
 }
 
-void CScene::BuildSceneFont() {
-  BuildGlyphLists(m_fonts, SceneFont(*g_pGlobalSettings), GlyphStyle::Bitmap,
-                  g_pGlobalSettings->displayListBase);
+CPlotLayer* CScene::FrameCurrentLayer(const FrameSettings& frame) const {
+  if (frame.bankErosionShown)
+    if (const CPlotLayerGroup* group = m_groups.PeekById(0)) return group->GetFirstItem();
+  return GetCurrentPlotLayer();
 }
 
-void CScene::SetUpLightingState() {
+bool CScene::DrawsContourLabels(const CPlotLayer& layer) const {
+  return layer.GetVisible() && layer.GetContourLabels() && layer.GetContourShown();
+}
+
+void CScene::DrawFrameBox(const FrameSettings& frame, const TextLabelFrame& text) const {
+  if (!m_planView && m_axes) m_axes->DrawFrame(frame, text);
+}
+
+void CScene::BuildSceneFont(const FrameSettings& frame) const {
+  BuildGlyphLists(m_fonts, frame.SceneFont(), GlyphStyle::Bitmap, frame.displayListBase);
+}
+
+void CScene::SetUpLightingState(const FrameSettings& frame) const {
   if (!m_planView && m_lighting) {
-    SetupLighting();
+    SetupLighting(frame);
   } else {
     glDisable(GL_LIGHTING);
     glDisable(GL_LIGHT0);
@@ -484,23 +566,22 @@ void CScene::SetUpLightingState() {
   if (m_planView) glDisable(GL_DEPTH_TEST);
 }
 
-void CScene::DrawDrapedImage() {
-  if (m_planView || g_pGlobalSettings->modelMode == 6 || m_interactive) return;
+void CScene::DrawDrapedImage(const FrameSettings& frame) const {
+  if (m_planView || frame.IsModel3D() || m_interactive) return;
   // Nothing ever fills the draped grid, whatever the mapping option, so only the state of the
   // step is left.
   glEnable(GL_DEPTH_TEST);
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
 }
 
-void CScene::DrawLayers(const FrameSettings& frame) {
+void CScene::DrawLayers(const FrameSettings& frame) const {
   const bool model3D = frame.IsModel3D();
   const int noSwitch = 0;
   const LayerFrameFlags flags{m_planView, m_frame3D, m_texturing, m_interactive, m_vectorPhase};
   const LayerFrameFlags flags3D{m_planView, noSwitch, noSwitch, m_interactive, m_vectorPhase};
-  for (auto& group : m_groups)
-    for (auto& layer : group->Layers()) {
+  for (const auto& group : m_groups)
+    for (const auto& layer : group->Layers()) {
       if (!layer->GetVisible()) continue;
-      layer->SetZScale(m_zScale);
       const int number = layer->GetNumber();
       if (number < 0) {
         if (m_bankErosionLayers) layer->Draw(frame, flags);
@@ -515,67 +596,61 @@ void CScene::DrawLayers(const FrameSettings& frame) {
     }
 }
 
-void CScene::DrawContourLabels() {
+void CScene::DrawContourLabels(const FrameSettings& frame, const TextLabelFrame& text) const {
   if (m_interactive) return;
-  const unsigned int base = g_pGlobalSettings->displayListBase;
-  for (auto& group : m_groups)
-    for (auto& layer : group->Layers()) {
-      CTextLabelList* labels = layer->GetContourLabels();
-      if (!layer->GetVisible() || !labels || !layer->GetContourShown()) continue;
+  for (const auto& group : m_groups)
+    for (const auto& layer : group->Layers()) {
+      if (!DrawsContourLabels(*layer)) continue;
+      const CTextLabelList* labels = layer->GetContourLabels();
       for (int number = 0; number < labels->GetCount(); ++number)
-        if (CTextLabel* label = labels->GetLabel(number)) {
-          label->SetDisplayListBase(base);
-          label->Draw();
-        }
+        if (const CTextLabel* label = labels->PeekLabel(number))
+          DrawInSceneFont(*label, frame, text);
     }
 }
 
-void CScene::FollowBankErosionGroup() {
-  if (g_pGlobalSettings->sedimentResultStage == 4) GetLayerGroupByNumber(0);
-}
-
-void CScene::DrawTexts(int coordinateMode) {
-  CTextLabelList* texts = GetTextLabelList("Text");
+void CScene::DrawTexts(int coordinateMode, const TextLabelFrame& text) const {
+  const CTextLabelList* texts = m_labelLists.PeekByName("Text");
   if (!texts || m_interactive) return;
   for (int number = 0; number < texts->GetCount(); ++number) {
-    CTextLabel* label = texts->GetLabel(number);
-    if (label && label->GetCoordinateMode() == coordinateMode) label->Draw();
+    const CTextLabel* label = texts->PeekLabel(number);
+    if (label && label->GetCoordinateMode() == coordinateMode) label->Draw(text);
   }
 }
 
-void CScene::DrawTickLabels() {
-  if (m_planView && m_axes) m_axes->DrawTickLabels();
+void CScene::DrawTickLabels(const FrameSettings& frame) const {
+  if (m_planView && m_axes) m_axes->DrawTickLabels(frame);
 }
 
-void CScene::DrawTitleAndTime() {
-  CTextLabelList* titles = GetTextLabelList("Title");
+void CScene::DrawTitleAndTime(const FrameSettings& frame, const TextLabelFrame& text) const {
+  const CTextLabelList* titles = m_labelLists.PeekByName("Title");
   if (!titles) return;
-  CTextLabel* title = titles->GetLabel(0);
-  CTextLabel* time = titles->GetLabel(1);
-  for (CTextLabel* label : {title, time})
-    if (label) {
-      label->SetDisplayListBase(g_pGlobalSettings->displayListBase);
-      label->SetFontHeight(g_pGlobalSettings->titleFontSize);
-    }
-  if (time) time->Draw();
+  // Drawn in the scene font's lists at the frame's font size.
+  const auto draw = [&](const CTextLabel* label) {
+    if (!label) return;
+    CTextLabel sized(*label);
+    sized.SetFontHeight(frame.fontSize);
+    DrawInSceneFont(sized, frame, text);
+  };
+  draw(titles->PeekLabel(1));  // the time
   glDisable(GL_TEXTURE_2D);
-  if (title && g_pGlobalSettings->modelMode != 6) title->Draw();
+  if (!frame.IsModel3D()) draw(titles->PeekLabel(0));
 }
 
-void CScene::DrawGridDirections(const FrameSettings& frame) {
-  if (!m_planView || !g_pGlobalSettings->showAxes) return;
-  CPlotLayer* layer = GetCurrentPlotLayer();
-  CTextLabelList* directions = layer ? layer->GetGridDirectionLabels() : nullptr;
+void CScene::DrawGridDirections(const FrameSettings& frame, const TextLabelFrame& text) const {
+  if (!m_planView || !frame.showAxes) return;
+  const CPlotLayer* layer = FrameCurrentLayer(frame);
+  const CTextLabelList* directions = layer ? layer->GetGridDirectionLabels() : nullptr;
   if (!directions || directions->GetCount() <= 1) return;
   layer->DrawGridDirections(frame);
   // The last label, "K", has no direction in the plan.
   for (int number = 0; number <= directions->GetCount() - 2; ++number)
-    if (CTextLabel* label = directions->GetLabel(number)) {
-      label->SetDisplayListBase(g_pGlobalSettings->displayListBase);
-      label->Draw();
+    if (const CTextLabel* label = directions->PeekLabel(number)) {
+      CTextLabel placed(*label);
+      layer->PlaceGridDirectionLabel(placed, frame.window);
+      DrawInSceneFont(placed, frame, text);
     }
 }
 
-void CScene::DrawLegend() {
-  if (m_legend) m_legend->Draw();
+void CScene::DrawLegend(const FrameSettings& frame) const {
+  if (m_legend) m_legend->Draw(frame);
 }

@@ -2,9 +2,7 @@
 
 #include <GL/gl.h>
 
-#include "model/GlobalSettings.h"
-
-std::array<float, 4> LightPosition(const CGlobalSettings& s) {
+std::array<float, 4> LightPosition(const FrameSettings& s) {
   return {static_cast<float>((s.modelXMax - s.modelXMin) * 0.25 + (s.modelXMax - s.originX)),
           static_cast<float>(((s.modelYMax - s.originY) + (s.modelYMin - s.originY)) * 0.5),
           static_cast<float>((s.modelZMax - s.modelZMin) * 5.0 + (s.modelZMax - s.originZ)), 1.0f};

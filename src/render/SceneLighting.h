@@ -4,7 +4,7 @@
 
 #include <array>
 
-class CGlobalSettings;
+#include "render/FrameSettings.h"
 
 struct LightParameters {
   std::array<float, 4> ambient{0.5f, 0.5f, 0.5f, 1.0f};
@@ -16,7 +16,7 @@ struct LightParameters {
 
 // In drawing coordinates (model less the origin): a quarter of the model's width beyond its
 // east edge, over the middle of its north-south extent, five times its height above its top.
-std::array<float, 4> LightPosition(const CGlobalSettings& settings);
+std::array<float, 4> LightPosition(const FrameSettings& frame);
 
 // Depth test, light 0 at `position` (taken through the current model-view matrix), colour
 // material, normalised normals.

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/GlobalSettings.h"
 #include "model/SegmentsIntersect.h"
 #include "render/GlColour.h"
 #include "render/GlyphLists.h"
@@ -63,7 +62,7 @@ unsigned int CTextLabel::GetDisplayListBase() const {
   return m_listBlock && m_listBlock->IsReserved() ? m_listBlock->Base() : 0;
 }
 
-unsigned int CTextLabel::DrawingBase() {
+unsigned int CTextLabel::DrawingBase() const {
   if (m_displayListBase != 0) return m_displayListBase;
   return m_listBlock ? m_listBlock->Base() : 0;
 }
@@ -137,7 +136,18 @@ void CTextLabel::CreateFontLists() {
   UpdateCorners();
 }
 
-void CTextLabel::DrawBox() {
+void CTextLabel::FitToWindow(int clientWidth, int clientHeight) {
+  if (!m_shown) return;
+  // As building the font would: nothing is measured without a font service.
+  if (m_rebuildFont && m_fonts) {
+    MeasureText();
+    UpdateCorners();
+  }
+  if (m_fontType != kOutlineFont && m_coordinateMode != kWorldPosition)
+    KeepInsideWindow(clientWidth, clientHeight);
+}
+
+void CTextLabel::DrawBox() const {
   glDisable(GL_BLEND);
   glDisable(GL_LINE_SMOOTH);
   glDisable(GL_POINT_SMOOTH);
@@ -164,22 +174,29 @@ void CTextLabel::DrawBox() {
   }
 }
 
-void CTextLabel::Draw() {
+void CTextLabel::Draw(const TextLabelFrame& frame) const {
   if (!m_shown) return;
-  if (m_rebuildFont) CreateFontLists();
-  if (m_fontType == kOutlineFont)
-    DrawOutlineText();
-  else
-    DrawBitmapText();
+  // The frame's window need not be the view's (a picture exported at another size), so the
+  // label is placed for it in a copy.
+  CTextLabel placed(*this);
+  placed.DrawPlaced(frame);
 }
 
-void CTextLabel::DrawBitmapText() {
+void CTextLabel::DrawPlaced(const TextLabelFrame& frame) {
+  if (m_rebuildFont) CreateFontLists();
+  if (m_fontType == kOutlineFont)
+    DrawOutlineText(frame);
+  else
+    DrawBitmapText(frame);
+}
+
+void CTextLabel::DrawBitmapText(const TextLabelFrame& frame) {
   const unsigned int base = DrawingBase();
   const bool world = m_coordinateMode == kWorldPosition;
-  if (!world && g_pGlobalSettings) {
+  if (!world) {
     // Kept inside before the box is drawn, so that box and text agree in every frame.
-    KeepInsideWindow(g_pGlobalSettings->clientWidth, g_pGlobalSettings->clientHeight);
-    SetWindowOrtho();
+    KeepInsideWindow(frame.clientWidth, frame.clientHeight);
+    LoadWindowProjection(frame.clientWidth, frame.clientHeight);
   }
   DrawBox();
   glPushMatrix();
@@ -192,18 +209,16 @@ void CTextLabel::DrawBitmapText() {
   glPopMatrix();
 }
 
-void CTextLabel::DrawOutlineText() {
-  if (!g_pGlobalSettings) return;
-  const CGlobalSettings& settings = *g_pGlobalSettings;
+void CTextLabel::DrawOutlineText(const TextLabelFrame& frame) const {
   const unsigned int base = DrawingBase();
   const bool world = m_coordinateMode == kWorldPosition;
   double xScale = kOutlineEmPixels, yScale = kOutlineEmPixels;
   if (world) {
     // An em of the same apparent size as in the window, whatever the zoom.
-    xScale = settings.viewSpan * kOutlineEmPixels / std::max(1, settings.clientWidth);
-    yScale = settings.viewSpan * kOutlineEmPixels / std::max(1, settings.clientHeight);
+    xScale = frame.viewSpan * kOutlineEmPixels / std::max(1, frame.clientWidth);
+    yScale = frame.viewSpan * kOutlineEmPixels / std::max(1, frame.clientHeight);
   } else {
-    SetWindowOrtho();
+    LoadWindowProjection(frame.clientWidth, frame.clientHeight);
   }
 
   glEnable(GL_BLEND);
@@ -215,7 +230,7 @@ void CTextLabel::DrawOutlineText() {
   glEnable(GL_POLYGON_SMOOTH);
   glDisable(GL_TEXTURE_2D);
 
-  if (m_boxStyle == kFrameBox || m_boxStyle == kFilledBox) DrawOutlineBox(xScale, yScale);
+  if (m_boxStyle == kFrameBox || m_boxStyle == kFilledBox) DrawOutlineBox(xScale, yScale, frame);
 
   glPushMatrix();
   if (world)
@@ -230,7 +245,7 @@ void CTextLabel::DrawOutlineText() {
   glDisable(GL_POLYGON_SMOOTH);
 }
 
-void CTextLabel::DrawOutlineBox(double xScale, double yScale) {
+void CTextLabel::DrawOutlineBox(double xScale, double yScale, const TextLabelFrame& frame) const {
   const bool world = m_coordinateMode == kWorldPosition;
   glPushMatrix();
   if (world)
@@ -242,7 +257,7 @@ void CTextLabel::DrawOutlineBox(double xScale, double yScale) {
   const double length = static_cast<double>(m_codes.size()) * kOutlineAverageAdvance;
   // Above the model in the world; in the window the text's own plane, inside the window's
   // depth range whatever the model's height.
-  const double z = world && g_pGlobalSettings ? g_pGlobalSettings->modelZMax : 0.0;
+  const double z = world ? frame.modelZMax : 0.0;
   const double corners[4][2] = {{0, kOutlineBoxBottom},
                                 {length, kOutlineBoxBottom},
                                 {length, kOutlineBoxTop},

@@ -29,6 +29,16 @@ struct Corners {
   std::array<double, 4> y{};
 };
 
+// What a label's drawing takes from the frame it is drawn in.
+struct TextLabelFrame {
+  // The client area: labels placed in window pixels are drawn inside it.
+  int clientWidth = 0, clientHeight = 0;
+  // The visible world size: outline text placed in the world keeps its window size.
+  double viewSpan = 0.0;
+  // The model's top: the boxes of outline text placed in the world lie there.
+  double modelZMax = 0.0;
+};
+
 // The label's number in its list is its id.
 class CTextLabel : public CNamedItem {
  public:
@@ -104,14 +114,21 @@ class CTextLabel : public CNamedItem {
 
   // Builds the label's font into its block and measures the text again.
   void CreateFontLists();
-  void DrawBox();
-  void Draw();
+  // What drawing in a window of this size shows of a label, kept in it: a label whose font is
+  // still to be built measured again, and a bitmap label placed in the window kept inside it.
+  // The view does this for its own window before it draws; an unshown label is left alone.
+  void FitToWindow(int clientWidth, int clientHeight);
+  void DrawBox() const;
+  // Draws the label as it shows in the frame's window; the label itself does not change.
+  void Draw(const TextLabelFrame& frame) const;
 
  private:
-  unsigned int DrawingBase();
-  void DrawBitmapText();
-  void DrawOutlineText();
-  void DrawOutlineBox(double xScale, double yScale);
+  unsigned int DrawingBase() const;
+  // Draws this label, placing it for the frame first: drawing works on a copy.
+  void DrawPlaced(const TextLabelFrame& frame);
+  void DrawBitmapText(const TextLabelFrame& frame);
+  void DrawOutlineText(const TextLabelFrame& frame) const;
+  void DrawOutlineBox(double xScale, double yScale, const TextLabelFrame& frame) const;
 
   IFonts* m_fonts = nullptr;
   CGlyphListBlock* m_listBlock = nullptr;

@@ -20,6 +20,9 @@ class CTextLabelList : public CNamedItem {
   CTextLabel* AddLabel(IFonts* fonts, const std::string& text, const int& number);
   int FindLabel(const int& number) { return m_labels.FindById(number); }
   CTextLabel* GetLabel(const int& number) { return m_labels.GetById(number); }
+  // The label of that number without moving it: drawing keeps the list's order.
+  CTextLabel* PeekLabel(const int& number) { return m_labels.PeekById(number); }
+  const CTextLabel* PeekLabel(const int& number) const { return m_labels.PeekById(number); }
   int RemoveLabel(const int& number) { return m_labels.RemoveById(number); }
   CTextLabel* GetFirstItem() const { return m_labels.GetHead(); }
   std::string GetListName() const { return GetName(); }

@@ -2,8 +2,6 @@
 
 #include <GL/gl.h>
 
-#include "model/GlobalSettings.h"
-
 void LoadProjection(const Viewport& viewport, const Matrix4& projection, const Matrix4& modelView) {
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
   glMatrixMode(GL_PROJECTION);
@@ -17,9 +15,4 @@ void LoadWindowProjection(int clientWidth, int clientHeight) {
                                  ? Matrix4::Ortho(0, clientWidth, 0, clientHeight, -1, 1)
                                  : Matrix4::Identity();
   LoadProjection({0, 0, clientWidth, clientHeight}, projection, Matrix4::Identity());
-}
-
-void SetWindowOrtho() {
-  if (!g_pGlobalSettings) return;
-  LoadWindowProjection(g_pGlobalSettings->clientWidth, g_pGlobalSettings->clientHeight);
 }

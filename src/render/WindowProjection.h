@@ -11,5 +11,3 @@ void LoadProjection(const Viewport& viewport, const Matrix4& projection, const M
 // The window projection of a client area of the given size (framebuffer pixels). A side of 0
 // leaves the projection the identity, as glOrtho would.
 void LoadWindowProjection(int clientWidth, int clientHeight);
-// The same for the client size kept in the global settings.
-void SetWindowOrtho();

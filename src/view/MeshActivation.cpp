@@ -19,6 +19,7 @@
 #include "view/DataActivation.h"
 #include "view/PlaneLayers.h"
 #include "view/ViewContext.h"
+#include "view/ViewFrame.h"
 #include "view/ViewState.h"
 #include "view/ZoomCommands.h"
 
@@ -65,7 +66,7 @@ int CMeshActivation::Activate(const ActivationRow& row, const std::string& file,
   m_state.m_pBoundaryGroup = caseData.PeekNodeStringGroupById(0);
   SplitPath(settings.projectBasePath, m_state.m_strProjectName, 1);
 
-  m_context.scene->Initialize(m_context.fonts);
+  m_context.scene->Initialize(m_context.fonts, ClientWindow(settings));
   m_state.m_nVectorPhase = 0;
   for (auto& list : m_state.m_pSandBags) list = std::make_unique<CSandBagList>();
 
@@ -150,7 +151,8 @@ void CMeshActivation::BuildMeshLayer(CMeshBlock& mesh, CDataSet& data, bool thre
   group->AddLayer(basePath, kWholeMeshLayer);
   CPlotLayer* whole = group->GetLayer(basePath);
   whole->Initialize(basePath, 0, kWholeMeshLayer);
-  scene.ComputeDataExtent(mesh.Nodes().data(), mesh.ni, mesh.nj, mesh.nk);
+  scene.ComputeDataExtent(mesh.Nodes().data(), mesh.ni, mesh.nj, mesh.nk,
+                          m_context.settings->originZ);
   whole->SetGrid(mesh.Nodes().data(), mesh.ni, mesh.nj, mesh.nk);
   whole->SetCells(&mesh.cells, mesh.cellCount);
   CVariable* bed = data.PeekVariable(kBedVariable);
@@ -178,7 +180,8 @@ void CMeshActivation::MatchLegendLevels() {
 
 void CMeshActivation::BindGrid(const CMeshBlock& grid) {
   CScene& scene = *m_context.scene;
-  scene.ComputeDataExtent(grid.Nodes().data(), grid.ni, grid.nj, std::max(grid.nk, 1));
+  scene.ComputeDataExtent(grid.Nodes().data(), grid.ni, grid.nj, std::max(grid.nk, 1),
+                          m_context.settings->originZ);
   if (CPlotLayer* layer = scene.GetCurrentPlotLayer()) layer->SetCells(&grid.cells, grid.cellCount);
 }
 

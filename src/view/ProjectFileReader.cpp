@@ -20,6 +20,7 @@
 #include "view/DisplayOptionsFollowUp.h"
 #include "view/ProjectHost.h"
 #include "view/ViewContext.h"
+#include "view/ViewFrame.h"
 #include "view/ViewState.h"
 
 namespace {
@@ -390,7 +391,7 @@ void CProjectFileReader::RestoreVariable(const CProjectFileContent& content, boo
     if (scene) {
       // The 3D view is shown unlit; the switch reaches the drawing at its next paint.
       if (m_context.surface) m_context.surface->MakeCurrent();
-      scene->SetupLighting();
+      scene->SetupLighting(MakeViewFrame(settings, m_state));
       scene->SetLighting(0);
     }
     if (settings.variableParent == kSuspendedLoad && m_context.dataStore) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "SettingsScope.h"
+#include "SettingsWindow.h"
 #include "render/Scene.h"
 
 namespace {
@@ -15,7 +16,7 @@ using Control = CDisplay3DValues::Control;
 class Display3DValuesTest : public ::testing::Test {
  protected:
   Display3DValuesTest() {
-    m_scene.Initialize(nullptr);
+    m_scene.Initialize(nullptr, SettingsWindow());
     m_scene.SetPlanView(0);
     Turn(12.5, -33.25, 170.0);
   }

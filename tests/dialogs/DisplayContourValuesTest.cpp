@@ -6,6 +6,7 @@
 
 #include "FixedAdvanceFonts.h"
 #include "SettingsScope.h"
+#include "SettingsWindow.h"
 #include "model/MeshNode.h"
 #include "model/Variable.h"
 #include "render/PlotLayer.h"
@@ -19,7 +20,7 @@ namespace {
 class DisplayContourValuesTest : public ::testing::Test {
  protected:
   DisplayContourValuesTest() : nodes(4), values("Water Depth", 1) {
-    scene.Initialize(&fonts);
+    scene.Initialize(&fonts, SettingsWindow());
     layer = scene.AddLayerGroup("mesh", 0)->AddLayer("mesh", 0);
     layer->Initialize("mesh", 0, 0);
     for (int j = 0; j < 2; ++j)

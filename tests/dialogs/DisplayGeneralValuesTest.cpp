@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SettingsScope.h"
+#include "SettingsWindow.h"
 #include "render/Scene.h"
 
 namespace {
@@ -15,7 +16,7 @@ class DisplayGeneralValuesTest : public ::testing::Test {
  protected:
   DisplayGeneralValuesTest() {
     settings->titleFontSize = 14;
-    scene.Initialize(nullptr);
+    scene.Initialize(nullptr, SettingsWindow());
     layer = scene.AddLayerGroup("mesh", 0)->AddLayer("mesh", 0);
     layer->Initialize("mesh", 0, 0);
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SettingsScope.h"
+#include "SettingsWindow.h"
 #include "dialogs/DisplayChoices.h"
 #include "render/ColorLegend.h"
 #include "render/Scene.h"
@@ -14,7 +15,7 @@ using Control = CDisplayLegendValues::Control;
 class DisplayLegendValuesTest : public ::testing::Test {
  protected:
   DisplayLegendValuesTest() {
-    m_scene.Initialize(nullptr);
+    m_scene.Initialize(nullptr, SettingsWindow());
     m_legend = m_scene.GetColorLegend();
   }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SettingsScope.h"
+#include "SettingsWindow.h"
 #include "dialogs/DisplayChoices.h"
 #include "render/Scene.h"
 
@@ -11,7 +12,7 @@ namespace {
 class DisplayMeshBndValuesTest : public ::testing::Test {
  protected:
   DisplayMeshBndValuesTest() {
-    scene.Initialize(nullptr);
+    scene.Initialize(nullptr, SettingsWindow());
     layer = scene.AddLayerGroup("mesh", 0)->AddLayer("mesh", 0);
     layer->Initialize("mesh", 0, 0);
   }

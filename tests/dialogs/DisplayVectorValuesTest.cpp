@@ -4,6 +4,7 @@
 
 #include "FixedAdvanceFonts.h"
 #include "SettingsScope.h"
+#include "SettingsWindow.h"
 #include "render/PlotLayer.h"
 #include "render/Scene.h"
 
@@ -14,7 +15,7 @@ namespace {
 class DisplayVectorValuesTest : public ::testing::Test {
  protected:
   DisplayVectorValuesTest() {
-    scene.Initialize(&fonts);
+    scene.Initialize(&fonts, SettingsWindow());
     layer = scene.AddLayerGroup("mesh", 0)->AddLayer("mesh", 0);
     layer->Initialize("mesh", 0, 0);
     PlotLayerStyle& style = layer->Style();

@@ -1,22 +1,17 @@
 // The background image's own projection and point conversions, worked out without a drawing
-// context, and its control points.
+// context for the client area the view gives, and its control points.
 
 #include <gtest/gtest.h>
 
-#include "SettingsScope.h"
 #include "render/BackgroundImage.h"
 
 namespace {
 
 class BackgroundImageProjectionTest : public ::testing::Test {
  protected:
-  BackgroundImageProjectionTest() {
-    // A client of 420 x 260 with margins left 10, right 10, bottom 10, top 50: a viewport of
-    // 400 x 200 at (10, 10).
-    settings->clientWidth = 420, settings->clientHeight = 260;
-    settings->margin1 = 50, settings->margin2 = 10, settings->margin3 = 10, settings->margin4 = 10;
-  }
-  CSettingsScope settings;
+  // A client of 420 x 260 with margins left 10, right 10, bottom 10, top 50: a viewport of
+  // 400 x 200 at (10, 10).
+  const WindowMargins client{420, 260, 10, 10, 10, 50};
   CBackgroundImage image;
 };
 
@@ -41,7 +36,7 @@ TEST_F(BackgroundImageProjectionTest, ControlPointIndicesAboveOneCountAsOneAndBe
 }
 
 TEST_F(BackgroundImageProjectionTest, TheWindowIsSquaredAndFittedToTheViewportAsTheScenesIs) {
-  image.ComputeProjection(0.0, 100.0, 0.0, 50.0);  // squared to 100 x 100, fitted to 2 : 1
+  image.ComputeProjection(0.0, 100.0, 0.0, 50.0, client, 0.0);  // squared, fitted to 2 : 1
   EXPECT_EQ(image.GetLastWindow(), (std::array<double, 4>{0, 100, 0, 50}));
   const FittedExtent& fitted = image.GetProjection().GetFittedExtent();
   EXPECT_DOUBLE_EQ(fitted.xMin, -50.0);
@@ -53,7 +48,7 @@ TEST_F(BackgroundImageProjectionTest, TheWindowIsSquaredAndFittedToTheViewportAs
 
 TEST_F(BackgroundImageProjectionTest, ConversionsUseTheLastWindowAndNeedNoContext) {
   // Squared to (0, 200) x (-50, 150), fitted to (-100, 300) x (-50, 150): a unit a pixel.
-  image.ComputeProjection(0.0, 200.0, 0.0, 100.0);
+  image.ComputeProjection(0.0, 200.0, 0.0, 100.0, client, 0.0);
   double wx = 0, wy = 0;
   ASSERT_EQ(image.WorldToScreen(50.0, 20.0, wx, wy), 1);
   EXPECT_NEAR(wx, 10 + 150.0, 1e-9);
@@ -66,18 +61,21 @@ TEST_F(BackgroundImageProjectionTest, ConversionsUseTheLastWindowAndNeedNoContex
 }
 
 TEST_F(BackgroundImageProjectionTest, TheImageAngleTurnsTheImageAboutTheWindowCentre) {
-  settings->imageAngle = 90.0;
-  image.ComputeProjection(0.0, 200.0, 0.0, 100.0);  // centre (100, 50)
+  image.ComputeProjection(0.0, 200.0, 0.0, 100.0, client, 90.0);  // centre (100, 50)
   double wx = 0, wy = 0;
   ASSERT_EQ(image.WorldToScreen(150.0, 50.0, wx, wy), 1);  // 50 east of the centre turns north
   EXPECT_NEAR(wx, 10 + 200.0, 1e-9);  // (100, 100) in the fitted (-100, 300) x (-50, 150)
   EXPECT_NEAR(wy, 10 + 150.0, 1e-9);
 }
 
-TEST_F(BackgroundImageProjectionTest, AZeroClientSizeBecomesOneInTheSettings) {
-  settings->clientWidth = 0, settings->clientHeight = 0;
-  image.ComputeProjection(0.0, 10.0, 0.0, 10.0);
-  EXPECT_EQ(settings->clientWidth, 1);
-  EXPECT_EQ(settings->clientHeight, 1);
+TEST_F(BackgroundImageProjectionTest, AZeroClientSizeCountsAsOnePixel) {
+  image.ComputeProjection(0.0, 10.0, 0.0, 10.0, {0, 0, 10, 10, 10, 50}, 0.0);
+  EXPECT_EQ(image.GetProjection().Window().width, 1);
+  EXPECT_EQ(image.GetProjection().Window().height, 1);
   EXPECT_EQ(image.GetProjection().GetViewport(), (Viewport{10, 10, 1, 1}));
+  // A window point counts from the top of that one pixel.
+  double ix = 0, iy = 0;
+  ASSERT_EQ(image.ScreenToWorld(10.0, 1.0 - 10.0, ix, iy), 1);
+  EXPECT_NEAR(ix, 0.0, 1e-9);
+  EXPECT_NEAR(iy, 0.0, 1e-9);
 }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "FixedAdvanceFonts.h"
-#include "SettingsScope.h"
 #include "model/ColorRamp.h"
 
 namespace {
@@ -174,21 +173,20 @@ TEST_F(ColorLegendTest, BoxIsPulledBackInsideTheWindow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
     legend.SetPosition(c.x, c.y);
-    legend.Layout(800);
+    legend.Layout(800, 0, FontSpec{});
     EXPECT_DOUBLE_EQ(legend.GetX(), c.wantX);
     EXPECT_DOUBLE_EQ(legend.GetY(), c.wantY);
   }
   // A legend wider than the window ends at x = 0.
   legend.SetBoxWidth(900.0);
   legend.SetPosition(50.0, 300.0);
-  legend.Layout(800);
+  legend.Layout(800, 0, FontSpec{});
   EXPECT_DOUBLE_EQ(legend.GetX(), 0.0);
 }
 
 // The width "0.45 W + widest" settles at, from the first draw: every later draw, and a project
 // saved after any of them, finds the legend where the first left it.
 TEST_F(ColorLegendTest, VerticalWidthIsTheWidestValueOverFiftyFiveHundredthsAtOnce) {
-  CSettingsScope settings;
   CFixedAdvanceFonts fonts(8);
   legend.InitTables(&fonts);
   struct Case {
@@ -213,7 +211,7 @@ TEST_F(ColorLegendTest, VerticalWidthIsTheWidestValueOverFiftyFiveHundredthsAtOn
     legend.SetBoxWidth(c.width);
     legend.SetPosition(c.x, 500.0);
     for (int draw = 0; draw < 3; ++draw) {
-      legend.Layout(c.clientWidth);
+      legend.Layout(c.clientWidth, 0, FontSpec{});
       EXPECT_EQ(legend.GetBoxWidth(), c.wantWidth);
       EXPECT_EQ(legend.GetX(), c.wantX);
       EXPECT_EQ(legend.GetY(), 500.0);

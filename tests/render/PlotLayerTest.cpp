@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "SettingsScope.h"
 #include "model/MeshNode.h"
 #include "model/Variable.h"
 
@@ -480,30 +479,28 @@ TEST(PlotLayer, InterpolateBlockValuesFollowsThePlanLengthOfEachLine) {
 
 // A 3 x 2 mesh whose rows lean, with values that print exactly, under a rotated georeference.
 struct ProbeFixture {
-  CSettingsScope settings;
   Plane plane{3, 2, [](int i, int j, CMeshNode& node) {
                 node.Set(10.0 * i + 0.5 * j, 8.0 * j + i, 1.25 + 0.25 * (j * 3 + i), 0);
               }};
   CVariable values = MakeVariable({3.5, 4.25, 5.125, 6.0625, 7.03125, 8.015625});
   CPlotLayer layer{"Plane_IJ", 0};
+  const MapTransform map{0.8, 0.6, 100.0, -50.0};
+  int dataKind = 1;
   ProbeFixture() {
-    settings->geoCos = 0.8;
-    settings->geoSin = 0.6;
-    settings->geoX0 = 100.0;
-    settings->geoY0 = -50.0;
     layer.Initialize("Plane_IJ", 0, 0);
     plane.Bind(layer);
     layer.SetVariableValues(&values);
   }
+  std::string Probe(double x, double y) const { return layer.FormatProbeText(x, y, dataKind, map); }
 };
 
 TEST(PlotLayer, FormatProbeTextNamesTheNearestNodeInWorldCoordinates) {
   ProbeFixture f;
   // Nearest to node (1, 1) at (10.5, 9): X = 10.5 x 0.8 - 9 x 0.6 + 100, Y = 10.5 x 0.6 +
   // 9 x 0.8 - 50.
-  EXPECT_EQ(f.layer.FormatProbeText(10.4, 8.7),
+  EXPECT_EQ(f.Probe(10.4, 8.7),
             "I = 2  J = 2  G = 5  X = 103.000  Y = -36.500  Z = 2.250000  Var = 7.031250");
-  EXPECT_EQ(f.layer.FormatProbeText(25.0, -3.0),
+  EXPECT_EQ(f.Probe(25.0, -3.0),
             "I = 3  J = 1  G = 3  X = 114.800  Y = -36.400  Z = 1.750000  Var = 5.125000");
 }
 
@@ -526,7 +523,7 @@ TEST(PlotLayer, FormatProbeTextSkipsDeadNodesAndReportsTheFirstOfATie) {
     SCOPED_TRACE(c.what);
     ProbeFixture f;
     if (c.firstDead) f.plane.Node(0, 0).code = kDead;
-    const std::string text = f.layer.FormatProbeText(c.x, c.y);
+    const std::string text = f.Probe(c.x, c.y);
     EXPECT_EQ(text.substr(0, c.start.size()), c.start) << text;
   }
 }
@@ -534,20 +531,19 @@ TEST(PlotLayer, FormatProbeTextSkipsDeadNodesAndReportsTheFirstOfATie) {
 TEST(PlotLayer, FormatProbeTextIsEmptyForChemicalsOtherPlanesAndNoNodes) {
   {
     ProbeFixture f;
-    f.settings->dataKind = 5;
-    EXPECT_EQ(f.layer.FormatProbeText(10.4, 8.7), "");
-    f.settings->dataKind = 4;
-    EXPECT_NE(f.layer.FormatProbeText(10.4, 8.7), "");
+    f.dataKind = 5;
+    EXPECT_EQ(f.Probe(10.4, 8.7), "");
+    f.dataKind = 4;
+    EXPECT_NE(f.Probe(10.4, 8.7), "");
   }
   {
     ProbeFixture f;
     f.layer.Initialize("Plane_IJ_2", 2, 55555);
-    EXPECT_EQ(f.layer.FormatProbeText(10.4, 8.7), "");
+    EXPECT_EQ(f.Probe(10.4, 8.7), "");
   }
   {
-    CSettingsScope settings;
     CPlotLayer layer("Plane_IJ", 0);
-    EXPECT_EQ(layer.FormatProbeText(0.0, 0.0), "");
+    EXPECT_EQ(layer.FormatProbeText(0.0, 0.0, 1, MapTransform{}), "");
   }
 }
 

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "SettingsScope.h"
 #include "model/ColorRamp.h"
 #include "model/MeshNode.h"
 #include "model/ShapeObject.h"
@@ -32,7 +31,7 @@ Rgba Ramp(double value, double min, double max) {
 
 class SceneShapesTest : public ::testing::Test {
  protected:
-  CSettingsScope settings;
+  FrameSettings frame;  // the origin at 0
   CScene scene;
 };
 
@@ -54,11 +53,11 @@ TEST_F(SceneShapesTest, ShapesAreShownWithAVertexStoreOfTheLargestAndACountOfZer
   scene.SetShapes(shapes.data(), 0);
   EXPECT_EQ(scene.GetShapeCount(), 0);
   EXPECT_EQ(scene.GetShapesShown(), 1);
-  EXPECT_EQ(scene.PickShape(0.0, 0.0, 0), -1);
+  EXPECT_EQ(scene.PickShape(0.0, 0.0, 0, frame), -1);
 }
 
-TEST_F(SceneShapesTest, ScatterPointsAreColouredByElevationLessTheOriginWhenBound) {
-  settings->originX = 1000, settings->originY = 2000, settings->originZ = 10;
+TEST_F(SceneShapesTest, ScatterPointsAreColouredWhenBoundAndDrawnLessTheFramesOrigin) {
+  frame.originX = 1000, frame.originY = 2000, frame.originZ = 10;
   std::vector<CMeshNode> points(5);
   const double z[] = {12.0, 4.0, 8.0, 6.0, 10.0};  // range 4 to 12, quarter points 6, 8, 10
   for (int i = 0; i < 5; ++i) points[i].Set(1000.0 + i, 2001.5 + i, z[i], 0);
@@ -67,7 +66,7 @@ TEST_F(SceneShapesTest, ScatterPointsAreColouredByElevationLessTheOriginWhenBoun
   EXPECT_DOUBLE_EQ(scene.GetScatterZMin(), 4.0);
   EXPECT_DOUBLE_EQ(scene.GetScatterZMax(), 12.0);
 
-  const CGeometryBatch& batch = scene.GetScatterBatch();
+  const CGeometryBatch& batch = scene.GetScatterBatch(frame);
   ASSERT_EQ(batch.GetPrimitive(), CGeometryBatch::kPoints);
   ASSERT_EQ(batch.VertexCount(), 5u);
   EXPECT_FLOAT_EQ(batch.Positions()[3 * 2 + 0], 2.0f);
@@ -83,11 +82,11 @@ TEST_F(SceneShapesTest, ScatterPointsAreColouredByElevationLessTheOriginWhenBoun
 
   // One colour for all once the switch is off, and the ramp again when it is back on.
   scene.SetScatterByElevation(0);
-  EXPECT_EQ(ColourOf(scene.GetScatterBatch(), 0), (Rgba{255, 0, 255, 255}));
+  EXPECT_EQ(ColourOf(scene.GetScatterBatch(frame), 0), (Rgba{255, 0, 255, 255}));
   scene.SetScatterColour(0x00ff80);  // red 0x80, green 0xff
-  EXPECT_EQ(ColourOf(scene.GetScatterBatch(), 3), (Rgba{0x80, 0xff, 0, 255}));
+  EXPECT_EQ(ColourOf(scene.GetScatterBatch(frame), 3), (Rgba{0x80, 0xff, 0, 255}));
   scene.SetScatterByElevation(1);
-  EXPECT_EQ(ColourOf(scene.GetScatterBatch(), 1), (Rgba{0, 0, 255, 255}));
+  EXPECT_EQ(ColourOf(scene.GetScatterBatch(frame), 1), (Rgba{0, 0, 255, 255}));
 }
 
 TEST_F(SceneShapesTest, ScatterPointsAtOneElevationAreAllBlueAndAnEmptySetKeepsTheStartRange) {
@@ -97,17 +96,17 @@ TEST_F(SceneShapesTest, ScatterPointsAtOneElevationAreAllBlueAndAnEmptySetKeepsT
   EXPECT_DOUBLE_EQ(scene.GetScatterZMin(), 7.5);
   EXPECT_DOUBLE_EQ(scene.GetScatterZMax(), 7.5);
   for (std::size_t i = 0; i < 3; ++i)
-    EXPECT_EQ(ColourOf(scene.GetScatterBatch(), i), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(ColourOf(scene.GetScatterBatch(frame), i), (Rgba{0, 0, 255, 255}));
 
   scene.SetScatterPoints(flat.data(), 0);
   EXPECT_DOUBLE_EQ(scene.GetScatterZMin(), 1e20);
   EXPECT_DOUBLE_EQ(scene.GetScatterZMax(), -1e20);
   EXPECT_EQ(scene.GetScatterShown(), 1);
-  EXPECT_TRUE(scene.GetScatterBatch().IsEmpty());
+  EXPECT_TRUE(scene.GetScatterBatch(frame).IsEmpty());
 
   scene.SetScatterPoints(flat.data(), 3);
   scene.ClearScatterPoints();
   EXPECT_EQ(scene.GetScatterShown(), 0);
   EXPECT_EQ(scene.GetScatterCount(), 0);
-  EXPECT_TRUE(scene.GetScatterBatch().IsEmpty());
+  EXPECT_TRUE(scene.GetScatterBatch(frame).IsEmpty());
 }

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "FixedAdvanceFonts.h"
-#include "SettingsScope.h"
 #include "model/MeshNode.h"
 #include "render/SceneLighting.h"
 
@@ -28,12 +29,8 @@ using Names = std::vector<std::string>;
 
 class SceneTest : public ::testing::Test {
  protected:
-  SceneTest() {
-    settings->clientWidth = 800;
-    settings->clientHeight = 600;
-    settings->margin1 = 50, settings->margin2 = 10, settings->margin3 = 10, settings->margin4 = 10;
-  }
-  CSettingsScope settings;
+  // 800 x 600 with margins left 10, right 10, bottom 10, top 50.
+  const WindowMargins client{800, 600, 10, 10, 10, 50};
   CFixedAdvanceFonts fonts;
   CScene scene;
 };
@@ -103,7 +100,7 @@ TEST_F(SceneTest, TextLabelListsAreAddedWithoutLookingForTheName) {
 }
 
 TEST_F(SceneTest, InitializePlacesTheTitleTimeAndLegendByTheWindow) {
-  scene.Initialize(&fonts);
+  scene.Initialize(&fonts, client);
   CTextLabelList* titles = scene.GetTextLabelList("Title");
   ASSERT_EQ(titles->GetCount(), 2);
   CTextLabel* title = titles->GetLabel(0);
@@ -126,13 +123,13 @@ TEST_F(SceneTest, InitializePlacesTheTitleTimeAndLegendByTheWindow) {
   EXPECT_EQ(scene.GetAxesFrame(), nullptr);
 
   // A second initialisation replaces labels 0 and 1 instead of adding more.
-  scene.Initialize(&fonts);
+  scene.Initialize(&fonts, client);
   EXPECT_EQ(scene.GetTextLabelList("Title")->GetCount(), 2);
 }
 
 TEST_F(SceneTest, DataExtentSkipsDeadNodesAndBindsTheCurrentLayer) {
-  settings->originZ = 100.0;
-  scene.Initialize(&fonts);
+  const double originZ = 100.0;
+  scene.Initialize(&fonts, client);
   CPlotLayer* layer = scene.AddLayerGroup("mesh", 0)->AddLayer("mesh", 0);
   layer->Initialize("mesh", 0, 0);
   // 3 x 2 nodes, one of them dead far away.
@@ -140,7 +137,7 @@ TEST_F(SceneTest, DataExtentSkipsDeadNodesAndBindsTheCurrentLayer) {
   const double xs[] = {0, 10, 20, 0, 10, 999}, ys[] = {0, 0, 0, 6, 6, 999},
                zs[] = {101, 102, 103, 104, 105, 999};
   for (int k = 0; k < 6; ++k) nodes[k].Set(xs[k], ys[k], zs[k], k == 5 ? -10000 : 0);
-  scene.ComputeDataExtent(nodes.data(), 3, 2, 1);
+  scene.ComputeDataExtent(nodes.data(), 3, 2, 1, originZ);
 
   EXPECT_DOUBLE_EQ(scene.GetDataXMin(), 0);
   EXPECT_DOUBLE_EQ(scene.GetDataXMax(), 20);
@@ -160,7 +157,7 @@ TEST_F(SceneTest, DataExtentSkipsDeadNodesAndBindsTheCurrentLayer) {
   ASSERT_NE(scene.GetAxesFrame(), nullptr);
 
   // Again: the letters are replaced, not added.
-  scene.ComputeDataExtent(nodes.data(), 3, 2, 1);
+  scene.ComputeDataExtent(nodes.data(), 3, 2, 1, originZ);
   EXPECT_EQ(directions->GetCount(), 3);
 }
 
@@ -170,7 +167,7 @@ TEST_F(SceneTest, GridWithoutALiveNodeKeepsTheStartExtentAndUnitSpacing) {
   for (CMeshNode& node : nodes) node.Set(5, 5, 5, -10000);
   for (int count : {4, 0}) {
     SCOPED_TRACE(count);
-    scene.ComputeDataExtent(count ? nodes.data() : nullptr, count ? 2 : 0, 2, 1);
+    scene.ComputeDataExtent(count ? nodes.data() : nullptr, count ? 2 : 0, 2, 1, 0.0);
     EXPECT_DOUBLE_EQ(scene.GetDataXMin(), 1e20);
     EXPECT_DOUBLE_EQ(scene.GetDataXMax(), -1e20);
     EXPECT_DOUBLE_EQ(scene.GetDataZMin(), 1e20);
@@ -179,11 +176,11 @@ TEST_F(SceneTest, GridWithoutALiveNodeKeepsTheStartExtentAndUnitSpacing) {
 }
 
 TEST_F(SceneTest, ClearKeepsTheViewingStateAndDropsTheData) {
-  scene.Initialize(&fonts);
+  scene.Initialize(&fonts, client);
   scene.AddLayerGroup("mesh", 0)->AddLayer("mesh", 0)->Initialize("mesh", 0, 0);
   std::vector<CMeshNode> nodes(4);
   for (int k = 0; k < 4; ++k) nodes[k].Set(k % 2, k / 2, 1, 0);
-  scene.ComputeDataExtent(nodes.data(), 2, 2, 1);
+  scene.ComputeDataExtent(nodes.data(), 2, 2, 1, 0.0);
   scene.SetPlanView(0);
   scene.SetRotationX(-45.0);
   scene.SetRotationZ(-30.0);
@@ -215,10 +212,9 @@ TEST_F(SceneTest, ClearKeepsTheViewingStateAndDropsTheData) {
   EXPECT_EQ(scene.GetTextLabelList("Title")->GetCount(), 0);
 }
 
-TEST_F(SceneTest, ConversionsUseTheStoredProjectionAndWriteTheVisibleWorldSize) {
+TEST_F(SceneTest, ConversionsUseTheStoredProjectionAndGiveTheVisibleWorldSize) {
   scene.SetViewportSize(420, 320, 10, 10, 10, 110);  // a 400 x 200 viewport
-  scene.ComputeProjection(0.0, 100.0, 0.0, 100.0);
-  EXPECT_DOUBLE_EQ(settings->viewSpan, 200.0);
+  EXPECT_DOUBLE_EQ(scene.ComputeProjection(0.0, 100.0, 0.0, 100.0, 100.0, 100.0), 200.0);
   double wx, wy, wz;
   ASSERT_EQ(scene.WorldToWindow(50.0, 50.0, 0.0, wx, wy, wz), 1);
   EXPECT_NEAR(wx, 10 + 200, 1e-9);
@@ -236,20 +232,111 @@ TEST_F(SceneTest, ConversionsUseTheStoredProjectionAndWriteTheVisibleWorldSize) 
   EXPECT_NEAR(wz, 0.5, 1e-9);
 }
 
+// The draw pass reads each layer's z scale; no frame copies it in, so every layer has it from
+// the moment the scene's changes or the layer is added.
+TEST_F(SceneTest, EveryLayerTakesTheZScaleWhenItIsSetAndWhenItIsAdded) {
+  CPlotLayerGroup* mesh = scene.AddLayerGroup("mesh", 0);
+  CPlotLayer* first = mesh->AddLayer("mesh", 0);
+  EXPECT_DOUBLE_EQ(first->GetZScale(), 3.0);  // the scene's from the start
+  scene.SetZScale(5.0);
+  CPlotLayer* second = mesh->AddLayer("bank", -1);
+  CPlotLayer* other = scene.AddLayerGroup("planes", 3)->AddLayer("Working Plane_IJ", 55555);
+  for (const CPlotLayer* layer : {first, second, other}) EXPECT_DOUBLE_EQ(layer->GetZScale(), 5.0);
+  scene.SetZScale(0.5);
+  for (const CPlotLayer* layer : {first, second, other}) EXPECT_DOUBLE_EQ(layer->GetZScale(), 0.5);
+}
+
+// What the view compares to know its kept picture is old: changes through the scene's own
+// members raise it; looking, the view's conversions and its window fitting do not.
+TEST_F(SceneTest, TheRevisionRisesWithEveryChangeAndNotWithLookingOrFitting) {
+  scene.Initialize(&fonts, client);
+  scene.AddLayerGroup("mesh", 0)->AddLayer("mesh", 0)->Initialize("mesh", 0, 0);
+  scene.AddLayerGroup("bank", 3);
+  std::vector<CMeshNode> nodes(4);
+  FrameSettings frame;
+  frame.window = client;
+  struct Case {
+    const char* what;
+    std::function<void()> step;
+    bool rises;
+  } cases[] = {
+      {"a turn", [&] { scene.SetRotationZ(-30.0); }, true},
+      {"the same turn again", [&] { scene.SetRotationZ(-30.0); }, false},
+      {"the 3D view", [&] { scene.SetPlanView(0); }, true},
+      {"the z scale", [&] { scene.SetZScale(2.0); }, true},
+      {"the interactive switch", [&] { scene.SetInteractive(1); }, true},
+      {"a group added", [&] { scene.AddLayerGroup("planes", 4); }, true},
+      {"a group removed", [&] { scene.RemoveLayerGroup(4); }, true},
+      {"a group that is not there removed", [&] { scene.RemoveLayerGroup(9); }, false},
+      {"the data extent", [&] { scene.ComputeDataExtent(nodes.data(), 2, 2, 1, 0.0); }, true},
+      {"the scatter points", [&] { scene.SetScatterPoints(nodes.data(), 4); }, true},
+      {"a group looked up", [&] { scene.GetLayerGroupByNumber(0); }, false},
+      {"a list looked up", [&] { scene.GetTextLabelList("Title"); }, false},
+      {"the conversions' projection",
+       [&] { scene.ComputeProjection(0.0, 100.0, 0.0, 100.0, 100.0, 100.0); }, false},
+      {"the view's window fitting", [&] { scene.FitToWindow(frame); }, false},
+      {"a clear", [&] { scene.Clear(); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::uint64_t before = scene.GetRevision();
+    c.step();
+    EXPECT_EQ(scene.GetRevision() > before, c.rises);
+  }
+}
+
+// What the view's own frame shows, kept: a window text pulled inside the window, the title
+// lines in the frame's font size, the grid letters at their arrows, the legend inside. A text
+// placed in the world stays where it is.
+TEST_F(SceneTest, FittingToTheWindowKeepsWhatTheFrameShows) {
+  scene.Initialize(&fonts, client);
+  CPlotLayer* layer = scene.AddLayerGroup("mesh", 0)->AddLayer("mesh", 0);
+  layer->Initialize("mesh", 0, 0);
+  std::vector<CMeshNode> nodes(4);
+  for (int k = 0; k < 4; ++k) nodes[k].Set(10.0 * (k % 2), 10.0 * (k / 2), 0.0, 0);
+  scene.ComputeDataExtent(nodes.data(), 2, 2, 1, 0.0);
+  CTextLabelList* texts = scene.GetTextLabelList("Text");
+  CTextLabel* note = texts->AddLabel(&fonts, "note", 0);  // 4 x 8 pixels wide
+  note->SetPosition(790.0, 300.0, 0.0);
+  CTextLabel* mark = texts->AddLabel(&fonts, "mark", 1);
+  mark->SetWorldCoordinates(kWorldPosition);
+  mark->SetPosition(790.0, 300.0, 0.0);
+  CColorLegend* legend = scene.GetColorLegend();
+  legend->SetPosition(790.0, 500.0);
+  FrameSettings frame;
+  frame.window = client;
+  frame.fontSize = 20;
+  frame.showAxes = 1;
+
+  scene.FitToWindow(frame);
+  EXPECT_DOUBLE_EQ(note->GetX(), 800.0 - 32.0);
+  EXPECT_DOUBLE_EQ(mark->GetX(), 790.0);
+  const CTextLabel* time = scene.GetTextLabelList("Title")->GetLabel(1);
+  EXPECT_EQ(time->GetFont().pixelHeight, 20);
+  EXPECT_DOUBLE_EQ(time->GetTextHeight(), 20.0);  // measured in it
+  const CTextLabel* i = layer->GetGridDirectionLabels()->GetLabel(0);
+  // The arrows start 70 pixels from the right at 600 - 10; the letter, 14 high, is kept below
+  // the top.
+  EXPECT_DOUBLE_EQ(i->GetX(), 800.0 - 70.0);
+  EXPECT_DOUBLE_EQ(i->GetY(), 600.0 - 14.0);
+  EXPECT_LE(legend->GetX() + legend->GetBoxWidth(), 800.0);
+  EXPECT_LT(legend->GetX(), 790.0);
+}
+
 TEST(SceneLighting, LightStandsBeyondTheEastEdgeOverTheMiddleFiveHeightsAboveTheTop) {
-  CGlobalSettings settings;
-  settings.modelXMin = 1000, settings.modelXMax = 1400;
-  settings.modelYMin = 2000, settings.modelYMax = 2600;
-  settings.modelZMin = 10, settings.modelZMax = 30;
-  settings.originX = 1000, settings.originY = 2000, settings.originZ = 10;
-  std::array<float, 4> position = LightPosition(settings);
+  FrameSettings frame;
+  frame.modelXMin = 1000, frame.modelXMax = 1400;
+  frame.modelYMin = 2000, frame.modelYMax = 2600;
+  frame.modelZMin = 10, frame.modelZMax = 30;
+  frame.originX = 1000, frame.originY = 2000, frame.originZ = 10;
+  std::array<float, 4> position = LightPosition(frame);
   EXPECT_FLOAT_EQ(position[0], 100 + 400);
   EXPECT_FLOAT_EQ(position[1], 300);
   EXPECT_FLOAT_EQ(position[2], 100 + 20);
   EXPECT_FLOAT_EQ(position[3], 1.0f);  // positional
   // A model without height still has its light above the top.
-  settings.modelZMin = settings.modelZMax = 30;
-  position = LightPosition(settings);
+  frame.modelZMin = frame.modelZMax = 30;
+  position = LightPosition(frame);
   EXPECT_FLOAT_EQ(position[2], 20);
   const LightParameters light;
   EXPECT_FLOAT_EQ(light.ambient[0], 0.5f);

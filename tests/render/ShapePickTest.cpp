@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "SettingsScope.h"
 #include "model/ShapeObject.h"
 #include "render/Scene.h"
 
@@ -142,25 +141,28 @@ TEST_F(ShapePickTest, AVertexCountBeyondTheArraysReadsOnlyWhatIsThere) {
   EXPECT_EQ(Pick({line}, 5, 5), 0);
 }
 
-TEST(ScenePickShapeTest, AHitWritesItsLayerToTheSettingsAndAMissLeavesThem) {
-  CSettingsScope settings;
-  settings->originX = 100, settings->originY = 200;
-  settings->modelXMin = 0, settings->modelXMax = 1000;
-  settings->modelYMin = 0, settings->modelYMax = 1000;
-  settings->selectedShapeFile = -1;
+TEST(ScenePickShapeTest, AHitNamesTheShapeAndItsLayerForTheFramesOriginAndExtent) {
+  FrameSettings frame;
+  frame.originX = 100, frame.originY = 200;
+  frame.modelXMin = 0, frame.modelXMax = 1000;
+  frame.modelYMin = 0, frame.modelYMax = 1000;
   std::vector<CShapeObject> shapes = {Shape(5, {{100, 200}, {110, 200}, {110, 210}}),
                                       Shape(1, {{150, 250}})};
   shapes[0].layerNumber = 3;
   shapes[1].layerNumber = 1;
   CScene scene;
-  EXPECT_EQ(scene.PickShape(8, 1, kPickAnyShape), -1);  // nothing bound yet
+  EXPECT_EQ(scene.PickShape(8, 1, kPickAnyShape, frame), -1);  // nothing bound yet
   scene.SetShapes(shapes.data(), static_cast<int>(shapes.size()));
 
-  EXPECT_EQ(scene.PickShape(8, 1, kPickAnyShape), 0);
-  EXPECT_EQ(settings->selectedShapeFile, 3);
-  EXPECT_EQ(scene.PickShape(50, 50, kPickAnyShape), 1);
-  EXPECT_EQ(settings->selectedShapeFile, 1);
-  EXPECT_EQ(scene.PickShape(500, 500, kPickAnyShape), -1);
-  EXPECT_EQ(settings->selectedShapeFile, 1);
-  EXPECT_EQ(scene.PickShape(8, 1, kPickPoints), -1);
+  EXPECT_EQ(scene.PickShape(8, 1, kPickAnyShape, frame), 0);
+  EXPECT_EQ(scene.GetShapeLayerNumber(0), 3);
+  EXPECT_EQ(scene.PickShape(50, 50, kPickAnyShape, frame), 1);
+  EXPECT_EQ(scene.GetShapeLayerNumber(1), 1);
+  EXPECT_EQ(scene.PickShape(500, 500, kPickAnyShape, frame), -1);
+  EXPECT_EQ(scene.GetShapeLayerNumber(-1), -1);
+  EXPECT_EQ(scene.GetShapeLayerNumber(2), -1);
+  EXPECT_EQ(scene.PickShape(8, 1, kPickPoints, frame), -1);
+  // The same point with the origin elsewhere lies off the shapes.
+  frame.originX = 0;
+  EXPECT_EQ(scene.PickShape(8, 1, kPickAnyShape, frame), -1);
 }

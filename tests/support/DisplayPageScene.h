@@ -7,6 +7,7 @@
 
 #include "FixedAdvanceFonts.h"
 #include "SettingsScope.h"
+#include "SettingsWindow.h"
 #include "model/MeshNode.h"
 #include "model/Variable.h"
 #include "render/PlotLayer.h"
@@ -14,7 +15,7 @@
 
 struct CDisplayPageScene {
   CDisplayPageScene() {
-    scene.Initialize(nullptr);
+    scene.Initialize(nullptr, SettingsWindow());
     layer = scene.AddLayerGroup("mesh", 0)->AddLayer("mesh", 0);
     layer->Initialize("mesh", 0, 0);
   }
@@ -29,7 +30,7 @@ struct CDisplayPageScene {
 class CMeshLayerScene {
  public:
   CMeshLayerScene() : m_nodes(4), m_values("Water Depth", 1) {
-    scene.Initialize(&fonts);
+    scene.Initialize(&fonts, SettingsWindow());
     layer = scene.AddLayerGroup("mesh", 0)->AddLayer("mesh", 0);
     layer->Initialize("mesh", 0, 0);
     for (int j = 0; j < 2; ++j)

@@ -14,6 +14,7 @@
 #include "MessageExpectations.h"
 #include "RecordingProjectHost.h"
 #include "SettingsScope.h"
+#include "SettingsWindow.h"
 #include "TempFolder.h"
 #include "TestPlatform.h"
 #include "formats/ModelParameterSet.h"
@@ -372,7 +373,7 @@ TEST_F(CaseLoadingTest, AnElevationGridThereIsReadIntoTheProjectAgain) {
 TEST_F(CaseLoadingTest, TheSceneBackgroundImageTakesTheViewsImageExtent) {
   CFixedAdvanceFonts fonts;
   CScene scene;
-  scene.Initialize(&fonts);
+  scene.Initialize(&fonts, SettingsWindow());
   ASSERT_NE(scene.GetBackgroundImage(), nullptr);
   context.scene = &scene;
   state.m_dImageExtent = {-5.0, 25.0, 3.0, 9.5};

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FixedAdvanceFonts.h"
+#include "SettingsWindow.h"
 #include "model/CaseData.h"
 #include "model/DataSet.h"
 #include "model/Field.h"
@@ -40,7 +41,7 @@ class FollowUpWorld {
  public:
   FollowUpWorld() {
     settings.projectBasePath = kProject;
-    scene.Initialize(&fonts);
+    scene.Initialize(&fonts, SettingsWindow());
     layer = scene.AddLayerGroup(kProject, 0)->AddLayer(kProject, 0);
     layer->SetDisplayRange(kLayerMin, kLayerMax);
     layer->SetElevationDisplayRange(-4.0, 4.0);

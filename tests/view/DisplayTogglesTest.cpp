@@ -14,6 +14,7 @@
 #include "FakeViewSurface.h"
 #include "FixedAdvanceFonts.h"
 #include "MessageExpectations.h"
+#include "SettingsWindow.h"
 #include "TestPlatform.h"
 #include "model/CaseData.h"
 #include "model/DataSet.h"
@@ -22,6 +23,7 @@
 #include "view/CommandRouter.h"
 #include "view/DisplayTogglesHost.h"
 #include "view/ViewContext.h"
+#include "view/ViewFrame.h"
 #include "view/ViewState.h"
 
 namespace {
@@ -47,7 +49,7 @@ class DisplayTogglesTest : public testing::Test {
     settings.clientWidth = surface.width;
     settings.clientHeight = surface.height;
     settings.margin1 = 1, settings.margin2 = 2, settings.margin3 = 3, settings.margin4 = 4;
-    scene.Initialize(&fonts);
+    scene.Initialize(&fonts, SettingsWindow());
     layer = scene.AddLayerGroup(kProject, 0)->AddLayer(kProject, 0);
     layer->Initialize(kProject, 0, 0);
     context.settings = &settings;
@@ -263,7 +265,7 @@ TEST_F(DisplayTogglesTest, WithNothingLoadedEveryCommandIsDisabledAndKeepsItsChe
 TEST_F(DisplayTogglesTest, LayerCommandsWithoutACurrentLayerAreDisabledAndDoNothing) {
   // A shapefile alone counts as loaded, but gives the scene no layer.
   CScene empty;
-  empty.Initialize(&fonts);
+  empty.Initialize(&fonts, SettingsWindow());
   context.scene = &empty;
   const int ids[] = {T::kMesh,         T::kBoundaryConditionVectors, T::kVelocityField,
                      T::kContourLine,  T::kFloodedContour,           T::kContourFloodAndLine,
@@ -330,7 +332,7 @@ TEST_F(DisplayTogglesTest, UniformVelocityFieldNeedsShownVectorsAndIsCheckedWhen
 TEST_F(DisplayTogglesTest, VelocityFieldBindsTheDataSetsVelocitiesAgainEachTime) {
   CAxesFrame* axes = nullptr;
   const CMeshNode nodes[4] = {};
-  scene.ComputeDataExtent(nodes, 2, 2, 1);
+  scene.ComputeDataExtent(nodes, 2, 2, 1, settings.originZ);
   axes = scene.GetAxesFrame();
   ASSERT_NE(axes, nullptr);
   axes->SetPosition(40, 30);
@@ -354,7 +356,7 @@ TEST_F(DisplayTogglesTest, VelocityFieldBindsTheDataSetsVelocitiesAgainEachTime)
   EXPECT_EQ(layer->GetUVariable(), dataSet->GetVariable("U Velocity (x)"));
   EXPECT_EQ(layer->GetVVariable(), dataSet->GetVariable("V Velocity (y)"));
   EXPECT_EQ(layer->GetWVariable(), nullptr);
-  axes->UpdateLayout();
+  axes->UpdateLayout(ClientWindow(settings));
   EXPECT_EQ(axes->GetPositionX(), 0);
   EXPECT_EQ(axes->GetPositionY(), 0);
   EXPECT_TRUE(Checked(T::kVelocityField));

@@ -12,6 +12,7 @@
 #include "MessageExpectations.h"
 #include "RecordingProjectHost.h"
 #include "SettingsScope.h"
+#include "SettingsWindow.h"
 #include "TempFolder.h"
 #include "TestPlatform.h"
 #include "model/CaseData.h"
@@ -63,7 +64,7 @@ class CFuzzedProject {
     m_state.m_strProjectName = "river";
     m_state.m_nCaseCount = 1;
     m_projects.AddProject(m_settings->projectBasePath, m_folder.Path().string());
-    m_scene.Initialize(nullptr);
+    m_scene.Initialize(nullptr, SettingsWindow());
     m_scene.AddLayerGroup("mesh", 0)->AddLayer("mesh", 0)->Initialize("mesh", 0, 0);
     m_context.settings = &*m_settings;
     m_context.dataStore = &m_store;

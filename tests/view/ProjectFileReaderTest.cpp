@@ -15,6 +15,7 @@
 #include "MessageExpectations.h"
 #include "RecordingProjectHost.h"
 #include "SettingsScope.h"
+#include "SettingsWindow.h"
 #include "TempFolder.h"
 #include "TestPlatform.h"
 #include "model/CaseData.h"
@@ -55,7 +56,7 @@ class ProjectFileReaderTest : public testing::Test {
     state.m_strProjectName = "river";
     state.m_nCaseCount = 1;
     projects.AddProject(base, folder.Path().string());
-    scene.Initialize(nullptr);
+    scene.Initialize(nullptr, SettingsWindow());
     layer = scene.AddLayerGroup("mesh", 0)->AddLayer("mesh", 0);
     layer->Initialize("mesh", 0, 0);
     context.settings = &*settings;
@@ -610,7 +611,7 @@ TEST_F(ProjectFileReaderTest, NoSceneOrNoLayerIsNoCrash) {
   EXPECT_EQ(Read(content), 1);
 
   CScene empty;
-  empty.Initialize(nullptr);
+  empty.Initialize(nullptr, SettingsWindow());
   context.scene = &empty;
   EXPECT_EQ(Read(content), 1);
   EXPECT_EQ(empty.GetPlanView(), 1);

@@ -12,6 +12,7 @@
 #include "DisplayPageScene.h"
 #include "MessageExpectations.h"
 #include "RecordingProjectHost.h"
+#include "SettingsWindow.h"
 #include "TempFolder.h"
 #include "TestPlatform.h"
 #include "model/GlobalSettings.h"
@@ -69,7 +70,7 @@ TEST_F(ProjectFileWriterTest, NothingLoadedWritesNothing) {
 
 TEST_F(ProjectFileWriterTest, ASceneWithoutPlotLayerWritesNothingAndGivesZero) {
   CScene bare;
-  bare.Initialize(nullptr);
+  bare.Initialize(nullptr, SettingsWindow());
   CScene* scenes[] = {&bare, nullptr};
   for (CScene* scene : scenes) {
     SCOPED_TRACE(scene ? "no layer group" : "no scene");

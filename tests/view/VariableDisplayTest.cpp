@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FixedAdvanceFonts.h"
+#include "SettingsWindow.h"
 #include "model/CaseData.h"
 #include "model/DataSet.h"
 #include "model/Field.h"
@@ -94,7 +95,7 @@ class DisplayWorld {
  public:
   DisplayWorld() {
     settings.projectBasePath = kProject;
-    scene.Initialize(&fonts);
+    scene.Initialize(&fonts, SettingsWindow());
     caseData = cases.AddCaseData(kProject, 0);
     caseData->AddMeshBlock(kProject, 0, kNI, kNJ, 1);
     mesh = caseData->GetMeshBlock(kProject);

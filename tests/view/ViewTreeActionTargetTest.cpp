@@ -9,6 +9,7 @@
 
 #include "MemoryTreeControl.h"
 #include "MessageExpectations.h"
+#include "SettingsWindow.h"
 #include "TempFolder.h"
 #include "TestPlatform.h"
 #include "formats/ModelParameterSet.h"
@@ -157,7 +158,7 @@ int ClickCheckBox(CViewTreeActionTarget& target, CGlobalSettings& settings,
 }
 
 TEST_F(ViewTreeActionTarget, TheCheckBoxesOfImageAndPointDataSwitchTheScenesFlags) {
-  scene.Initialize(nullptr);
+  scene.Initialize(nullptr, SettingsWindow());
   const CMeshNode points[2] = {};
   scene.SetScatterPoints(points, 2);
   CBackgroundImage& image = *scene.GetBackgroundImage();

@@ -11,6 +11,7 @@
 #include "render/Scene.h"
 #include "view/CommandRouter.h"
 #include "view/ViewContext.h"
+#include "view/ViewFrame.h"
 #include "view/ViewState.h"
 
 namespace {
@@ -144,7 +145,7 @@ TEST_F(ZoomCommandsTest, ZoomToFullSizePutsTheAxesFrameBackWithoutItsDrag) {
   CScene scene;
   const CMeshNode nodes[4] = {};
   scene.AddLayerGroup("mesh", 0)->AddLayer("mesh", 0)->Initialize("mesh", 0, 0);
-  scene.ComputeDataExtent(nodes, 2, 2, 1);
+  scene.ComputeDataExtent(nodes, 2, 2, 1, settings.originZ);
   ASSERT_NE(scene.GetAxesFrame(), nullptr);
   context.scene = &scene;
   CAxesFrame& axes = *scene.GetAxesFrame();
@@ -154,7 +155,7 @@ TEST_F(ZoomCommandsTest, ZoomToFullSizePutsTheAxesFrameBackWithoutItsDrag) {
   settings.modelYMin = settings.originY - 20.0, settings.modelYMax = settings.originY + 180.0;
 
   router.Execute(CZoomCommands::kZoomToFullSize);
-  axes.UpdateLayout();
+  axes.UpdateLayout(ClientWindow(settings));
   EXPECT_EQ(axes.GetPositionX(), 0);
   EXPECT_EQ(axes.GetPositionY(), 0);
   context.scene = nullptr;

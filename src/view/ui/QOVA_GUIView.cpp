@@ -26,6 +26,7 @@
 #include "view/CommandUpdates.h"
 #include "view/DisplayOptionsFollowUp.h"
 #include "view/FrameRules.h"
+#include "view/KeptPicture.h"
 #include "view/ToolCursor.h"
 #include "view/VariableDisplayHost.h"
 #include "view/ViewFrame.h"
@@ -33,6 +34,7 @@
 #include "view/ui/BoundaryDialogsWindow.h"
 #include "view/ui/CursorPictures.h"
 #include "view/ui/ParameterSheetWindow.h"
+#include "view/ui/PictureBuffer.h"
 #include "view/ui/ProbeWindow.h"
 #include "view/ui/RunWindow.h"
 #include "view/ui/VisualizationWindow.h"
@@ -57,6 +59,9 @@ struct CQOVA_GUIView::CWindowParts {
   int shownCursor = 0;
   // The matrices the last picture was drawn with.
   CProjectionMatrices lastProjection;
+  // The last picture and what it was drawn from.
+  CPictureBuffer picture;
+  CKeptPicture kept;
   bool resourcesReserved = false;
   bool missingContextReported = false;
   bool closed = false;
@@ -296,7 +301,8 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_window->meshTimer = makeTimer(kMeshTimer, kMeshTimerPeriod, "MeshTimer");
   m_window->animationTimer = makeTimer(kAnimationTimer, kAnimationTimerPeriod, "AnimationTimer");
 
-  // A paint skipped while an activation runs leaves the last picture on the screen.
+  // The window's buffer is filled from the kept picture at every paint; nothing of it needs
+  // clearing first.
   setUpdateBehavior(QOpenGLWidget::PartialUpdate);
 
   // The cursor follows the mouse tool wherever the mouse goes over the window.
@@ -350,7 +356,10 @@ void CQOVA_GUIView::OnUpdate(int hint) {
   if (hint == kTreeClickHint && m_onTreeClick) m_onTreeClick();
 }
 
-void CQOVA_GUIView::OnDraw() { repaint(); }
+void CQOVA_GUIView::OnDraw() {
+  m_window->kept.Forget();
+  repaint();
+}
 
 void CQOVA_GUIView::OnTimer(int id) {
   // The animation steps the scene, whose data an activation is replacing.
@@ -454,7 +463,7 @@ bool CQOVA_GUIView::ProjectToWindow(double x, double y, double& windowX, double&
                                     double& windowZ) {
   if (!SceneShowsData())
     return WorldToWindow(m_window->lastProjection, x, y, &windowX, &windowY, &windowZ);
-  m_pScene->ComputeProjection(m_state.m_dXMin, m_state.m_dXMax, m_state.m_dYMin, m_state.m_dYMax);
+  ComputeViewProjection(*m_pScene, m_data.Settings(), m_state);
   return m_pScene->WorldToWindow(x, y, 0.5, windowX, windowY, windowZ) != 0;
 }
 
@@ -464,7 +473,7 @@ bool CQOVA_GUIView::UnprojectFromWindow(double windowX, double windowY, double& 
     const int height = m_data.Settings().clientHeight;
     return WindowToWorld(m_window->lastProjection, height, windowX, height - windowY, &x, &y, &z);
   }
-  m_pScene->ComputeProjection(m_state.m_dXMin, m_state.m_dXMax, m_state.m_dYMin, m_state.m_dYMax);
+  ComputeViewProjection(*m_pScene, m_data.Settings(), m_state);
   return m_pScene->WindowToWorld(windowX, windowY, 0.5, x, y, z) != 0;
 }
 
@@ -513,11 +522,12 @@ void CQOVA_GUIView::OnSaveChangesToCurrentRun() { m_run.OnSaveChangesToCurrentRu
 void CQOVA_GUIView::InterpolateBedFromCrossSections() {}
 
 void CQOVA_GUIView::initializeGL() {
+  m_window->kept.Forget();
   m_window->resourcesReserved = ReserveDrawingResources(m_data.Settings());
   // The context can go before the widget does (a window moved to another screen).
   connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
           &CQOVA_GUIView::ReleaseContextResources, Qt::UniqueConnection);
-  if (m_pScene && !m_pScene->LoadDefaultTextures())
+  if (m_pScene && !m_pScene->LoadDefaultTextures(m_data.Settings().textureNames[0]))
     ShowMessage("Error: unable to load texture file", "QOVA_GUI", MessageButtons::Ok,
                 MessageIcon::Exclamation);
   if (!m_window->closed) m_window->animationTimer->start();
@@ -529,28 +539,48 @@ void CQOVA_GUIView::resizeGL(int width, int height) {
   const qreal ratio = devicePixelRatioF();
   m_data.Settings().clientWidth = static_cast<int>(std::lround(width * ratio));
   m_data.Settings().clientHeight = static_cast<int>(std::lround(height * ratio));
-  if (m_pScene && m_pScene->GetAxesFrame()) m_pScene->GetAxesFrame()->UpdateLayout();
+  m_window->kept.Forget();
+  if (m_pScene && m_pScene->GetAxesFrame())
+    m_pScene->GetAxesFrame()->UpdateLayout(ClientWindow(m_data.Settings()));
 }
 
+// The scene is drawn only when something it shows changed since the last picture; a paint of
+// the window alone (an expose, an activation, a menu closed over it) copies the kept picture.
+// While an activation replaces the data under the scene the window keeps its last picture too.
 void CQOVA_GUIView::paintGL() {
-  // While an activation replaces the data under the scene the window keeps its last picture.
-  if (m_state.m_bActivating) return;
+  const GLuint window = defaultFramebufferObject();
+  if (!m_state.m_bActivating &&
+      !m_window->kept.Shows(ViewPictureSource(m_pScene.get(), m_data.Settings(), m_state))) {
+    if (!DrawPicture()) {
+      Render();  // no buffer of its own: straight into the window, at every paint
+      return;
+    }
+  }
+  m_window->picture.CopyInto(window);
+}
+
+bool CQOVA_GUIView::DrawPicture() {
+  // The size of the window's own buffer, which the picture is copied into.
+  const QSize size = this->size() * devicePixelRatio();
+  if (!m_window->picture.Begin(size, format().samples(), defaultFramebufferObject())) {
+    m_window->kept.Forget();
+    return false;
+  }
   Render();
+  m_window->kept.Keep(ViewPictureSource(m_pScene.get(), m_data.Settings(), m_state));
+  return true;
 }
 
 void CQOVA_GUIView::Render() {
   // Every picture starts white, so nothing of an earlier one survives.
   ClearView(1.0f, 1.0f, 1.0f);
   if (SceneShowsData()) {
-    const CGlobalSettings& settings = m_data.Settings();
+    const FrameSettings frame = PrepareViewFrame(*m_pScene, m_data.Settings(), m_state);
     // The picture lies behind the mesh, in its own window, in the plan view only.
     const std::array<double, 4>& image = m_state.m_dImageRect;
-    m_pScene->DrawBackgroundImage(image[0], image[1], image[2], image[3]);
-    m_pScene->SetViewportSize(settings.clientWidth, settings.clientHeight, settings.margin3,
-                              settings.margin4, settings.margin2, settings.margin1);
-    m_pScene->SetProjection(m_state.m_dXMin, m_state.m_dXMax, m_state.m_dYMin, m_state.m_dYMax);
-    m_pScene->Render(MakeFrameSettings(settings, m_state.m_dXMin, m_state.m_dXMax, m_state.m_dYMin,
-                                       m_state.m_dYMax));
+    m_pScene->DrawBackgroundImage(frame, image[0], image[1], image[2], image[3]);
+    m_pScene->Render(frame);
+    FollowBankErosionGroup(*m_pScene, frame);
   }
   m_window->lastProjection = ReadCurrentProjection();
 }
@@ -607,11 +637,12 @@ bool CQOVA_GUIView::SceneShowsData() const { return m_pScene && m_data.Settings(
 
 void CQOVA_GUIView::ReplaceScene() {
   DeleteScene();
+  m_window->kept.Forget();
   m_pScene = std::make_unique<CScene>();
   m_context.scene = m_pScene.get();
   if (!context()) return;
   makeCurrent();
-  m_pScene->LoadDefaultTextures();
+  m_pScene->LoadDefaultTextures(m_data.Settings().textureNames[0]);
   doneCurrent();
 }
 
@@ -620,13 +651,16 @@ void CQOVA_GUIView::DeleteScene() {
   if (context()) makeCurrent();
   m_context.scene = nullptr;
   m_pScene.reset();
+  m_window->kept.Forget();
   if (context()) doneCurrent();
 }
 
 void CQOVA_GUIView::ReleaseContextResources() {
-  if (!m_window->resourcesReserved || !context()) return;
+  m_window->kept.Forget();
+  if (!context()) return;
   makeCurrent();
-  ReleaseDrawingResources(m_data.Settings());
+  m_window->picture.Release();
+  if (m_window->resourcesReserved) ReleaseDrawingResources(m_data.Settings());
   doneCurrent();
   m_window->resourcesReserved = false;
 }

@@ -248,6 +248,9 @@ class CQOVA_GUIView : public QOpenGLWidget,
   // The variable display's way to the frame's XY graph, the 3D Plot Control bar and the redraw.
   class CVariableDisplayWindow;
 
+  // The scene drawn into the view's picture buffer, kept with what it was drawn from; false,
+  // with nothing drawn, when the buffer cannot be made.
+  bool DrawPicture();
   void Render();
   // Data is loaded and the scene is there to draw it.
   bool SceneShowsData() const;

@@ -19,6 +19,7 @@
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
 #include "SettingsScope.h"
+#include "SettingsWindow.h"
 #include "dialogs/DisplayOptionsOwner.h"
 #include "render/Scene.h"
 
@@ -142,7 +143,7 @@ class Display3DPmtTest : public QObject {
     m_platform = std::make_unique<CPageTestPlatform>();
     m_settings = std::make_unique<CSettingsScope>();
     m_scene = std::make_unique<CScene>();
-    m_scene->Initialize(nullptr);
+    m_scene->Initialize(nullptr, SettingsWindow());
     m_scene->SetPlanView(0);
     Turn(12.5, -33.25, 170.0);
   }

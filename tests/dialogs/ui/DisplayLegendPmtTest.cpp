@@ -18,6 +18,7 @@
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
 #include "SettingsScope.h"
+#include "SettingsWindow.h"
 #include "render/ColorLegend.h"
 #include "render/Scene.h"
 
@@ -114,7 +115,7 @@ class DisplayLegendPmtTest : public QObject {
     m_platform = std::make_unique<CPageTestPlatform>();
     m_settings = std::make_unique<CSettingsScope>();
     m_scene = std::make_unique<CScene>();
-    m_scene->Initialize(nullptr);
+    m_scene->Initialize(nullptr, SettingsWindow());
     m_legend = m_scene->GetColorLegend();
   }
 

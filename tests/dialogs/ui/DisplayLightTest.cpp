@@ -14,6 +14,7 @@
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
 #include "SettingsScope.h"
+#include "SettingsWindow.h"
 #include "render/Scene.h"
 
 namespace {
@@ -39,7 +40,7 @@ class DisplayLightTest : public QObject {
   void buildsItsRowsWithThePresets() {
     CSettingsScope settings;
     CScene scene;
-    scene.Initialize(nullptr);
+    scene.Initialize(nullptr, SettingsWindow());
     CScriptedPlatform platform(
         [this](const std::string& failure) { m_failures.push_back(failure); });
     auto page = std::make_unique<CDisplayLight>(&scene);

@@ -11,6 +11,7 @@
 #include "PageControls.h"
 #include "QtTestMain.h"
 #include "SettingsScope.h"
+#include "SettingsWindow.h"
 #include "render/Scene.h"
 
 class DisplayTexturePmtTest : public QObject {
@@ -20,7 +21,7 @@ class DisplayTexturePmtTest : public QObject {
   void buildsItsChoicesAndPreview() {
     CSettingsScope settings;
     CScene scene;
-    scene.Initialize(nullptr);
+    scene.Initialize(nullptr, SettingsWindow());
     auto page = std::make_unique<CDisplayTexturePmt>(&scene);
     {
       CPropertySheet sheet("Display Options");

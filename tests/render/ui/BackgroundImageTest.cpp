@@ -19,10 +19,12 @@
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
 #include "SettingsScope.h"
+#include "SettingsWindow.h"
 #include "TempFolder.h"
 #include "formats/BitmapFile.h"
 #include "render/DrawingResources.h"
 #include "render/Scene.h"
+#include "view/ViewFrame.h"
 
 namespace {
 
@@ -84,7 +86,8 @@ class BackgroundImageTest : public QObject {
   // The view's paint step: the image with the image window, before anything else.
   QImage Picture(CScene& scene) {
     m_widget->draw = [&] {
-      scene.DrawBackgroundImage(0.0, 4.0, 0.0, 2.0);
+      scene.DrawBackgroundImage(MakeFrameSettings(**m_settings, 0.0, 1.0, 0.0, 1.0), 0.0, 4.0, 0.0,
+                                2.0);
       glDisable(GL_TEXTURE_2D);
     };
     QImage picture = m_widget->grabFramebuffer();
@@ -93,7 +96,8 @@ class BackgroundImageTest : public QObject {
   }
   int Load(CScene& scene, const std::string& path) {
     m_widget->makeCurrent();
-    const int loaded = scene.GetBackgroundImage()->LoadBitmapFile(path);
+    const int loaded = scene.GetBackgroundImage()->LoadBitmapFile(
+        path, (*m_settings)->textureNames[CBackgroundImage::kTextureSlot]);
     m_widget->doneCurrent();
     return loaded;
   }
@@ -142,7 +146,7 @@ class BackgroundImageTest : public QObject {
 
   void aLoadedImageIsDrawnInThePlanViewAndNotInTheThreeDView() {
     CScene scene;
-    scene.Initialize(nullptr);
+    scene.Initialize(nullptr, SettingsWindow());
     CBackgroundImage* image = scene.GetBackgroundImage();
     QVERIFY(AllWhiteWhileHidden(scene));
     QCOMPARE(Load(scene, m_folder.File("cells.bmp")), 1);
@@ -166,7 +170,7 @@ class BackgroundImageTest : public QObject {
 
   void controlPointsAreDrawnInMagentaOverTheImage() {
     CScene scene;
-    scene.Initialize(nullptr);
+    scene.Initialize(nullptr, SettingsWindow());
     CBackgroundImage* image = scene.GetBackgroundImage();
     QCOMPARE(Load(scene, m_folder.File("cells.bmp")), 1);
     image->SetControlPoint(0, 0.5, 0.5);  // the red cell's centre
@@ -201,7 +205,7 @@ class BackgroundImageTest : public QObject {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
     CScene scene;
-    scene.Initialize(nullptr);
+    scene.Initialize(nullptr, SettingsWindow());
     CBackgroundImage* image = scene.GetBackgroundImage();
     QCOMPARE(Load(scene, m_folder.File("cells.bmp")), 1);
 

@@ -8,7 +8,6 @@
 
 #include "PlanPicture.h"
 #include "QtTestMain.h"
-#include "SettingsScope.h"
 #include "render/BoundaryRecordTable.h"
 
 namespace {
@@ -36,10 +35,10 @@ class BoundaryRecordDrawingTest : public QObject {
   void cleanupTestCase() { m_picture.reset(); }
 
   void recordsArePinkLinesPointsAndInletArrows() {
-    CSettingsScope settings;
-    settings->originX = 1000.0;  // model coordinates less the origin land in the picture
-    settings->originY = 2000.0;
-    settings->originZ = 0.0;
+    FrameSettings frame;
+    frame.originX = 1000.0;  // model coordinates less the origin land in the picture
+    frame.originY = 2000.0;
+    frame.originZ = 0.0;
     std::vector<CMeshNode> nodes;
     for (int j = 0; j < 5; ++j)
       for (int i = 0; i < 5; ++i) {
@@ -57,7 +56,7 @@ class BoundaryRecordDrawingTest : public QObject {
     table.SetRecord(1, 1, 0, 0, 0, 4);    // inlet along the west edge
     table.SetRecord(2, 0, 2, 0, 4, 1);    // point discharge over 3 x 2 nodes
     table.SetRecord(3, -1, 3, 4, 3, 4);   // a single node
-    const CPlanImage picture = m_picture->Picture([&] { table.Draw(grid, 15.0); });
+    const CPlanImage picture = m_picture->Picture([&] { table.Draw(grid, 15.0, frame); });
 
     QVERIFY(!picture.IsNull());
     QVERIFY(picture.HasColourNear(30.5, 28.0, kPink, kLineTolerance));  // the inlet string
@@ -72,7 +71,7 @@ class BoundaryRecordDrawingTest : public QObject {
     QVERIFY(IsNear(picture.At(75.5, 58.0), kWhite, 0));  // no line to the single node
 
     table.SetVisible(0);
-    const CPlanImage hidden = m_picture->Picture([&] { table.Draw(grid, 15.0); });
+    const CPlanImage hidden = m_picture->Picture([&] { table.Draw(grid, 15.0, frame); });
     QVERIFY(IsNear(hidden.At(30.5, 28.0), kWhite, 0));
     QVERIFY(IsNear(hidden.At(75.5, 80.5), kWhite, 0));
   }

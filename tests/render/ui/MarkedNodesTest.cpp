@@ -11,7 +11,6 @@
 
 #include "PlanPicture.h"
 #include "QtTestMain.h"
-#include "SettingsScope.h"
 #include "model/MeshNode.h"
 
 namespace {
@@ -33,16 +32,15 @@ class MarkedNodesTest : public QObject {
 
  private:
   std::unique_ptr<CPlanPicture> m_picture;
-  std::unique_ptr<CSettingsScope> m_settings;
+  FrameSettings m_frame;
   std::vector<CMeshNode> m_nodes;
   LayerGrid m_grid;
 
  private slots:
   void initTestCase() {
-    m_settings = std::make_unique<CSettingsScope>();
-    (*m_settings)->originX = kOriginX;
-    (*m_settings)->originY = kOriginY;
-    (*m_settings)->originZ = kOriginZ;
+    m_frame.originX = kOriginX;
+    m_frame.originY = kOriginY;
+    m_frame.originZ = kOriginZ;
     m_nodes.resize(9);
     for (int j = 0; j < 3; ++j)
       for (int i = 0; i < 3; ++i)
@@ -55,10 +53,7 @@ class MarkedNodesTest : public QObject {
     QVERIFY(m_picture->Open());
   }
 
-  void cleanupTestCase() {
-    m_picture.reset();
-    m_settings.reset();
-  }
+  void cleanupTestCase() { m_picture.reset(); }
 
   void markedNodesAreLargeBlackPointsAtTheirNodes() {
     const std::vector<int> mask = {1, 0, 0,  //
@@ -66,7 +61,7 @@ class MarkedNodesTest : public QObject {
                                    0, 0, 1};
     const CPlanImage picture = m_picture->Picture([&] {
       glColor3f(1.0f, 0.0f, 0.0f);  // whatever colour the pass left
-      DrawMarkedNodes(m_grid, mask);
+      DrawMarkedNodes(m_grid, mask, m_frame);
     });
     QVERIFY(!picture.IsNull());
 
@@ -92,13 +87,13 @@ class MarkedNodesTest : public QObject {
 
   void aShortMaskDrawsOnlyTheNodesItCovers() {
     const std::vector<int> mask = {0, 1};  // the first row's second node only
-    const CPlanImage picture = m_picture->Picture([&] { DrawMarkedNodes(m_grid, mask); });
+    const CPlanImage picture = m_picture->Picture([&] { DrawMarkedNodes(m_grid, mask, m_frame); });
     QVERIFY(IsNear(picture.At(50.5, 20.5), kBlack, 12));
     QVERIFY(IsNear(picture.At(20.5, 20.5), kWhite, 0));
     QVERIFY(IsNear(picture.At(80.5, 80.5), kWhite, 0));
 
     const CPlanImage none =
-        m_picture->Picture([&] { DrawMarkedNodes(m_grid, std::vector<int>(9, 0)); });
+        m_picture->Picture([&] { DrawMarkedNodes(m_grid, std::vector<int>(9, 0), m_frame); });
     QVERIFY(IsNear(none.At(50.5, 50.5), kWhite, 0));
   }
 };

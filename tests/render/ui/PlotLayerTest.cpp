@@ -38,7 +38,7 @@ class PlotLayerTest : public QObject {
 
   // The arrows start 70 pixels left of the right edge at the height less the bottom margin and
   // run 30 pixels along the first cell's I (green) and J (blue) directions; the "I" and "J"
-  // labels go to their ends.
+  // labels are placed at their ends.
   void gridDirectionsPointAlongTheFirstCell() {
     FrameSettings frame;
     frame.window.width = kWidth, frame.window.height = kHeight;
@@ -72,8 +72,12 @@ class PlotLayerTest : public QObject {
     QVERIFY(!ColourNear(picture, ox + 15 * 0.8, oy - 15 * 0.6, Qt::blue));
     QVERIFY(!ColourNear(picture, ox - 15 * 0.6, oy - 15 * 0.8, Qt::green));
 
-    const CTextLabel* i = labels->GetLabel(0);
-    const CTextLabel* j = labels->GetLabel(1);
+    // Drawing leaves the labels; placed for the window, they stand at the arrows' ends.
+    const CTextLabel* i = labels->PeekLabel(0);
+    const CTextLabel* j = labels->PeekLabel(1);
+    QCOMPARE(i->GetX(), 0.0);
+    QCOMPARE(i->GetFontDirty(), 1);
+    layer.PlaceGridDirectionLabels(frame.window);
     QCOMPARE(i->GetX(), ox + 30 * 0.6);
     QCOMPARE(i->GetY(), oy + 30 * 0.8);
     QCOMPARE(j->GetX(), ox - 30 * 0.8);

@@ -17,6 +17,7 @@
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
 #include "SettingsScope.h"
+#include "SettingsWindow.h"
 #include "formats/BitmapFile.h"
 #include "model/ColorRamp.h"
 #include "model/MeshNode.h"
@@ -93,21 +94,28 @@ class SceneDrawingTest : public QObject {
   Q_OBJECT
 
  private:
-  // One frame as the view draws it, with the displayed extent given.
+  // One frame as the view draws it, with the displayed extent given: the projection kept for
+  // the point conversions, what the frame shows kept in the scene, the frame.
   QImage Frame(CScene& scene, double xMin = 0, double xMax = 100, double yMin = 0,
                double yMax = 100) {
     CGlobalSettings& s = **m_settings;
     s.viewXMin = xMin, s.viewXMax = xMax, s.viewYMin = yMin, s.viewYMax = yMax;
     m_widget->draw = [&] {
+      const FrameSettings frame = MakeFrameSettings(s, xMin, xMax, yMin, yMax);
       scene.SetViewportSize(s.clientWidth, s.clientHeight, s.margin3, s.margin4, s.margin2,
                             s.margin1);
-      scene.SetProjection(xMin, xMax, yMin, yMax);
-      scene.Render(MakeFrameSettings(s, xMin, xMax, yMin, yMax));
+      s.viewSpan =
+          scene.ComputeProjection(xMin, xMax, yMin, yMax, frame.ModelWidth(), frame.ModelHeight());
+      scene.FitToWindow(frame);
+      scene.Render(frame);
     };
     QImage picture = m_widget->grabFramebuffer();
     m_widget->draw = nullptr;
     return picture;
   }
+
+  // What a label drawn by itself takes from the widget's window.
+  static TextLabelFrame WindowText() { return {kWidth, kHeight, 0.0, 0.0}; }
 
   QImage Picture(std::function<void()> draw) {
     m_widget->draw = std::move(draw);
@@ -118,11 +126,11 @@ class SceneDrawingTest : public QObject {
 
   // A scene of a 2 x 2 grid over 0 to 100 in both directions, with its group and layer.
   void Populate(CScene& scene) {
-    scene.Initialize(m_fonts.get());
+    scene.Initialize(m_fonts.get(), SettingsWindow());
     CPlotLayer* layer = scene.AddLayerGroup("mesh", 0)->AddLayer("mesh", 0);
     layer->Initialize("mesh", 0, 0);
     for (int k = 0; k < 4; ++k) m_nodes[k].Set(100.0 * (k % 2), 100.0 * (k / 2), k, 0);
-    scene.ComputeDataExtent(m_nodes.data(), 2, 2, 1);
+    scene.ComputeDataExtent(m_nodes.data(), 2, 2, 1, 0.0);
     scene.GetColorLegend()->SetRange(0.0, 9.0);
   }
 
@@ -177,7 +185,7 @@ class SceneDrawingTest : public QObject {
 
   void sceneWithoutGroupsStaysWhite() {
     CScene scene;
-    scene.Initialize(m_fonts.get());
+    scene.Initialize(m_fonts.get(), SettingsWindow());
     QVERIFY(AllWhite(Frame(scene)));
     // Not even after a group was made and removed again.
     scene.AddLayerGroup("mesh", 0);
@@ -385,21 +393,21 @@ class SceneDrawingTest : public QObject {
     label->SetPosition(100.0, 100.0, 0.0);
     // Drawn twice with the rebuild flag set: the lists are compiled once.
     QImage picture = Picture([&] {
-      label->Draw();
-      label->Draw();
+      label->Draw(WindowText());
+      label->Draw(WindowText());
     });
     QCOMPARE(fonts.bitmapsMade, kGlyphListCount);
     QVERIFY(DarkPixels(picture, 100, 100, 132, 114) > 50);
     // Another size is another font; back to the first, compiled again.
     label->SetFontHeight(20);
-    Picture([&] { label->Draw(); });
+    Picture([&] { label->Draw(WindowText()); });
     label->SetFontHeight(14);
-    Picture([&] { label->Draw(); });
+    Picture([&] { label->Draw(WindowText()); });
     QCOMPARE(fonts.bitmapsMade, 3 * kGlyphListCount);
     // With the flag cleared the label draws whatever its block holds, and builds nothing.
     label->SetBoxStyleOrFontDirty(0);
     label->SetFontHeight(40);
-    picture = Picture([&] { label->Draw(); });
+    picture = Picture([&] { label->Draw(WindowText()); });
     QCOMPARE(fonts.bitmapsMade, 3 * kGlyphListCount);
     const Ink ink = InkOf(picture);
     QCOMPARE(ink.Height(), CFixedAdvanceFonts::InkHeight(14));
@@ -430,8 +438,8 @@ class SceneDrawingTest : public QObject {
         label->SetPosition(100.0, 100.0, 0.0);
         label->SetColorMapOrFontType(c.fontType);
       }
-      const Ink ab = InkOf(Picture([&] { joined->Draw(); }));
-      const Ink aSpaceB = InkOf(Picture([&] { spaced->Draw(); }));
+      const Ink ab = InkOf(Picture([&] { joined->Draw(WindowText()); }));
+      const Ink aSpaceB = InkOf(Picture([&] { spaced->Draw(WindowText()); }));
       // The advance the labels measured the blank with.
       const double blank = spaced->GetTextWidth() - joined->GetTextWidth();
       m_widget->makeCurrent();
@@ -457,7 +465,7 @@ class SceneDrawingTest : public QObject {
     CScene scene;
     int loaded = -1;
     platform.ExpectNotice();
-    Picture([&] { loaded = scene.LoadTexture(1, 0); });
+    Picture([&] { loaded = scene.LoadTexture(1, (*m_settings)->textureNames[0]); });
     QCOMPARE(loaded, 0);
     QCOMPARE(static_cast<int>(platform.Messages().size()), 1);
     const MessageRecord& message = platform.Messages()[0];
@@ -469,7 +477,7 @@ class SceneDrawingTest : public QObject {
     // 200 x 200 texels drawn one to a pixel at the window's corner read back as the bitmap.
     const unsigned int slot0 = (*m_settings)->textureNames[0];
     const QImage picture = Picture([&] {
-      loaded = scene.LoadDefaultTextures();
+      loaded = scene.LoadDefaultTextures(slot0);
       glViewport(0, 0, kWidth, kHeight);
       glMatrixMode(GL_PROJECTION);
       glLoadIdentity();

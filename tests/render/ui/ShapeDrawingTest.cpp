@@ -14,6 +14,7 @@
 #include "PlanPicture.h"
 #include "QtTestMain.h"
 #include "SettingsScope.h"
+#include "SettingsWindow.h"
 #include "model/ColorRamp.h"
 #include "model/MeshNode.h"
 #include "model/ShapeObject.h"
@@ -68,11 +69,17 @@ class ShapeDrawingTest : public QObject {
   Q_OBJECT
 
  private:
+  // The model square over the whole widget, with the settings' origin and model.
+  static FrameSettings Frame() {
+    FrameSettings frame = MakeFrameSettings(*g_pGlobalSettings, 0.0, 100.0, 0.0, 100.0);
+    frame.window = {kSize, kSize, 0, 0, 0, 0};
+    return frame;
+  }
   // The scene's shapes and points with its projection of the model square.
   QImage Picture(CScene& scene, std::function<void(CScene&)> draw) {
     m_widget->draw = [&] {
       scene.SetViewportSize(kSize, kSize, 0, 0, 0, 0);
-      scene.SetProjection(0.0, 100.0, 0.0, 100.0);
+      scene.SetProjection(0.0, 100.0, 0.0, 100.0, 100.0, 100.0);
       draw(scene);
     };
     QImage picture = m_widget->grabFramebuffer();
@@ -80,7 +87,7 @@ class ShapeDrawingTest : public QObject {
     return picture;
   }
   QImage Shapes(CScene& scene) {
-    return Picture(scene, [](CScene& s) { s.DrawShapes(); });
+    return Picture(scene, [](CScene& s) { s.DrawShapes(Frame()); });
   }
   // Display lists go with the context that made them.
   void Release(std::unique_ptr<CScene>& scene) {
@@ -247,7 +254,7 @@ class ShapeDrawingTest : public QObject {
     auto scene = std::make_unique<CScene>();
     scene->SetScatterPoints(points.data(), 3);
     scene->SetMeasuredPoints(&section);
-    const auto draw = [](CScene& s) { s.DrawScatterPoints(); };
+    const auto draw = [](CScene& s) { s.DrawScatterPoints(Frame()); };
     QImage picture = Picture(*scene, draw);
     QVERIFY(IsNear(At(picture, 20.25, 50.25), QColor(0, 0, 255), 3));
     QVERIFY(IsNear(At(picture, 50.25, 50.25), QColor(0, 255, 0), 3));
@@ -273,18 +280,14 @@ class ShapeDrawingTest : public QObject {
     std::vector<CMeshNode> points(1);
     points[0].Set(1070, 2070, 1.0, 0);
     auto scene = std::make_unique<CScene>();
-    scene->Initialize(nullptr);
+    scene->Initialize(nullptr, SettingsWindow());
     CPlotLayer* layer = scene->AddLayerGroup("mesh", 0)->AddLayer("mesh", 0);
     layer->Initialize("mesh", 0, 0);
     layer->SetVisible(0);
     scene->GetColorLegend()->SetVisible(0);
     scene->SetShapes(shapes.data(), 1);
     scene->SetScatterPoints(points.data(), 1);
-    const auto frame = [](CScene& s) {
-      const CGlobalSettings& settings = *g_pGlobalSettings;
-      s.Render(MakeFrameSettings(settings, settings.viewXMin, settings.viewXMax, settings.viewYMin,
-                                 settings.viewYMax));
-    };
+    const auto frame = [](CScene& s) { s.Render(Frame()); };
     QImage picture = Picture(*scene, frame);
     QVERIFY(IsNear(At(picture, 30, 30), QColor(255, 77, 77), 3));
     QVERIFY(IsNear(At(picture, 70.25, 70.25), QColor(0, 0, 255), 3));

@@ -13,6 +13,7 @@
 
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
+#include "SettingsWindow.h"
 #include "app/CommandActions.h"
 #include "app/MainFrame.h"
 #include "model/GlobalSettings.h"
@@ -66,7 +67,7 @@ class DisplayTogglesTest : public QObject {
     CQOVA_GUIView& view = *m_frame->GetView();
     CGlobalSettings& settings = *g_pGlobalSettings;
     CScene& scene = *view.GetScene();
-    scene.Initialize(m_fonts.get());
+    scene.Initialize(m_fonts.get(), SettingsWindow());
     m_mesh.SetUp("mesh", 0, 3, 3, 1);
     {
       CMeshNodeEdit nodes = m_mesh.EditNodes();
@@ -78,7 +79,7 @@ class DisplayTogglesTest : public QObject {
     for (int k = 0; k < 9; ++k) m_values.SetValue(k, k);
     CPlotLayer* layer = scene.AddLayerGroup("mesh", 0)->AddLayer("mesh", 0);
     layer->Initialize("mesh", 0, 0);
-    scene.ComputeDataExtent(m_mesh.Nodes().data(), 3, 3, 1);
+    scene.ComputeDataExtent(m_mesh.Nodes().data(), 3, 3, 1, settings.originZ);
     layer->SetCells(&m_mesh.cells, m_mesh.cellCount);
     layer->SetVariableValues(&m_values);
     m_bed.SetUp("Bed Elevation", 1, 3, 3, 1);

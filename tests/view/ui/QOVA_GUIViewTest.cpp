@@ -2,6 +2,7 @@
 // size, its picture, its conversions and cursors, and what it leaves behind when it closes.
 
 // Before any Qt header: the data store names a member as Qt's keyword macro does.
+#include "SettingsWindow.h"
 #include "model/CaseData.h"
 #include "model/DataSet.h"
 #include "model/Variable.h"
@@ -262,7 +263,7 @@ class QOVA_GUIViewTest : public QObject {
     CScene* scene = view->GetScene();
     QVERIFY(scene);
     g_pGlobalSettings->dataLoaded = 1;
-    scene->Initialize(nullptr);
+    scene->Initialize(nullptr, SettingsWindow());
     CBackgroundImage* image = scene->GetBackgroundImage();
     BitmapImage cells;  // 2 x 1: red, then blue
     cells.width = 2, cells.height = 1;
@@ -271,7 +272,9 @@ class QOVA_GUIViewTest : public QObject {
     CTempFolder folder;
     QVERIFY(WriteBitmapFile(folder.File("cells.bmp"), cells));
     view->makeCurrent();
-    QCOMPARE(image->LoadBitmapFile(folder.File("cells.bmp")), 1);
+    QCOMPARE(image->LoadBitmapFile(folder.File("cells.bmp"),
+                                   g_pGlobalSettings->textureNames[CBackgroundImage::kTextureSlot]),
+             1);
     view->doneCurrent();
     view->State().m_dImageRect = {0.0, 2.0, 0.0, 1.0};
     view->OnDraw();
@@ -299,7 +302,7 @@ class QOVA_GUIViewTest : public QObject {
     auto view = ShowView(400, 300);
     QVERIFY(view);
     CScene* scene = view->GetScene();
-    scene->Initialize(nullptr);
+    scene->Initialize(nullptr, SettingsWindow());
     CPlotLayer* layer = scene->AddLayerGroup("Plane_IJ", 0)->AddLayer("Plane_IJ", 0);
     layer->Initialize("Plane_IJ", 0, 0);
     layer->Style().contourLevels = 9;
@@ -332,7 +335,7 @@ class QOVA_GUIViewTest : public QObject {
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     CScene* scene = view.GetScene();
-    scene->Initialize(nullptr);
+    scene->Initialize(nullptr, SettingsWindow());
     scene->SetPlanView(0);
     g_pGlobalSettings->dataLoaded = 1;
     const int& frames = view.paints;

@@ -1,0 +1,16 @@
+#include "view/KeptPicture.h"
+
+#include "model/GlobalSettings.h"
+#include "render/Scene.h"
+#include "view/ViewFrame.h"
+#include "view/ViewState.h"
+
+PictureSource ViewPictureSource(const CScene* scene, const CGlobalSettings& settings,
+                                const CViewState& state) {
+  PictureSource source;
+  source.showsData = scene && settings.dataLoaded != 0;
+  source.sceneRevision = scene ? scene->GetRevision() : 0;
+  source.frame = MakeViewFrame(settings, state);
+  source.imageWindow = state.m_dImageRect;
+  return source;
+}
