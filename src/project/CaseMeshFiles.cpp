@@ -314,8 +314,8 @@ void ShowRowsTaken(int rows) {
 }
 
 // The file parsed now: by the check's rules when the check passed it and it has changed since,
-// so that a fault gives the check's message; else as the loader reads, numbers apart by any
-// white space.
+// so that a fault gives the check's message (and a file that passes those rules in the right
+// orientation counts as checked); else as the loader reads, numbers apart by any white space.
 bool ReadArrays(CGeometryReads* reads, const std::string& path, bool levelsInHeader,
                 MeshSource& source) {
   const bool recheck = reads && reads->ChangedSinceCheck(path);
@@ -330,7 +330,8 @@ bool ReadArrays(CGeometryReads* reads, const std::string& path, bool levelsInHea
   if (!ReportFileOutcome(read.outcome)) return false;
   source.header = read.record;
   source.arrays = std::move(arrays);
-  if (fingerprint) source.record = reads->Remember(path, *fingerprint, read.record, false);
+  const bool passedCheck = recheck && !source.arrays->Misoriented();
+  if (fingerprint) source.record = reads->Remember(path, *fingerprint, read.record, passedCheck);
   return true;
 }
 

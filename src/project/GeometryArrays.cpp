@@ -72,6 +72,14 @@ bool GeometryArrays::CanTakeFrom(const CMeshBlock& mesh, const CDataSet& data) {
          FindInitialVariables(data).Complete(count);
 }
 
+bool GeometryArrays::Misoriented() const {
+  const auto ni = static_cast<std::size_t>(header.ni);
+  if (header.NodeCount() <= 0 || nodes.size() != static_cast<std::size_t>(header.NodeCount()) ||
+      nodes.size() <= ni)
+    return false;
+  return TurnsClockwise(header, nodes[0], nodes[1], nodes[ni]);
+}
+
 int GeometryArrays::CountWetNodes(const CMeshBlock& mesh) {
   return static_cast<int>(
       std::count_if(mesh.Nodes().begin(), mesh.Nodes().end(),

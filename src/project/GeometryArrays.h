@@ -26,6 +26,18 @@ struct MeshExtent {
   void AddElevation(double z);
 };
 
+// What the geometry check calls misoriented: the mesh's I direction turns clockwise onto its J
+// direction, as the first node, the next along I and the first of the second row tell. A mesh
+// of a single row or column has no such turn.
+template <typename Node>
+bool TurnsClockwise(const GeometryHeader& header, const Node& origin, const Node& alongI,
+                    const Node& alongJ) {
+  if (header.ni < 2 || header.nj < 2) return false;
+  const double turn =
+      (alongI.x - origin.x) * (alongJ.y - origin.y) - (alongJ.x - origin.x) * (alongI.y - origin.y);
+  return turn < 0.0;
+}
+
 struct GeometryArrays {
   static constexpr int kDeadCode = -10000;
 
@@ -49,6 +61,9 @@ struct GeometryArrays {
   // What tells that a loaded mesh's nodes and initial values are still as loaded.
   static ContentDigestValue NodesAndValuesDigest(const CMeshBlock& mesh, const CDataSet& data);
   static int CountWetNodes(const CMeshBlock& mesh);
+
+  // Every node read and the mesh misoriented (TurnsClockwise).
+  bool Misoriented() const;
 };
 
 // Fills the arrays as the reader hands over the nodes; with showsProgress the progress bar

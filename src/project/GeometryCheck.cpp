@@ -35,14 +35,7 @@ class COrientationNodes : public IGeometryNodeSink {
     if (n == m_header.ni) m_alongJ = node;
   }
 
-  // The mesh runs the wrong way when its I direction turns clockwise onto its J direction. A
-  // mesh of a single row or column has no such turn.
-  bool Misoriented() const {
-    if (m_header.ni < 2 || m_header.nj < 2) return false;
-    const double turn = (m_alongI.x - m_origin.x) * (m_alongJ.y - m_origin.y) -
-                        (m_alongJ.x - m_origin.x) * (m_alongI.y - m_origin.y);
-    return turn < 0.0;
-  }
+  bool Misoriented() const { return TurnsClockwise(m_header, m_origin, m_alongI, m_alongJ); }
 
  private:
   GeometryHeader m_header;

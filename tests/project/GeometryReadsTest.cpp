@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -149,6 +150,15 @@ class GeometryReadsTest : public MeshFileTest {
 
   int Opens(const std::string& path) const { return platform.OpenCount(path); }
 
+  // A modification time ahead of the clock: the file counts as just written for the test's
+  // whole run, however slowly it runs.
+  static void KeepFromSettling(const std::string& path) {
+    timespec times[2] = {{0, UTIME_OMIT}, {}};
+    ASSERT_EQ(clock_gettime(CLOCK_REALTIME, &times[1]), 0);
+    times[1].tv_sec += 3600;
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  }
+
   // Puts the file's old modification time back after a rewrite.
   static void RewriteKeepingItsTime(const std::string& path, const std::string& bytes) {
     struct stat before {};
@@ -189,11 +199,14 @@ TEST_F(GeometryReadsTest, ACheckPassesAnUnchangedFileWithoutParsingItAndJudgesAC
   };
   for (bool settledFirst : {true, false}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.what) + (settledFirst ? ", settled" : ", just written"));
+      SCOPED_TRACE(std::string(c.what) + (settledFirst ? ", settled" : ", not yet settled"));
       CTestPlatform casePlatform;
       ForgetReads();
       const std::string path = folder.Write("river.geo", good);
-      if (settledFirst) WaitUntilSettled({path});
+      if (settledFirst)
+        WaitUntilSettled({path});
+      else
+        KeepFromSettling(path);
       EXPECT_EQ(Check(Base(), false), 1);
       switch (c.change) {
         case Change::None:
@@ -316,6 +329,7 @@ TEST_F(GeometryReadsTest, AFileChangedBetweenTheCheckAndTheLoadIsReadAgainByTheC
       RewriteKeepingItsTime(path, c.bytes);
     else
       folder.Write("river.geo", c.bytes);
+    WaitUntilSettled({path});
     if (c.text) {
       casePlatform.ExpectNotice();
       EXPECT_EQ(Load(path), 0);
@@ -328,6 +342,9 @@ TEST_F(GeometryReadsTest, AFileChangedBetweenTheCheckAndTheLoadIsReadAgainByTheC
     }
     EXPECT_EQ(casePlatform.OpenCount(path), c.opens);
     if (!c.text) {
+      // Read by the check's rules and found in order, the file counts as checked.
+      EXPECT_EQ(Check(Base(), false), 1);
+      EXPECT_EQ(casePlatform.OpenCount(path), c.opens);
       EXPECT_EQ(Loaded(), PlainLoad(path));
     }
   }
