@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "io/ContentDigest.h"
 #include "model/DataSet.h"
 #include "model/MeshBlock.h"
 #include "project/ProjectFileSupport.h"
@@ -18,11 +17,6 @@ constexpr const char* kWaterSurface = "Initial Water Surface";
 constexpr const char* kBed = "Initial Bed Elevation";
 constexpr const char* kRoughness = "Bed Roughness";
 constexpr const char* kInitialBed = "IniBed";
-
-template <typename T>
-void AddArray(CContentDigest& digest, const LargeVector<T>& values) {
-  digest.Add(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
-}
 
 // The four initial variables, null for one the data set lacks or of another size.
 struct InitialVariables {
@@ -55,15 +49,14 @@ void MeshExtent::AddPoint(double x, double y) {
 
 void MeshExtent::AddElevation(double z) { zMin = std::min(zMin, z), zMax = std::max(zMax, z); }
 
-ContentDigestValue GeometryArrays::NodesAndValuesDigest(const CMeshBlock& mesh,
-                                                        const CDataSet& data) {
-  CContentDigest digest;
-  AddArray(digest, mesh.Nodes());
+GeometryArrays::Revisions GeometryArrays::RevisionsOf(const CMeshBlock& mesh,
+                                                      const CDataSet& data) {
   const InitialVariables initial = FindInitialVariables(data);
-  for (const CVariable* variable :
-       {initial.waterSurface, initial.bed, initial.roughness, initial.initialBed})
-    if (variable) AddArray(digest, variable->GetValues());
-  return digest.Value();
+  const auto revision = [](const CVariable* variable) {
+    return variable ? variable->Revision() : std::uint64_t{0};
+  };
+  return {mesh.Revision(), revision(initial.waterSurface), revision(initial.bed),
+          revision(initial.roughness), revision(initial.initialBed)};
 }
 
 bool GeometryArrays::CanTakeFrom(const CMeshBlock& mesh, const CDataSet& data) {

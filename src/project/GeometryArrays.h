@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "formats/GeometryFile.h"
-#include "io/ContentDigest.h"
 #include "model/LargeArrays.h"
 #include "model/MeshNode.h"
 #include "model/Variable.h"
@@ -58,8 +57,15 @@ struct GeometryArrays {
   // Whether the data set holds the four initial variables, each with a value per node of the
   // mesh, a single layer of NI x NJ nodes: what TakeFrom takes.
   static bool CanTakeFrom(const CMeshBlock& mesh, const CDataSet& data);
-  // What tells that a loaded mesh's nodes and initial values are still as loaded.
-  static ContentDigestValue NodesAndValuesDigest(const CMeshBlock& mesh, const CDataSet& data);
+  // What tells that a loaded mesh's nodes and initial values are still as loaded: the
+  // revisions of the block and of the four variables, which every change raises to a number
+  // never seen before (model/Revision.h).
+  struct Revisions {
+    std::uint64_t mesh = 0;
+    std::uint64_t waterSurface = 0, bed = 0, roughness = 0, initialBed = 0;
+    bool operator==(const Revisions&) const = default;
+  };
+  static Revisions RevisionsOf(const CMeshBlock& mesh, const CDataSet& data);
   static int CountWetNodes(const CMeshBlock& mesh);
 
   // Every node read and the mesh misoriented (TurnsClockwise).

@@ -136,7 +136,7 @@ void CGeometryReads::DropStaged() { m_stage.reset(); }
 
 void CGeometryReads::SetShownMesh(const CMeshBlock& mesh, const CDataSet& data,
                                   const std::string& meshName, const GeometryFileRecord& source) {
-  m_shown = {&mesh, meshName, source, GeometryArrays::NodesAndValuesDigest(mesh, data)};
+  m_shown = {&mesh, meshName, source, GeometryArrays::RevisionsOf(mesh, data)};
 }
 
 std::optional<CGeometryReads::FoundMesh> CGeometryReads::FindShownMesh(
@@ -148,7 +148,7 @@ std::optional<CGeometryReads::FoundMesh> CGeometryReads::FindShownMesh(
     CDataSet* data = caseData->PeekDataSet(meshName);
     if (!mesh || mesh != m_shown->mesh || !data) continue;
     if (!GeometryArrays::CanTakeFrom(*mesh, *data) ||
-        GeometryArrays::NodesAndValuesDigest(*mesh, *data) != m_shown->nodesAndValues)
+        GeometryArrays::RevisionsOf(*mesh, *data) != m_shown->revisions)
       return std::nullopt;
     return FoundMesh{mesh, data, m_shown->source.header};
   }

@@ -84,7 +84,7 @@ class CGeometryReads {
     const CMeshBlock* mesh = nullptr;  // compared, never followed until found in the store
     std::string meshName;
     GeometryFileRecord source;
-    ContentDigestValue nodesAndValues;
+    GeometryArrays::Revisions revisions;  // of the mesh as loaded
   };
   struct StagedArrays {
     GeometryArrays arrays;

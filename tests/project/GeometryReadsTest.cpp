@@ -357,16 +357,18 @@ TEST_F(GeometryReadsTest, ACaseCopyIsParsedOnlyWhenItsBytesOrTheShownMeshDiffer)
   const std::string project = Geometry("4 3");
   std::string oneDigit = project;
   oneDigit[oneDigit.rfind('3')] = '4';
+  enum class Edit { None, Value, Node };
   struct Case {
     const char* what;
     std::string copy;
-    bool editShownMesh;
+    Edit editOfShownMesh;
     int opens;  // of the copy, by its check and its load
   } cases[] = {
-      {"the same bytes", project, false, 1},
-      {"one digit apart", oneDigit, false, 2},
-      {"another size: a blank line more", project + "\n", false, 1},
-      {"the same bytes, the shown mesh edited since", project, true, 2},
+      {"the same bytes", project, Edit::None, 1},
+      {"one digit apart", oneDigit, Edit::None, 2},
+      {"another size: a blank line more", project + "\n", Edit::None, 1},
+      {"the same bytes, a value of the shown mesh edited since", project, Edit::Value, 2},
+      {"the same bytes, a node of the shown mesh moved since", project, Edit::Node, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -378,7 +380,8 @@ TEST_F(GeometryReadsTest, ACaseCopyIsParsedOnlyWhenItsBytesOrTheShownMeshDiffer)
     CTestPlatform casePlatform;
     EXPECT_EQ(Check(Base(), true), 1);
     EXPECT_EQ(Load(path), 1);
-    if (c.editShownMesh) Data()->GetVariable("Bed Roughness")->SetValue(1, 0.5);
+    if (c.editOfShownMesh == Edit::Value) Data()->GetVariable("Bed Roughness")->SetValue(1, 0.5);
+    if (c.editOfShownMesh == Edit::Node) Mesh()->MoveNode(1, 10.5, 1000.25);
 
     EXPECT_EQ(Check(CaseBase(), true), 1);
     EXPECT_EQ(Load(copy), 1);
