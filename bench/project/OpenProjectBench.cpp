@@ -1,10 +1,14 @@
-// The core half of opening a project against the mesh load alone, on a 1000 x 1000 case with 30
-// runs' results: the project file read, the case scan, the newest-run choice over the case
-// folder and the mesh load should cost at most a fifth more than loading the mesh by itself.
-// The geometry check, which reads the whole mesh file once more, is timed apart.
-// OpenMs, LoadMs, CheckMs: medians of the timed runs; OfLoad: OpenMs over LoadMs; CheckOfLoad:
-// CheckMs over LoadMs. Each timed run starts with the mesh released, and the two roads take
-// turns in going first.
+// Opening a geometry named on the command line, as the window does it, against the mesh load
+// alone, on a 1000 x 1000 mesh whose case folder holds the same mesh and the final flow results
+// of its run: the document's vetting of the file, then the view's initial update through the
+// view's own families (the project's mesh shown, Run > Load of the case, its newest results,
+// the variable shown), without drawing. The geometry is parsed once and the case's copy read
+// raw, so what the open costs beyond the load is the parse of the results, which hold more
+// numbers than the mesh, and the building of the case shown: OfLoad should stay below 5.
+// OpenMs, LoadMs: medians of the timed runs; OfLoad: OpenMs over LoadMs; GeometryReads and
+// CaseGeometryReads: how often an open opened the project's geometry file and the case's copy
+// (line 1 for the case tree, then the bytes compared). Each timed run starts from a program
+// that has read nothing, and the two roads take turns in going first.
 
 #include <benchmark/benchmark.h>
 
@@ -12,55 +16,201 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "BenchRiver.h"
+#include "io/NumberFormat.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
-#include "project/LatestRunResults.h"
-#include "project/ModelFileLoader.h"
+#include "model/TreeControl.h"
+#include "platform/Platform.h"
+#include "project/GeometryDocument.h"
 #include "project/Project.h"
-#include "project/ProjectFile.h"
 #include "project/ProjectList.h"
+#include "render/Scene.h"
+#include "view/ActivationHost.h"
+#include "view/BoundaryReload.h"
+#include "view/CaseLoading.h"
+#include "view/DataActivation.h"
+#include "view/ProjectCommands.h"
+#include "view/ProjectFileReader.h"
+#include "view/ProjectFileWriter.h"
+#include "view/ProjectHost.h"
+#include "view/VariableDisplay.h"
+#include "view/VariableDisplayHost.h"
+#include "view/ViewContext.h"
+#include "view/ViewState.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kSide = 1000;
-constexpr int kRuns = 30;
 
 using Seconds = std::chrono::duration<double>;
 
-// The case folder with its mesh and the final flow and sediment results of every run, the
-// newest run written last; the results are short, since only their names and times are read.
-void MakeRuns(const fs::path& caseFolder) {
-  const auto start = fs::file_time_type::clock::now() - std::chrono::hours(1);
-  for (int k = 1; k <= kRuns; ++k) {
-    for (const char* extension : {".flw", ".sdm"}) {
-      const fs::path path = caseFolder / ("river_Run-" + std::to_string(k) + "(0)" + extension);
-      if (!IsBenchFileMade(path.string())) std::ofstream(path, std::ios::binary) << "0 1 2\n";
-      fs::last_write_time(path, start + std::chrono::seconds(k));
-    }
+// The case's final flow results at one hour, one entry per node in node order.
+void MakeFlowResults(const fs::path& path) {
+  if (IsBenchFileMade(path.string())) return;
+  std::string text = "3600.0\t7.5\t4\r\n";
+  text.reserve(96u * kSide * kSide);
+  for (int n = 0; n < kSide * kSide; ++n) {
+    const std::string number = std::to_string(n + 1);
+    text += number + '\t' + number + '\t' + std::to_string(n / kSide + 1) + '\t' +
+            std::to_string(n % kSide + 1) + "\r\n0.0\t0.5\t0.01\r\n";
+    AppendFixed8(text, 11.5);
+    text += '\t';
+    AppendFixed8(text, 10.0);
+    text += "\t0.1\t0.2\t0\r\n";
   }
+  std::ofstream(path, std::ios::binary) << text;
 }
 
-std::string MakeProjectFile(const std::string& basePath, const std::string& meshPath) {
-  CProjectFileContent content;
-  content.files.meshPath = meshPath;
-  content.files.flowPath = fs::path(meshPath).parent_path().string() + "/river_Run-30(0).flw";
-  content.view = {0.0, 1000.0, 0.0, 1000.0, 0.0, 0.0, 0.0};
-  content.general.mesh = content.general.boundary = content.general.shading = 1;
-  content.contour.currentMax = 12.5;
-  content.contour.lineNumber = 10;
-  content.variable.variableName = "Bed Elevation";
-  content.variable.meshRun = "Case-1";
-  content.variable.flowRun = "Run-30";
-  const std::string path = basePath + ".qova";
-  if (!WriteProjectFile(content, "river", path)) return std::string();
-  return path;
-}
+// A window surface that shows nothing.
+class CQuietSurface : public IViewSurface {
+ public:
+  void Redraw() override {}
+  void ScreenToWorld(int x, int y, double& worldX, double& worldY) override {
+    worldX = x;
+    worldY = y;
+  }
+  void WorldToScreen(double worldX, double worldY, int& x, int& y) override {
+    x = static_cast<int>(worldX);
+    y = static_cast<int>(worldY);
+  }
+  int ClientWidth() const override { return 1280; }
+  int ClientHeight() const override { return 1024; }
+  void MakeCurrent() override {}
+};
+
+// The program as the window wires it, the window's own parts doing nothing: the document, then
+// the view's families with the view's answers to their hosts.
+class CWindowlessProgram : public IProjectHost,
+                           public IActivationHost,
+                           public IVariableDisplayHost {
+ public:
+  explicit CWindowlessProgram(CGlobalSettings& settings)
+      : m_projects(&m_store),
+        m_scene(std::make_unique<CScene>()),
+        m_context{&settings, &m_store, &m_projects, m_scene.get(), &m_surface, nullptr},
+        m_commands(m_context, m_state, *this),
+        m_reader(m_context, m_state, *this),
+        m_writer(m_context, m_state, *this),
+        m_caseLoading(m_context, m_state, *this),
+        m_reload(m_context, m_state),
+        m_activation(m_context, m_state, *this),
+        m_display(m_context, m_state, *this) {
+    m_document.SetSaveShownProject([this] { m_commands.WriteOpenProjectFile(); });
+    m_document.SetGeometryReads(&m_projects.GeometryReads());
+  }
+
+  // What the program does with the file named on its command line.
+  bool Open(const std::string& path) {
+    if (!m_document.OnOpenDocument(path)) return false;
+    m_commands.OnInitialUpdate();
+    return true;
+  }
+  const CViewState& State() const { return m_state; }
+
+  int ActivateDataSet(int kind, const std::string& path, int stage) override {
+    return m_activation.ActivateDataSet(kind, path, stage);
+  }
+  void RefreshVariableDisplay() override { m_display.RefreshVariableDisplay(); }
+  void LoadLatestRunResults(const std::string& geometryFile) override {
+    m_caseLoading.LoadLatestRunResults(geometryFile);
+  }
+  void OnRunLoad() override { m_caseLoading.OnRunLoad(); }
+  int ReadProjectFile(const std::string& path) override { return m_reader.ReadProjectFile(path); }
+  int WriteProjectFile(const std::string& path) override { return m_writer.WriteProjectFile(path); }
+  void ReloadBoundaryData(const std::string& nodeStringFile, int reload) override {
+    m_reload.ReloadBoundaryData(nodeStringFile, reload);
+  }
+  void ReplaceScene() override {
+    m_scene = std::make_unique<CScene>();
+    m_context.scene = m_scene.get();
+  }
+  void AttachTrees(CProject& project) override {
+    project.SetProjectTreePanel(&m_fileView);
+    project.SetDataTreeCtrl(&m_variableView);
+  }
+  ITreeControl* VariableViewTree() override { return &m_variableView; }
+  bool RestartMeshTimer() override { return true; }
+
+  void OnSaveChangesToCurrentRun() override {}
+  void CloseWizard() override {}
+  void CloseHistoryPlayer() override {}
+  void CloseDataProbe() override {}
+  void ShowHistoryPlayer(int, int) override {}
+  void LoadPointDataFile(const std::string&) override {}
+  void OnFileImportScatterPoints() override {}
+  void OnFileImportDem() override {}
+  void LoadBackgroundImage(const std::string&) override {}
+  void OnFileImportBitmapImage() override {}
+  int LoadShapeFileLayer(const std::string&, int, int) override { return 0; }
+  void SetDocumentTitle(const std::string&) override {}
+  void SetCasePaneText(const std::string&) override {}
+  void SetCursorPaneText(const std::string&) override {}
+  void ResetXYPlot() override {}
+  void EmptyTrees() override {}
+  void ClearWindow() override {}
+  void Show3DPlotControlBar(bool) override {}
+  void BuildPlaneLayer(int, const std::string&, int, int) override {}
+  void OnPlaneIJ() override {}
+  void OnChangePlaneNumber() override {}
+  void InterpolateBedFromCrossSections() override {}
+  int GetXYSeriesCount() override { return 1; }
+  void AddXYSeries(const std::string&, int) override {}
+  void SetXYGraphTitle(const std::string&) override {}
+  void SetXYXAxisTitle(const std::string&) override {}
+  void SetXYYAxisTitle(const std::string&) override {}
+  void SetXYRightAxisTitle(const std::string&) override {}
+  void SetXYRanges(double, double, double, double) override {}
+  void SetXYPointCount(int, int) override {}
+  void SetPlaneSliderPosition(int) override {}
+  void SetPlaneNameText(const std::string&) override {}
+  void Redraw() override {}
+
+ private:
+  CCaseDataList m_store;
+  CProjectList m_projects;
+  std::unique_ptr<CScene> m_scene;
+  CQuietSurface m_surface;
+  CDetachedTreeControl m_fileView, m_variableView;
+  CViewState m_state;
+  CViewContext m_context;
+  CGeometryDocument m_document;
+  CProjectCommands m_commands;
+  CProjectFileReader m_reader;
+  CProjectFileWriter m_writer;
+  CCaseLoading m_caseLoading;
+  CBoundaryReload m_reload;
+  CDataActivation m_activation;
+  CVariableDisplay m_display;
+};
+
+// Counts the files the readers open; no message boxes, so every message takes its default.
+class COpenCounter : public IFileOpens {
+ public:
+  COpenCounter() : m_previous(g_pPlatform) {
+    m_platform.fileOpens = this;
+    g_pPlatform = &m_platform;
+  }
+  ~COpenCounter() override { g_pPlatform = m_previous; }
+  void Opened(const std::string& path) override { ++m_opens[fs::path(path).lexically_normal()]; }
+  int Count(const std::string& path) const {
+    const auto found = m_opens.find(fs::path(path).lexically_normal());
+    return found == m_opens.end() ? 0 : found->second;
+  }
+  void Forget() { m_opens.clear(); }
+
+ private:
+  CPlatform m_platform;
+  CPlatform* m_previous;
+  std::map<fs::path, int> m_opens;
+};
 
 double Median(std::vector<Seconds> times) {
   std::sort(times.begin(), times.end());
@@ -68,72 +218,68 @@ double Median(std::vector<Seconds> times) {
 }
 
 void OpenProjectAgainstLoad(benchmark::State& state) {
-  const fs::path folder = MakeBenchFolder("qova-bench-open-project");
+  const fs::path folder = MakeBenchFolder("qova-bench-open-geometry");
   CGlobalSettings settings;
   CGlobalSettings* previous = g_pGlobalSettings;
   InstallBenchSettings(settings, folder);
-  settings.meshRunName = "Case-1";
   const fs::path caseFolder = folder / "river_Case-1";
   fs::create_directories(caseFolder);
-  const std::string meshPath = MakeChannelGeometry(caseFolder, kSide);
-  MakeRuns(caseFolder);
-  const std::string projectFile = MakeProjectFile(settings.projectBasePath, meshPath);
-  if (projectFile.empty()) state.SkipWithError("project file not written");
+  const std::string geometry = MakeChannelGeometry(folder, kSide);
+  const std::string caseGeometry = (caseFolder / "river.geo").string();
+  if (!IsBenchFileMade(caseGeometry)) fs::copy_file(geometry, caseGeometry);
+  const fs::path flowResults = caseFolder / "river_Run-1(0).flw";
+  MakeFlowResults(flowResults);
+  COpenCounter counter;
 
-  CCaseDataList store;
-  CProjectList projects(&store);
-  projects.AddProject(settings.projectBasePath, settings.projectBasePath);
-  CProject& project = *projects.GetProject(settings.projectBasePath);
-
-  const auto release = [&] {
-    store.RemoveById(0);
-    store.AddCaseData(settings.projectBasePath, 0);
-  };
   const auto timed = [](auto&& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return Seconds(std::chrono::steady_clock::now() - start);
   };
   const auto load = [&] {
-    if (!project.LoadMesh(meshPath, settings.projectBasePath)) state.SkipWithError("not loaded");
+    CCaseDataList store;
+    CProjectList projects(&store);
+    InstallBenchSettings(settings, folder);
+    projects.AddProject(settings.projectBasePath, settings.projectBasePath);
+    store.AddCaseData(settings.projectBasePath, 0);
+    Seconds taken = timed([&] {
+      if (!projects.GetProject(settings.projectBasePath)
+               ->LoadMesh(geometry, settings.projectBasePath))
+        state.SkipWithError("not loaded");
+    });
+    return taken;
   };
+  int geometryReads = 0, caseGeometryReads = 0;
   const auto open = [&] {
-    const auto content = ReadProjectFile(projectFile, "river");
-    if (!content || content->variable.caseNumber != 1) state.SkipWithError("project file");
-    project.ScanCases();
-    if (project.Cases().GetCount() != 1) state.SkipWithError("cases not found");
-    const LatestRunResults newest =
-        ChooseLatestRunResults(ListRunResultsFiles(caseFolder.string(), "river", false), false);
-    if (newest.flowRunName != "Run-30") state.SkipWithError("newest run not found");
-    load();
-  };
-  const auto check = [&] {
-    CModelFileLoader loader;
-    loader.importNodeStrings = 0;
-    if (!loader.CheckGeometryFile((caseFolder / "river").string()))
-      state.SkipWithError("geometry check failed");
+    counter.Forget();
+    auto program = std::make_unique<CWindowlessProgram>(settings);
+    Seconds taken = timed([&] {
+      if (!program->Open(geometry)) state.SkipWithError("not opened");
+    });
+    if (program->State().m_strFlowResultsFile != flowResults.string())
+      state.SkipWithError("the newest results are not shown");
+    geometryReads = counter.Count(geometry);
+    caseGeometryReads = counter.Count(caseGeometry);
+    return taken;
   };
 
-  std::vector<Seconds> loads, opens, checks;
+  std::vector<Seconds> loads, opens;
   bool loadFirst = true;
   for (auto _ : state) {
     for (int turn = 0; turn < 2; ++turn) {
-      release();
       if ((turn == 0) == loadFirst)
-        loads.push_back(timed(load));
+        loads.push_back(load());
       else
-        opens.push_back(timed(open));
+        opens.push_back(open());
     }
-    checks.push_back(timed(check));
     loadFirst = !loadFirst;
   }
   const double loadSeconds = Median(loads);
   state.counters["LoadMs"] = 1000.0 * loadSeconds;
   state.counters["OpenMs"] = 1000.0 * Median(opens);
-  state.counters["CheckMs"] = 1000.0 * Median(checks);
   state.counters["OfLoad"] = Median(opens) / loadSeconds;
-  state.counters["CheckOfLoad"] = Median(checks) / loadSeconds;
-  release();
+  state.counters["GeometryReads"] = geometryReads;
+  state.counters["CaseGeometryReads"] = caseGeometryReads;
   g_pGlobalSettings = previous;
 }
 BENCHMARK(OpenProjectAgainstLoad)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -20,6 +20,7 @@
 #include "io/Paths.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtPlatform.h"
+#include "project/ProjectList.h"
 #include "view/CommandRouter.h"
 #include "view/ui/QOVA_GUIView.h"
 
@@ -115,6 +116,7 @@ bool CQOVA_GUIApp::InitInstance(const std::vector<std::string>& arguments) {
   CQOVA_GUIView* view = m_frame->GetView();
   m_document.SetView(view);
   m_document.SetSaveShownProject([view] { view->WriteOpenProjectFile(); });
+  m_document.SetGeometryReads(&view->Projects().GeometryReads());
   view->SetDocumentTitleHandler([this](const std::string& title) { m_document.SetTitle(title); });
   for (CTreeViewBar* panel : {m_frame->m_wndFileView, m_frame->m_wndVariableView})
     panel->Tree()->SetUpdateAllViews([this](int hint) { m_document.UpdateAllViews(hint); });

@@ -19,10 +19,11 @@ class CQOVA_GUIDoc {
   void SetView(CQOVA_GUIView* view) { m_view = view; }
   void SetFrameWindow(QWidget* frame) { m_frame = frame; }
 
-  // See CGeometryDocument::SetSaveShownProject.
+  // See CGeometryDocument::SetSaveShownProject and SetGeometryReads.
   void SetSaveShownProject(std::function<void()> save) {
     m_geometry.SetSaveShownProject(std::move(save));
   }
+  void SetGeometryReads(CGeometryReads* reads) { m_geometry.SetGeometryReads(reads); }
 
   // An empty document, "Untitled"; nothing else changes.
   bool OnNewDocument();

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "io/ContentDigest.h"
+#include "io/FileIdentity.h"
 #include "io/LineReader.h"
 #include "io/ReplacementFile.h"
 #include "io/TextFields.h"
@@ -168,6 +170,45 @@ class CContentSource : public IGeometryNodeSource {
 
 FileOutcome SaveError(FileStatus status) { return {status, kSaveError, kSaveErrorCaption}; }
 
+// The fingerprint of a reading that passed, once the rest of the file has been digested; none
+// when the file changed while it was read.
+std::optional<FileFingerprint> FingerprintOfReading(CLineReader& in, const FileIdentity& opened,
+                                                    const CContentDigest& digest) {
+  if (!in.ReadRest()) return std::nullopt;
+  const std::optional<FileIdentity> now = in.OpenedIdentity();
+  const ContentDigestValue value = digest.Value();
+  if (!now || *now != opened || value.length != opened.size) return std::nullopt;
+  return FileFingerprint{opened, value, IsSettled(*now)};
+}
+
+FileRead<GeometryHeader> ReadGeometryFrom(const std::string& path, GeometryFileLimits limits,
+                                          IGeometryNodeSink& sink,
+                                          std::optional<FileFingerprint>* fingerprint) {
+  FileRead<GeometryHeader> result;
+  CContentDigest digest;
+  CLineReader in(path, fingerprint ? &digest : nullptr);
+  const std::optional<FileIdentity> opened = in.OpenedIdentity();
+  if (!in.IsOpen()) {
+    result.outcome = GeometryFileNotPresent();
+    return result;
+  }
+  result.record = ReadHeaderLine(in);
+  const bool checked = limits.lines == GeometryLines::Checked;
+  result.outcome = checked
+                       ? JudgeCheckedHeader(result.record, limits.levelsExpected)
+                       : JudgeNumbersHeader(result.record, limits.levelsExpected, FileSize(path));
+  if (!result.Ok()) return result;
+  if (!sink.Begin(result.record)) {
+    result.outcome = FileOutcome::Cancelled();
+    return result;
+  }
+  result.outcome =
+      checked ? ReadCheckedLines(in, result.record, sink) : ReadNumbers(in, result.record, sink);
+  if (fingerprint && result.Ok() && opened)
+    *fingerprint = FingerprintOfReading(in, *opened, digest);
+  return result;
+}
+
 }  // namespace
 
 FileOutcome GeometryFileNotPresent() {
@@ -188,25 +229,14 @@ FileRead<GeometryHeader> ReadGeometryHeader(const std::string& path) {
 
 FileRead<GeometryHeader> ReadGeometryFile(const std::string& path, GeometryFileLimits limits,
                                           IGeometryNodeSink& sink) {
-  FileRead<GeometryHeader> result;
-  CLineReader in(path);
-  if (!in.IsOpen()) {
-    result.outcome = GeometryFileNotPresent();
-    return result;
-  }
-  result.record = ReadHeaderLine(in);
-  const bool checked = limits.lines == GeometryLines::Checked;
-  result.outcome = checked
-                       ? JudgeCheckedHeader(result.record, limits.levelsExpected)
-                       : JudgeNumbersHeader(result.record, limits.levelsExpected, FileSize(path));
-  if (!result.Ok()) return result;
-  if (!sink.Begin(result.record)) {
-    result.outcome = FileOutcome::Cancelled();
-    return result;
-  }
-  result.outcome =
-      checked ? ReadCheckedLines(in, result.record, sink) : ReadNumbers(in, result.record, sink);
-  return result;
+  return ReadGeometryFrom(path, limits, sink, nullptr);
+}
+
+FileRead<GeometryHeader> ReadGeometryFile(const std::string& path, GeometryFileLimits limits,
+                                          IGeometryNodeSink& sink,
+                                          std::optional<FileFingerprint>& fingerprint) {
+  fingerprint.reset();
+  return ReadGeometryFrom(path, limits, sink, &fingerprint);
 }
 
 FileRead<GeometryFileContent> ReadGeometryFile(const std::string& path, GeometryFileLimits limits) {

@@ -10,9 +10,11 @@
 // numbers, which is what a mesh of millions of nodes needs. Either way the nodes go to a sink
 // as they are read rather than into a copy of the whole mesh.
 
+#include <optional>
 #include <string>
 
 #include "formats/FileOutcome.h"
+#include "io/FileFingerprint.h"
 #include "model/LargeArrays.h"
 
 struct GeometryNode {
@@ -101,6 +103,13 @@ FileRead<GeometryHeader> ReadGeometryHeader(const std::string& path);
 // The record is line 1 as read.
 FileRead<GeometryHeader> ReadGeometryFile(const std::string& path, GeometryFileLimits limits,
                                           IGeometryNodeSink& sink);
+// The same, also taking the fingerprint of the file for a reading that passed: the digest of
+// every byte (what the reading did not look at is read raw after it) and the identity of the
+// file opened. `fingerprint` stays empty after a refusal, and when the file changed while it
+// was read.
+FileRead<GeometryHeader> ReadGeometryFile(const std::string& path, GeometryFileLimits limits,
+                                          IGeometryNodeSink& sink,
+                                          std::optional<FileFingerprint>& fingerprint);
 // The same, keeping the nodes.
 FileRead<GeometryFileContent> ReadGeometryFile(const std::string& path, GeometryFileLimits limits);
 

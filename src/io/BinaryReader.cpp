@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+#include "platform/Platform.h"
+
 static_assert(sizeof(off_t) == 8, "64-bit file offsets are needed for large histories");
 
 namespace {
@@ -37,6 +39,7 @@ bool CBinaryReader::Open(const std::string& path) {
   Close();
   m_file = std::fopen(path.c_str(), "rb");
   if (!m_file) return false;
+  NoteFileOpened(path);
   if (fseeko(m_file, 0, SEEK_END) != 0) {
     Close();
     return false;

@@ -7,7 +7,9 @@
 #include <system_error>
 #include <type_traits>
 
+#include "io/ContentDigest.h"
 #include "io/TextFields.h"
+#include "platform/Platform.h"
 
 namespace {
 constexpr std::size_t kBlockSize = 1 << 20;
@@ -15,8 +17,12 @@ constexpr std::size_t kSmallestBlock = 1 << 12;
 constexpr std::size_t kNumberWindow = 512;  // longest number text looked at in one go
 }  // namespace
 
-CLineReader::CLineReader(const std::string& path) : m_file(std::fopen(path.c_str(), "rb")) {
+CLineReader::CLineReader(const std::string& path) : CLineReader(path, nullptr) {}
+
+CLineReader::CLineReader(const std::string& path, CContentDigest* digest)
+    : m_file(std::fopen(path.c_str(), "rb")), m_digest(digest) {
   if (!m_file) return;
+  NoteFileOpened(path);
   // Most model files are small: a block of the full size would cost more to clear than the
   // file costs to read.
   std::error_code error;
@@ -40,6 +46,7 @@ std::size_t CLineReader::Refill(std::size_t wanted) {
   if (m_buffer.size() < wanted) m_buffer.resize(wanted);
   while (m_end < wanted && !m_fileDone) {
     const std::size_t got = std::fread(m_buffer.data() + m_end, 1, m_buffer.size() - m_end, m_file);
+    if (m_digest) m_digest->Add(m_buffer.data() + m_end, got);
     if (got == 0) m_fileDone = true;
     m_end += got;
   }
@@ -154,4 +161,21 @@ bool CLineReader::ReadToken(std::string_view& token) {
     }
     want *= 2;
   }
+}
+
+bool CLineReader::ReadRest() {
+  if (!m_file) return false;
+  m_pos = m_end = 0;
+  m_skipPending = false;
+  while (!m_fileDone) {
+    const std::size_t got = std::fread(m_buffer.data(), 1, m_buffer.size(), m_file);
+    if (m_digest) m_digest->Add(m_buffer.data(), got);
+    if (got == 0) m_fileDone = true;
+  }
+  return std::ferror(m_file) == 0;
+}
+
+std::optional<FileIdentity> CLineReader::OpenedIdentity() const {
+  if (!m_file) return std::nullopt;
+  return FileIdentityOfDescriptor(fileno(m_file));
 }

@@ -4,9 +4,14 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "io/FileIdentity.h"
+
+class CContentDigest;
 
 // What happens to the part of a line beyond the limit.
 enum class LongLine {
@@ -17,6 +22,8 @@ enum class LongLine {
 class CLineReader {
  public:
   explicit CLineReader(const std::string& path);
+  // The same, every byte read from the file also going to `digest` in file order.
+  CLineReader(const std::string& path, CContentDigest* digest);
   ~CLineReader();
   CLineReader(const CLineReader&) = delete;
   CLineReader& operator=(const CLineReader&) = delete;
@@ -40,6 +47,12 @@ class CLineReader {
   // True when only white space (or nothing) is left.
   bool AtEnd();
 
+  // Reads what is left of the file, so that the digest has every byte; true when the file was
+  // read to its end without an error. Nothing is left to read afterwards.
+  bool ReadRest();
+  // The file opened, as it is now; nothing when none is open.
+  std::optional<FileIdentity> OpenedIdentity() const;
+
  private:
   // Makes at least `wanted` bytes available from m_pos unless the file ends first.
   std::size_t Available(std::size_t wanted) {
@@ -52,6 +65,7 @@ class CLineReader {
   void SkipRestOfLine();
 
   std::FILE* m_file = nullptr;
+  CContentDigest* m_digest = nullptr;
   std::vector<char> m_buffer;
   std::size_t m_pos = 0;
   std::size_t m_end = 0;

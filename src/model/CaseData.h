@@ -125,6 +125,8 @@ class CCaseDataList {
   int RemoveByName(const std::string& name) { return m_cases.RemoveByName(name); }
   int RemoveById(const int& id) { return m_cases.RemoveById(id); }
   int GetCount() const { return m_cases.GetCount(); }
+  // Every case data, the current first; walking them leaves the order alone.
+  const CNamedList<CCaseData>& Cases() const { return m_cases; }
 
  private:
   CNamedList<CCaseData> m_cases;

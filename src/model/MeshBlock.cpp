@@ -34,6 +34,23 @@ void CMeshBlock::SetUp(const std::string& name, int id, int newNi, int newNj, in
   Changed();
 }
 
+void CMeshBlock::SetUp(const std::string& name, int id, int newNi, int newNj, int newNk,
+                       LargeVector<CMeshNode> nodes) {
+  const bool fits = newNi > 0 && newNj > 0 && newNk > 0 &&
+                    IsNodeCountInRange(newNi, newNj, newNk) &&
+                    nodes.size() == static_cast<std::size_t>(newNi) * newNj * newNk;
+  if (!fits) return SetUp(name, id, newNi, newNj, newNk);
+  SetName(name);
+  ni = newNi;
+  nj = newNj;
+  nk = newNk;
+  nodeCount = ni * nj * nk;
+  m_nodes = std::move(nodes);
+  SetId(id);
+  ShowWholeMesh();
+  Changed();
+}
+
 bool CMeshBlock::IsNodeCountInRange(long long newNi, long long newNj, long long newNk) {
   constexpr long long kMost = std::numeric_limits<int>::max();
   return newNi >= 0 && newNj >= 0 && newNk >= 0 && newNi <= kMost && newNj <= kMost &&
@@ -196,6 +213,17 @@ void CMeshBlock::ReplaceNodes(LargeVector<CMeshNode> newNodes, int newNi, int ne
   nodeCount = ni * nj;
   Changed();
   BuildCellList();
+}
+
+LargeVector<CMeshNode> CMeshBlock::TakeNodes() {
+  LargeVector<CMeshNode> taken = std::move(m_nodes);
+  m_nodes.clear();
+  ni = nj = nk = 0;
+  nodeCount = 0;
+  Changed();
+  BuildCellList();
+  ShowWholeMesh();
+  return taken;
 }
 
 void CMeshBlock::ShowWholeMesh() {

@@ -62,6 +62,9 @@ class CMeshBlock : public CNamedItem {
   // for BuildCellList once the nodes are filled. A dimension below 0 counts as 0; dimensions
   // too large for a node count give an empty block.
   void SetUp(const std::string& name, int id, int ni, int nj, int nk);
+  // The same with nodes filled elsewhere, taken whole when there are NI x NJ x NK of them (else
+  // zeros): a loader that fills its arrays first gives them over without a copy.
+  void SetUp(const std::string& name, int id, int ni, int nj, int nk, LargeVector<CMeshNode> nodes);
   // Rebuilds the cells from the nodes, sizes and codes. Nothing to do (and the revision stays)
   // when none of them changed since the last build, so a caller that still calls it after an
   // edit costs nothing.
@@ -97,6 +100,9 @@ class CMeshBlock : public CNamedItem {
   // becomes NI x NJ, the cells are rebuilt, the revision rises. The shown range is the
   // caller's.
   void ReplaceNodes(LargeVector<CMeshNode> newNodes, int newNi, int newNj);
+  // Gives the nodes away and keeps none: the block is left an empty mesh of 0 x 0 nodes, so that
+  // a loader reading the same mesh again takes over their memory instead of filling new.
+  LargeVector<CMeshNode> TakeNodes();
   // Shows the index range 1..NI, 1..NJ.
   void ShowWholeMesh();
   // Gives node `index` of the first layer a new plane position and keeps the cell list, as a

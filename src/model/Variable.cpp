@@ -100,6 +100,7 @@ void CVariable::SetInitialRange(double min, double max) {
 }
 
 void CVariable::RecomputeRanges() {
+  m_revision.Raise();
   m_valueMin = kEmptyMin;
   m_valueMax = kEmptyMax;
   for (double value : m_values) {

@@ -28,6 +28,9 @@ class CVariable : public CNamedItem {
   // The same with node values filled elsewhere, taken whole when there are NI x NJ x NK of
   // them (else zeros): a loader that fills its arrays first gives them over without a copy.
   void SetUp(const std::string& name, int id, int ni, int nj, int nk, Values values);
+  // Both ranges become the least and greatest of the values, as storing each value with
+  // SetValue would have made them.
+  void RecomputeRanges();
   // Gives the node values away and keeps none, so that a loader replacing this variable may
   // fill their memory anew instead of asking the system for more.
   Values TakeValues();
@@ -109,7 +112,6 @@ class CVariable : public CNamedItem {
   template <typename NewValue>
   void Regrid(int ni, int nj, NewValue value);
   double Old(int column, int row, int layer) const;
-  void RecomputeRanges();
   void WidenRanges(double min, double max) {
     if (max > m_valueMax) m_valueMax = max;
     if (min < m_valueMin) m_valueMin = min;

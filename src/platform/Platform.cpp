@@ -54,3 +54,8 @@ bool StartProgram(const ProcessRequest& request) {
   if (g_pPlatform == nullptr || g_pPlatform->processes == nullptr) return false;
   return g_pPlatform->processes->Start(request);
 }
+
+void NoteFileOpened(const std::string& path) {
+  if (g_pPlatform != nullptr && g_pPlatform->fileOpens != nullptr)
+    g_pPlatform->fileOpens->Opened(path);
+}

@@ -90,6 +90,14 @@ class IClock {
   virtual void Sleep(int milliseconds) = 0;
 };
 
+// Told of every file the readers open, so that a test can count how often the program reads a
+// file; the program itself installs none.
+class IFileOpens {
+ public:
+  virtual ~IFileOpens() = default;
+  virtual void Opened(const std::string& path) = 0;
+};
+
 struct CPlatform {
   IMessageBoxes* messageBoxes = nullptr;
   IFileDialogs* fileDialogs = nullptr;
@@ -98,6 +106,7 @@ struct CPlatform {
   IProfile* profile = nullptr;
   IProcesses* processes = nullptr;
   IClock* clock = nullptr;
+  IFileOpens* fileOpens = nullptr;
 };
 
 extern CPlatform* g_pPlatform;
@@ -121,3 +130,6 @@ std::optional<std::string> AskSaveFileName(const FileDialogRequest& request);
 std::optional<int> AskColour(int initial);
 
 bool StartProgram(const ProcessRequest& request);
+
+// What the readers call once they have opened a file for reading.
+void NoteFileOpened(const std::string& path);

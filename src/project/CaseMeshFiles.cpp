@@ -1,6 +1,7 @@
 #include "project/CaseMeshFiles.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +18,8 @@
 #include "platform/ProgressBar.h"
 #include "project/BoundaryState.h"
 #include "project/CaseMesh.h"
+#include "project/GeometryArrays.h"
+#include "project/GeometryReads.h"
 #include "project/HistoryStreams.h"
 #include "project/MeshPlanes.h"
 #include "project/NodeStringPicking.h"
@@ -35,15 +38,6 @@ std::string LayerFilePath(const std::string& geometryPath, const std::string& ba
   return FolderOf(geometryPath) + "/" + baseName + ".fuz";
 }
 
-void AddPoint(MeshExtent& extent, double x, double y) {
-  extent.xMin = std::min(extent.xMin, x), extent.xMax = std::max(extent.xMax, x);
-  extent.yMin = std::min(extent.yMin, y), extent.yMax = std::max(extent.yMax, y);
-}
-
-void AddElevation(MeshExtent& extent, double z) {
-  extent.zMin = std::min(extent.zMin, z), extent.zMax = std::max(extent.zMax, z);
-}
-
 // The mesh block and data set being read, under a name and id nobody uses, so that a file that
 // fails half way can be dropped and an older mesh of the same name survives until the new one
 // is complete.
@@ -59,13 +53,17 @@ class CStagedMesh {
   CStagedMesh(const CStagedMesh&) = delete;
   CStagedMesh& operator=(const CStagedMesh&) = delete;
 
-  bool Create(int ni, int nj) {
+  // The block and data set take over the nodes and the four initial variables.
+  bool Create(GeometryArrays& arrays) {
+    const int ni = arrays.header.ni, nj = arrays.header.nj;
     m_created = true;
-    m_caseData.AddMeshBlock(StagingName(), kStagingId, ni, nj, 1);
+    m_caseData.AddMeshBlock(StagingName(), kStagingId, 0, 0, 1);
     m_caseData.AddDataSet(StagingName(), kStagingId, ni, nj, 1);
     block = m_caseData.GetMeshBlockById(kStagingId);
     data = m_caseData.GetDataSetById(kStagingId);
-    return block && data;
+    if (!block || !data) return false;
+    block->SetUp(StagingName(), kStagingId, ni, nj, 1, std::move(arrays.nodes));
+    return true;
   }
 
   // The old mesh and data set of the name go; the staged ones take their name and id 0.
@@ -100,60 +98,39 @@ struct MainVariables {
   CVariable* initialBed = nullptr;
 };
 
-MainVariables AddMainVariables(CDataSet& data, int ni, int nj) {
-  data.AddVariable("Initial Water Surface", 0, ni, nj, 1);
-  data.AddVariable("Initial Bed Elevation", 1, ni, nj, 1);
-  data.AddVariable("Bed Roughness", 2, ni, nj, 1);
-  data.AddVariable("IniBed", 49, ni, nj, 1);
+// Each variable takes its values whole, with the ranges that storing them one by one gives.
+MainVariables AddMainVariables(CDataSet& data, GeometryArrays& arrays) {
+  const int ni = arrays.header.ni, nj = arrays.header.nj;
+  const struct {
+    const char* name;
+    int id;
+    CVariable::Values& values;
+  } added[] = {{"Initial Water Surface", 0, arrays.waterSurface},
+               {"Initial Bed Elevation", 1, arrays.bed},
+               {"Bed Roughness", 2, arrays.roughness},
+               {"IniBed", 49, arrays.initialBed}};
+  for (const auto& variable : added) {
+    data.AddVariable(variable.name, variable.id, ni, nj, 1, std::move(variable.values));
+    if (CVariable* made = data.GetVariable(variable.name)) made->RecomputeRanges();
+  }
   return {data.GetVariable("Initial Water Surface"), data.GetVariable("Initial Bed Elevation"),
           data.GetVariable("Bed Roughness"), data.GetVariable("IniBed")};
 }
 
-// The nodes of the geometry file straight into the staged mesh and its four variables. The
-// edit of the block's nodes stays open until the plane meshes have been built, which lower the
-// main nodes; its close builds the cell list once.
-class CMainMeshReader : public IGeometryNodeSink {
- public:
-  explicit CMainMeshReader(CStagedMesh& staged) : m_staged(staged) {}
-
-  bool Begin(const GeometryHeader& header) override {
-    if (!m_staged.Create(header.ni, header.nj)) return false;
-    m_deadCode = m_staged.block->deadCode;
-    m_main = AddMainVariables(*m_staged.data, header.ni, header.nj);
-    m_nodes.emplace(*m_staged.block);
-    m_progress.emplace("Loading Mesh...", kProgressWidthPercent, header.nj, true, 0);
-    return true;
-  }
-  void TakeNode(int n, const GeometryNode& node) override {
-    (*m_nodes)[static_cast<std::size_t>(n)].Set(node.x, node.y, node.bedElevation, node.code);
-    m_main.waterSurface->SetValue(n, node.waterSurface);
-    m_main.bed->SetValue(n, node.bedElevation);
-    m_main.roughness->SetValue(n, node.roughness);
-    m_main.initialBed->SetValue(n, node.bedElevation);
-    if (node.code == m_deadCode) return;
-    ++m_wetNodes;
-    AddPoint(m_extent, node.x, node.y);
-    AddElevation(m_extent, node.bedElevation);
-  }
-  void EndRow(int /*j*/) override { m_progress->StepIt(); }
-
-  void EndProgress() { m_progress.reset(); }
-  void CloseNodes() { m_nodes.reset(); }
-
-  CMeshNodeEdit& Nodes() { return *m_nodes; }
-  const MainVariables& Main() const { return m_main; }
-  int WetNodes() const { return m_wetNodes; }
-  MeshExtent& Extent() { return m_extent; }
-
- private:
-  CStagedMesh& m_staged;
-  int m_deadCode = 0;
-  MainVariables m_main;
-  std::optional<CMeshNodeEdit> m_nodes;
-  std::optional<CProgressBar> m_progress;
-  int m_wetNodes = 0;
-  MeshExtent m_extent;
+// Where the arrays of a load come from: the stage of the check that came before it, the mesh
+// shown when it was loaded from the same bytes, or a reading of the file now.
+struct MeshSource {
+  std::optional<GeometryArrays> arrays;
+  std::optional<CGeometryReads::FoundMesh> shown;  // taken once the layer file has passed
+  std::optional<GeometryFileRecord> record;        // the file as read, when its bytes are known
+  GeometryHeader header;
 };
+
+// Line 1 as the loader reads it: a mesh with levels needs their count.
+bool HeaderServesLoad(const GeometryHeader& header, bool levelsInHeader) {
+  return header.NodeCount() > 0 && (!levelsInHeader || (header.entries >= 3 && header.layers >= 1 &&
+                                                        header.layers < INT_MAX));
+}
 
 // The level elevations of every wet node into the level variables, dead nodes at 0. A column
 // whose top is not above its bottom is dry: all its levels at the bottom. The table of the
@@ -169,7 +146,7 @@ std::vector<double> FillLevels(const CMeshBlock& mesh, const SLevelVariables& va
     }
     variables.bedLevel->SetValue(n, layers.entries[entry].bedLevel - 1);
     const std::span<const double> column = layers.Column(entry++);
-    for (double elevation : column) AddElevation(extent, elevation);
+    for (double elevation : column) extent.AddElevation(elevation);
     const bool open = column.back() > column.front();
     if (open) lastOpen.assign(column.begin(), column.end());
     for (std::size_t k = 0; k < column.size(); ++k)
@@ -205,18 +182,17 @@ void TakeStagedMesh(CCaseMesh& caseMesh, const std::string& meshName, const Geom
 
 // The 3D side of the mesh: its level variables filled from the layer file, the level table,
 // and the plane meshes, which lower the main nodes just beneath the bottom level.
-void SetUpPlanes(CCaseData& caseData, const CStagedMesh& staged, CMainMeshReader& reader,
-                 const VerticalLayerFileContent& layers, MeshLoadResult& result) {
+void SetUpPlanes(CCaseData& caseData, const CStagedMesh& staged, CMeshNodeEdit& nodes,
+                 MeshExtent& extent, const VerticalLayerFileContent& layers,
+                 MeshLoadResult& result) {
   const CMeshBlock& mesh = *staged.block;
   const int levelCount = layers.levelCount;
   result.modelMode = kThreeDMode;
   const SLevelVariables variables = AddLevelVariables(*staged.data, mesh.ni, mesh.nj, levelCount);
-  MeshExtent& extent = reader.Extent();
   const std::vector<double> lastOpen = FillLevels(mesh, variables, layers, extent);
   result.levels =
       lastOpen.empty() ? std::vector<double>(static_cast<std::size_t>(levelCount)) : lastOpen;
-  BuildPlaneMeshes(caseData, mesh, reader.Nodes(), variables, levelCount,
-                   extent.zMax - extent.zMin);
+  BuildPlaneMeshes(caseData, mesh, nodes, variables, levelCount, extent.zMax - extent.zMin);
 }
 
 // The bed level written for a node's 3D_ID: one more, kept within what the layer file can
@@ -304,6 +280,61 @@ void ReplaceGroup(CCaseData& caseData, const std::string& name, int id, bool als
   caseData.AddNodeStringGroup(name, id);
 }
 
+// The staged arrays or those of the shown mesh, when the file's bytes are theirs and its line 1
+// serves the load.
+bool TakeKnownArrays(CGeometryReads* reads, CCaseDataList* store, const std::string& path,
+                     const std::string& meshName, bool levelsInHeader, MeshSource& source) {
+  if (!reads) return false;
+  const GeometryFileRecord* known = reads->FindBytesOf(path);
+  if (known) source.record = *known;
+  std::optional<GeometryArrays> staged =
+      known ? reads->TakeStaged(known->fingerprint.digest) : std::optional<GeometryArrays>();
+  // Any load ends the stage: arrays of another file are not kept for later.
+  reads->DropStaged();
+  if (!known) return false;
+  if (staged && HeaderServesLoad(staged->header, levelsInHeader)) {
+    source.header = staged->header;
+    source.arrays = std::move(staged);
+    return true;
+  }
+  if (!store) return false;
+  source.shown = reads->FindShownMesh(*store, meshName, source.record->fingerprint.digest);
+  if (source.shown && HeaderServesLoad(source.shown->header, levelsInHeader)) {
+    source.header = source.shown->header;
+    return true;
+  }
+  source.shown.reset();
+  return false;
+}
+
+// A load of arrays read before shows the bar a reading of the file shows, one step a row.
+void ShowRowsTaken(int rows) {
+  CProgressBar progress("Loading Mesh...", kProgressWidthPercent, rows, true, 0);
+  for (int j = 0; j < rows; ++j) progress.StepIt();
+}
+
+// The file parsed now: by the check's rules when the check passed it and it has changed since,
+// so that a fault gives the check's message (and a file that passes those rules in the right
+// orientation counts as checked); else as the loader reads, numbers apart by any white space.
+bool ReadArrays(CGeometryReads* reads, const std::string& path, bool levelsInHeader,
+                MeshSource& source) {
+  const bool recheck = reads && reads->ChangedSinceCheck(path);
+  const GeometryLines lines = recheck ? GeometryLines::Checked : GeometryLines::Numbers;
+  GeometryArrays arrays;
+  CGeometryArraysReader reader(arrays, FileSize(path));
+  std::optional<FileFingerprint> fingerprint;
+  const FileRead<GeometryHeader> read =
+      reads ? ReadGeometryFile(path, {lines, levelsInHeader}, reader, fingerprint)
+            : ReadGeometryFile(path, {lines, levelsInHeader}, reader);
+  reader.EndProgress();
+  if (!ReportFileOutcome(read.outcome)) return false;
+  source.header = read.record;
+  source.arrays = std::move(arrays);
+  const bool passedCheck = recheck && !source.arrays->Misoriented();
+  if (fingerprint) source.record = reads->Remember(path, *fingerprint, read.record, passedCheck);
+  return true;
+}
+
 }  // namespace
 
 MeshLoadInputs MeshLoadInputs::Of(const CGlobalSettings& settings) {
@@ -343,13 +374,15 @@ MeshSaveInputs MeshSaveInputs::Of(const CGlobalSettings& settings) {
 
 CCaseMeshFiles::CCaseMeshFiles(CCaseMesh& caseMesh, CCaseDataList* store, CBoundaryState& boundary,
                                CNodeStringPicking& picking, CHistoryStreams& histories,
-                               std::unique_ptr<CModelParameterSet>& parameters)
+                               std::unique_ptr<CModelParameterSet>& parameters,
+                               CGeometryReads* reads)
     : m_caseMesh(caseMesh),
       m_store(store),
       m_boundary(boundary),
       m_picking(picking),
       m_histories(histories),
-      m_parameters(parameters) {}
+      m_parameters(parameters),
+      m_reads(reads) {}
 
 CCaseBedFiles CCaseMeshFiles::BedFiles() {
   return CCaseBedFiles(m_caseMesh, m_store, m_parameters.get());
@@ -373,26 +406,37 @@ MeshLoadResult CCaseMeshFiles::LoadMesh(const std::string& path, const std::stri
     ReportFileOutcome(GeometryFileNotPresent());
     return result;
   }
-  // Read: both files whole into the staged mesh before anything else changes.
-  CStagedMesh staged(*caseData, meshName);
-  CMainMeshReader reader(staged);
+  // Read: the geometry's arrays and the layer file whole before anything else changes.
   const bool levelsInHeader = inputs.geoHeaderCount == kLevelsHeader;
-  const FileRead<GeometryHeader> geometry =
-      ReadGeometryFile(path, {GeometryLines::Numbers, levelsInHeader}, reader);
-  reader.EndProgress();
-  if (!ReportFileOutcome(geometry.outcome)) return result;
-  const GeometryHeader& header = geometry.record;
+  MeshSource source;
+  if (TakeKnownArrays(m_reads, m_store, path, meshName, levelsInHeader, source))
+    ShowRowsTaken(source.header.nj);
+  else if (!ReadArrays(m_reads, path, levelsInHeader, source))
+    return result;
+  const GeometryHeader header = source.header;
   const int headerLevels = levelsInHeader ? header.layers + 1 : 0;
   const int levelCount = headerLevels > 0 ? headerLevels : inputs.levelCount;
+  const int wetNodes =
+      source.arrays ? source.arrays->wetNodes : GeometryArrays::CountWetNodes(*source.shown->mesh);
   std::optional<VerticalLayerFileContent> layers;
   if ((levelsInHeader || levelCount > 0) &&
-      !ReadLayers(LayerFilePath(path, inputs.baseName),
-                  {reader.WetNodes(), levelCount, header.NodeCount()}, layers))
+      !ReadLayers(LayerFilePath(path, inputs.baseName), {wetNodes, levelCount, header.NodeCount()},
+                  layers))
     return result;
+  // The shown mesh gives its arrays only now that nothing can refuse the load.
+  if (source.shown)
+    source.arrays = GeometryArrays::TakeFrom(*source.shown->mesh, *source.shown->data, header);
+  CStagedMesh staged(*caseData, meshName);
+  if (!staged.Create(*source.arrays)) return result;
+  const MainVariables main = AddMainVariables(*staged.data, *source.arrays);
+  MeshExtent extent = source.arrays->extent;
+  source.arrays.reset();
   staged.Commit();
 
-  // Apply: the files are sound, from here on the project takes the new mesh.
-  TakeStagedMesh(m_caseMesh, meshName, header, staged, reader.Main());
+  // Apply: the files are sound, from here on the project takes the new mesh. The edit of the
+  // nodes stays open until the plane meshes have lowered them; its close builds the cells once.
+  std::optional<CMeshNodeEdit> nodes(std::in_place, *staged.block);
+  TakeStagedMesh(m_caseMesh, meshName, header, staged, main);
   ReplaceParameterSet(inputs.baseName, FolderOf(path));
   m_histories.CloseAll();
   result.planeCountJK = header.ni;
@@ -400,17 +444,18 @@ MeshLoadResult CCaseMeshFiles::LoadMesh(const std::string& path, const std::stri
   result.meshRotated = inputs.transform.cosine != 1.0 && inputs.transform.sine != 0.0 ? 1 : 0;
   if (headerLevels > 0) result.levelCount = headerLevels;
   if (layers) {
-    SetUpPlanes(*caseData, staged, reader, *layers, result);
+    SetUpPlanes(*caseData, staged, *nodes, extent, *layers, result);
   } else {
     result.modelMode = kTwoDMode;
     RemovePlaneMeshes(*caseData);
   }
-  const MainVariables& main = reader.Main();
   for (CVariable* variable : {main.waterSurface, main.bed, main.roughness})
     variable->KeepInitialRange();
-  reader.CloseNodes();
+  nodes.reset();
+  if (m_reads && source.record)
+    m_reads->SetShownMesh(*staged.block, *staged.data, meshName, *source.record);
   result.bedCounts = LoadCaseBed(inputs);
-  result.extent = reader.Extent();
+  result.extent = extent;
   ReplaceNodeStringGroups(*caseData, meshName);
   result.loaded = 1;
   return result;
@@ -561,7 +606,11 @@ int CCaseMeshFiles::CheckCaseMeshHeader(int ni, int nj, const std::string& name,
     std::filesystem::copy_file(projectGeometry, casePath, error);
     if (error) return 0;
   }
-  const FileRead<GeometryHeader> read = ReadGeometryHeader(casePath);
+  // Line 1 of a file read whole and unchanged since is known without opening it.
+  const GeometryFileRecord* known = m_reads ? m_reads->FindUnchanged(casePath) : nullptr;
+  const FileRead<GeometryHeader> read =
+      known ? FileRead<GeometryHeader>{FileOutcome::Done(), known->header}
+            : ReadGeometryHeader(casePath);
   const GeometryHeader& header = read.record;
   if (read.outcome.status == FileStatus::Missing || header.entries < 2) return 0;
   return header.ni == ni && header.nj == nj ? 1 : 0;

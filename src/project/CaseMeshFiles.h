@@ -13,11 +13,13 @@
 
 #include "model/MapTransform.h"
 #include "project/CaseBedFiles.h"
+#include "project/GeometryArrays.h"
 
 class CBoundaryState;
 class CCaseData;
 class CCaseDataList;
 class CCaseMesh;
+class CGeometryReads;
 class CGlobalSettings;
 class CHistoryStreams;
 class CModelParameterSet;
@@ -41,11 +43,6 @@ struct MeshLoadInputs {
   std::function<DefaultBedSizes()> defaultBedSizes = [] { return DefaultBedSizes{}; };
 
   static MeshLoadInputs Of(const CGlobalSettings& settings);
-};
-
-// The axis-aligned box of the live nodes (x, y) and of their bed and level elevations (z).
-struct MeshExtent {
-  double xMin = 1e20, xMax = -1e20, yMin = 1e20, yMax = -1e20, zMin = 1e20, zMax = -1e20;
 };
 
 // What a load gives the settings.
@@ -75,9 +72,11 @@ struct MeshSaveInputs {
 
 class CCaseMeshFiles {
  public:
+  // reads: what the project list knows of the geometry files read (null for nothing): a load
+  // of bytes a check staged or the shown mesh holds takes their arrays instead of parsing.
   CCaseMeshFiles(CCaseMesh& caseMesh, CCaseDataList* store, CBoundaryState& boundary,
                  CNodeStringPicking& picking, CHistoryStreams& histories,
-                 std::unique_ptr<CModelParameterSet>& parameters);
+                 std::unique_ptr<CModelParameterSet>& parameters, CGeometryReads* reads = nullptr);
 
   // Case data 0 replaced by a new one named caseName, then the mesh loaded under that name.
   MeshLoadResult ActivateMesh(const std::string& geometryPath, const std::string& caseName,
@@ -114,4 +113,5 @@ class CCaseMeshFiles {
   CNodeStringPicking& m_picking;
   CHistoryStreams& m_histories;
   std::unique_ptr<CModelParameterSet>& m_parameters;
+  CGeometryReads* m_reads;
 };

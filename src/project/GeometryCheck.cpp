@@ -6,6 +6,8 @@
 #include "formats/GeometryFile.h"
 #include "io/Paths.h"
 #include "platform/Platform.h"
+#include "project/GeometryArrays.h"
+#include "project/GeometryReads.h"
 #include "project/ProjectFileSupport.h"
 
 namespace {
@@ -33,19 +35,53 @@ class COrientationNodes : public IGeometryNodeSink {
     if (n == m_header.ni) m_alongJ = node;
   }
 
-  // The mesh runs the wrong way when its I direction turns clockwise onto its J direction. A
-  // mesh of a single row or column has no such turn.
-  bool Misoriented() const {
-    if (m_header.ni < 2 || m_header.nj < 2) return false;
-    const double turn = (m_alongI.x - m_origin.x) * (m_alongJ.y - m_origin.y) -
-                        (m_alongJ.x - m_origin.x) * (m_alongI.y - m_origin.y);
-    return turn < 0.0;
-  }
+  bool Misoriented() const { return TurnsClockwise(m_header, m_origin, m_alongI, m_alongJ); }
 
  private:
   GeometryHeader m_header;
   GeometryNode m_origin, m_alongI, m_alongJ;
 };
+
+// A check for an activation keeps every node, for the load that follows. The check shows no
+// progress bar; the load shows "Loading Mesh..." as it takes the nodes. A mesh too large to
+// keep is still checked to its end, for the check's message.
+class CStagingNodes : public CGeometryArraysReader {
+ public:
+  CStagingNodes(GeometryArrays& arrays, std::uintmax_t fileSize)
+      : CGeometryArraysReader(arrays, fileSize, false), m_arrays(arrays) {}
+
+  bool Begin(const GeometryHeader& header) override {
+    m_orientation.Begin(header);
+    m_keeping = CGeometryArraysReader::Begin(header);
+    return true;
+  }
+  void TakeNode(int n, const GeometryNode& node) override {
+    m_orientation.TakeNode(n, node);
+    if (m_keeping) CGeometryArraysReader::TakeNode(n, node);
+  }
+  // All NI x NJ nodes were kept: a file that passed.
+  bool Complete() const {
+    return m_keeping && m_arrays.header.NodeCount() > 0 &&
+           m_arrays.nodes.size() == static_cast<std::size_t>(m_arrays.header.NodeCount());
+  }
+  bool Misoriented() const { return m_orientation.Misoriented(); }
+
+ private:
+  GeometryArrays& m_arrays;
+  COrientationNodes m_orientation;
+  bool m_keeping = false;
+};
+
+// Line 1 as the loader is told of it: 2 (2D), 3 (with levels) or 4 (no structured mesh).
+bool HeaderPasses(const GeometryHeader& header) {
+  return (header.entries == 2 || header.entries == 3) && !(header.HasLevels() && header.layers < 1);
+}
+
+int HeaderCountOf(const GeometryHeader& header) {
+  return !header.HasLevels()    ? kTwoDHeader
+         : HeaderPasses(header) ? kLevelsHeader
+                                : kUnstructuredHeader;
+}
 
 // Every row reversed reverses the I direction, which makes the turn positive.
 void ReverseRows(GeometryFileContent& content) {
@@ -56,9 +92,8 @@ void ReverseRows(GeometryFileContent& content) {
   }
 }
 
-// For a file read and found sound: 1 when it is in order or was rewritten after OK.
-int ReorientIfAsked(const std::string& path, int hasLevels, const COrientationNodes& nodes) {
-  if (!nodes.Misoriented()) return 1;
+// For a file read, found sound and misoriented: 1 when it was rewritten after OK.
+int ReorientIfAsked(const std::string& path, int hasLevels) {
   if (ShowMessage("The geometry file is ill formatted.\nPress OK to format it.",
                   kGeometryReadingErrorCaption, MessageButtons::OkCancel,
                   MessageIcon::Exclamation) != MessageAnswer::Ok)
@@ -81,18 +116,38 @@ int CGeometryCheck::CheckGeometryFile(const std::string& base, int& headerCount)
     return 0;
   }
   const std::string path = GeometryFileOf(base);
-  const FileRead<GeometryHeader> header = ReadGeometryHeader(path);
-  const bool judged = header.Ok() || header.record.HasLevels();
-  if (judged) {
-    headerCount = !header.record.HasLevels() ? kTwoDHeader
-                  : header.Ok()              ? kLevelsHeader
-                                             : kUnstructuredHeader;
+  if (const GeometryFileRecord* passed =
+          m_reads ? m_reads->FindPassed(path, m_forActivation) : nullptr) {
+    headerCount = HeaderCountOf(passed->header);
+    return 1;
   }
-  if (!ReportFileOutcome(header.outcome)) return 0;
-  const int hasLevels = header.record.HasLevels() ? 1 : 0;
-  COrientationNodes nodes;
-  if (!ReportFileOutcome(ReadGeometryFile(path, {GeometryLines::Checked}, nodes).outcome)) return 0;
-  return ReorientIfAsked(path, hasLevels, nodes);
+  return ReadAndCheck(path, headerCount);
+}
+
+int CGeometryCheck::ReadAndCheck(const std::string& path, int& headerCount) {
+  GeometryArrays arrays;
+  COrientationNodes orientation;
+  CStagingNodes staging(arrays, FileSize(path));
+  const bool staged = m_reads && m_forActivation;
+  IGeometryNodeSink& sink = staged ? static_cast<IGeometryNodeSink&>(staging) : orientation;
+  std::optional<FileFingerprint> fingerprint;
+  const FileRead<GeometryHeader> read =
+      m_reads ? ReadGeometryFile(path, {GeometryLines::Checked}, sink, fingerprint)
+              : ReadGeometryFile(path, {GeometryLines::Checked}, sink);
+  staging.EndProgress();
+  const GeometryHeader& header = read.record;
+  // A line 1 that could be judged tells the loader what it holds, whatever the rest.
+  if (HeaderPasses(header) || header.HasLevels()) headerCount = HeaderCountOf(header);
+  if (!ReportFileOutcome(read.outcome)) return 0;
+  const int hasLevels = header.HasLevels() ? 1 : 0;
+  const bool misoriented = staged ? staging.Misoriented() : orientation.Misoriented();
+  // A file rewritten in the right orientation is read again by its load.
+  if (misoriented) return ReorientIfAsked(path, hasLevels);
+  if (fingerprint) {
+    m_reads->Remember(path, *fingerprint, header, true);
+    if (staged && staging.Complete()) m_reads->Stage(std::move(arrays), fingerprint->digest);
+  }
+  return 1;
 }
 
 int CGeometryCheck::ReformatGeometryFile(const std::string& path, int hasLevels) {
@@ -101,5 +156,5 @@ int CGeometryCheck::ReformatGeometryFile(const std::string& path, int hasLevels)
   if (!ReportFileOutcome(
           ReadGeometryFile(path, {GeometryLines::Checked, hasLevels == 1}, nodes).outcome))
     return 0;
-  return ReorientIfAsked(path, hasLevels, nodes);
+  return nodes.Misoriented() ? ReorientIfAsked(path, hasLevels) : 1;
 }

@@ -93,12 +93,15 @@ bool CanRead(const std::string& path) {
   return std::ifstream(path, std::ios::binary).is_open();
 }
 
-bool PassesGeometryCheck(const std::string& base) {
-  CModelFileLoader loader;
+}  // namespace
+
+bool CGeometryDocument::PassesGeometryCheck(const std::string& base) const {
+  CModelFileLoader loader(m_reads);
+  // Without a project file the view opens this geometry as the mesh (with a project file, the
+  // case mesh the file names).
+  loader.meshActivationFollows = FileExists(base + ".qova") ? 0 : 1;
   return loader.CheckGeometryFile(base) != 0;
 }
-
-}  // namespace
 
 bool CGeometryDocument::OnOpenDocument(const std::string& path) {
   if (!g_pGlobalSettings) return false;

@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+class CGeometryReads;
+
 class CGeometryDocument {
  public:
   CGeometryDocument() = default;
@@ -19,6 +21,10 @@ class CGeometryDocument {
   // place, before the new project's settings take their place: there the shown project's file
   // is written.
   void SetSaveShownProject(std::function<void()> save) { m_saveShownProject = std::move(save); }
+  // What the view's project list knows of the geometry files read: the check of an accepted
+  // geometry then leaves its mesh for the view's load, which reads the file no more. Null (as
+  // at the start) checks without it.
+  void SetGeometryReads(CGeometryReads* reads) { m_reads = reads; }
 
   // path: the file chosen, '/' or '\' between folders. True when the project base path of the
   // settings is the project to load. Every refusal has been told to the user.
@@ -37,7 +43,9 @@ class CGeometryDocument {
   // The vetting proper, on reset settings: true leaves them as the new project's, and
   // `opened` the file that stands for it.
   bool Vet(const std::string& path, std::string& opened);
+  bool PassesGeometryCheck(const std::string& base) const;
 
   std::function<void()> m_saveShownProject;
+  CGeometryReads* m_reads = nullptr;
   std::string m_openedPath;
 };

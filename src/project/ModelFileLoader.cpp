@@ -12,13 +12,14 @@ int CModelFileLoader::CheckProjectGeometry() {
 int CModelFileLoader::CheckGeometryFile(const std::string& base) {
   int withoutSettings = 0;
   int& headerCount = g_pGlobalSettings ? g_pGlobalSettings->geoHeaderCount : withoutSettings;
-  if (!CGeometryCheck().CheckGeometryFile(base, headerCount)) return 0;
+  CGeometryCheck check(m_reads, meshActivationFollows != 0);
+  if (!check.CheckGeometryFile(base, headerCount)) return 0;
   if (importNodeStrings != 0) ImportCaseNodeStrings(base);
   return 1;
 }
 
 int CModelFileLoader::ReformatGeometryFile(const std::string& path, int hasLevels) {
-  return CGeometryCheck().ReformatGeometryFile(path, hasLevels);
+  return CGeometryCheck(m_reads).ReformatGeometryFile(path, hasLevels);
 }
 
 void CModelFileLoader::ImportCaseNodeStrings(const std::string& base) {
@@ -43,9 +44,11 @@ CResultsFileCheck ResultsFileCheckOfSettings() {
   return CResultsFileCheck(CaseFolderOfSettings(), projectName);
 }
 
-// The results checks look at the geometry without importing the node strings.
+// The results checks look at the geometry without importing the node strings, and load
+// nothing after it.
 bool GeometryPassesWithoutImport(CModelFileLoader& loader) {
   loader.importNodeStrings = 0;
+  loader.meshActivationFollows = 0;
   return loader.CheckProjectGeometry() != 0;
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 // The checks a model file passes before it becomes part of the open case: the geometry file's
 // shape (header, node lines, their number) and its orientation, which is put right on request.
-// Made on the stack for one call.
+// Made on the stack for one call. Given the project list's geometry reads, a geometry file is
+// parsed once however many checks and loads ask for it (GeometryCheck.h).
 
 #include <string>
 
 #include "io/Paths.h"
 
+class CGeometryReads;
+
 class CModelFileLoader {
  public:
-  CModelFileLoader() = default;
+  explicit CModelFileLoader(CGeometryReads* reads = nullptr) : m_reads(reads) {}
   virtual ~CModelFileLoader() = default;
 
   // CheckGeometryFile on the project base path of the settings.
@@ -48,9 +51,15 @@ class CModelFileLoader {
   // When not 0, a geometry file that passes the check goes on to the import of the case's
   // node-string file.
   int importNodeStrings = 1;
+  // When not 0, the mesh of a geometry file that passes is activated next: the check keeps
+  // what it read for that load.
+  int meshActivationFollows = 0;
 
  protected:
   // Runs after a successful check when importNodeStrings is set, with the base that was
   // checked: the import of base + ".nsg" with its series files.
   virtual void ImportCaseNodeStrings(const std::string& base);
+
+ private:
+  CGeometryReads* m_reads;
 };

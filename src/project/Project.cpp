@@ -297,7 +297,7 @@ int CProject::SaveChemicalBoundaryFile(const std::string& path) {
 
 CCaseMeshFiles CProject::MeshFiles() {
   return CCaseMeshFiles(m_caseMesh, m_pDataStore, m_boundary, m_picking, m_histories,
-                        m_pModelParameters);
+                        m_pModelParameters, m_pGeometryReads);
 }
 
 CCaseBedFiles CProject::BedFiles() {

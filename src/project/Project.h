@@ -32,6 +32,7 @@ class CDataSet;
 class CMeshBlock;
 class CModelParameterSet;
 class CNodeStringGroup;
+class CGeometryReads;
 class CNodeStringSegment;
 class CTextWriter;
 class CVariable;
@@ -52,6 +53,8 @@ class CProject : public CNamedItem {
   void SetPath(const std::string& path) { m_strPath2 = path; }
   void SetDataStore(CCaseDataList* dataStore) { m_pDataStore = dataStore; }
   CCaseDataList* GetDataStore() const { return m_pDataStore; }
+  // What the project list knows of the geometry files read (not owned; null for nothing).
+  void SetGeometryReads(CGeometryReads* reads) { m_pGeometryReads = reads; }
   // The Variable View's and the File View's controls, which the tree builders fill (not owned;
   // null detaches a panel).
   void SetDataTreeCtrl(ITreeControl* tree) { m_trees.m_pDataTreeCtrl = tree; }
@@ -268,6 +271,7 @@ class CProject : public CNamedItem {
  private:
   std::string m_strPath2;
   CCaseDataList* m_pDataStore = nullptr;
+  CGeometryReads* m_pGeometryReads = nullptr;
   std::unique_ptr<CModelParameterSet> m_pModelParameters;
   CCaseList m_caseList;
   CCaseMesh m_caseMesh;

@@ -7,5 +7,6 @@ void CProjectList::AddProject(const std::string& key, const std::string& path) {
   CProject* project = m_projects.PushFront(std::make_unique<CProject>());
   project->SetKey(key);
   project->SetDataStore(m_dataStore);
+  project->SetGeometryReads(&m_geometryReads);
   project->SetPath(path);
 }

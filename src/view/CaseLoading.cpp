@@ -17,6 +17,7 @@
 #include "view/CommandRouter.h"
 #include "view/ProjectHost.h"
 #include "view/ViewContext.h"
+#include "view/ViewProject.h"
 #include "view/ViewState.h"
 
 namespace {
@@ -69,7 +70,8 @@ void CCaseLoading::ActivateNewestResults(const std::string& folder) {
     const std::string path = folder + "/" + chosen.flowFile;
     const ResultsActivation& flow = chosen.flowActivation;
     if (!chosen.checkBeforeActivation ||
-        CModelFileLoader().CheckFlowResultsFile(kFinalFlowStage, path) == kFinalFlowStage)
+        CModelFileLoader(ViewGeometryReads(m_context))
+                .CheckFlowResultsFile(kFinalFlowStage, path) == kFinalFlowStage)
       m_host.ActivateDataSet(flow.dataKind, path, flow.stage);
   }
   if (!chosen.sedimentFile.empty()) {
@@ -77,7 +79,8 @@ void CCaseLoading::ActivateNewestResults(const std::string& folder) {
     const ResultsActivation& sediment = chosen.sedimentActivation;
     if (!chosen.checkBeforeActivation) {
       m_host.ActivateDataSet(sediment.dataKind, path, sediment.stage);
-    } else if (CModelFileLoader().CheckSedimentResultsFile(kFinalSedimentStage, path) != 0) {
+    } else if (CModelFileLoader(ViewGeometryReads(m_context))
+                   .CheckSedimentResultsFile(kFinalSedimentStage, path) != 0) {
       settings.sedimentResultStage = kFinalSedimentStage;
       m_host.ActivateDataSet(sediment.dataKind, path, sediment.stage);
     }
@@ -112,9 +115,9 @@ void CCaseLoading::OnRunLoad() {
   m_state.m_strSedimentResultsFile.clear();
   SplitPath(geometryFile, m_state.m_strCaseFolder, 0);
 
-  if (!CModelFileLoader().CheckGeometryFile(m_state.m_strCaseFolder + "/" +
-                                            m_state.m_strProjectName))
-    return;
+  CModelFileLoader loader(ViewGeometryReads(m_context));
+  loader.meshActivationFollows = 1;
+  if (!loader.CheckGeometryFile(m_state.m_strCaseFolder + "/" + m_state.m_strProjectName)) return;
   m_host.ActivateDataSet(kMeshKind, geometryFile, 1);
   LoadLatestRunResults(geometryFile);
 

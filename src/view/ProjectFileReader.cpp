@@ -21,6 +21,7 @@
 #include "view/ProjectHost.h"
 #include "view/ViewContext.h"
 #include "view/ViewFrame.h"
+#include "view/ViewProject.h"
 #include "view/ViewState.h"
 
 namespace {
@@ -191,7 +192,8 @@ int CProjectFileReader::LoadMesh(bool& meshShown) {
     return 0;
   }
   if (geometry.empty()) geometry = settings.projectBasePath + ".geo";
-  CModelFileLoader loader;
+  CModelFileLoader loader(ViewGeometryReads(m_context));
+  loader.meshActivationFollows = 1;
   if (!loader.CheckGeometryFile(FolderOf(geometry) + "/" + m_state.m_strProjectName)) {
     ShowMessage("Loading Mesh Geo File Failed!", "Error", MessageButtons::Ok, MessageIcon::Stop);
     meshShown = false;

@@ -12,6 +12,10 @@ CProject* LoadedProject(const CViewContext& context) {
   return context.projects->GetProject(settings->projectBasePath);
 }
 
+CGeometryReads* ViewGeometryReads(const CViewContext& context) {
+  return context.projects ? &context.projects->GeometryReads() : nullptr;
+}
+
 std::string ViewProjectName(const CViewContext& context, const CViewState& state) {
   if (!state.m_strProjectName.empty()) return state.m_strProjectName;
   return FileNameOf(context.settings->projectBasePath);

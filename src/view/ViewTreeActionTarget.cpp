@@ -10,6 +10,7 @@
 #include "project/Project.h"
 #include "project/ProjectList.h"
 #include "render/Scene.h"
+#include "view/ViewProject.h"
 
 CViewTreeActionTarget::CViewTreeActionTarget(const CViewContext& context) : m_context(context) {}
 
@@ -84,7 +85,10 @@ void CViewTreeActionTarget::RebuildProjectTree() {
 }
 
 int CViewTreeActionTarget::CheckGeometryFile(const std::string& caseBase) {
-  return CModelFileLoader().CheckGeometryFile(caseBase);
+  // The click activates the case's mesh once it passes.
+  CModelFileLoader loader(ViewGeometryReads(m_context));
+  loader.meshActivationFollows = 1;
+  return loader.CheckGeometryFile(caseBase);
 }
 
 void CViewTreeActionTarget::LoadedMeshSize(int& ni, int& nj) {

@@ -7,6 +7,7 @@
 #include "render/Scene.h"
 #include "view/CommandRouter.h"
 #include "view/ViewContext.h"
+#include "view/ViewProject.h"
 #include "view/ViewState.h"
 #include "view/VisualizationHost.h"
 
@@ -78,7 +79,8 @@ void CVisualizationCommands::OnVisualizationFlowIntermediateFile() {
   const std::string base = CaseFileBase();
   if (!Model3D()) {
     const std::string flow = base + ".mdw";
-    if (CModelFileLoader().CheckFlowResultsFile(kFlowIntermediate, flow) != kFlowIntermediate)
+    if (CModelFileLoader(ViewGeometryReads(m_context))
+            .CheckFlowResultsFile(kFlowIntermediate, flow) != kFlowIntermediate)
       return;
     m_host.ActivateDataSet(kFlow2D, flow, kFlowIntermediate);
     const std::string sediment = base + ".mds";
@@ -119,7 +121,9 @@ void CVisualizationCommands::OnVisualizationFlowFinalFile() {
   CGlobalSettings& settings = *m_context.settings;
   settings.flowRunName = RunName(runNumber);
   if (!Model3D()) {
-    if (CModelFileLoader().CheckFlowResultsFile(kFlowFinal, path) != kFlowFinal) return;
+    if (CModelFileLoader(ViewGeometryReads(m_context)).CheckFlowResultsFile(kFlowFinal, path) !=
+        kFlowFinal)
+      return;
     m_host.ActivateDataSet(kFlow2D, path, kFlowFinal);
     m_context.surface->Redraw();
     ShowTimeInXYPlot();
@@ -151,7 +155,9 @@ void CVisualizationCommands::OnVisualizationSedimentIntermediateFile() {
     return;
   }
   const std::string sediment = base + ".mds";
-  if (CModelFileLoader().CheckSedimentResultsFile(kSedimentIntermediate, sediment) == 0) return;
+  if (CModelFileLoader(ViewGeometryReads(m_context))
+          .CheckSedimentResultsFile(kSedimentIntermediate, sediment) == 0)
+    return;
   settings.sedimentResultStage = kSedimentIntermediate;
   const std::string flow = base + ".mdw";
   if (FileExists(flow))
@@ -179,7 +185,8 @@ void CVisualizationCommands::OnVisualizationSedimentFinalFile() {
     if (FileExists(path)) m_host.ActivateDataSet(kSuspended3D, path, 2);
     return;
   }
-  const int found = CModelFileLoader().CheckSedimentResultsFile(kSedimentFinal, path);
+  const int found =
+      CModelFileLoader(ViewGeometryReads(m_context)).CheckSedimentResultsFile(kSedimentFinal, path);
   settings.sedimentRunName = RunName(runNumber);
   m_host.SetCasePaneText(settings.meshRunName + "_" + settings.sedimentRunName);
   if (found == 0) return;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "TestPlatform.h"
+#include "io/ContentDigest.h"
 
 namespace {
 
@@ -194,6 +196,47 @@ TEST(GeometryFile, NumbersReadingRefusesAHeaderTheFileCannotHoldBeforeAnyNode) {
     ExpectRefused(ReadGeometryFile(folder.Write("case.geo", header), kNumbers, sink).outcome,
                   kLineCountText);
     EXPECT_EQ(sink.begun.entries, 0) << "the sink was never begun";
+  }
+}
+
+// The fingerprint of a reading covers the whole file, also what neither reading looks at (the
+// tail after the last node, after a line that ends the checked reading), and it comes from the
+// one opening of the file; a refused reading gives none.
+TEST(GeometryFile, AReadingThatPassesFingerprintsEveryByteOfTheFile) {
+  CTempFolder folder;
+  struct Case {
+    const char* what;
+    GeometryFileLimits limits;
+    std::string bytes;
+    bool passes;
+  } cases[] = {
+      {"checked", kChecked, kThreeByTwo, true},
+      {"checked, ended by an over-long line", kChecked,
+       std::string(kThreeByTwo) + std::string(200, 'x') + "\nmore\n", true},
+      {"numbers, a legend after the last node", kNumbers, std::string(kThreeByTwo) + "legend\n",
+       true},
+      {"checked, refused", kChecked, "3 2\n1 2 3\n", false},
+      {"numbers, refused", kNumbers, "3 2\n1 2 3\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CTestPlatform platform;
+    const std::string path = folder.Write("river.geo", c.bytes);
+    CRecordingSink sink;
+    std::optional<FileFingerprint> fingerprint;
+    const FileRead<GeometryHeader> read = ReadGeometryFile(path, c.limits, sink, fingerprint);
+    EXPECT_EQ(read.Ok(), c.passes);
+    EXPECT_EQ(platform.OpenCount(path), 1);
+    if (!c.passes) {
+      EXPECT_FALSE(fingerprint);
+      continue;
+    }
+    ASSERT_TRUE(fingerprint);
+    CContentDigest whole;
+    whole.Add(c.bytes.data(), c.bytes.size());
+    EXPECT_EQ(fingerprint->digest, whole.Value());
+    EXPECT_EQ(fingerprint->identity, FileIdentityOf(path));
+    EXPECT_EQ(sink.nodes.size(), 6u);
   }
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "TestPlatform.h"
+#include "io/ContentDigest.h"
 
 namespace {
 
@@ -162,6 +164,32 @@ TEST(LineReader, TokensSkipLineEnds) {
   std::vector<std::string> tokens;
   while (reader.ReadToken(token)) tokens.emplace_back(token);
   EXPECT_EQ(tokens, (std::vector<std::string>{"alpha", "beta", "gamma"}));
+}
+
+// What a reading leaves unread still reaches the digest once the rest is read, and the open is
+// told to the platform, where the tests count it.
+TEST(LineReader, DigestsEveryByteReadAndTheRestOnRequest) {
+  CTempFolder folder;
+  CTestPlatform platform;
+  std::string bytes = "3 2\n" + std::string(300, 'z') + "\nafter the long line\n";
+  for (int i = 0; i < 100000; ++i) bytes += "1 2 3 4 5 6\n";  // past the first block
+  const std::string path = folder.Write("river.geo", bytes);
+  CContentDigest digest;
+  CLineReader reader(path, &digest);
+  std::string_view line;
+  ASSERT_TRUE(reader.ReadLine(line, 150));
+  EXPECT_EQ(line, "3 2");
+  EXPECT_TRUE(reader.ReadRest());
+  EXPECT_FALSE(reader.ReadLine(line, 150)) << "nothing is left";
+  CContentDigest whole;
+  whole.Add(bytes.data(), bytes.size());
+  EXPECT_EQ(digest.Value(), whole.Value());
+  EXPECT_EQ(reader.OpenedIdentity(), FileIdentityOf(path));
+  EXPECT_EQ(platform.OpenCount(path), 1);
+
+  CLineReader absent(folder.File("absent.geo"));
+  EXPECT_FALSE(absent.OpenedIdentity());
+  EXPECT_EQ(platform.Opens().size(), 1u) << "a file that does not open is not counted";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "TempFolder.h"
 #include "TestPlatform.h"
 #include "model/GlobalSettings.h"
+#include "project/GeometryReads.h"
 #include "project/ModelFileLoader.h"
 
 namespace {
@@ -28,6 +29,7 @@ const char* const kQuestionText = "The geometry file is ill formatted.\nPress OK
 // Records the node-string imports a passed check asks for.
 class CRecordingLoader : public CModelFileLoader {
  public:
+  explicit CRecordingLoader(CGeometryReads* reads = nullptr) : CModelFileLoader(reads) {}
   std::vector<std::string> imported;
 
  protected:
@@ -111,14 +113,17 @@ class GeometryCheck : public ::testing::Test {
   CGlobalSettings* m_previous;
 };
 
-TEST_F(GeometryCheck, RefusesBadFilesWithTheirMessage) {
+// What the check refuses, with the message it gives and the header count it leaves.
+struct BadFile {
+  const char* what;
+  std::string bytes;
+  std::string text;
+  int headerCount;
+};
+
+std::vector<BadFile> BadFiles() {
   const std::string longNodeLine = std::string(140, ' ') + "1 1 10.5 5 0 0.03\n";
-  struct Case {
-    const char* what;
-    std::string bytes;
-    std::string text;
-    int headerCount;
-  } cases[] = {
+  return {
       {"empty file", "", "Line No. 1 should contain two or three entries.", kUntouched},
       {"one header value", "10\n" + GridLines(10, 5),
        "Line No. 1 should contain two or three entries.", kUntouched},
@@ -150,7 +155,11 @@ TEST_F(GeometryCheck, RefusesBadFilesWithTheirMessage) {
       {"dimensions whose product overflows", "65536 65536\n", kLineCountText, 2},
       {"over-long line ends the file", "2 2\n" + NodeLines(3) + longNodeLine, kLineCountText, 2},
   };
-  for (const Case& c : cases) {
+}
+
+TEST_F(GeometryCheck, RefusesBadFilesWithTheirMessage) {
+  const std::vector<BadFile> cases = BadFiles();
+  for (const BadFile& c : cases) {
     SCOPED_TRACE(c.what);
     CTestPlatform casePlatform;
     settings.geoHeaderCount = kUntouched;
@@ -168,6 +177,53 @@ TEST_F(GeometryCheck, RefusesBadFilesWithTheirMessage) {
     EXPECT_EQ(FolderContents(), std::vector<std::string>{"river.geo"});
     EXPECT_TRUE(loader.imported.empty());
   }
+}
+
+// Remembering what it read changes nothing of what the check says: a bad file is read and
+// refused again on every check, with the same message, and the import never follows.
+TEST_F(GeometryCheck, RefusesBadFilesTheSameWayEachTimeWhenItRemembersWhatItRead) {
+  CGeometryReads reads;
+  for (const BadFile& c : BadFiles()) {
+    SCOPED_TRACE(c.what);
+    CTestPlatform casePlatform;
+    const std::string path = folder.Write("river.geo", c.bytes);
+    for (std::size_t attempt = 0; attempt < 2; ++attempt) {
+      settings.geoHeaderCount = kUntouched;
+      CRecordingLoader remembering(&reads);
+      remembering.meshActivationFollows = 1;
+      casePlatform.ExpectNotice();
+      EXPECT_EQ(remembering.CheckGeometryFile(Base()), 0);
+      ::ExpectMessage(casePlatform, attempt, c.text, kReadingCaption);
+      EXPECT_EQ(settings.geoHeaderCount, c.headerCount);
+      EXPECT_TRUE(remembering.imported.empty());
+    }
+    EXPECT_EQ(casePlatform.Messages().size(), 2u);
+    EXPECT_EQ(casePlatform.OpenCount(path), 2);
+    EXPECT_EQ(CTempFolder::Read(path), c.bytes);
+    EXPECT_EQ(FolderContents(), std::vector<std::string>{"river.geo"});
+  }
+}
+
+// A misoriented file never counts as passed: the question comes on every check until the file
+// is rewritten, and the rewritten file is read again.
+TEST_F(GeometryCheck, AsksAboutAMisorientedFileOnEveryCheckWhenItRemembersWhatItRead) {
+  CGeometryReads reads;
+  const std::string path = folder.Write("river.geo", std::string("3 2 4\n") + kMisorientedNodes);
+  CRecordingLoader remembering(&reads);
+  remembering.meshActivationFollows = 1;
+  for (std::size_t attempt = 0; attempt < 2; ++attempt) {
+    platform.QueueAnswer(MessageAnswer::Cancel);
+    EXPECT_EQ(remembering.CheckGeometryFile(Base()), 0);
+    ExpectMessage(attempt, kQuestionText, kReadingCaption, MessageButtons::OkCancel);
+  }
+  platform.QueueAnswer(MessageAnswer::Ok);
+  EXPECT_EQ(remembering.CheckGeometryFile(Base()), 1);
+  EXPECT_EQ(CTempFolder::Read(path), std::string("3\t2\t4\n") + kReorientedNodes);
+  const int opens = platform.OpenCount(path);
+  EXPECT_EQ(remembering.CheckGeometryFile(Base()), 1);
+  EXPECT_EQ(platform.Messages().size(), 3u) << "the rewritten file passes without a question";
+  EXPECT_EQ(platform.OpenCount(path), opens + 1);
+  EXPECT_EQ(settings.geoHeaderCount, 3);
 }
 
 TEST_F(GeometryCheck, NeedsABaseAndAFile) {

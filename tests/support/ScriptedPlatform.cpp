@@ -1,5 +1,8 @@
 #include "ScriptedPlatform.h"
 
+#include <algorithm>
+#include <filesystem>
+
 CScriptedPlatform::CScriptedPlatform(FailureHandler onFailure) : m_onFailure(std::move(onFailure)) {
   m_platform.messageBoxes = this;
   m_platform.fileDialogs = this;
@@ -8,11 +11,20 @@ CScriptedPlatform::CScriptedPlatform(FailureHandler onFailure) : m_onFailure(std
   m_platform.profile = this;
   m_platform.processes = this;
   m_platform.clock = this;
+  m_platform.fileOpens = this;
   m_previous = g_pPlatform;
   g_pPlatform = &m_platform;
 }
 
 CScriptedPlatform::~CScriptedPlatform() { g_pPlatform = m_previous; }
+
+int CScriptedPlatform::OpenCount(const std::string& path) const {
+  const std::filesystem::path wanted = std::filesystem::path(path).lexically_normal();
+  return static_cast<int>(
+      std::count_if(m_opens.begin(), m_opens.end(), [&](const std::string& opened) {
+        return std::filesystem::path(opened).lexically_normal() == wanted;
+      }));
+}
 
 MessageAnswer CScriptedPlatform::Show(const std::string& text, const std::string& caption,
                                       MessageButtons buttons, MessageIcon icon) {

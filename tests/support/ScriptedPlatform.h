@@ -38,7 +38,8 @@ class CScriptedPlatform : public IMessageBoxes,
                           public IProgress,
                           public IProfile,
                           public IProcesses,
-                          public IClock {
+                          public IClock,
+                          public IFileOpens {
  public:
   using FailureHandler = std::function<void(const std::string&)>;
 
@@ -65,6 +66,11 @@ class CScriptedPlatform : public IMessageBoxes,
   const std::vector<ProgressRecord>& ProgressBars() const { return m_progress; }
   const std::vector<ProcessRequest>& Processes() const { return m_processes; }
   int WaitCursorDepth() const { return m_waitCursor; }
+  // How often the readers opened the file at `path` (spelt as the reader was given it, or as
+  // its lexically normal form).
+  int OpenCount(const std::string& path) const;
+  const std::vector<std::string>& Opens() const { return m_opens; }
+  void ForgetOpens() { m_opens.clear(); }
   std::size_t UnusedAnswers() const {
     return m_answers.size() + m_fileNames.size() + m_colours.size();
   }
@@ -95,6 +101,8 @@ class CScriptedPlatform : public IMessageBoxes,
   // IClock: a clock that only moves when slept
   std::int64_t NowMilliseconds() override { return m_now; }
   void Sleep(int milliseconds) override { m_now += milliseconds; }
+  // IFileOpens: recorded, never refused
+  void Opened(const std::string& path) override { m_opens.push_back(path); }
 
  private:
   std::optional<std::string> NextFileName(bool save, const FileDialogRequest& request);
@@ -110,6 +118,7 @@ class CScriptedPlatform : public IMessageBoxes,
   std::vector<FileDialogRecord> m_fileDialogs;
   std::vector<ProgressRecord> m_progress;
   std::vector<ProcessRequest> m_processes;
+  std::vector<std::string> m_opens;
   std::map<std::string, std::string> m_profile;
   bool m_processResult = true;
   bool m_processesExpected = false;

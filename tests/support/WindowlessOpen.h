@@ -1,0 +1,138 @@
+#pragma once
+// The program's open of a file named on its command line, without a window: the document's
+// vetting, then the view's initial update through the view's own command families, wired as the
+// main view wires them (activation, the project file's reader and writer, Run > Load, the
+// newest results, the boundary reload and the variable display). What only the window does
+// (panes, graph, dialogs not built yet, drawing) does nothing.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "FakeViewSurface.h"
+#include "MemoryTreeControl.h"
+#include "model/CaseData.h"
+#include "model/GlobalSettings.h"
+#include "project/GeometryDocument.h"
+#include "project/Project.h"
+#include "project/ProjectList.h"
+#include "render/Scene.h"
+#include "view/ActivationHost.h"
+#include "view/BoundaryReload.h"
+#include "view/CaseLoading.h"
+#include "view/DataActivation.h"
+#include "view/ProjectCommands.h"
+#include "view/ProjectFileReader.h"
+#include "view/ProjectFileWriter.h"
+#include "view/ProjectHost.h"
+#include "view/VariableDisplay.h"
+#include "view/VariableDisplayHost.h"
+#include "view/ViewContext.h"
+#include "view/ViewState.h"
+
+class CWindowlessOpen : public IProjectHost, public IActivationHost, public IVariableDisplayHost {
+ public:
+  explicit CWindowlessOpen(CGlobalSettings& settings)
+      : projects(&store),
+        scene(std::make_unique<CScene>()),
+        context{&settings, &store, &projects, scene.get(), &surface, nullptr},
+        m_commands(context, state, *this),
+        m_reader(context, state, *this),
+        m_writer(context, state, *this),
+        m_caseLoading(context, state, *this),
+        m_reload(context, state),
+        m_activation(context, state, *this),
+        m_display(context, state, *this) {
+    m_document.SetSaveShownProject([this] { m_commands.WriteOpenProjectFile(); });
+    m_document.SetGeometryReads(&projects.GeometryReads());
+  }
+
+  // True when the document took the file; the view has then shown it.
+  bool Open(const std::string& path) {
+    if (!m_document.OnOpenDocument(path)) return false;
+    m_commands.OnInitialUpdate();
+    return true;
+  }
+
+  // --- The view's own operations.
+  int ActivateDataSet(int kind, const std::string& path, int stage) override {
+    if (beforeActivation) beforeActivation(kind, path);
+    return m_activation.ActivateDataSet(kind, path, stage);
+  }
+  void RefreshVariableDisplay() override { m_display.RefreshVariableDisplay(); }
+  void LoadLatestRunResults(const std::string& geometryFile) override {
+    m_caseLoading.LoadLatestRunResults(geometryFile);
+  }
+  void OnRunLoad() override { m_caseLoading.OnRunLoad(); }
+  int ReadProjectFile(const std::string& path) override { return m_reader.ReadProjectFile(path); }
+  int WriteProjectFile(const std::string& path) override { return m_writer.WriteProjectFile(path); }
+  void ReloadBoundaryData(const std::string& nodeStringFile, int reload) override {
+    m_reload.ReloadBoundaryData(nodeStringFile, reload);
+  }
+  void ReplaceScene() override {
+    scene = std::make_unique<CScene>();
+    context.scene = scene.get();
+  }
+  void AttachTrees(CProject& project) override {
+    project.SetProjectTreePanel(&fileView);
+    project.SetDataTreeCtrl(&variableView);
+  }
+  ITreeControl* VariableViewTree() override { return &variableView; }
+  bool RestartMeshTimer() override { return true; }
+
+  // --- What only the window does.
+  void OnSaveChangesToCurrentRun() override {}
+  void CloseWizard() override {}
+  void CloseHistoryPlayer() override {}
+  void CloseDataProbe() override {}
+  void ShowHistoryPlayer(int, int) override {}
+  void LoadPointDataFile(const std::string&) override {}
+  void OnFileImportScatterPoints() override {}
+  void OnFileImportDem() override {}
+  void LoadBackgroundImage(const std::string&) override {}
+  void OnFileImportBitmapImage() override {}
+  int LoadShapeFileLayer(const std::string&, int, int) override { return 0; }
+  void SetDocumentTitle(const std::string&) override {}
+  void SetCasePaneText(const std::string&) override {}
+  void SetCursorPaneText(const std::string&) override {}
+  void ResetXYPlot() override {}
+  void EmptyTrees() override {}
+  void ClearWindow() override {}
+  void Show3DPlotControlBar(bool) override {}
+  void BuildPlaneLayer(int, const std::string&, int, int) override {}
+  void OnPlaneIJ() override {}
+  void OnChangePlaneNumber() override {}
+  void InterpolateBedFromCrossSections() override {}
+  int GetXYSeriesCount() override { return 1; }
+  void AddXYSeries(const std::string&, int) override {}
+  void SetXYGraphTitle(const std::string&) override {}
+  void SetXYXAxisTitle(const std::string&) override {}
+  void SetXYYAxisTitle(const std::string&) override {}
+  void SetXYRightAxisTitle(const std::string&) override {}
+  void SetXYRanges(double, double, double, double) override {}
+  void SetXYPointCount(int, int) override {}
+  void SetPlaneSliderPosition(int) override {}
+  void SetPlaneNameText(const std::string&) override {}
+  void Redraw() override {}
+
+  // Runs before each activation, as the user's edit of a file between two reads of it would.
+  std::function<void(int kind, const std::string& path)> beforeActivation;
+
+  CCaseDataList store;
+  CProjectList projects;
+  std::unique_ptr<CScene> scene;
+  CFakeViewSurface surface;
+  CMemoryTreeControl fileView, variableView;
+  CViewState state;
+  CViewContext context;
+
+ private:
+  CGeometryDocument m_document;
+  CProjectCommands m_commands;
+  CProjectFileReader m_reader;
+  CProjectFileWriter m_writer;
+  CCaseLoading m_caseLoading;
+  CBoundaryReload m_reload;
+  CDataActivation m_activation;
+  CVariableDisplay m_display;
+};
