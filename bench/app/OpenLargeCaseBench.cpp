@@ -14,7 +14,7 @@
 // and BarePeakMB are the medians behind them.
 //
 // LargeCaseClicks: in the real window with the case open, each click from the command to its
-// picture swapped, against one bare frame of the same view (a repaint with nothing changed) in
+// picture swapped, against one bare frame of the same view (its redraw with nothing changed) in
 // the same process: a zoom step (Increasingly Zoom In and Out in turn) and a pan (target at most
 // 1.2 times the frame each), a variable switch as a click in the Variable View makes it (at most
 // 1.5 times). The program has no pan command yet, so the pan moves the view's window a tenth of
@@ -199,7 +199,8 @@ class CPictureWatch : public QObject {
     CQOVA_GUIView& view = *m_view;
     const std::string shown = g_pGlobalSettings->variableName;
     const std::string other = shown == "Velocity Magnitude" ? "Water Depth" : "Velocity Magnitude";
-    const auto frame = [&] { view.update(); };
+    // What the commands ask of the view once they have changed what it shows.
+    const auto frame = [&] { view.Redraw(); };
     std::vector<double> frames, zooms, pans, switches;
     for (int round = 0; round < kClickRounds; ++round) {
       const bool forth = round % 2 == 0;
