@@ -1,7 +1,8 @@
 # make run   installs what is missing, builds and opens the program on the sample reach, from a
 #            copy in build/sample/ made when it is missing (opening writes files beside it)
 # make test  the same, then the whole suite headless (sanitizers on)
-# make bench builds and runs the benchmarks (optimised build)
+# make bench builds and runs the benchmarks (optimised build); the window's open of a 1000 x 1000
+#            case writes that case into the temporary folder the first time
 # make desktop-entry  builds, then lists the program in the desktop's menus and ties *.geo files
 #            to it, under ${XDG_DATA_HOME:-~/.local/share} (see README.md)
 # make fuzz  builds the readers' libFuzzer targets with clang and runs each FUZZ_SECONDS (30);
@@ -50,11 +51,14 @@ test: build-test
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: deps $(RELEASE_DIR)/build.ninja
-	cmake --build $(RELEASE_DIR) -j $(JOBS) --target qova_bench qova_ui_bench qova_render_bench
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target qova_bench qova_ui_bench qova_render_bench \
+	  qova_window_bench
 	$(RELEASE_DIR)/bench/qova_bench
 	$(RELEASE_DIR)/bench/qova_ui_bench
 	LIBGL_ALWAYS_SOFTWARE=1 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
 	  $(RELEASE_DIR)/bench/qova_render_bench
+	LIBGL_ALWAYS_SOFTWARE=1 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+	  $(RELEASE_DIR)/bench/qova_window_bench
 
 desktop-entry: build
 	scripts/desktop-entry $(CURDIR)/$(RELEASE_DIR)/src/qova_gui

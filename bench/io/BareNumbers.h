@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "BlockNumbers.h"
 #include "io/TextFields.h"
 #include "model/LargeArrays.h"
 
@@ -52,6 +53,26 @@ inline double BareLoad(const std::string& bytes, std::size_t freshBytes) {
     values[count++] = value;
     sum += value;
   });
+  std::fill(values + count, values + capacity, 0.0);
+  sum += values[capacity / 2];
+  FreeLargeBlock(block, freshBytes);
+  return sum;
+}
+
+// BareLoad from the file itself, read in blocks as the readers read it, so that a pass in a
+// process of its own starts where a load starts: at the disk.
+inline double BareLoadFromFile(const std::string& path, std::size_t freshBytes) {
+  void* block = AllocateLargeBlock(freshBytes);
+  double* values = static_cast<double*>(block);
+  const std::size_t capacity = freshBytes / sizeof(double);
+  std::size_t count = 0;
+  double sum = 0;
+  CBlockNumbers numbers(path);
+  for (double value; numbers.Next(value);) {
+    if (count == capacity) count = 0;
+    values[count++] = value;
+    sum += value;
+  }
   std::fill(values + count, values + capacity, 0.0);
   sum += values[capacity / 2];
   FreeLargeBlock(block, freshBytes);

@@ -18,6 +18,13 @@
 // the later ones, whoever makes it; this shows it.
 // MeshBytesRatio: resident memory taken by that first load over the bytes of the mesh's arrays
 // (nodes, cells, variables and field components).
+//
+// FirstLoadMeshInFreshProcesses is that first load as a user meets it, in a process of its own
+// that holds nothing yet, against its yardstick in another fresh process: the file read in
+// blocks, every number parsed with from_chars into as much fresh memory as the loaded mesh
+// keeps. OfBare is the load's share of the bare throughput (at least 0.5); FirstLoadMs and
+// FirstBareMs are the medians of the two, each timed inside its process around the work alone;
+// LoadPeakMB and BarePeakMB the processes' peak resident memory.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -28,6 +35,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <system_error>
@@ -35,6 +43,8 @@
 
 #include "BareNumbers.h"
 #include "BenchRiver.h"
+#include "BenchTimes.h"
+#include "ChildProcess.h"
 #include "io/LineReader.h"
 #include "io/NumberFormat.h"
 #include "io/TextFields.h"
@@ -311,5 +321,87 @@ void LoadScatterPoints(benchmark::State& state) {
   paired.Report(state);
 }
 BENCHMARK(LoadScatterPoints)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// --- the first load in a fresh process ---------------------------------------------------
+
+double MillisecondsOf(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+int FirstMeshLoadChild(const std::vector<std::string>&) {
+  CGlobalSettings& settings = Settings();
+  const std::string path = GeometryFile();
+  CCaseDataList store;
+  CProject project;
+  project.SetDataStore(&store);
+  store.AddCaseData(settings.projectBasePath, 0);
+  int loaded = 0;
+  const double milliseconds =
+      MillisecondsOf([&] { loaded = project.LoadMesh(path, settings.projectBasePath); });
+  if (!loaded) return 1;
+  ReportToParent("ArrayBytes", ArrayBytes(*store.GetCaseData(0), settings.projectBasePath));
+  ReportToParent("LoadMs", milliseconds);
+  EndChild();
+}
+const bool kFirstMeshLoadChild = RegisterChildRole("mesh-first-load", FirstMeshLoadChild);
+
+int FirstBareLoadChild(const std::vector<std::string>& arguments) {
+  if (arguments.size() != 1) return 2;
+  const auto freshBytes = static_cast<std::size_t>(std::stod(arguments[0]));
+  const std::string path = GeometryFile();
+  double sum = 0;
+  const double milliseconds = MillisecondsOf([&] { sum = BareLoadFromFile(path, freshBytes); });
+  benchmark::DoNotOptimize(sum);
+  ReportToParent("BareMs", milliseconds);
+  EndChild();
+}
+const bool kFirstBareLoadChild = RegisterChildRole("mesh-first-bare", FirstBareLoadChild);
+
+void FirstLoadMeshInFreshProcesses(benchmark::State& state) {
+  GeometryFile();  // made here, so that neither child makes it
+  std::vector<double> loads, bares, loadPeaks, barePeaks;
+  double arrayBytes = 0;
+  const auto runLoad = [&] {
+    const ChildRun load = RunChild("mesh-first-load", {});
+    if (!load.Has("LoadMs")) return state.SkipWithError("the mesh did not load");
+    arrayBytes = load.Value("ArrayBytes");
+    loads.push_back(load.Value("LoadMs"));
+    loadPeaks.push_back(load.peakResidentKb / 1024.0);
+  };
+  const auto runBare = [&] {
+    const ChildRun bare = RunChild("mesh-first-bare", {std::to_string(arrayBytes)});
+    if (!bare.Has("BareMs")) return state.SkipWithError("the bare pass did not run");
+    bares.push_back(bare.Value("BareMs"));
+    barePeaks.push_back(bare.peakResidentKb / 1024.0);
+  };
+  // The load goes first once, for the size of what it keeps; then the two take turns.
+  bool loadFirst = true;
+  for (auto _ : state) {
+    if (loadFirst || arrayBytes == 0) {
+      runLoad();
+      runBare();
+    } else {
+      runBare();
+      runLoad();
+    }
+    loadFirst = !loadFirst;
+  }
+  if (loads.empty() || bares.empty()) return;
+  state.counters["FirstLoadMs"] = Median(loads);
+  state.counters["FirstBareMs"] = Median(bares);
+  state.counters["OfBare"] = Median(bares) / Median(loads);
+  state.counters["LoadPeakMB"] = Median(loadPeaks);
+  state.counters["BarePeakMB"] = Median(barePeaks);
+  std::printf(
+      "First mesh load in a fresh process: %.0f ms against a fresh bare pass of %.0f ms: "
+      "%.2f of the bare throughput (target at least 0.5); peak memory %.0f MB against "
+      "%.0f MB\n",
+      Median(loads), Median(bares), Median(bares) / Median(loads), Median(loadPeaks),
+      Median(barePeaks));
+}
+BENCHMARK(FirstLoadMeshInFreshProcesses)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 }  // namespace

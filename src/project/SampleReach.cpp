@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <numbers>
 #include <system_error>
 #include <vector>
 
 #include "formats/FlowParameterFiles.h"
+#include "formats/FlowResultsFile.h"
 #include "formats/GeometryFile.h"
 #include "formats/InletOutletSeriesFiles.h"
 #include "formats/NodeStringFile.h"
@@ -17,21 +19,19 @@
 
 namespace {
 
-constexpr int kNI = kMeanderSampleNI;
-constexpr int kNJ = kMeanderSampleNJ;
-
 // The node codes of the geometry file.
 constexpr int kNormal = 0;
 constexpr int kDead = -10000;
 constexpr int kSpecial = -20000;
 
-// The channel follows a sine-generated curve: its direction swings between +kSwing and -kSwing
+// The channel follows a sine-generated curve: its direction swings between +swing and -swing
 // once over the reach, which gives a right-hand bend, a crossing and a left-hand bend. The
-// whole curve runs east on average, so the reach spans about 570 m of the map.
-constexpr double kNodeSpacing = 10.0;  // m along the centre line
-constexpr double kReachLength = (kNI - 1) * kNodeSpacing;
-constexpr double kSwing = 1.1;       // rad, the largest turn away from east
-constexpr double kHalfWidth = 28.0;  // m, centre line to bank
+// whole curve runs east on average, so the sample spans about 570 m of the map.
+constexpr double kNodeSpacing = 10.0;   // m along the centre line
+constexpr double kAcrossSpacing = 4.0;  // m between the nodes across the channel
+constexpr double kSwing = 1.1;          // rad, the sample's largest turn away from east
+// A bend's smallest radius over the half width: above 1, or the inner bank folds over.
+constexpr double kBendRadiusOverHalfWidth = 1.5;
 constexpr double kOriginX = 600250.0, kOriginY = 4500180.0;
 
 // The initial water surface falls along the centre line; the depth below it is shaped by
@@ -47,35 +47,72 @@ constexpr double kIslandRoughness = 0.05;
 constexpr double kIslandHeight = 0.3;  // m above the water surface
 
 // The island stands in the crossing between the bends, in the middle of the channel: the
-// border of this range is its ring of special nodes, the nodes inside are dead.
+// border of this range is its ring of special nodes, the nodes inside are dead. These are the
+// sample's rows; a larger mesh takes the same share of its own.
 constexpr int kIslandI1 = 36, kIslandI2 = 44;
 constexpr int kIslandJ1 = 5, kIslandJ2 = 9;
+
+constexpr long kLargestSample = 16'000'000;  // nodes
+
+// The plan of the reach at one mesh size.
+struct ReachShape {
+  int ni, nj;
+  double reachLength;  // m of centre line
+  double halfWidth;    // m, centre line to bank
+  double swing;        // rad
+  int islandI1, islandI2, islandJ1, islandJ2;
+};
+
+// A row of the sample's mesh at the same share of a mesh of `nodes` rows.
+int ScaledRow(int sampleRow, int sampleNodes, int nodes) {
+  return static_cast<int>(static_cast<long>(sampleRow) * (nodes - 1) / (sampleNodes - 1));
+}
+
+ReachShape Shape(int ni, int nj) {
+  ReachShape shape;
+  shape.ni = ni, shape.nj = nj;
+  shape.reachLength = (ni - 1) * kNodeSpacing;
+  shape.halfWidth = kAcrossSpacing * (nj - 1) / 2.0;
+  // The sharpest turn of the curve has the radius length / (2 pi swing).
+  const double gentlest =
+      shape.reachLength / (2.0 * std::numbers::pi * kBendRadiusOverHalfWidth * shape.halfWidth);
+  shape.swing = std::min(kSwing, gentlest);
+  shape.islandI1 = ScaledRow(kIslandI1, kMeanderSampleNI, ni);
+  shape.islandI2 = ScaledRow(kIslandI2, kMeanderSampleNI, ni);
+  shape.islandJ1 = ScaledRow(kIslandJ1, kMeanderSampleNJ, nj);
+  shape.islandJ2 = ScaledRow(kIslandJ2, kMeanderSampleNJ, nj);
+  return shape;
+}
 
 // Millimetres are what a surveyed mesh holds, and a rounded value prints the same on every
 // machine even where the last bit of a sine differs.
 double Millimetres(double value) { return std::round(value * 1000.0) / 1000.0; }
 
-double Phase(double s) { return 2.0 * std::numbers::pi * s / kReachLength; }
-double Direction(double s) { return kSwing * std::cos(Phase(s)); }
+double Phase(const ReachShape& shape, double s) {
+  return 2.0 * std::numbers::pi * s / shape.reachLength;
+}
+double Direction(const ReachShape& shape, double s) {
+  return shape.swing * std::cos(Phase(shape, s));
+}
 // The curvature over its largest value: +1 at the apex of the left-hand bend (centre of the
 // turn on the left bank), -1 at that of the right-hand bend.
-double RelativeCurvature(double s) { return -std::sin(Phase(s)); }
+double RelativeCurvature(const ReachShape& shape, double s) { return -std::sin(Phase(shape, s)); }
 
 struct CentrePoint {
   double x, y, direction;
 };
 
 // The centre line at each I, integrated in small steps by the midpoint rule.
-std::vector<CentrePoint> CentreLine() {
+std::vector<CentrePoint> CentreLine(const ReachShape& shape) {
   constexpr int kSubsteps = 20;
   constexpr double h = kNodeSpacing / kSubsteps;
   std::vector<CentrePoint> line;
   double x = kOriginX, y = kOriginY;
-  for (int i = 0; i < kNI; ++i) {
+  for (int i = 0; i < shape.ni; ++i) {
     const double s = i * kNodeSpacing;
-    line.push_back({x, y, Direction(s)});
+    line.push_back({x, y, Direction(shape, s)});
     for (int k = 0; k < kSubsteps; ++k) {
-      const double middle = Direction(s + (k + 0.5) * h);
+      const double middle = Direction(shape, s + (k + 0.5) * h);
       x += h * std::cos(middle);
       y += h * std::sin(middle);
     }
@@ -87,30 +124,35 @@ bool InRange(int i, int j, int i1, int j1, int i2, int j2) {
   return i >= i1 && i <= i2 && j >= j1 && j <= j2;
 }
 
-int NodeCode(int i, int j) {
-  if (i == 0 || j == 0 || i == kNI - 1 || j == kNJ - 1) return kSpecial;
-  if (InRange(i, j, kIslandI1 + 1, kIslandJ1 + 1, kIslandI2 - 1, kIslandJ2 - 1)) return kDead;
-  if (InRange(i, j, kIslandI1, kIslandJ1, kIslandI2, kIslandJ2)) return kSpecial;
+bool OnIsland(const ReachShape& shape, int i, int j) {
+  return InRange(i, j, shape.islandI1, shape.islandJ1, shape.islandI2, shape.islandJ2);
+}
+
+int NodeCode(const ReachShape& shape, int i, int j) {
+  if (i == 0 || j == 0 || i == shape.ni - 1 || j == shape.nj - 1) return kSpecial;
+  if (InRange(i, j, shape.islandI1 + 1, shape.islandJ1 + 1, shape.islandI2 - 1, shape.islandJ2 - 1))
+    return kDead;
+  if (OnIsland(shape, i, j)) return kSpecial;
   return kNormal;
 }
 
-GeometryNode Node(const CentrePoint& centre, int i, int j) {
+GeometryNode Node(const ReachShape& shape, const CentrePoint& centre, int i, int j) {
   const double s = i * kNodeSpacing;
   // eta runs from -1 at the right bank (J = 0) to +1 at the left bank; J points to the left of
   // the flow, so the mesh turns counterclockwise from I onto J as the geometry check wants.
-  const double eta = -1.0 + 2.0 * j / (kNJ - 1);
-  const double offset = eta * kHalfWidth;
+  const double eta = -1.0 + 2.0 * j / (shape.nj - 1);
+  const double offset = eta * shape.halfWidth;
   GeometryNode node;
   node.x = Millimetres(centre.x - offset * std::sin(centre.direction));
   node.y = Millimetres(centre.y + offset * std::cos(centre.direction));
-  node.code = NodeCode(i, j);
+  node.code = NodeCode(shape, i, j);
 
   const double surface = kInletSurface - kSurfaceSlope * s;
   // inner > 0 on the inside of a bend, < 0 on the outside.
-  const double inner = RelativeCurvature(s) * eta;
+  const double inner = RelativeCurvature(shape, s) * eta;
   const double depth = kCentreDepth * (1.0 - kBankShoaling * eta * eta) - kBendTilt * inner -
                        kBarHeight * std::max(0.0, inner) * std::max(0.0, inner);
-  const bool island = InRange(i, j, kIslandI1, kIslandJ1, kIslandI2, kIslandJ2);
+  const bool island = OnIsland(shape, i, j);
   node.bedElevation = Millimetres(island ? surface + kIslandHeight : surface - depth);
   // Where the bed stands above the water the node starts dry.
   node.waterSurface = std::max(Millimetres(surface), node.bedElevation);
@@ -118,15 +160,14 @@ GeometryNode Node(const CentrePoint& centre, int i, int j) {
   return node;
 }
 
-GeometryFileContent Geometry() {
+GeometryFileContent Geometry(const ReachShape& shape, const std::vector<CentrePoint>& line) {
   GeometryFileContent content;
   content.header.entries = 2;
-  content.header.ni = kNI;
-  content.header.nj = kNJ;
-  const std::vector<CentrePoint> line = CentreLine();
-  content.nodes.reserve(static_cast<std::size_t>(kNI) * kNJ);
-  for (int j = 0; j < kNJ; ++j)
-    for (int i = 0; i < kNI; ++i) content.nodes.push_back(Node(line[i], i, j));
+  content.header.ni = shape.ni;
+  content.header.nj = shape.nj;
+  content.nodes.reserve(static_cast<std::size_t>(shape.ni) * shape.nj);
+  for (int j = 0; j < shape.nj; ++j)
+    for (int i = 0; i < shape.ni; ++i) content.nodes.push_back(Node(shape, line[i], i, j));
   return content;
 }
 
@@ -143,18 +184,19 @@ FlowSeries Series(std::initializer_list<double> rows) {
 FlowSeries InletHydrograph() {
   return Series({0.0, 50.0, 900.0, 50.0, 1800.0, 120.0, 2700.0, 90.0, 3600.0, 60.0});
 }
-FlowSeries OutletStages() {
-  const double start = Millimetres(kInletSurface - kSurfaceSlope * kReachLength);
+FlowSeries OutletStages(const ReachShape& shape) {
+  const double start = Millimetres(kInletSurface - kSurfaceSlope * shape.reachLength);
   return Series(
       {0.0, start, 900.0, start, 1800.0, start + 0.35, 2700.0, start + 0.25, 3600.0, start + 0.15});
 }
 
 // The inlet across the first row of I, the outlet across the last.
-NodeStringRecord BoundaryString(int i, int kind, int flowBCType, const std::string& seriesFile) {
+NodeStringRecord BoundaryString(const ReachShape& shape, int i, int kind, int flowBCType,
+                                const std::string& seriesFile) {
   NodeStringRecord string;
   string.I1 = string.I2 = i;
   string.J1 = 0;
-  string.J2 = kNJ - 1;
+  string.J2 = shape.nj - 1;
   string.kind = kind;
   string.flowBCType = flowBCType;
   string.flowSeriesFile = seriesFile;
@@ -185,9 +227,62 @@ SFlowParameters FlowParameters() {
   return flow;
 }
 
-}  // namespace
+// --- the run's final flow results --------------------------------------------------------
 
-bool WriteMeanderSample(const std::string& folder) {
+constexpr double kGravity = 9.81;         // m/s2
+constexpr double kWaterDensity = 1000.0;  // kg/m3
+// The depth-averaged eddy viscosity over depth times shear velocity.
+constexpr double kEddyCoefficient = 0.067;
+
+// The steady flow at the end of the run: the water at its initial surface, moving down the
+// centre line's direction at the speed Manning's formula gives for the node's depth on the
+// surface slope; the bed shear follows from the same formula. Dry and dead nodes are at rest.
+struct FlowColumns {
+  std::vector<double> u, v, eddyViscosity, waterSurface, bedElevation, shearX, shearY;
+  std::vector<std::uint8_t> wet;  // the nodes that are not dead: the file holds their lines
+};
+
+FlowColumns SteadyFlow(const ReachShape& shape, const std::vector<CentrePoint>& line,
+                       const GeometryFileContent& geometry) {
+  const std::size_t count = geometry.nodes.size();
+  FlowColumns flow;
+  for (auto* column : {&flow.u, &flow.v, &flow.eddyViscosity, &flow.waterSurface,
+                       &flow.bedElevation, &flow.shearX, &flow.shearY})
+    column->assign(count, 0.0);
+  flow.wet.assign(count, 0);
+  for (std::size_t n = 0; n < count; ++n) {
+    const GeometryNode& node = geometry.nodes[n];
+    flow.wet[n] = node.code != kDead;
+    flow.waterSurface[n] = node.waterSurface;
+    flow.bedElevation[n] = node.bedElevation;
+    const double depth = node.waterSurface - node.bedElevation;
+    if (!flow.wet[n] || depth <= 0.0) continue;
+    const double speed = std::pow(depth, 2.0 / 3.0) * std::sqrt(kSurfaceSlope) / node.roughness;
+    const double shear = kWaterDensity * kGravity * node.roughness * node.roughness * speed *
+                         speed / std::cbrt(depth);
+    const double direction = line[n % static_cast<std::size_t>(shape.ni)].direction;
+    flow.u[n] = speed * std::cos(direction);
+    flow.v[n] = speed * std::sin(direction);
+    flow.shearX[n] = shear * std::cos(direction);
+    flow.shearY[n] = shear * std::sin(direction);
+    flow.eddyViscosity[n] = kEddyCoefficient * depth * std::sqrt(shear / kWaterDensity);
+  }
+  return flow;
+}
+
+bool WriteRunResults(const std::string& path, const ReachShape& shape,
+                     const std::vector<CentrePoint>& line, const GeometryFileContent& geometry) {
+  const FlowColumns flow = SteadyFlow(shape, line, geometry);
+  FlowResultsHeader header;
+  header.time = FlowParameters().simulationTime;
+  const FlowResultsColumns columns{
+      flow.u,      flow.v,     flow.eddyViscosity, flow.waterSurface, flow.bedElevation,
+      flow.shearX, flow.shearY};
+  return WriteFlowResultsFile(path, header, columns, {shape.ni, shape.nj, flow.wet, {}}).Ok();
+}
+
+// The sample's files at one mesh size, with the run's results when asked.
+bool WriteReach(const std::string& folder, const ReachShape& shape, bool withResults) {
   const CCaseFolders folders(folder + "/" + kMeanderSampleName);
   const std::string caseFolder = folders.CaseFolder(1);
   std::error_code error;
@@ -195,7 +290,8 @@ bool WriteMeanderSample(const std::string& folder) {
   if (error) return false;
   auto caseFile = [&](const std::string& extension) { return folders.CaseFile(1, extension); };
 
-  const GeometryFileContent geometry = Geometry();
+  const std::vector<CentrePoint> line = CentreLine(shape);
+  const GeometryFileContent geometry = Geometry(shape, line);
   bool written = WriteGeometryFile(folders.GetBasePath() + ".geo", geometry).Ok();
   written &= WriteGeometryFile(caseFile(".geo"), geometry).Ok();
 
@@ -203,11 +299,11 @@ bool WriteMeanderSample(const std::string& folder) {
   // the node-string file, wherever the sample was copied to.
   const std::string name = kMeanderSampleName;
   NodeStringFileContent strings;
-  strings.strings.push_back(BoundaryString(0, 1, 3, name + ".dhg"));
-  strings.strings.push_back(BoundaryString(kNI - 1, 2, 4, name + ".shg"));
+  strings.strings.push_back(BoundaryString(shape, 0, 1, 3, name + ".dhg"));
+  strings.strings.push_back(BoundaryString(shape, shape.ni - 1, 2, 4, name + ".shg"));
   written &= WriteNodeStringFile(caseFile(".nsg"), strings).Ok();
   written &= WriteFlowSeries(caseFile(".dhg"), InletHydrograph()).Ok();
-  written &= WriteFlowSeries(caseFile(".shg"), OutletStages()).Ok();
+  written &= WriteFlowSeries(caseFile(".shg"), OutletStages(shape)).Ok();
 
   const SFlowParameters flow = FlowParameters();
   const SBedRoughnessParameters roughness;
@@ -221,7 +317,25 @@ bool WriteMeanderSample(const std::string& folder) {
 
   SolverBoundaryFilesContent solver;
   solver.strings.push_back(SolverString(strings.strings[0], InletHydrograph()));
-  solver.strings.push_back(SolverString(strings.strings[1], OutletStages()));
+  solver.strings.push_back(SolverString(strings.strings[1], OutletStages(shape)));
   written &= WriteSolverBoundaryFiles(caseFile(""), solver).Ok();
+
+  if (withResults)
+    written &= WriteRunResults(caseFolder + "/" + kMeanderSampleRunResults, shape, line, geometry);
   return written;
+}
+
+}  // namespace
+
+bool WriteMeanderSample(const std::string& folder) {
+  return WriteReach(folder, Shape(kMeanderSampleNI, kMeanderSampleNJ), false);
+}
+
+bool IsMeanderSampleSize(int ni, int nj) {
+  return ni >= kMeanderSampleNI && nj >= kMeanderSampleNJ &&
+         static_cast<long>(ni) * nj <= kLargestSample;
+}
+
+bool WriteMeanderSampleWithResults(const std::string& folder, int ni, int nj) {
+  return IsMeanderSampleSize(ni, nj) && WriteReach(folder, Shape(ni, nj), true);
 }

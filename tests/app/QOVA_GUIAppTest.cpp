@@ -49,6 +49,10 @@ class CShownWindows : public QObject {
   }
 };
 
+// How long a test lets what it waits for take: a bound that only a fault reaches, however slow
+// the machine, not a measure of anything.
+constexpr int kFaultMs = 120000;
+
 // Runs the program as main() does, with the scripted platform. `whileRunning` runs once the
 // event loop turns; a program left running is ended after a while so a fault cannot hang.
 int RunProgram(const std::vector<std::string>& arguments,
@@ -63,7 +67,7 @@ int RunProgram(const std::vector<std::string>& arguments,
   QObject::connect(&guard, &QTimer::timeout, [] {
     for (QWidget* window : QApplication::topLevelWidgets()) window->close();
   });
-  guard.start(20000);
+  guard.start(kFaultMs);
   if (whileRunning) QTimer::singleShot(0, whileRunning);
   return RunApplication(static_cast<int>(words.size()), argv.data(), g_pPlatform);
 }
@@ -82,7 +86,7 @@ bool IsEmptyFolder(const QString& path) {
 // Runs `answer` on the next modal dialog once it shows.
 void WhenModalShows(const std::function<void(QWidget*)>& answer) {
   QTimer::singleShot(0, [answer] {
-    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() != nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() != nullptr, kFaultMs);
     answer(QApplication::activeModalWidget());
   });
 }

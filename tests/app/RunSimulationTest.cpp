@@ -1,6 +1,7 @@
 // Simulation > Run Simulation... on the bundled sample, with a stand-in solver started for real:
 // the run dialog's checks pass, the solver starts in the case folder with no arguments while the
-// program goes on, and the case shows no results afterwards. Then the same with no solver set,
+// program goes on (the solver runs until the test, back from the command, tells it to end), and
+// the case shows no results afterwards. Then the same with no solver set,
 // the Case Properties of the case, and the wizard following a parameter sheet's OK.
 
 #include <QAbstractItemView>
@@ -36,6 +37,9 @@ namespace fs = std::filesystem;
 constexpr int kRunSimulation = 32901;
 constexpr int kRunProperties = 32967;
 constexpr int kSimulationWizard = 32900;
+// How long a started solver may take to show up: a bound on a wait for a program that is
+// surely coming, not a measure of anything.
+constexpr int kSolverStartMs = 120000;
 
 void ClickButton(QWidget& dialog, const char* name) {
   QPushButton* button = dialog.findChild<QPushButton*>(name);
@@ -95,7 +99,7 @@ class RunSimulationTest : public QObject {
       ClickButton(dialog, "startButton");
     })});
     Run(frame, kRunSimulation);
-    // The command is back before the solver has finished.
+    // The command is back before the solver has finished: the solver ends only once told to.
     QVERIFY(!fs::exists(CaseFile("solver.done")));
     QCOMPARE(user.done, std::size_t{1});
     QCOMPARE(caption, QString("Run Simulation (Case-1)"));
@@ -106,7 +110,8 @@ class RunSimulationTest : public QObject {
          {"meander_Run-1(0).nsg", "meander_Run-1(0).ldk", "meander_Run-1(0).flw_pmt"})
       QVERIFY2(fs::exists(CaseFile(copy)), copy);
 
-    QTRY_VERIFY_WITH_TIMEOUT(fs::exists(CaseFile("solver.done")), 10000);
+    std::ofstream(CaseFile("solver.go")) << "go\n";
+    QTRY_VERIFY_WITH_TIMEOUT(fs::exists(CaseFile("solver.done")), kSolverStartMs);
     const std::string record = CTempFolder::Read(CaseFile("solver.record"));
     QCOMPARE(QString::fromStdString(record),
              QString::fromStdString(fs::canonical(CaseFolder()).string() + "\n0\n"));

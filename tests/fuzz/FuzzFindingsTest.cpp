@@ -1,11 +1,14 @@
 // The inputs with which fuzzing broke the readers, replayed through the same calls as the fuzz
 // targets. A sanitizer report fails the test by itself; each test asserts what a sound reader
 // does with its input (refuse it with the file's message, or read it whole) and, for the inputs
-// that cost seconds or gigabytes, that the calls stay quick and small.
+// that cost seconds or gigabytes, that the work stays bounded by the input: the memory a call
+// takes, the values it keeps and the steps its progress bars announce and take. (How the long
+// case-information and monitor-point files scale with their length is measured in
+// bench/formats/LongListFilesBench; what each lookup of their lists costs is counted in
+// NamedListTest.)
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,11 +28,6 @@
 
 namespace {
 
-using std::chrono::milliseconds;
-
-// What a sound reader needs for these inputs, with room for a slow build machine: linear
-// reading is a matter of milliseconds here, the faults took seconds.
-constexpr milliseconds kQuick{500};
 // The memory a sound reader takes for these inputs, with room for the sanitizer's own; the
 // faults took from 200 MB to 1.5 GB.
 constexpr long kLittleMemoryKb = 64 * 1024;
@@ -49,53 +47,43 @@ std::optional<long> StatusKilobytes(const std::string& field) {
   return std::nullopt;
 }
 
-// The time a call takes and how far it raises the resident memory above what it was when the
-// call began (the peak, through the kernel's high-water mark, which is reset first).
-struct Cost {
-  milliseconds elapsed{0};
-  std::optional<long> peakGrowthKb;
-};
-
-Cost Measure(const std::function<void()>& call) {
+// How far a call raises the resident memory above what it was when the call began (the peak,
+// through the kernel's high-water mark, which is reset first); nothing where the mark cannot be
+// reset.
+std::optional<long> PeakGrowthKb(const std::function<void()>& call) {
   std::optional<long> before;
   if (std::FILE* reset = std::fopen("/proc/self/clear_refs", "w")) {
     const bool cleared = std::fputs("5", reset) >= 0;
     if (std::fclose(reset) == 0 && cleared) before = StatusKilobytes("VmRSS:");
   }
-  const auto start = std::chrono::steady_clock::now();
   call();
-  Cost cost;
-  cost.elapsed = std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start);
   const std::optional<long> peak = StatusKilobytes("VmHWM:");
-  if (before && peak) cost.peakGrowthKb = *peak - *before;
-  return cost;
+  if (before && peak) return *peak - *before;
+  return std::nullopt;
 }
 
-// How the quadratic faults show on any machine, loaded or not: a call on the whole input against
-// ten calls on a tenth of it, measured in turn, the quickest of three each. A linear reader
-// takes about as long for both (less for the whole, which opens one file instead of ten); a
-// quadratic one ten times as long for the whole. For calls that can be made again with the same
-// outcome (no message, the file written anew).
-void ExpectLinearIn(int size, const std::function<void(int)>& run) {
-  milliseconds whole = milliseconds::max(), tenths = milliseconds::max();
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    whole = std::min(whole, Measure([&] { run(size); }).elapsed);
-    tenths = std::min(tenths, Measure([&] {
-                                for (int part = 0; part < 10; ++part) run(size / 10);
-                              }).elapsed);
-  }
-  EXPECT_LT(whole.count(), 4 * std::max<milliseconds::rep>(tenths.count(), 1))
-      << "ms for the whole input against ms for ten tenths of it";
-}
-
-void ExpectQuick(const Cost& cost) { EXPECT_LT(cost.elapsed, kQuick); }
-
-void ExpectQuickAndSmall(const Cost& cost) {
-  ExpectQuick(cost);
-  if (cost.peakGrowthKb)
-    EXPECT_LT(*cost.peakGrowthKb, kLittleMemoryKb) << "kB of resident memory";
+void ExpectSmall(const std::optional<long>& peakGrowthKb) {
+  if (peakGrowthKb)
+    EXPECT_LT(*peakGrowthKb, kLittleMemoryKb) << "kB of resident memory";
   else
-    std::fprintf(stderr, "peak memory cannot be measured here; only the time is checked\n");
+    std::fprintf(stderr, "peak memory cannot be measured here; only the counts are checked\n");
+}
+
+// A reader steps its progress once per record it reads, so a bar that announces or takes more
+// steps than the input has bytes works for records that are not there.
+void ExpectProgressWithin(const CFuzzPlatform& platform, std::size_t inputBytes) {
+  for (const ProgressRecord& bar : platform.ProgressBars()) {
+    SCOPED_TRACE(bar.caption);
+    EXPECT_LE(static_cast<std::size_t>(bar.rangeMax), inputBytes) << "steps announced";
+    EXPECT_LE(static_cast<std::size_t>(bar.steps), inputBytes) << "steps taken";
+  }
+}
+
+// The memory and the progress of a call on an input of inputBytes.
+void ExpectBoundedByTheInput(const CFuzzCase& river, const std::optional<long>& peakGrowthKb,
+                             std::size_t inputBytes) {
+  ExpectSmall(peakGrowthKb);
+  ExpectProgressWithin(river.Platform(), inputBytes);
 }
 
 const char* const kFileError = "QOVA_GUI-File Error";
@@ -162,10 +150,10 @@ TEST(FuzzFindings, ElevationGridWithoutColumnsIsRefusedAtOnce) {
   CFuzzCase river;
   int loaded = -1;
   const std::string grid = Finding("F4", "river.asc");
-  const Cost cost = Measure([&] { loaded = river.RunTerrainFile(".asc", grid); });
+  const auto growth = PeakGrowthKb([&] { loaded = river.RunTerrainFile(".asc", grid); });
   EXPECT_EQ(loaded, 0);
   ExpectMessage(river.Platform(), 0, "File cannot be loaded!", "QOVA_MESH-Error");
-  ExpectQuickAndSmall(cost);
+  ExpectBoundedByTheInput(river, growth, grid.size());
 }
 
 // F5
@@ -181,14 +169,15 @@ TEST(FuzzFindings, PointDischargeOfTheSmallestTypeIsRefused) {
 // F6: every profile belongs to a constituent, and there are eight of them.
 TEST(FuzzFindings, TwentyThousandWaterQualityProfilesAreRefusedAtOnce) {
   CFuzzCase river;
-  const Cost cost = Measure([&] { river.RunParameterFile(".wq_profile", "20000\t0"); });
+  const std::string profiles = "20000\t0";
+  const auto growth = PeakGrowthKb([&] { river.RunParameterFile(".wq_profile", profiles); });
   ASSERT_EQ(river.Platform().Messages().size(), 1u);
   const MessageRecord& message = river.Platform().Messages()[0];
   EXPECT_NE(message.text.find("It declares 20000 profiles; the model knows 8 constituents."),
             std::string::npos)
       << message.text;
   EXPECT_EQ(message.caption, "QOVA_GUI-File Error");
-  ExpectQuick(cost);
+  ExpectBoundedByTheInput(river, growth, profiles.size());
 }
 
 // F7
@@ -235,10 +224,11 @@ TEST(FuzzFindings, PointDischargesDeclaringMillionsOfOrdinatesAreRefusedWithoutT
   CFuzzCase river;
   const std::string discharges = "0\n1000000\n60\n" + Repeated("4 1 1 1 1 1000000\n", 60);
   CFuzzCase::StructureRun run;
-  const Cost cost = Measure([&] { run = river.RunStructureFiles("0\n0\n", "0\n", discharges); });
+  const auto growth =
+      PeakGrowthKb([&] { run = river.RunStructureFiles("0\n0\n", "0\n", discharges); });
   EXPECT_EQ(run.dischargesLoaded, 0);
   ExpectMessage(river.Platform(), 0, "Invalid point discharge file (.pdis) !", kFileError);
-  ExpectQuickAndSmall(cost);
+  ExpectBoundedByTheInput(river, growth, discharges.size());
 }
 
 // F11
@@ -247,18 +237,18 @@ TEST(FuzzFindings, LevelsTheFilesCannotHoldAreRefusedBeforeTheyAreAllocated) {
   const std::string geometry = "50 50 9999\n" + std::string(30000, ' ');
   const std::string layers(20000, ' ');
   CFuzzCase::GeometryRun run;
-  const Cost cost = Measure([&] { run = river.RunGeometryFiles(geometry, layers); });
+  const auto growth = PeakGrowthKb([&] { run = river.RunGeometryFiles(geometry, layers); });
   EXPECT_EQ(run.loaded, 0);
   EXPECT_EQ(river.Project().CaseMesh().m_pMesh, nullptr);
-  ExpectQuickAndSmall(cost);
+  ExpectBoundedByTheInput(river, growth, geometry.size() + layers.size());
 }
 
 // F12
 TEST(FuzzFindings, BedLayersOnAnAllDeadMeshAreBoundedByTheFileSize) {
   CFuzzCase river(FuzzMesh{40, 50, true});
   const std::string bed = "0 40000 0 0\n" + std::string(80000, ' ');
-  const Cost cost = Measure([&] { river.RunBedFile(bed); });
-  ExpectQuickAndSmall(cost);
+  const auto growth = PeakGrowthKb([&] { river.RunBedFile(bed); });
+  ExpectBoundedByTheInput(river, growth, bed.size());
   CDataSet* data = river.Project().CaseMesh().m_pMeshData;
   ASSERT_NE(data, nullptr);
   long long values = 0;
@@ -273,23 +263,18 @@ TEST(FuzzFindings, BedLayersOnAnAllDeadMeshAreBoundedByTheFileSize) {
 TEST(FuzzFindings, BedSampleTableIsBoundedByTheFileSize) {
   CFuzzCase river;
   const std::string bed = "140000 0 0 500\n" + std::string(280000, ' ');
-  const Cost cost = Measure([&] { river.RunBedFile(bed); });
+  const auto growth = PeakGrowthKb([&] { river.RunBedFile(bed); });
   ExpectMessage(river.Platform(), 0, "Fail to load .bed file !", kFileError);
-  ExpectQuickAndSmall(cost);
+  ExpectBoundedByTheInput(river, growth, bed.size());
 }
 
 // F14
-TEST(FuzzFindings, CaseInfoOfTwentyThousandRunsIsReadAndWrittenInLinearTime) {
+TEST(FuzzFindings, CaseInfoOfTwentyThousandRunsIsReadAndWrittenWhole) {
   CFuzzCase river;
   constexpr int kRuns = 20000;
-  CFuzzCase::CaseInfoRun run;
-  const auto readAndWrite = [&](int runs) {
-    const std::string caseInfo = "0 0 0 0 " + std::to_string(runs) + "\n" +
-                                 std::string(8 * static_cast<std::size_t>(runs), ' ');
-    run = river.RunCaseInfoFile(caseInfo);
-  };
-  ExpectLinearIn(kRuns, readAndWrite);
-  readAndWrite(kRuns);
+  const std::string caseInfo = "0 0 0 0 " + std::to_string(kRuns) + "\n" +
+                               std::string(8 * static_cast<std::size_t>(kRuns), ' ');
+  const CFuzzCase::CaseInfoRun run = river.RunCaseInfoFile(caseInfo);
   EXPECT_EQ(run.read, 1);
   EXPECT_EQ(run.runs, kRuns);
   EXPECT_EQ(run.written, 1);
@@ -298,20 +283,15 @@ TEST(FuzzFindings, CaseInfoOfTwentyThousandRunsIsReadAndWrittenInLinearTime) {
 }
 
 // F15
-TEST(FuzzFindings, FiftyThousandMonitorPointsAreLoadedAndSavedInLinearTime) {
+TEST(FuzzFindings, FiftyThousandMonitorPointsAreLoadedAndSavedWhole) {
   CFuzzCase river(FuzzMesh{1000, 1000});
   constexpr int kPoints = 50000;
   std::vector<std::string> lines;
   for (int n = 0; n < kPoints; ++n)
     lines.push_back(std::to_string(n % 1000 + 1) + "\t" + std::to_string(n / 1000 + 1) + "\n");
-  CFuzzCase::MonitorPointRun run;
-  const auto loadAndSave = [&](int points) {
-    std::string monitorPoints = std::to_string(points) + "\n";
-    for (int n = 0; n < points; ++n) monitorPoints += lines[static_cast<std::size_t>(n)];
-    run = river.RunMonitorPointFile(monitorPoints);
-  };
-  ExpectLinearIn(kPoints, loadAndSave);
-  loadAndSave(kPoints);
+  std::string monitorPoints = std::to_string(kPoints) + "\n";
+  for (const std::string& line : lines) monitorPoints += line;
+  const CFuzzCase::MonitorPointRun run = river.RunMonitorPointFile(monitorPoints);
   EXPECT_EQ(run.loaded, 1);
   EXPECT_EQ(run.points, kPoints);
   EXPECT_EQ(run.saved, 1);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -461,48 +460,43 @@ TEST(DataSet, MixedAddsFindsAndRemovesAnswerAsThePlainList) {
   }
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // Loaders add tens of thousands of series to one set and look each up once; reading the file
-// again removes and adds them one by one. None of it may grow with the square of the count
-// (which took seconds for these 20,000).
-TEST(DataSet, TwentyThousandSeriesAddLookUpAndGoInLinearTime) {
+// again removes and adds them one by one. (What each operation of the set's lists costs is
+// counted in IndexedNamedListTest; the time is in bench/model/DataSetBench.)
+TEST(DataSet, TwentyThousandSeriesAreAddedLookedUpAndReplacedOneByOne) {
   constexpr int kSeries = 20000;
   auto name = [](int j) { return "WQPROFILE" + std::to_string(j); };
   CDataSet set;
-  auto start = std::chrono::steady_clock::now();
   for (int j = 0; j < kSeries; ++j) ASSERT_EQ(set.AddSeriesVariable(name(j), j, 2), 1);
-  for (int j = 0; j < kSeries; ++j) ASSERT_NE(set.GetVariable(name(j)), nullptr);
-  EXPECT_LT(SecondsSince(start), 1.0) << "adding and looking up";
-
-  start = std::chrono::steady_clock::now();
+  for (int j = 0; j < kSeries; ++j) {
+    const CVariable* found = set.GetVariable(name(j));
+    ASSERT_NE(found, nullptr);
+    ASSERT_EQ(found->GetId(), j);
+  }
   for (int j = 0; j < kSeries; ++j) {
     ASSERT_EQ(set.RemoveVariableByName(name(j)), 1);
     ASSERT_EQ(set.AddSeriesVariable(name(j), set.GetVariableCount(), 2), 1);
   }
-  EXPECT_LT(SecondsSince(start), 1.0) << "replacing one by one";
   EXPECT_EQ(set.GetVariableCount(), kSeries);
   EXPECT_EQ(set.GetVariableHead()->GetName(), name(kSeries - 1));
+  EXPECT_EQ(set.VariableIndex().back()->GetName(), name(0));
 }
 
-// The same for fields and for a copy of a long set.
-TEST(DataSet, FieldsAndCopiesOfLongSetsTakeLinearTime) {
+// The same for fields, and a copy of a long set takes every series.
+TEST(DataSet, TwentyThousandFieldsComeAndGoAndALongSetIsCopiedWhole) {
   constexpr int kSeries = 20000;
   auto name = [](int j) { return "CURVE" + std::to_string(j); };
   CDataSet set;
-  auto start = std::chrono::steady_clock::now();
   for (int j = 0; j < kSeries; ++j) ASSERT_EQ(set.AddSeriesField(name(j), j, 1, 2), 1);
   for (int j = 0; j < kSeries; ++j) ASSERT_EQ(set.RemoveFieldById(j), 1);
-  EXPECT_LT(SecondsSince(start), 1.0) << "adding and removing fields";
+  EXPECT_EQ(set.GetFieldCount(), 0);
 
   for (int j = 0; j < kSeries; ++j) ASSERT_EQ(set.AddSeriesVariable(name(j), j, 2), 1);
   CDataSet copy;
-  start = std::chrono::steady_clock::now();
   copy.CopyFrom(set);
-  EXPECT_LT(SecondsSince(start), 1.0) << "copying";
+  EXPECT_EQ(copy.GetVariableCount(), kSeries);
   EXPECT_EQ(copy.VariableIndex().front()->GetName(), name(0)) << "the copy runs the other way";
+  EXPECT_EQ(copy.VariableIndex().back()->GetName(), name(kSeries - 1));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "KeyReadCounting.h"
+
 namespace {
 
 struct CItem : CNamedItem {
@@ -214,6 +216,33 @@ TEST(NamedList, MoveEachToFrontEndsAsFindingEachInTurn) {
     moved.MoveEachToFront(items);
     EXPECT_EQ(Names(moved), Names(found));
   }
+}
+
+// A case of 20,000 runs is read with AddAll and written after MoveEachToFront; each once looked
+// every run up by a walk of the list, which took seconds. Both read a few keys per item however
+// long the list is, where a walk per item reads half the list's keys for each.
+TEST(NamedList, AddAllAndMoveEachToFrontReadAFewKeysPerItemHoweverLongTheList) {
+  constexpr int kItems = 20000;
+  constexpr double kFewReads = 8.0;
+  long reads = 0;
+  CNamedList<CKeyCountedItem> list;
+  for (int n = 0; n < kItems; n += 2)  // no adds: they walk the list for their keys
+    list.PushFront(std::make_unique<CKeyCountedItem>("Run-" + std::to_string(n), n, &reads));
+  std::vector<std::unique_ptr<CKeyCountedItem>> items;
+  for (int n = 0; n < kItems; ++n)  // every other one is in the list already
+    items.push_back(std::make_unique<CKeyCountedItem>("Run-" + std::to_string(n), n, &reads));
+  int added = 0;
+  EXPECT_LE(KeyReadsPerItem(reads, 1, [&](int) { added = list.AddAll(std::move(items)); }) / kItems,
+            kFewReads);
+  EXPECT_EQ(added, kItems / 2);
+
+  std::vector<const CKeyCountedItem*> aThird;
+  for (const auto& item : list)
+    if (aThird.size() < kItems / 3) aThird.push_back(item.get());
+  EXPECT_LE(KeyReadsPerItem(reads, 1, [&](int) { list.MoveEachToFront(aThird); }) / kItems,
+            kFewReads);
+  EXPECT_EQ(list.GetHead(), aThird.back());
+  EXPECT_EQ(list.GetCount(), kItems);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "model/MeshBlock.h"
 #include "model/NodeStringGroup.h"
 #include "model/Variable.h"
+#include "project/LatestRunResults.h"
 #include "project/ModelFileLoader.h"
 #include "project/Project.h"
 
@@ -53,6 +54,41 @@ TEST(SampleReach, RefusesAFolderItCannotCreate) {
   CTempFolder folder;
   const std::string file = folder.Write("taken", "a file, not a folder");
   EXPECT_FALSE(WriteMeanderSample(file + "/sample"));
+  EXPECT_FALSE(WriteMeanderSampleWithResults(file + "/sample", kNI, kNJ));
+}
+
+// A larger sample is the same reach: at the sample's own size its files are the sample's, with
+// the run's results beside them.
+TEST(SampleReach, WithResultsAtTheSamplesSizeWritesTheSampleAndARunsResults) {
+  CTempFolder folder;
+  ASSERT_TRUE(WriteMeanderSampleWithResults(folder.Path().string(), kNI, kNJ));
+  const fs::path committed = QOVA_SAMPLE_DIR;
+  std::vector<std::string> expected = FilesUnder(committed);
+  const std::string results = (fs::path("meander_Case-1") / kMeanderSampleRunResults).string();
+  expected.push_back(results);
+  std::sort(expected.begin(), expected.end());
+  ASSERT_EQ(FilesUnder(folder.Path()), expected);
+  for (const std::string& name : FilesUnder(committed)) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(CTempFolder::Read(folder.File(name)), CTempFolder::Read((committed / name).string()));
+  }
+}
+
+TEST(SampleReach, LargerSizesRunFromTheSamplesUpToSixteenMillionNodes) {
+  const struct {
+    int ni, nj;
+    bool taken;
+  } sizes[] = {{kNI, kNJ, true},         {kNI - 1, kNJ, false}, {kNI, kNJ - 1, false},
+               {1000, 1000, true},       {4000, 4000, true},    {4001, 4000, false},
+               {16'000'000, kNJ, false}, {-1000, -1000, false}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(testing::Message() << size.ni << " x " << size.nj);
+    EXPECT_EQ(IsMeanderSampleSize(size.ni, size.nj), size.taken);
+    if (size.taken) continue;
+    CTempFolder folder;
+    EXPECT_FALSE(WriteMeanderSampleWithResults(folder.Path().string(), size.ni, size.nj));
+    EXPECT_TRUE(FilesUnder(folder.Path()).empty());
+  }
 }
 
 // The sample written into a temporary folder and opened as the program opens a case: the
@@ -72,9 +108,18 @@ class SampleReachCase : public ::testing::Test {
   std::string CaseBase() const {
     return settings.projectBasePath + "_Case-1/" + std::string(kMeanderSampleName);
   }
+  std::string CaseFolder() const { return settings.projectBasePath + "_Case-1"; }
   // Writes the sample and opens its case; the test stops when a step fails.
   void Open() {
     ASSERT_TRUE(WriteMeanderSample(folder.Path().string()));
+    OpenWritten();
+  }
+  // The same for a larger sample, with its run's results.
+  void OpenWithResults(int ni, int nj) {
+    ASSERT_TRUE(WriteMeanderSampleWithResults(folder.Path().string(), ni, nj));
+    OpenWritten();
+  }
+  void OpenWritten() {
     ASSERT_EQ(CModelFileLoader().CheckGeometryFile(CaseBase()), 1);
     EXPECT_EQ(settings.geoHeaderCount, 2) << "a 2D mesh";
     ASSERT_EQ(project.LoadMesh(CaseBase() + ".geo", settings.projectBasePath), 1);
@@ -83,18 +128,14 @@ class SampleReachCase : public ::testing::Test {
 
   CCaseData& Case() { return *store.GetCaseData(0); }
   const CMeshBlock& Mesh() { return *Case().GetMeshBlock(settings.projectBasePath); }
-  double Bed(int i, int j) {
-    return Case()
-        .GetDataSet(settings.projectBasePath)
-        ->GetVariable("Initial Bed Elevation")
-        ->GetValue(j * kNI + i);
+  // The value of the shown data set's variable at node (i, j).
+  double Value(const char* variable, int i, int j) {
+    const CVariable* found = Case().GetDataSet(settings.projectBasePath)->GetVariable(variable);
+    EXPECT_NE(found, nullptr) << variable;
+    return found ? found->GetValue(j * Mesh().ni + i) : 0.0;
   }
-  double Surface(int i, int j) {
-    return Case()
-        .GetDataSet(settings.projectBasePath)
-        ->GetVariable("Initial Water Surface")
-        ->GetValue(j * kNI + i);
-  }
+  double Bed(int i, int j) { return Value("Initial Bed Elevation", i, j); }
+  double Surface(int i, int j) { return Value("Initial Water Surface", i, j); }
 
   CTempFolder folder;
   CGlobalSettings settings;
@@ -200,6 +241,32 @@ TEST_F(SampleReachCase, BendsAreDeepOutsideAndDryOnTheirPointBarInside) {
     EXPECT_GT(Bed(b.i, b.insideJ), Surface(b.i, (kNJ - 1) / 2)) << "the bar stands dry";
     EXPECT_EQ(Surface(b.i, b.insideJ), Bed(b.i, b.insideJ)) << "a dry node starts with no depth";
   }
+}
+
+// A larger sample opens as the sample does and shows its run's results: the case's newest
+// results are that run's, and they load over its mesh. This one is wider than the sample for
+// its length, so its bends are gentler, which the geometry check of the open passes.
+TEST_F(SampleReachCase, LargerSampleOpensWithItsRunsFlowResults) {
+  constexpr int kWideNI = 100, kWideNJ = 60;
+  OpenWithResults(kWideNI, kWideNJ);
+  EXPECT_EQ(Mesh().ni, kWideNI);
+  EXPECT_EQ(Mesh().nj, kWideNJ);
+  const LatestRunResults latest =
+      ChooseLatestRunResults(ListRunResultsFiles(CaseFolder(), kMeanderSampleName, false), false);
+  ASSERT_EQ(latest.flowFile, kMeanderSampleRunResults);
+  EXPECT_EQ(latest.flowRunName, "Run-1");
+  ASSERT_EQ(project.LoadFlowResults(CaseFolder() + "/" + latest.flowFile, settings.projectBasePath),
+            1);
+
+  // The water flows down the channel where it is wet and stands still on the dry point bar at
+  // the apex of the first bend (its inside is the right bank).
+  const int straight = 5, middle = kWideNJ / 2, apex = (kWideNI - 1) / 4;
+  EXPECT_GT(Value("Velocity Magnitude", straight, middle), 0.5);
+  EXPECT_GT(Value("U Velocity (x)", straight, middle), 0.0);
+  EXPECT_NEAR(Value("Water Depth", straight, middle),
+              Surface(straight, middle) - Bed(straight, middle), 1e-6);
+  EXPECT_GT(Bed(apex, 0), Surface(apex, middle)) << "the bar stands dry";
+  EXPECT_EQ(Value("Velocity Magnitude", apex, 0), 0.0);
 }
 
 }  // namespace

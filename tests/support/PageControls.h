@@ -4,12 +4,15 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
@@ -59,17 +62,42 @@ inline bool PickEntry(QComboBox* combo, int index) {
   return false;
 }
 
-// Clicks a check box or radio button on its indicator, where a click takes wherever the button
-// stretches to.
+// Clicks a button where a user would: on the indicator of a check box or radio button (a click
+// takes wherever such a button stretches to), in the middle of any other button. What the
+// window still has to lay out is laid out first, so that the click goes to where the button
+// stays; an enabled button that does not take the click fails the test, saying where it went.
 inline void ClickButton(QAbstractButton* button) {
-  QStyleOptionButton option;
-  option.initFrom(button);
-  option.text = button->text();
+  QVERIFY(button);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  QPoint at = button->rect().center();
   const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
-  const QRect indicator = button->style()->subElementRect(
-      radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
-  QTest::mouseClick(button, Qt::LeftButton, {}, indicator.center());
+  if (radio || qobject_cast<QCheckBox*>(button)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    at =
+        button->style()
+            ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
+                             &option, button)
+            .center();
+  }
+  const bool enabled = button->isEnabled();
+  QSignalSpy clicked(button, &QAbstractButton::clicked);
+  QTest::mouseClick(button, Qt::LeftButton, {}, at);
+  if (enabled)
+    QVERIFY2(clicked.count() == 1,
+             qPrintable(QString("\"%1\" did not take a click at (%2, %3) of its %4 x %5")
+                            .arg(button->text())
+                            .arg(at.x())
+                            .arg(at.y())
+                            .arg(button->width())
+                            .arg(button->height())));
 }
+
+// Carries out what the controls left to be done once the event that asked for it had finished
+// (the check of an edit the focus has left), so that a test can tell that nothing more comes of
+// what it did, however slow the machine.
+inline void RunDeferredWork() { QCoreApplication::sendPostedEvents(); }
 
 inline bool PickEntry(QComboBox* combo, const QString& text) {
   return PickEntry(combo, combo->findText(text));

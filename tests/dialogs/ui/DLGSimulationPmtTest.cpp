@@ -415,7 +415,7 @@ class DLGSimulationPmtTest : public QObject {
     // Left with a number, the edit is taken without a word.
     QTest::keyClick(edit, Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != edit);
-    QTest::qWait(20);
+    RunDeferredWork();
     QVERIFY(Messages().empty());
   }
 
@@ -454,7 +454,7 @@ class DLGSimulationPmtTest : public QObject {
     Open();
     TypeInto(Edit(SimulationControl::kTimeStep), "2e-");
     QTest::mouseClick(m_harness->sheet->CancelButton(), Qt::LeftButton);
-    QTest::qWait(20);
+    RunDeferredWork();
     QVERIFY(!m_harness->sheet->isVisible());
     QVERIFY(Messages().empty());
   }

@@ -366,7 +366,7 @@ class PSSetParametersTest : public QObject {
       sheet.findChild<QTabWidget*>()->setCurrentIndex(1);
     ASSERT_MESSAGE_COUNT(1);
     CompareRefusal((*m_platform)->Messages()[0], "Please enter a number.");
-    QTest::qWait(20);
+    RunDeferredWork();
     ASSERT_MESSAGE_COUNT(1);
     QVERIFY(sheet.isVisible());
     QCOMPARE(CurrentTab(sheet), QString("Simulation Parameters"));

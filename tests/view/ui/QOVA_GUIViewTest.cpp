@@ -17,6 +17,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QSurfaceFormat>
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -45,6 +47,10 @@
 namespace {
 
 const QColor kWhite(255, 255, 255);
+// How long a test waits for what is surely coming (the ticks of the view's timers, at 0.3 s and
+// 1 s; the window system's word that the view is on the screen again): a bound on a wait however
+// slow the machine, not a measure of anything.
+constexpr int kTimerTicksMs = 60000;
 
 bool IsWhite(const QImage& picture) {
   for (int y = 0; y < picture.height(); y += 7)
@@ -116,7 +122,8 @@ class QOVA_GUIViewTest : public QObject {
       auto view = ShowView();
       QVERIFY(view);
       view->OnInitialUpdate();
-      QTest::qWait(50);
+      // Whatever the update left to be done is done before the checks.
+      QCoreApplication::sendPostedEvents();
       // A project path without anything loaded is nothing to save.
       g_pGlobalSettings->projectBasePath = QDir(folder.path()).filePath("river").toStdString();
       view->State().m_nEditCount = 1;
@@ -141,13 +148,13 @@ class QOVA_GUIViewTest : public QObject {
     int animationTicks = 0, meshTicks = 0;
     view->TimerRoutes().Register(CQOVA_GUIView::kAnimationTimer, [&] { ++animationTicks; });
     view->TimerRoutes().Register(CQOVA_GUIView::kMeshTimer, [&] { ++meshTicks; });
-    QTRY_VERIFY_WITH_TIMEOUT(animationTicks >= 2, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(animationTicks >= 2, kTimerTicksMs);
     QCOMPARE(meshTicks, 0);
 
     QVERIFY(view->RestartTimer(CQOVA_GUIView::kMeshTimer));
     QVERIFY(mesh->isActive());
     QCOMPARE(mesh->interval(), 1000);
-    QTRY_VERIFY_WITH_TIMEOUT(meshTicks >= 1, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(meshTicks >= 1, kTimerTicksMs);
     QVERIFY(!view->RestartTimer(3));
 
     // Closing stops both: no tick meets a view that is going.
@@ -351,7 +358,15 @@ class QOVA_GUIViewTest : public QObject {
       if (!slider) return sheet->reject();
       // Beside the view, which a sheet over it would hide from the screen and so from drawing.
       sheet->move(view.frameGeometry().right() + 40, view.frameGeometry().top());
-      QTest::qWait(100);
+      // Until the view has drawn once with the sheet beside it, however long the window system
+      // takes to show both.
+      const int shown = frames;
+      view.update();
+      if (!QTest::qWaitFor([&] { return frames > shown; }, kTimerTicksMs)) return sheet->reject();
+      // Qt turns a repaint within one screen refresh of the last picture into a later update;
+      // the slider's picture is to come at once, so it comes after that refresh. A busier machine
+      // only waits longer.
+      QTest::qWait(1 + int(std::ceil(1000.0 / view.screen()->refreshRate())));
       const int before = frames;
       slider->setValue(45);  // as a drag ends there
       framesAfterSlide = frames - before;
@@ -504,7 +519,7 @@ class QOVA_GUIViewTest : public QObject {
     view.hide();
     view.show();
     view.OnDraw();
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(m_platform->Messages().size(), std::size_t(1));
     QCOMPARE(m_platform->Messages()[0].caption, std::string("Error"));
     QCOMPARE(m_platform->Messages()[0].icon, MessageIcon::Stop);
