@@ -123,7 +123,7 @@ void CDLGFlwSedBC::Take(const FlwSedChange& change) {
   if (change.modified) SetModified(true);
 }
 
-std::optional<EditRefusal> CDLGFlwSedBC::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CDLGFlwSedBC::DoDataExchange(bool save) {
   if (!save) {
     for (const FlwSedEditInfo& info : FlwSedEdits())
       Edit(info.edit)->setText(QString::fromStdString(m_values.Text(info.edit)));
@@ -132,7 +132,7 @@ std::optional<EditRefusal> CDLGFlwSedBC::DoDataExchange(bool save) {
   std::array<std::string, kFlwSedEditCount> texts;
   for (std::size_t at = 0; at < texts.size(); ++at) texts[at] = m_edits[at]->text().toStdString();
   if (auto refusal = m_values.ReadEdits(texts))
-    return EditRefusal{Edit(refusal->edit), refusal->failure.message};
+    return ControlRefusal{Edit(refusal->edit), refusal->failure.message};
   return std::nullopt;
 }
 

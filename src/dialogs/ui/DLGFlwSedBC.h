@@ -37,7 +37,7 @@ class CDLGFlwSedBC : public CPropertyPage {
   void OnPlotHydrograph();
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   QWidget* MakeFlowGroup();

@@ -154,7 +154,7 @@ void CDLGOutletBC::Take(const OutletChange& change) {
   if (change.modified) SetModified(true);
 }
 
-std::optional<EditRefusal> CDLGOutletBC::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CDLGOutletBC::DoDataExchange(bool save) {
   if (!save) {
     for (const OutletEditInfo& info : OutletEdits())
       Edit(info.edit)->setText(QString::fromStdString(m_values.Text(info.edit)));
@@ -163,7 +163,7 @@ std::optional<EditRefusal> CDLGOutletBC::DoDataExchange(bool save) {
   std::array<std::string, kOutletEditCount> texts;
   for (std::size_t at = 0; at < texts.size(); ++at) texts[at] = m_edits[at]->text().toStdString();
   if (auto refusal = m_values.ReadEdits(texts))
-    return EditRefusal{Edit(refusal->edit), refusal->failure.message};
+    return ControlRefusal{Edit(refusal->edit), refusal->failure.message};
   return std::nullopt;
 }
 

@@ -43,7 +43,7 @@ class CDLGOutletBC : public CPropertyPage {
   void OnDeleteSedimentBC();
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   QWidget* MakeFlowGroup();
