@@ -107,6 +107,11 @@ BoundarySeriesImport ImportBoundarySeriesFile(BoundarySeriesKind kind, CGlobalSe
   return result;
 }
 
+BoundarySeriesImport ImportBoundarySeriesFile(BoundarySeriesKind kind) {
+  if (!g_pGlobalSettings) return {};
+  return ImportBoundarySeriesFile(kind, *g_pGlobalSettings);
+}
+
 BoundaryDisplayNames BoundaryDisplayNamesOf(BoundarySeriesKind kind) {
   switch (kind) {
     case BoundarySeriesKind::kHydrograph:

@@ -24,6 +24,8 @@ FileDialogRequest BoundarySeriesOpenRequest(BoundarySeriesKind kind);
 // Never copies a file onto itself: a file picked inside the case folder keeps its own path. A
 // name without the kind's extension gets it for the copy, so that no pick replaces a case file.
 BoundarySeriesImport ImportBoundarySeriesFile(BoundarySeriesKind kind, CGlobalSettings& settings);
+// The same into the program's settings (g_pGlobalSettings); without them nothing is imported.
+BoundarySeriesImport ImportBoundarySeriesFile(BoundarySeriesKind kind);
 
 // The editor's title and the names of the two temporary series of the kind's display.
 struct BoundaryDisplayNames {

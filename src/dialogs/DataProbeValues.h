@@ -18,6 +18,7 @@
 
 #include "analysis/ExtractionColumns.h"
 #include "dialogs/DataExchange.h"
+#include "dialogs/EditTable.h"
 
 class CCaseData;
 class CDataSet;
@@ -35,10 +36,7 @@ enum ProbeEdit : int {
 inline constexpr int kProbeEditCount = 5;
 using ProbeEditTexts = std::array<std::string, kProbeEditCount>;
 
-struct ProbeEditRefusal {
-  ProbeEdit edit;
-  ExchangeFailure failure;
-};
+using ProbeEditRefusal = EditRefusal<ProbeEdit>;
 
 // The controls of the probe; the id of a button is also the word parameter of the message it
 // sends to the view.

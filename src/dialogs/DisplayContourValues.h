@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dialogs/DataExchange.h"
+#include "dialogs/EditTable.h"
 
 class CPlotLayer;
 class CScene;
@@ -42,10 +43,7 @@ bool ContourControlMarksModified(ContourControl control);
 enum class ContourEdit { Levels, Interval, CurrentMinimum, CurrentMaximum, DigitNumber };
 
 // A refused value and the edit that gets the focus back.
-struct ContourRefusal {
-  ContourEdit edit;
-  ExchangeFailure failure;
-};
+using ContourRefusal = EditRefusal<ContourEdit>;
 
 constexpr int kContourMinimumLevels = 2;
 constexpr int kContourMaximumDigits = 10;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dialogs/DataExchange.h"
+#include "dialogs/EditTable.h"
 
 class CPlotLayer;
 
@@ -51,10 +52,7 @@ enum class VectorEdit {
   StreamlineLineWidth,
 };
 
-struct VectorRefusal {
-  VectorEdit edit;
-  ExchangeFailure failure;
-};
+using VectorRefusal = EditRefusal<VectorEdit>;
 
 constexpr int kMinimumBrokenStep = 2;
 constexpr int kMaximumBrokenStep = 100;

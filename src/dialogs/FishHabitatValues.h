@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dialogs/DataExchange.h"
+#include "dialogs/EditTable.h"
 #include "formats/FishHabitatModel.h"
 
 struct FishHabitatControl {
@@ -55,10 +56,7 @@ int FishModelVariableCount(int modelType);
 // models 2 and 4 the other. Empty outside the table.
 std::string FishVariableDescription(int modelType, int number);
 
-struct FishHabitatRefusal {
-  FishHabitatEdit edit;
-  ExchangeFailure failure;
-};
+using FishHabitatRefusal = EditRefusal<FishHabitatEdit>;
 
 class CFishHabitatValues {
  public:

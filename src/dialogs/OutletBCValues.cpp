@@ -1,7 +1,6 @@
 #include "dialogs/OutletBCValues.h"
 
 #include "dialogs/BoundarySeriesImport.h"
-#include "model/GlobalSettings.h"
 #include "model/NodeStringSegment.h"
 
 namespace {
@@ -9,35 +8,23 @@ namespace {
 constexpr int kOutletKind = 2;
 constexpr int kTwoColumns = 2;
 
-const std::array<OutletEditInfo, kOutletEditCount> kEdits = {{
-    {OutletEdit::kFlowAngle, kIdcOutletFlowAngle, true},
-    {OutletEdit::kRatingCurveFile, kIdcRatingCurveFile, false},
-    {OutletEdit::kStageHydrographFile, kIdcStageHydrographFile, false},
-    {OutletEdit::kWaterSurfaceLevel, kIdcWaterLevel, true},
-    {OutletEdit::kSuspendedLoadFile, kIdcOutletSuspendedLoadFile, false},
-    {OutletEdit::kBedloadFile, kIdcOutletBedloadFile, false},
+const std::array<EditInfo<OutletEdit>, kOutletEditCount> kEdits = {{
+    {OutletEdit::kFlowAngle, kIdcOutletFlowAngle, "Flow Angle"},
+    {OutletEdit::kRatingCurveFile, kIdcRatingCurveFile, "Rating Curve"},
+    {OutletEdit::kStageHydrographFile, kIdcStageHydrographFile, "Stage Hydrograph"},
+    {OutletEdit::kWaterSurfaceLevel, kIdcWaterLevel, "Water Surface Level (m)"},
 }};
 
-std::size_t IndexOf(OutletEdit edit) { return static_cast<std::size_t>(edit); }
-
-BoundarySeriesImport Import(BoundarySeriesKind kind) {
-  if (!g_pGlobalSettings) return {};
-  return ImportBoundarySeriesFile(kind, *g_pGlobalSettings);
-}
+std::size_t IndexOf(OutletEdit edit) { return PlaceOf(kEdits, edit); }
 
 }  // namespace
 
-const std::array<OutletEditInfo, kOutletEditCount>& OutletEdits() { return kEdits; }
-
-const OutletEditInfo& OutletEditOf(OutletEdit edit) { return kEdits[IndexOf(edit)]; }
+const std::array<EditInfo<OutletEdit>, kOutletEditCount>& OutletEdits() { return kEdits; }
 
 void COutletBCValues::CopyFromSegment() {
   if (!segment) return;
   flowAngle = segment->flowAngle;
   flowType = segment->flowBCType;
-  bedloadFile = segment->GetBedloadFile();
-  suspendedLoadFile = segment->GetSuspendedLoadFile();
-  sedimentType = segment->sedimentBCType;
   tidalFlag = segment->tidalFlag;
 }
 
@@ -92,49 +79,27 @@ void COutletBCValues::OnInitDialog() {
 
   waterSurfaceLevel = segment ? segment->bcValue : 0.0;
 
-  switch (sedimentType) {
-    case 0:
-      controls.deleteSedimentEnabled = false;
-      controls.bedloadFileEnabled = false;
-      controls.suspendedLoadFileEnabled = false;
-      break;
-    case 1:
-    case 4:
-      controls.bedloadFileEnabled = true;
-      controls.suspendedLoadFileEnabled = false;
-      break;
-    case 2:
-    case 5:
-      controls.bedloadFileEnabled = false;
-      controls.suspendedLoadFileEnabled = true;
-      break;
-    case 3:
-      controls.bedloadFileEnabled = true;
-      controls.suspendedLoadFileEnabled = true;
-      break;
-    default:
-      break;
-  }
+  sediment.OnInitDialog(segment);
 }
 
-OutletChange COutletBCValues::OnOpenBoundary() {
+EditChange<OutletEdit> COutletBCValues::OnOpenBoundary() {
   flowType = kOutletOpenBoundary;
   controls.checkedFlowType = kOutletOpenBoundary;
   EnableFlowEdits(false, false, false);
   return {true, {}};
 }
 
-OutletChange COutletBCValues::OnWaterSurfaceLevel() {
+EditChange<OutletEdit> COutletBCValues::OnWaterSurfaceLevel() {
   flowType = kOutletWaterLevel;
   controls.checkedFlowType = kOutletWaterLevel;
   EnableFlowEdits(true, false, false);
   return {};
 }
 
-OutletChange COutletBCValues::OnRatingCurve() {
-  OutletChange change;
+EditChange<OutletEdit> COutletBCValues::OnRatingCurve() {
+  EditChange<OutletEdit> change;
   controls.checkedFlowType = kOutletRatingCurve;
-  const BoundarySeriesImport imported = Import(BoundarySeriesKind::kRatingCurve);
+  const BoundarySeriesImport imported = ImportBoundarySeriesFile(BoundarySeriesKind::kRatingCurve);
   flowType = kOutletRatingCurve;
   if (imported.accepted) {
     ratingCurveFile = imported.path;
@@ -146,10 +111,11 @@ OutletChange COutletBCValues::OnRatingCurve() {
   return change;
 }
 
-OutletChange COutletBCValues::OnStageHydrograph() {
-  OutletChange change;
+EditChange<OutletEdit> COutletBCValues::OnStageHydrograph() {
+  EditChange<OutletEdit> change;
   controls.checkedFlowType = kOutletStageHydrograph;
-  const BoundarySeriesImport imported = Import(BoundarySeriesKind::kStageHydrograph);
+  const BoundarySeriesImport imported =
+      ImportBoundarySeriesFile(BoundarySeriesKind::kStageHydrograph);
   flowType = kOutletStageHydrograph;
   if (imported.accepted) {
     stageHydrographFile = imported.path;
@@ -162,13 +128,13 @@ OutletChange COutletBCValues::OnStageHydrograph() {
   return change;
 }
 
-OutletChange COutletBCValues::OnTidalEffects() {
+EditChange<OutletEdit> COutletBCValues::OnTidalEffects() {
   tidalFlag = tidalFlag == 0 ? 1 : 0;
   controls.tidalChecked = tidalFlag != 0;
   return {true, {}};
 }
 
-OutletChange COutletBCValues::OnDeleteFlowBC() {
+EditChange<OutletEdit> COutletBCValues::OnDeleteFlowBC() {
   flowType = kOutletWaterLevel;
   waterSurfaceLevel = 0.0;
   flowAngle = 0.0;
@@ -185,41 +151,6 @@ OutletChange COutletBCValues::OnDeleteFlowBC() {
            OutletEdit::kStageHydrographFile}};
 }
 
-void COutletBCValues::TakeSedimentFile(bool suspended, const std::string& path) {
-  if (suspended) {
-    controls.suspendedLoadFileEnabled = true;
-    suspendedLoadFile = path;
-    sedimentType = bedloadFile.empty() ? 2 : 3;
-  } else {
-    controls.bedloadFileEnabled = true;
-    bedloadFile = path;
-    sedimentType = suspendedLoadFile.empty() ? 1 : 3;
-  }
-  controls.deleteSedimentEnabled = true;
-}
-
-OutletChange COutletBCValues::OnImportSBCFile() {
-  const BoundarySeriesImport imported = Import(BoundarySeriesKind::kSuspendedLoad);
-  if (!imported.accepted) return {};
-  TakeSedimentFile(true, imported.path);
-  return {true, {OutletEdit::kSuspendedLoadFile}};
-}
-
-OutletChange COutletBCValues::OnImportBBCFile() {
-  const BoundarySeriesImport imported = Import(BoundarySeriesKind::kBedload);
-  if (!imported.accepted) return {};
-  TakeSedimentFile(false, imported.path);
-  return {true, {OutletEdit::kBedloadFile}};
-}
-
-OutletChange COutletBCValues::OnDeleteSedimentBC() {
-  sedimentType = 0;
-  bedloadFile.clear();
-  suspendedLoadFile.clear();
-  controls.deleteSedimentEnabled = false;
-  return {true, {OutletEdit::kSuspendedLoadFile, OutletEdit::kBedloadFile}};
-}
-
 std::string COutletBCValues::OutletSeriesFile() const {
   if (flowType == kOutletRatingCurve) return ratingCurveFile;
   if (flowType == kOutletStageHydrograph) return stageHydrographFile;
@@ -231,9 +162,7 @@ bool COutletBCValues::SaveBoundaryCondition() const {
   segment->SetTidalFlag(tidalFlag);
   segment->SetFlowAngle(flowAngle);
   segment->SetFlowBCType(flowType);
-  segment->SetBedloadFile(bedloadFile);
-  segment->SetSuspendedLoadFile(suspendedLoadFile);
-  segment->SetSedimentBCType(sedimentType);
+  sediment.SaveBoundaryCondition(*segment);
   segment->SetOutletSeriesFile(OutletSeriesFile());
   segment->SetBCValue(waterSurfaceLevel);
   return true;
@@ -249,27 +178,21 @@ std::string COutletBCValues::Text(OutletEdit edit) const {
       return stageHydrographFile;
     case OutletEdit::kWaterSurfaceLevel:
       return EditText(waterSurfaceLevel);
-    case OutletEdit::kSuspendedLoadFile:
-      return suspendedLoadFile;
-    case OutletEdit::kBedloadFile:
-      return bedloadFile;
   }
   return {};
 }
 
-std::optional<OutletRefusal> COutletBCValues::ReadEdits(
+std::optional<EditRefusal<OutletEdit>> COutletBCValues::ReadEdits(
     const std::array<std::string, kOutletEditCount>& texts) {
   double angle = flowAngle;
   double level = waterSurfaceLevel;
   if (auto failure = ReadNumber(texts[IndexOf(OutletEdit::kFlowAngle)], angle))
-    return OutletRefusal{OutletEdit::kFlowAngle, *failure};
+    return EditRefusal<OutletEdit>{OutletEdit::kFlowAngle, *failure};
   if (auto failure = ReadNumber(texts[IndexOf(OutletEdit::kWaterSurfaceLevel)], level))
-    return OutletRefusal{OutletEdit::kWaterSurfaceLevel, *failure};
+    return EditRefusal<OutletEdit>{OutletEdit::kWaterSurfaceLevel, *failure};
   flowAngle = angle;
   waterSurfaceLevel = level;
   ratingCurveFile = texts[IndexOf(OutletEdit::kRatingCurveFile)];
   stageHydrographFile = texts[IndexOf(OutletEdit::kStageHydrographFile)];
-  suspendedLoadFile = texts[IndexOf(OutletEdit::kSuspendedLoadFile)];
-  bedloadFile = texts[IndexOf(OutletEdit::kBedloadFile)];
   return std::nullopt;
 }

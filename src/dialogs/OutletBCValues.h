@@ -1,39 +1,34 @@
 #pragma once
 // What the outlet page "Outlet Boundary Conditions" edits of one outlet string: an open
 // boundary, a constant water surface level, a rating curve or a stage hydrograph file (with an
-// optional tidal flag), the flow angle, and the suspended-load file of the sediment model. The
-// page works on copies and writes them into the string only when it stores; the string's kind,
-// the files copied into the case folder and the settings' current sediment files change at once
-// and stay changed when the sheet is cancelled. A bed-load file of an outlet comes only from a
-// node-string file: the page keeps and stores it, but offers no import of its own.
+// optional tidal flag), the flow angle, and (its CSedimentBoundaryFiles) the suspended-load file
+// of the sediment model. The page works on copies and writes them into the string only when it
+// stores; the string's kind, the files copied into the case folder and the settings' current
+// sediment files change at once and stay changed when the sheet is cancelled. A bed-load file of
+// an outlet comes only from a node-string file: the page keeps and stores it, but offers no
+// import of its own.
 
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "dialogs/DataExchange.h"
+#include "dialogs/EditTable.h"
+#include "dialogs/SedimentBoundaryFiles.h"
 
 class CNodeStringSegment;
 
-// The page's edits, in the order the exchange reads them.
+// The page's flow edits, in the order the exchange reads them; the sediment files are the
+// edits of its CSedimentBoundaryFiles.
 enum class OutletEdit {
   kFlowAngle,
   kRatingCurveFile,
   kStageHydrographFile,
   kWaterSurfaceLevel,
-  kSuspendedLoadFile,
-  kBedloadFile,
 };
-constexpr std::size_t kOutletEditCount = 6;
+constexpr std::size_t kOutletEditCount = 4;
 
-struct OutletEditInfo {
-  OutletEdit edit;
-  int id;
-  bool number;  // a double; otherwise a path taken as typed
-};
-const std::array<OutletEditInfo, kOutletEditCount>& OutletEdits();
-const OutletEditInfo& OutletEditOf(OutletEdit edit);
+const std::array<EditInfo<OutletEdit>, kOutletEditCount>& OutletEdits();
 
 // Control ids of the page.
 constexpr int kIdcOpenBoundaryRadio = 1069;
@@ -52,13 +47,23 @@ constexpr int kIdcOutletImportBBC = 1559;
 constexpr int kIdcOutletSuspendedLoadFile = 1560;
 constexpr int kIdcOutletBedloadFile = 1561;
 
+inline constexpr SedimentBoundaryPage kOutletSedimentPage{
+    .importSuspendedLoadId = kIdcOutletImportSBC,
+    .importBedloadId = kIdcOutletImportBBC,
+    .deleteSedimentId = kIdcOutletDeleteSedimentBC,
+    .suspendedLoadFileId = kIdcOutletSuspendedLoadFile,
+    .bedloadFileId = kIdcOutletBedloadFile,
+    .bedloadShown = false,
+    .unknownTypeEnablesFiles = true,
+};
+
 // Outlet flow types, which are also the four radio buttons.
 constexpr int kOutletWaterLevel = 1;
 constexpr int kOutletOpenBoundary = 2;
 constexpr int kOutletRatingCurve = 3;
 constexpr int kOutletStageHydrograph = 4;
 
-// The check and enable state of the controls that change. The four radio buttons are one
+// The check and enable state of the flow controls that change. The four radio buttons are one
 // group: `checkedFlowType` names the checked one (0 none).
 struct OutletControls {
   int checkedFlowType = 0;
@@ -69,23 +74,7 @@ struct OutletControls {
   bool stageHydrographFileEnabled = true;  // 1075
   bool tidalChecked = false;               // 1209
   bool tidalEnabled = true;
-  bool deleteFlowEnabled = true;         // 1077
-  bool suspendedLoadFileEnabled = true;  // 1560
-  bool bedloadFileEnabled = true;        // 1561, hidden
-  bool deleteSedimentEnabled = true;     // 1078
-};
-
-// What a handler did beyond the controls' state: whether the page is now modified, and the edits
-// whose values it changed and which must show them again. Only those are shown again, so that
-// what the user typed into the others is kept.
-struct OutletChange {
-  bool modified = false;
-  std::vector<OutletEdit> shown;
-};
-
-struct OutletRefusal {
-  OutletEdit edit;
-  ExchangeFailure failure;
+  bool deleteFlowEnabled = true;  // 1077
 };
 
 class COutletBCValues {
@@ -96,15 +85,12 @@ class COutletBCValues {
   std::string ratingCurveFile;
   std::string stageHydrographFile;
   double waterSurfaceLevel = 0.0;  // m
-  std::string suspendedLoadFile;
-  std::string bedloadFile;
   // 1 water surface level, 2 open boundary, 3 rating curve, 4 stage hydrograph.
   int flowType = 0;
-  // 0 none, 1 bed load, 2 suspended load, 3 both; a file's 4 and 5 stand for 1 and 2.
-  int sedimentType = 0;
   int tidalFlag = 0;
 
   OutletControls controls;
+  CSedimentBoundaryFiles sediment{kOutletSedimentPage};
 
   // The page opens: the string becomes an outlet at once, its values are copied, the controls
   // follow the flow and sediment types, a string without a flow condition becomes a water
@@ -112,22 +98,18 @@ class COutletBCValues {
   void OnInitDialog();
 
   // "Open Boundary Condition": marks the page modified.
-  OutletChange OnOpenBoundary();
+  EditChange<OutletEdit> OnOpenBoundary();
   // "Water Surface Level (m)": the page is not marked modified.
-  OutletChange OnWaterSurfaceLevel();
+  EditChange<OutletEdit> OnWaterSurfaceLevel();
   // "Rating Curve" and "Stage Hydrograph": the .rcv and .shg imports. The flow type is set
   // whatever the outcome; only an accepted import marks the page modified. "Tidal Effects" can
   // be toggled after an accepted .shg import and not after a refused or cancelled one.
-  OutletChange OnRatingCurve();
-  OutletChange OnStageHydrograph();
-  OutletChange OnTidalEffects();
+  EditChange<OutletEdit> OnRatingCurve();
+  EditChange<OutletEdit> OnStageHydrograph();
+  EditChange<OutletEdit> OnTidalEffects();
   // Resets the flow condition to that of a new outlet: water surface level 0, flow angle 0, no
   // series file, no tidal flag (its check box cleared and disabled).
-  OutletChange OnDeleteFlowBC();
-  // The .sbc and .bbc imports; a refused or cancelled import changes nothing.
-  OutletChange OnImportSBCFile();
-  OutletChange OnImportBBCFile();
-  OutletChange OnDeleteSedimentBC();
+  EditChange<OutletEdit> OnDeleteFlowBC();
 
   // Writes the page's values into the string (not its kind, set at opening). Always true.
   bool SaveBoundaryCondition() const;
@@ -136,12 +118,13 @@ class COutletBCValues {
   std::string OutletSeriesFile() const;
 
   std::string Text(OutletEdit edit) const;
-  // Reads every edit back (texts in the order of OutletEdits()); on a refusal nothing changes.
-  std::optional<OutletRefusal> ReadEdits(const std::array<std::string, kOutletEditCount>& texts);
+  // Reads every flow edit back (texts in the order of OutletEdits()); on a refusal nothing
+  // changes.
+  std::optional<EditRefusal<OutletEdit>> ReadEdits(
+      const std::array<std::string, kOutletEditCount>& texts);
 
  private:
   void CopyFromSegment();
   // The three flow edits as the flow type wants them.
   void EnableFlowEdits(bool level, bool ratingCurve, bool stageHydrograph);
-  void TakeSedimentFile(bool suspended, const std::string& path);
 };

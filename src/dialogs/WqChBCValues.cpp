@@ -16,9 +16,9 @@
 
 namespace {
 
-const std::array<WqChBCEditInfo, 2> kEdits = {{
-    {WqChBCEdit::kWaterQualityOrdinates, 1296, "Number of Ordinates"},
-    {WqChBCEdit::kChemicalOrdinates, 1297, "Number of Ordinates"},
+const std::array<EditInfo<WqChBCEdit>, kWqChBCEditCount> kEdits = {{
+    {WqChBCEdit::kWaterQualityOrdinates, 1296, "Number of Ordinates", false},
+    {WqChBCEdit::kChemicalOrdinates, 1297, "Number of Ordinates", false},
 }};
 
 // The two series of one button; an id below 0 numbers a made series by the set's count.
@@ -69,7 +69,7 @@ SeriesPair ChemicalPair() { return {kChemicalTimeSeries, kChemicalLoadSeries, -1
 
 }  // namespace
 
-const std::array<WqChBCEditInfo, 2>& WqChBCEdits() { return kEdits; }
+const std::array<EditInfo<WqChBCEdit>, kWqChBCEditCount>& WqChBCEdits() { return kEdits; }
 
 bool CaseSimulatesInletLoads(const CGlobalSettings& settings) {
   const std::string projectName = FileNameOf(settings.projectBasePath);
@@ -151,13 +151,13 @@ std::string CWqChBCValues::Text(WqChBCEdit edit) const {
                                                              : chemicalOrdinates);
 }
 
-std::optional<std::pair<WqChBCEdit, ExchangeFailure>> CWqChBCValues::Read(
-    const std::array<std::string, 2>& texts) {
+std::optional<EditRefusal<WqChBCEdit>> CWqChBCValues::ReadEdits(
+    const std::array<std::string, kWqChBCEditCount>& texts) {
   std::array<int, 2> read = {waterQualityOrdinates, chemicalOrdinates};
   for (std::size_t at = 0; at < texts.size(); ++at) {
     std::optional<ExchangeFailure> failure = ReadInteger(texts[at], read[at]);
     if (!failure) failure = CheckIntegerRange(read[at], 0, CSpreadSheetGrid::kMaxOrdinates);
-    if (failure) return std::make_pair(kEdits[at].edit, *failure);
+    if (failure) return EditRefusal<WqChBCEdit>{kEdits[at].edit, *failure};
   }
   waterQualityOrdinates = read[0];
   chemicalOrdinates = read[1];

@@ -9,10 +9,10 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "dialogs/DataExchange.h"
+#include "dialogs/EditTable.h"
 #include "dialogs/TimeSeriesEditor.h"
 
 class CGlobalSettings;
@@ -22,15 +22,11 @@ class CNodeStringSegment;
 class CProject;
 
 enum class WqChBCEdit { kWaterQualityOrdinates, kChemicalOrdinates };
+constexpr std::size_t kWqChBCEditCount = 2;
 
-struct WqChBCEditInfo {
-  WqChBCEdit edit;
-  int id;
-  const char* label;
-};
-
-// The two edits, water quality first.
-const std::array<WqChBCEditInfo, 2>& WqChBCEdits();
+// The two edits, water quality first. Typing in them marks nothing modified: the page stores
+// nothing of its own.
+const std::array<EditInfo<WqChBCEdit>, kWqChBCEditCount>& WqChBCEdits();
 
 constexpr const char* kChemicalLoadTitle = "Chemical (mg/l)";
 constexpr const char* kChemicalTimeSeries = "CH_HYD_TIME";
@@ -80,8 +76,8 @@ class CWqChBCValues {
   std::string Text(WqChBCEdit edit) const;
   // Both edits read back, each an integer from 0 to 100000 (what the editor takes); on a refusal
   // nothing changes and the refused edit is given.
-  std::optional<std::pair<WqChBCEdit, ExchangeFailure>> Read(
-      const std::array<std::string, 2>& texts);
+  std::optional<EditRefusal<WqChBCEdit>> ReadEdits(
+      const std::array<std::string, kWqChBCEditCount>& texts);
 
   // The button's preparation: the companion string made when missing, then its two series
   // (made when missing: times one hour apart, loads 0; an existing series' length becomes the

@@ -1,7 +1,8 @@
 // The inlet page's values over a case folder on disk: what the opening makes of the string's
-// flow and sediment types, each handler's effect on the values and on the controls' state, the
-// imports through the real file dialogs' answers, the hydrograph shown in the editor without
-// touching its file, and what the store writes.
+// flow type, each flow handler's effect on the values and on the controls' state, the .dhg
+// import through the real file dialogs' answers, the hydrograph shown in the editor without
+// touching its file, and what the store writes. The sediment half, which the outlet page shares,
+// has tests of its own (SedimentBoundaryFilesTest).
 
 #include "dialogs/FlwSedBCValues.h"
 
@@ -9,15 +10,15 @@
 
 #include <array>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "BoundaryCaseFolder.h"
 #include "MessageExpectations.h"
 #include "RecordingSeriesEditor.h"
 #include "ScriptedPlatform.h"
-#include "SettingsScope.h"
-#include "TempFolder.h"
 #include "model/NodeStringSegment.h"
 
 namespace {
@@ -36,17 +37,12 @@ class CNamingSeriesEditor : public CRecordingSeriesEditor {
 };
 
 const std::string kHydrograph3 = "3\n0 10 1\n3600 20 1\n7200 15 1\n";
-const std::string kSuspended = "2 2\n0 0.5 0.25 0.75\n3600 0.5 0.25 0.75\n";
-const std::string kBedload = "2 1\n0 0.01 0.5 0.5\n";
 
-class FlwSedBCValuesTest : public ::testing::Test {
+class FlwSedBCValuesTest : public ::testing::Test, protected CBoundaryCaseFolder {
  protected:
-  FlwSedBCValuesTest() : platform([](const std::string& failure) { ADD_FAILURE() << failure; }) {
-    settings->projectBasePath = folder.File("river");
-    settings->caseNumber = 1;
-    settings->sizeClassCount = 2;
-    fs::create_directories(CaseFolder());
-    fs::create_directories(folder.File("picked"));
+  FlwSedBCValuesTest()
+      : CBoundaryCaseFolder(1),
+        platform([](const std::string& failure) { ADD_FAILURE() << failure; }) {
     InstallTimeSeriesEditor(&editor);
     values.segment = &segment;
   }
@@ -55,19 +51,6 @@ class FlwSedBCValuesTest : public ::testing::Test {
     EXPECT_EQ(platform.UnusedAnswers(), std::size_t{0});
   }
 
-  std::string CaseFolder() const { return folder.File("river_Case-1"); }
-  std::string CaseFile(const std::string& name) const { return CaseFolder() + "/" + name; }
-  // A file the user picks outside the case folder.
-  std::string Picked(const std::string& name, const std::string& bytes) const {
-    return folder.Write("picked/" + name, bytes);
-  }
-  static bool SameFile(const std::string& a, const std::string& b) {
-    std::error_code ignored;
-    return fs::equivalent(a, b, ignored);
-  }
-
-  CTempFolder folder;
-  CSettingsScope settings;
   CScriptedPlatform platform;
   CNamingSeriesEditor editor;
   CNodeStringSegment segment;
@@ -84,9 +67,9 @@ TEST_F(FlwSedBCValuesTest, ANewInletOpensAsATotalDischargeAndStoresZero) {
   EXPECT_TRUE(c.totalDischargeEnabled);
   EXPECT_FALSE(c.hydrographFileEnabled);
   EXPECT_FALSE(c.deleteFlowEnabled);
-  EXPECT_FALSE(c.deleteSedimentEnabled);
-  EXPECT_FALSE(c.suspendedLoadFileEnabled);
-  EXPECT_FALSE(c.bedloadFileEnabled);
+  EXPECT_FALSE(values.sediment.controls.deleteSedimentEnabled);
+  EXPECT_FALSE(values.sediment.controls.suspendedLoadFileEnabled);
+  EXPECT_FALSE(values.sediment.controls.bedloadFileEnabled);
   EXPECT_TRUE(editor.requests.empty());
 
   segment.bcValue = 99.0;
@@ -112,59 +95,48 @@ TEST_F(FlwSedBCValuesTest, OpeningCopiesTheStringAndMakesItAnInletAtOnce) {
   EXPECT_EQ(values.Text(FlwSedEdit::kTotalDischarge), "125.5");
   EXPECT_EQ(values.Text(FlwSedEdit::kFlowAngle), "12.5");
   EXPECT_EQ(values.Text(FlwSedEdit::kHydrographFile), "/somewhere/old.dhg");
-  EXPECT_EQ(values.Text(FlwSedEdit::kSuspendedLoadFile), "/somewhere/in.sbc");
-  EXPECT_EQ(values.Text(FlwSedEdit::kBedloadFile), "/somewhere/in.bbc");
-  EXPECT_EQ(values.sedimentType, 3);
+  EXPECT_EQ(values.sediment.Text(SedimentBoundaryEdit::kSuspendedLoadFile), "/somewhere/in.sbc");
+  EXPECT_EQ(values.sediment.Text(SedimentBoundaryEdit::kBedloadFile), "/somewhere/in.bbc");
+  EXPECT_EQ(values.sediment.sedimentType, 3);
   EXPECT_TRUE(values.controls.deleteFlowEnabled);
-  EXPECT_TRUE(values.controls.deleteSedimentEnabled);
+  EXPECT_TRUE(values.sediment.controls.deleteSedimentEnabled);
 }
 
 struct OpeningCase {
   const char* name;
   int flowType;
-  int sedimentType;
   int typeAfter;
   bool dischargeChecked, hydrographChecked;
   bool dischargeEnabled, fileEnabled, deleteFlow;
-  bool suspendedEnabled, bedloadEnabled, deleteSediment;
 };
+void PrintTo(const OpeningCase& c, std::ostream* out) { *out << c.name; }
 
 class FlwSedOpeningTest : public FlwSedBCValuesTest,
                           public ::testing::WithParamInterface<OpeningCase> {};
 
-TEST_P(FlwSedOpeningTest, TheControlsFollowTheStoredTypes) {
+TEST_P(FlwSedOpeningTest, TheControlsFollowTheStoredFlowType) {
   const OpeningCase& c = GetParam();
   segment.flowBCType = c.flowType;
-  segment.sedimentBCType = c.sedimentType;
   // An empty hydrograph path shows nothing.
   values.OnInitDialog();
   EXPECT_EQ(values.flowType, c.typeAfter);
-  EXPECT_EQ(values.sedimentType, c.sedimentType);
   const FlwSedControls& s = values.controls;
   EXPECT_EQ(s.totalDischargeChecked, c.dischargeChecked);
   EXPECT_EQ(s.hydrographChecked, c.hydrographChecked);
   EXPECT_EQ(s.totalDischargeEnabled, c.dischargeEnabled);
   EXPECT_EQ(s.hydrographFileEnabled, c.fileEnabled);
   EXPECT_EQ(s.deleteFlowEnabled, c.deleteFlow);
-  EXPECT_EQ(s.suspendedLoadFileEnabled, c.suspendedEnabled);
-  EXPECT_EQ(s.bedloadFileEnabled, c.bedloadEnabled);
-  EXPECT_EQ(s.deleteSedimentEnabled, c.deleteSediment);
 }
 
 // Flow type 1 comes only from a node-string file and has no control of its own: it stays, with
-// both flow edits disabled.
+// both flow edits disabled. The sediment controls follow the sediment type alone, on either page
+// (SedimentBoundaryFilesTest).
 INSTANTIATE_TEST_SUITE_P(
-    ByFlowAndSedimentType, FlwSedOpeningTest,
-    ::testing::Values(
-        OpeningCase{"none_none", 0, 0, 2, true, false, true, false, false, false, false, false},
-        OpeningCase{"specific_bedload", 1, 1, 1, true, false, false, false, true, false, true,
-                    true},
-        OpeningCase{"total_suspended", 2, 2, 2, true, false, true, false, true, true, false, true},
-        OpeningCase{"hydrograph_both", 3, 3, 3, false, true, false, true, true, true, true, true},
-        OpeningCase{"total_fileBedload4", 2, 4, 2, true, false, true, false, true, false, true,
-                    true},
-        OpeningCase{"total_fileSuspended5", 2, 5, 2, true, false, true, false, true, true, false,
-                    true}),
+    ByFlowType, FlwSedOpeningTest,
+    ::testing::Values(OpeningCase{"none", 0, 2, true, false, true, false, false},
+                      OpeningCase{"specific", 1, 1, true, false, false, false, true},
+                      OpeningCase{"total", 2, 2, true, false, true, false, true},
+                      OpeningCase{"hydrograph", 3, 3, false, true, false, true, true}),
     [](const ::testing::TestParamInfo<OpeningCase>& info) { return info.param.name; });
 
 TEST_F(FlwSedBCValuesTest, AHydrographInletShowsItsHydrographAsItOpensAndKeepsTheFile) {
@@ -188,7 +160,7 @@ TEST_F(FlwSedBCValuesTest, AHydrographInletShowsItsHydrographAsItOpensAndKeepsTh
 TEST_F(FlwSedBCValuesTest, TotalDischargeLeavesTheHydrographWithoutMarkingThePage) {
   segment.flowBCType = 3;
   values.OnInitDialog();
-  const FlwSedChange change = values.OnTotalDischarge();
+  const EditChange<FlwSedEdit> change = values.OnTotalDischarge();
   EXPECT_FALSE(change.modified);
   EXPECT_TRUE(change.shown.empty());
   EXPECT_EQ(values.flowType, 2);
@@ -203,7 +175,7 @@ TEST_F(FlwSedBCValuesTest, ACancelledHydrographStillSetsTypeThreeAndMarksThePage
   segment.SetHydrographFile("/kept/old.dhg");
   values.OnInitDialog();
   platform.QueueFileName(std::nullopt);
-  const FlwSedChange change = values.OnDischargeHydrograph();
+  const EditChange<FlwSedEdit> change = values.OnDischargeHydrograph();
   EXPECT_TRUE(change.modified);
   EXPECT_TRUE(change.shown.empty());
   EXPECT_EQ(values.flowType, 3);
@@ -225,7 +197,7 @@ TEST_F(FlwSedBCValuesTest, ARefusedHydrographKeepsTheFormerPathAtTypeThree) {
   values.hydrographFile = "/kept/old.dhg";
   platform.QueueFileName(Picked("bad.dhg", "3 4\n0 1\n"));
   platform.ExpectNotice();
-  const FlwSedChange change = values.OnDischargeHydrograph();
+  const EditChange<FlwSedEdit> change = values.OnDischargeHydrograph();
   ExpectMessage(platform, 0, "There should be only one entry in the first line.",
                 "QOVA_GUI-Discharge Hydrograph File Error");
   EXPECT_TRUE(change.modified);
@@ -239,7 +211,7 @@ TEST_F(FlwSedBCValuesTest, AnAcceptedHydrographIsCopiedIntoTheCaseAndShown) {
   values.OnInitDialog();
   const std::string picked = Picked("flood.dhg", "2\n0 5\n60 7\n");
   platform.QueueFileName(picked);
-  const FlwSedChange change = values.OnDischargeHydrograph();
+  const EditChange<FlwSedEdit> change = values.OnDischargeHydrograph();
   EXPECT_TRUE(change.modified);
   EXPECT_EQ(change.shown, std::vector<FlwSedEdit>{FlwSedEdit::kHydrographFile});
   EXPECT_TRUE(SameFile(values.hydrographFile, CaseFile("flood.dhg")));
@@ -271,7 +243,7 @@ TEST_F(FlwSedBCValuesTest, DeleteFlowBCClearsTheFlowAndTheNextOpeningMakesItADis
   segment.bcValue = 12.0;
   values.OnInitDialog();
   values.hydrographFile = "/kept/old.dhg";
-  const FlwSedChange change = values.OnDeleteFlowBC();
+  const EditChange<FlwSedEdit> change = values.OnDeleteFlowBC();
   EXPECT_TRUE(change.modified);
   EXPECT_EQ(change.shown.size(), std::size_t{3});
   EXPECT_EQ(values.flowType, 0);
@@ -294,73 +266,15 @@ TEST_F(FlwSedBCValuesTest, DeleteFlowBCClearsTheFlowAndTheNextOpeningMakesItADis
   EXPECT_EQ(again.flowType, 2);
 }
 
-TEST_F(FlwSedBCValuesTest, SuspendedThenBedloadGiveBothAndDeleteClearsThem) {
-  values.OnInitDialog();
-  platform.QueueFileName(Picked("in.sbc", kSuspended));
-  FlwSedChange change = values.OnImportSBCFile();
-  EXPECT_TRUE(change.modified);
-  EXPECT_EQ(change.shown, std::vector<FlwSedEdit>{FlwSedEdit::kSuspendedLoadFile});
-  EXPECT_EQ(values.sedimentType, 2);
-  EXPECT_TRUE(values.controls.suspendedLoadFileEnabled);
-  EXPECT_FALSE(values.controls.bedloadFileEnabled);
-  EXPECT_TRUE(values.controls.deleteSedimentEnabled);
-  EXPECT_TRUE(SameFile(values.suspendedLoadFile, CaseFile("in.sbc")));
-
-  platform.QueueFileName(Picked("in.bbc", kBedload));
-  change = values.OnImportBBCFile();
-  EXPECT_TRUE(change.modified);
-  EXPECT_EQ(values.sedimentType, 3);
-  EXPECT_TRUE(values.controls.bedloadFileEnabled);
-  EXPECT_TRUE(SameFile(values.bedloadFile, CaseFile("in.bbc")));
-  values.SaveBoundaryCondition();
-  EXPECT_EQ(segment.sedimentBCType, 3);
-  EXPECT_EQ(segment.GetSuspendedLoadFile(), values.suspendedLoadFile);
-  EXPECT_EQ(segment.GetBedloadFile(), values.bedloadFile);
-
-  change = values.OnDeleteSedimentBC();
-  EXPECT_TRUE(change.modified);
-  EXPECT_FALSE(values.controls.deleteSedimentEnabled);
-  values.SaveBoundaryCondition();
-  EXPECT_EQ(segment.sedimentBCType, 0);
-  EXPECT_EQ(segment.GetSuspendedLoadFile(), "");
-  EXPECT_EQ(segment.GetBedloadFile(), "");
-}
-
-TEST_F(FlwSedBCValuesTest, BedloadAloneIsTypeOneAndAFailedImportChangesNothing) {
-  values.OnInitDialog();
-  platform.QueueFileName(Picked("in.bbc", kBedload));
-  values.OnImportBBCFile();
-  EXPECT_EQ(values.sedimentType, 1);
-
-  platform.QueueFileName(std::nullopt);
-  FlwSedChange change = values.OnImportSBCFile();
-  EXPECT_FALSE(change.modified);
-  EXPECT_TRUE(change.shown.empty());
-  EXPECT_EQ(values.sedimentType, 1);
-  EXPECT_EQ(values.suspendedLoadFile, "");
-
-  // Three classes in a case of two.
-  platform.QueueFileName(Picked("wrong.sbc", "3 1\n0 1 0.2 0.3 0.5\n"));
-  platform.ExpectNotice();
-  change = values.OnImportSBCFile();
-  EXPECT_FALSE(change.modified);
-  EXPECT_EQ(values.sedimentType, 1);
-  EXPECT_EQ(values.suspendedLoadFile, "");
-  EXPECT_FALSE(values.controls.suspendedLoadFileEnabled);
-}
-
 TEST_F(FlwSedBCValuesTest, ReadingTheEditsTakesPathsAsTypedAndRefusesANonNumber) {
   values.OnInitDialog();
-  std::array<std::string, kFlwSedEditCount> texts = {"10", "typed.bbc", "typed.dhg", "typed.sbc",
-                                                     "25.5"};
+  std::array<std::string, kFlwSedEditCount> texts = {"10", "typed.dhg", "25.5"};
   EXPECT_FALSE(values.ReadEdits(texts));
   EXPECT_EQ(values.flowAngle, 10.0);
   EXPECT_EQ(values.totalDischarge, 25.5);
   EXPECT_EQ(values.hydrographFile, "typed.dhg");
-  EXPECT_EQ(values.bedloadFile, "typed.bbc");
-  EXPECT_EQ(values.suspendedLoadFile, "typed.sbc");
 
-  texts = {"45", "other.bbc", "other.dhg", "other.sbc", "abc"};
+  texts = {"45", "other.dhg", "abc"};
   const auto refusal = values.ReadEdits(texts);
   ASSERT_TRUE(refusal);
   EXPECT_EQ(refusal->edit, FlwSedEdit::kTotalDischarge);

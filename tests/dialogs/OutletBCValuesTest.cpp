@@ -1,7 +1,8 @@
 // The outlet page's values over a case folder on disk: what the opening makes of the string's
-// flow and sediment types, the series shown for a rating curve or stage hydrograph, the four
-// flow choices and the tidal flag's enabling, the reset of the flow condition, the suspended-
-// load import, and what the store writes as the outlet's series file.
+// flow type, the series shown for a rating curve or stage hydrograph, the four flow choices and
+// the tidal flag's enabling, the reset of the flow condition, and what the store writes as the
+// outlet's series file. The sediment half, which the inlet page shares, has tests of its own
+// (SedimentBoundaryFilesTest).
 
 #include "dialogs/OutletBCValues.h"
 
@@ -9,21 +10,17 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "BoundaryCaseFolder.h"
 #include "MessageExpectations.h"
 #include "RecordingSeriesEditor.h"
 #include "ScriptedPlatform.h"
-#include "SettingsScope.h"
-#include "TempFolder.h"
 #include "model/NodeStringSegment.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class CNamingSeriesEditor : public CRecordingSeriesEditor {
  public:
@@ -37,16 +34,12 @@ class CNamingSeriesEditor : public CRecordingSeriesEditor {
 
 const std::string kRating = "3\n10 1.5\n20 2.0\n40 2.75\n";
 const std::string kStage = "2\n0 3.5\n3600 3.75\n";
-const std::string kSuspended = "2 1\n0 0.5 0.25 0.75\n";
 
-class OutletBCValuesTest : public ::testing::Test {
+class OutletBCValuesTest : public ::testing::Test, protected CBoundaryCaseFolder {
  protected:
-  OutletBCValuesTest() : platform([](const std::string& failure) { ADD_FAILURE() << failure; }) {
-    settings->projectBasePath = folder.File("river");
-    settings->caseNumber = 3;
-    settings->sizeClassCount = 2;
-    fs::create_directories(CaseFolder());
-    fs::create_directories(folder.File("picked"));
+  OutletBCValuesTest()
+      : CBoundaryCaseFolder(3),
+        platform([](const std::string& failure) { ADD_FAILURE() << failure; }) {
     InstallTimeSeriesEditor(&editor);
     values.segment = &segment;
   }
@@ -55,23 +48,12 @@ class OutletBCValuesTest : public ::testing::Test {
     EXPECT_EQ(platform.UnusedAnswers(), std::size_t{0});
   }
 
-  std::string CaseFolder() const { return folder.File("river_Case-3"); }
-  std::string CaseFile(const std::string& name) const { return CaseFolder() + "/" + name; }
-  std::string Picked(const std::string& name, const std::string& bytes) const {
-    return folder.Write("picked/" + name, bytes);
-  }
-  static bool SameFile(const std::string& a, const std::string& b) {
-    std::error_code ignored;
-    return fs::equivalent(a, b, ignored);
-  }
   // The three flow edits' enabled state: level, rating curve, stage hydrograph.
   std::vector<bool> FlowEdits() const {
     return {values.controls.waterLevelEnabled, values.controls.ratingCurveFileEnabled,
             values.controls.stageHydrographFileEnabled};
   }
 
-  CTempFolder folder;
-  CSettingsScope settings;
   CScriptedPlatform platform;
   CNamingSeriesEditor editor;
   CNodeStringSegment segment;
@@ -90,8 +72,8 @@ TEST_F(OutletBCValuesTest, ANewOutletOpensAsAWaterLevelAndStoresLevelZero) {
   EXPECT_EQ(FlowEdits(), (std::vector<bool>{true, false, false}));
   EXPECT_TRUE(values.controls.radiosEnabled);
   EXPECT_TRUE(values.controls.flowAngleEnabled);
-  EXPECT_FALSE(values.controls.deleteSedimentEnabled);
-  EXPECT_FALSE(values.controls.suspendedLoadFileEnabled);
+  EXPECT_FALSE(values.sediment.controls.deleteSedimentEnabled);
+  EXPECT_FALSE(values.sediment.controls.suspendedLoadFileEnabled);
   EXPECT_TRUE(editor.requests.empty());
 
   segment.SetOutletSeriesFile("/stale.rcv");
@@ -113,37 +95,13 @@ TEST_F(OutletBCValuesTest, OpeningCopiesTheStringIntoTheEdits) {
   values.OnInitDialog();
   EXPECT_EQ(values.Text(OutletEdit::kWaterSurfaceLevel), "101.25");
   EXPECT_EQ(values.Text(OutletEdit::kFlowAngle), "-15");
-  EXPECT_EQ(values.Text(OutletEdit::kSuspendedLoadFile), "/somewhere/out.sbc");
-  EXPECT_EQ(values.Text(OutletEdit::kBedloadFile), "/somewhere/out.bbc");
+  EXPECT_EQ(values.sediment.Text(SedimentBoundaryEdit::kSuspendedLoadFile), "/somewhere/out.sbc");
+  EXPECT_EQ(values.sediment.Text(SedimentBoundaryEdit::kBedloadFile), "/somewhere/out.bbc");
   // Only a rating curve or stage hydrograph outlet shows its series file.
   EXPECT_EQ(values.Text(OutletEdit::kRatingCurveFile), "");
   EXPECT_EQ(values.Text(OutletEdit::kStageHydrographFile), "");
   EXPECT_TRUE(values.controls.deleteFlowEnabled);
 }
-
-struct SedimentCase {
-  int type;
-  bool deleteSediment, suspended, bedload;
-};
-
-class OutletSedimentOpeningTest : public OutletBCValuesTest,
-                                  public ::testing::WithParamInterface<SedimentCase> {};
-
-TEST_P(OutletSedimentOpeningTest, TheSedimentControlsFollowTheType) {
-  segment.flowBCType = 2;
-  segment.sedimentBCType = GetParam().type;
-  values.OnInitDialog();
-  EXPECT_EQ(values.controls.deleteSedimentEnabled, GetParam().deleteSediment);
-  EXPECT_EQ(values.controls.suspendedLoadFileEnabled, GetParam().suspended);
-  EXPECT_EQ(values.controls.bedloadFileEnabled, GetParam().bedload);
-  EXPECT_EQ(values.sedimentType, GetParam().type);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    ByType, OutletSedimentOpeningTest,
-    ::testing::Values(SedimentCase{0, false, false, false}, SedimentCase{1, true, false, true},
-                      SedimentCase{2, true, true, false}, SedimentCase{3, true, true, true},
-                      SedimentCase{4, true, false, true}, SedimentCase{5, true, true, false}));
 
 TEST_F(OutletBCValuesTest, AnOpenBoundaryDisablesEveryFlowEdit) {
   segment.flowBCType = 2;
@@ -206,7 +164,7 @@ TEST_F(OutletBCValuesTest, ATidalFlagOfAWaterLevelOutletIsShownDisabledAndStored
 TEST_F(OutletBCValuesTest, ACancelledRatingCurveSetsTypeThreeAndStoresTheFormerPath) {
   values.OnInitDialog();
   platform.QueueFileName(std::nullopt);
-  const OutletChange change = values.OnRatingCurve();
+  const EditChange<OutletEdit> change = values.OnRatingCurve();
   EXPECT_FALSE(change.modified);
   EXPECT_EQ(values.flowType, 3);
   EXPECT_EQ(values.controls.checkedFlowType, 3);
@@ -222,7 +180,7 @@ TEST_F(OutletBCValuesTest, ACancelledRatingCurveSetsTypeThreeAndStoresTheFormerP
 TEST_F(OutletBCValuesTest, AnAcceptedRatingCurveIsCopiedShownAndStored) {
   values.OnInitDialog();
   platform.QueueFileName(Picked("weir.rcv", kRating));
-  const OutletChange change = values.OnRatingCurve();
+  const EditChange<OutletEdit> change = values.OnRatingCurve();
   EXPECT_TRUE(change.modified);
   EXPECT_EQ(change.shown, std::vector<OutletEdit>{OutletEdit::kRatingCurveFile});
   EXPECT_TRUE(SameFile(values.ratingCurveFile, CaseFile("weir.rcv")));
@@ -236,7 +194,7 @@ TEST_F(OutletBCValuesTest, SwitchingAStoredRatingCurveToAnOpenBoundaryStoresNoSe
   segment.flowBCType = 3;
   segment.SetOutletSeriesFile("/gone/weir.rcv");  // shows nothing: the file is missing
   values.OnInitDialog();
-  const OutletChange change = values.OnOpenBoundary();
+  const EditChange<OutletEdit> change = values.OnOpenBoundary();
   EXPECT_TRUE(change.modified);
   EXPECT_EQ(values.controls.checkedFlowType, 2);
   EXPECT_EQ(FlowEdits(), (std::vector<bool>{false, false, false}));
@@ -248,7 +206,7 @@ TEST_F(OutletBCValuesTest, SwitchingAStoredRatingCurveToAnOpenBoundaryStoresNoSe
 TEST_F(OutletBCValuesTest, WaterSurfaceLevelEnablesTheLevelWithoutMarkingThePage) {
   segment.flowBCType = 2;
   values.OnInitDialog();
-  const OutletChange change = values.OnWaterSurfaceLevel();
+  const EditChange<OutletEdit> change = values.OnWaterSurfaceLevel();
   EXPECT_FALSE(change.modified);
   EXPECT_EQ(values.flowType, 1);
   EXPECT_EQ(FlowEdits(), (std::vector<bool>{true, false, false}));
@@ -257,7 +215,7 @@ TEST_F(OutletBCValuesTest, WaterSurfaceLevelEnablesTheLevelWithoutMarkingThePage
 TEST_F(OutletBCValuesTest, TidalEffectsCanBeToggledOnlyAfterAnAcceptedStageHydrograph) {
   values.OnInitDialog();
   platform.QueueFileName(Picked("tide.shg", kStage));
-  OutletChange change = values.OnStageHydrograph();
+  EditChange<OutletEdit> change = values.OnStageHydrograph();
   EXPECT_TRUE(change.modified);
   EXPECT_TRUE(values.controls.tidalEnabled);
   EXPECT_EQ(FlowEdits(), (std::vector<bool>{false, false, true}));
@@ -292,7 +250,7 @@ TEST_F(OutletBCValuesTest, DeleteFlowBCMakesItANewOutletAgain) {
   segment.bcValue = 4.5;
   segment.SetOutletSeriesFile(path);
   values.OnInitDialog();
-  const OutletChange change = values.OnDeleteFlowBC();
+  const EditChange<OutletEdit> change = values.OnDeleteFlowBC();
   EXPECT_TRUE(change.modified);
   EXPECT_EQ(values.flowType, 1);
   EXPECT_EQ(values.controls.checkedFlowType, 1);
@@ -313,45 +271,15 @@ TEST_F(OutletBCValuesTest, DeleteFlowBCMakesItANewOutletAgain) {
   EXPECT_EQ(CTempFolder::Read(path), kStage);
 }
 
-TEST_F(OutletBCValuesTest, SuspendedLoadBesideAFileBedloadGivesBothAndDeleteClearsThem) {
-  segment.flowBCType = 2;
-  segment.sedimentBCType = 1;
-  segment.SetBedloadFile("/from/file.bbc");
-  values.OnInitDialog();
-  platform.QueueFileName(Picked("out.sbc", kSuspended));
-  OutletChange change = values.OnImportSBCFile();
-  EXPECT_TRUE(change.modified);
-  EXPECT_EQ(values.sedimentType, 3);
-  EXPECT_TRUE(values.controls.suspendedLoadFileEnabled);
-  EXPECT_TRUE(SameFile(values.suspendedLoadFile, CaseFile("out.sbc")));
-  values.SaveBoundaryCondition();
-  EXPECT_EQ(segment.sedimentBCType, 3);
-  EXPECT_EQ(segment.GetBedloadFile(), "/from/file.bbc");
-
-  platform.QueueFileName(std::nullopt);
-  change = values.OnImportSBCFile();
-  EXPECT_FALSE(change.modified);
-
-  change = values.OnDeleteSedimentBC();
-  EXPECT_TRUE(change.modified);
-  EXPECT_FALSE(values.controls.deleteSedimentEnabled);
-  values.SaveBoundaryCondition();
-  EXPECT_EQ(segment.sedimentBCType, 0);
-  EXPECT_EQ(segment.GetBedloadFile(), "");
-  EXPECT_EQ(segment.GetSuspendedLoadFile(), "");
-}
-
 TEST_F(OutletBCValuesTest, ReadingTheEditsRefusesANonNumberAndChangesNothing) {
   values.OnInitDialog();
-  std::array<std::string, kOutletEditCount> texts = {"5",   "a.rcv", "b.shg",
-                                                     "2.5", "c.sbc", "d.bbc"};
+  std::array<std::string, kOutletEditCount> texts = {"5", "a.rcv", "b.shg", "2.5"};
   EXPECT_FALSE(values.ReadEdits(texts));
   EXPECT_EQ(values.flowAngle, 5.0);
   EXPECT_EQ(values.waterSurfaceLevel, 2.5);
   EXPECT_EQ(values.ratingCurveFile, "a.rcv");
-  EXPECT_EQ(values.bedloadFile, "d.bbc");
 
-  texts = {"7", "x.rcv", "y.shg", "high", "z.sbc", "w.bbc"};
+  texts = {"7", "x.rcv", "y.shg", "high"};
   const auto refusal = values.ReadEdits(texts);
   ASSERT_TRUE(refusal);
   EXPECT_EQ(refusal->edit, OutletEdit::kWaterSurfaceLevel);

@@ -174,7 +174,7 @@ TEST_F(WqChBCValuesTest, TheConstituentButtonMakesItsCompanionAndNumberedHourlyS
   Simulate({1, 3});
   values.Open();
   values.SelectEntry(1);
-  ASSERT_FALSE(values.Read({"5", "10"}));
+  ASSERT_FALSE(values.ReadEdits({"5", "10"}));
   ASSERT_TRUE(values.EditWaterQualitySeries(editor));
   ASSERT_EQ(editor.requests.size(), std::size_t{1});
   const TimeSeriesEdit& asked = editor.requests[0];
@@ -198,7 +198,7 @@ TEST_F(WqChBCValuesTest, ChemicalSeriesAreNumberedByTheSeriesTheirStringHolds) {
   CNodeStringSegment* companion = Companion(chemical, true);
   AddSeries(*companion, "CH_NOTES", 0, Ramp(2, 0));
   values.Open();
-  ASSERT_FALSE(values.Read({"10", "3"}));
+  ASSERT_FALSE(values.ReadEdits({"10", "3"}));
   ASSERT_TRUE(values.EditChemicalSeries(editor));
   EXPECT_EQ(companion->dataSet->PeekVariable("CH_HYD_TIME")->GetId(), 1);
   EXPECT_EQ(companion->dataSet->PeekVariable("CH_HYD_LOAD")->GetId(), 2);
@@ -212,7 +212,7 @@ TEST_F(WqChBCValuesTest, ExistingSeriesGiveTheirLengthOverTheTypedCount) {
   AddSeries(*companion, "WQ_6_TIME", 10, Ramp(12, 100));
   AddSeries(*companion, "WQ_6_LOAD", 11, Ramp(12, 1));
   values.Open();
-  ASSERT_FALSE(values.Read({"5", "10"}));
+  ASSERT_FALSE(values.ReadEdits({"5", "10"}));
   editor.accept = false;
   EXPECT_FALSE(values.EditWaterQualitySeries(editor));
   ASSERT_EQ(editor.requests.size(), std::size_t{1});
@@ -228,7 +228,7 @@ TEST_F(WqChBCValuesTest, AMadeTimeSeriesReachesTheLengthOfAnOlderLoad) {
   CNodeStringSegment* companion = Companion(chemical, true);
   AddSeries(*companion, "CH_HYD_LOAD", 0, Ramp(8, 1));
   values.Open();
-  ASSERT_FALSE(values.Read({"10", "5"}));
+  ASSERT_FALSE(values.ReadEdits({"10", "5"}));
   ASSERT_TRUE(values.EditChemicalSeries(editor));
   EXPECT_EQ(editor.requests[0].rows, 8);
   EXPECT_EQ(editor.seenTimes,
@@ -294,14 +294,14 @@ TEST_F(WqChBCValuesTest, ReadRefusesCountsTheEditorCannotTake) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.texts[0] + " " + c.texts[1]);
-    const auto refusal = values.Read(c.texts);
+    const auto refusal = values.ReadEdits(c.texts);
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->first, c.refused);
-    EXPECT_EQ(refusal->second.message, c.message);
+    EXPECT_EQ(refusal->edit, c.refused);
+    EXPECT_EQ(refusal->failure.message, c.message);
     EXPECT_EQ(values.waterQualityOrdinates, 10);
     EXPECT_EQ(values.chemicalOrdinates, 10);
   }
-  EXPECT_FALSE(values.Read({" 0 ", "100000"}));
+  EXPECT_FALSE(values.ReadEdits({" 0 ", "100000"}));
   EXPECT_EQ(values.waterQualityOrdinates, 0);
   EXPECT_EQ(values.chemicalOrdinates, 100000);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dialogs/DataExchange.h"
+#include "dialogs/EditTable.h"
 
 class CModelParameterSet;
 
@@ -63,10 +64,7 @@ inline constexpr const char* kBankRuleCaption = "QOVA-GUI Error";
 inline constexpr const char* kTooManyBanksMessage = "At most two erodiable banks are allowed!";
 inline constexpr const char* kCrossedBankMessage = "You cannot set this bank as erodiable!";
 
-struct BankErosionRefusal {
-  BankErosionEdit edit;
-  ExchangeFailure failure;
-};
+using BankErosionRefusal = EditRefusal<BankErosionEdit>;
 
 class CBankErosionPmtValues {
  public:

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dialogs/DataExchange.h"
+#include "dialogs/EditTable.h"
 
 class CModelParameterSet;
 
@@ -62,10 +63,7 @@ const std::array<const char*, 2>& FormulaEntries();
 const std::array<const char*, 5>& SedimentMethodEntries();
 
 // An edit whose text was refused, with the data exchange's message.
-struct BedRoughnessRefusal {
-  BedRoughnessEdit edit;
-  ExchangeFailure failure;
-};
+using BedRoughnessRefusal = EditRefusal<BedRoughnessEdit>;
 
 class CBedRoughnessPmtValues {
  public:

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dialogs/DataExchange.h"
+#include "dialogs/EditTable.h"
 #include "dialogs/pages/DispersionMethods.h"
 
 class CModelParameterSet;
@@ -31,10 +32,7 @@ enum ChDifEdit { kChDifRatioEdit, kChDifSchmidtEdit, kChDifMinimumEdit };
 constexpr int kChDifEditCount = 3;
 const std::array<ChDifControl, kChDifEditCount>& ChDifEdits();
 
-struct ChDifRefusal {
-  ChDifEdit edit;
-  ExchangeFailure failure;
-};
+using ChDifRefusal = EditRefusal<ChDifEdit>;
 
 class CChDifValues {
  public:

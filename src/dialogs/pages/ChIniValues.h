@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dialogs/DataExchange.h"
+#include "dialogs/EditTable.h"
 
 class CGlobalSettings;
 class CModelParameterSet;
@@ -44,10 +45,7 @@ struct ChIniEditControl {
 };
 const std::array<ChIniEditControl, kChIniEditCount>& ChIniEdits();
 
-struct ChIniRefusal {
-  ChIniEdit edit;
-  ExchangeFailure failure;
-};
+using ChIniRefusal = EditRefusal<ChIniEdit>;
 
 class CChIniValues {
  public:

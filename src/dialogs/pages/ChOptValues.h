@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dialogs/DataExchange.h"
+#include "dialogs/EditTable.h"
 
 class CModelParameterSet;
 
@@ -34,10 +35,7 @@ enum ChOptEdit { kChOptHistoryIntervalEdit };
 constexpr int kChOptEditCount = 1;
 const std::array<ChOptControl, kChOptEditCount>& ChOptEdits();
 
-struct ChOptRefusal {
-  ChOptEdit edit;
-  ExchangeFailure failure;
-};
+using ChOptRefusal = EditRefusal<ChOptEdit>;
 
 class CChOptValues {
  public:

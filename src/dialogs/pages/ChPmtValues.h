@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dialogs/DataExchange.h"
+#include "dialogs/EditTable.h"
 
 class CModelParameterSet;
 
@@ -34,10 +35,7 @@ struct ChPmtControl {
 };
 const std::array<ChPmtControl, kChPmtEditCount>& ChPmtEdits();
 
-struct ChPmtRefusal {
-  ChPmtEdit edit;
-  ExchangeFailure failure;
-};
+using ChPmtRefusal = EditRefusal<ChPmtEdit>;
 
 class CChPmtValues {
  public:

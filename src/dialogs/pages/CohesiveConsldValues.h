@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dialogs/DataExchange.h"
+#include "dialogs/EditTable.h"
 
 class CModelParameterSet;
 
@@ -31,10 +32,7 @@ inline constexpr const char* kConsolidationRelations =
     "\u03c1d / \u03c1m = a ((H - z) / H)^b\n"
     "\u03c1m / \u03c1d\u221e = 1 - 0.845 exp(-6.567 t / t\u221e)";
 
-struct CohesiveConsldRefusal {
-  CohesiveConsldEdit edit;
-  ExchangeFailure failure;
-};
+using CohesiveConsldRefusal = EditRefusal<CohesiveConsldEdit>;
 
 class CCohesiveConsldValues {
  public:

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialogs/DataExchange.h"
+#include "dialogs/EditTable.h"
 
 class CModelParameterSet;
 
@@ -40,10 +41,7 @@ inline constexpr const char* kFlocRelations =
     "b = -[0.8 + 0.5 log(C G - B2)]\n"
     "B1 = 9.6 x 10^-4, B2 = 7.5 x 10^-6";
 
-struct CohesivePmtRefusal {
-  CohesivePmtEdit edit;
-  ExchangeFailure failure;
-};
+using CohesivePmtRefusal = EditRefusal<CohesivePmtEdit>;
 
 class CCohesivePmtValues {
  public:

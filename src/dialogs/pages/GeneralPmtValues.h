@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialogs/DataExchange.h"
+#include "dialogs/EditTable.h"
 
 class CModelParameterSet;
 
@@ -22,10 +23,7 @@ struct GeneralPmtControl {
 const std::array<GeneralPmtControl, kGeneralPmtEditCount>& GeneralPmtEdits();
 
 // An edit whose text was refused, with the data exchange's message.
-struct GeneralPmtRefusal {
-  GeneralPmtEdit edit;
-  ExchangeFailure failure;
-};
+using GeneralPmtRefusal = EditRefusal<GeneralPmtEdit>;
 
 class CGeneralPmtValues {
  public:

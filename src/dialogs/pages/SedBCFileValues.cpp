@@ -67,10 +67,10 @@ std::vector<std::string> SedimentFileKindEntries() {
           SedimentFileKindOf(SedimentFileKind::kBedload).listEntry};
 }
 
-const std::array<SedBCEditInfo, kSedBCEditCount>& SedBCEdits() {
-  static const std::array<SedBCEditInfo, kSedBCEditCount> edits = {{
-      {1099, "Number of Size Classes"},
-      {1100, "Number of Data Sets"},
+const std::array<EditInfo<SedBCEdit>, kSedBCEditCount>& SedBCEdits() {
+  static const std::array<EditInfo<SedBCEdit>, kSedBCEditCount> edits = {{
+      {kSedBCClassCountEdit, 1099, "Number of Size Classes", false},
+      {kSedBCRowCountEdit, 1100, "Number of Data Sets"},
   }};
   return edits;
 }
@@ -83,7 +83,7 @@ CSedBCFileValues::CSedBCFileValues() : m_rowSeries(std::make_unique<CDataSet>())
 
 CSedBCFileValues::~CSedBCFileValues() = default;
 
-std::optional<SedBCRefusal> CSedBCFileValues::ReadEdits(
+std::optional<EditRefusal<SedBCEdit>> CSedBCFileValues::ReadEdits(
     const std::array<std::string, kSedBCEditCount>& texts) {
   const std::array<int, kSedBCEditCount> maxima = {kSedBCMaximumClasses, kSedBCMaximumRows};
   std::array<int, kSedBCEditCount> read{};
@@ -91,7 +91,7 @@ std::optional<SedBCRefusal> CSedBCFileValues::ReadEdits(
     const auto at = static_cast<std::size_t>(edit);
     std::optional<ExchangeFailure> failure = ReadInteger(texts[at], read[at]);
     if (!failure) failure = CheckIntegerRange(read[at], 0, maxima[at]);
-    if (failure) return SedBCRefusal{static_cast<SedBCEdit>(edit), *failure};
+    if (failure) return EditRefusal<SedBCEdit>{static_cast<SedBCEdit>(edit), *failure};
   }
   m_classes = read[kSedBCClassCountEdit];
   m_rows = read[kSedBCRowCountEdit];

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dialogs/DataExchange.h"
+#include "dialogs/EditTable.h"
 #include "dialogs/pages/CellGrid.h"
 
 class CDataSet;
@@ -57,19 +58,10 @@ struct SedimentFileKindInfo {
 const SedimentFileKindInfo& SedimentFileKindOf(SedimentFileKind kind);
 std::vector<std::string> SedimentFileKindEntries();
 
-// The two edits, top to bottom.
+// The two edits, top to bottom. The size-class page owns the class count: it is only shown here.
 enum SedBCEdit { kSedBCClassCountEdit, kSedBCRowCountEdit };
 constexpr int kSedBCEditCount = 2;
-struct SedBCEditInfo {
-  int id;
-  const char* label;
-};
-const std::array<SedBCEditInfo, kSedBCEditCount>& SedBCEdits();
-
-struct SedBCRefusal {
-  SedBCEdit edit;
-  ExchangeFailure failure;
-};
+const std::array<EditInfo<SedBCEdit>, kSedBCEditCount>& SedBCEdits();
 
 // "The sum of the fractions of <row> should be 1."
 std::string SedBCFractionSumMessage(int row);
@@ -91,7 +83,8 @@ class CSedBCFileValues {
   // The row series: "Class-1" (id 0) ... one per time step, each of NS + 2 values.
   const CDataSet& Rows() const { return *m_rowSeries; }
 
-  std::optional<SedBCRefusal> ReadEdits(const std::array<std::string, kSedBCEditCount>& texts);
+  std::optional<EditRefusal<SedBCEdit>> ReadEdits(
+      const std::array<std::string, kSedBCEditCount>& texts);
   std::array<std::string, kSedBCEditCount> EditTexts() const;
 
   // Opening and refreshing the page: the record's size classes head the grid, the rows stay.

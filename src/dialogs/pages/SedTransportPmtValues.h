@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dialogs/DataExchange.h"
+#include "dialogs/EditTable.h"
 
 class CModelParameterSet;
 
@@ -68,10 +69,7 @@ constexpr double kSchmidtNumberMaximum = 1e10;
 const std::array<const char*, 3>& TransportModeEntries();
 const std::array<const char*, 4>& TransportFormulaEntries();
 
-struct SedTransportRefusal {
-  SedTransportEdit edit;
-  ExchangeFailure failure;
-};
+using SedTransportRefusal = EditRefusal<SedTransportEdit>;
 
 class CSedTransportPmtValues {
  public:

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dialogs/DataExchange.h"
+#include "dialogs/EditTable.h"
 
 class CModelParameterSet;
 
@@ -36,10 +37,7 @@ const std::array<SedimentControl, kSedimentEditCount>& SedimentEdits();
 constexpr double kRockErosionMinimum = 0.0;
 constexpr double kRockErosionMaximum = 1e15;
 
-struct SedimentRefusal {
-  SedimentEdit edit;
-  ExchangeFailure failure;
-};
+using SedimentRefusal = EditRefusal<SedimentEdit>;
 
 class CSedimentParametersValues {
  public:

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dialogs/DataExchange.h"
+#include "dialogs/EditTable.h"
 
 class CModelParameterSet;
 
@@ -51,10 +52,7 @@ enum SizeClassEdit { kBedLayersEditIndex, kDiameterEditIndex, kMinThicknessEditI
 constexpr int kSizeClassEditCount = 3;
 const std::array<SizeClassControl, kSizeClassEditCount>& SizeClassEdits();
 
-struct SizeClassRefusal {
-  SizeClassEdit edit;
-  ExchangeFailure failure;
-};
+using SizeClassRefusal = EditRefusal<SizeClassEdit>;
 
 // What adding the diameter in the edit came to.
 enum class AddSizeClassOutcome {

@@ -53,21 +53,20 @@ std::optional<ExchangeFailure> ReadRangedNumber(const std::string& text, double&
 
 }  // namespace
 
-const std::array<ThreeDEditInfo, kThreeDEditCount>& ThreeDEdits() {
-  static const std::array<ThreeDEditInfo, kThreeDEditCount> edits = {{
-      {ThreeDEdit::kFirstNodeHeight, 1415, "Height of Fisrt Node Near Bed (%)", true},
-      {ThreeDEdit::kBaseLevel, 1416, "Base (Fisrt Computing Level Near Bed)", true},
-      {ThreeDEdit::kFixedMeshLevel, 1417, "Level to Fix Vertical Mesh Below", true},
-      {ThreeDEdit::kDistributionCoefficient, 1413, "Distribution Coefficient", true},
-      {ThreeDEdit::kEddyViscosity, 1418, "Coefficient to Adjust Eddy Viscosity (> 0.01 and < 100)",
-       true},
-      {ThreeDEdit::kIterations, 1412, "Number of Iteration", true},
+const std::array<EditInfo<ThreeDEdit>, kThreeDEditCount>& ThreeDEdits() {
+  static const std::array<EditInfo<ThreeDEdit>, kThreeDEditCount> edits = {{
+      {ThreeDEdit::kFirstNodeHeight, 1415, "Height of Fisrt Node Near Bed (%)"},
+      {ThreeDEdit::kBaseLevel, 1416, "Base (Fisrt Computing Level Near Bed)"},
+      {ThreeDEdit::kFixedMeshLevel, 1417, "Level to Fix Vertical Mesh Below"},
+      {ThreeDEdit::kDistributionCoefficient, 1413, "Distribution Coefficient"},
+      {ThreeDEdit::kEddyViscosity, 1418, "Coefficient to Adjust Eddy Viscosity (> 0.01 and < 100)"},
+      {ThreeDEdit::kIterations, 1412, "Number of Iteration"},
       {ThreeDEdit::kLayers, 1427, "Number of Layers", false},
   }};
   return edits;
 }
 
-const ThreeDEditInfo& ThreeDEditOf(ThreeDEdit edit) {
+const EditInfo<ThreeDEdit>& ThreeDEditOf(ThreeDEdit edit) {
   return ThreeDEdits()[static_cast<std::size_t>(edit)];
 }
 
@@ -191,33 +190,33 @@ void C3DPmtValues::ResetSymmetry() {
   symmetryWest = symmetryNorth = symmetryEast = symmetrySouth = 0;
 }
 
-std::string C3DPmtValues::EditText(ThreeDEdit edit) const {
+std::string C3DPmtValues::Text(ThreeDEdit edit) const {
   switch (edit) {
     case ThreeDEdit::kFirstNodeHeight:
-      return ::EditText(nearBedNodeHeight);
+      return EditText(nearBedNodeHeight);
     case ThreeDEdit::kBaseLevel:
-      return ::EditText(nearBedBaseLevel);
+      return EditText(nearBedBaseLevel);
     case ThreeDEdit::kFixedMeshLevel:
-      return ::EditText(fixedMeshLevel);
+      return EditText(fixedMeshLevel);
     case ThreeDEdit::kDistributionCoefficient:
-      return ::EditText(distributionCoefficient);
+      return EditText(distributionCoefficient);
     case ThreeDEdit::kEddyViscosity:
-      return ::EditText(eddyViscosityFactor);
+      return EditText(eddyViscosityFactor);
     case ThreeDEdit::kIterations:
-      return ::EditText(pressureIterations);
+      return EditText(pressureIterations);
     case ThreeDEdit::kLayers:
       break;
   }
-  return ::EditText(layerCount);
+  return EditText(layerCount);
 }
 
-std::optional<ThreeDEditRefusal> C3DPmtValues::ReadEdits(const ThreeDEditTexts& texts) {
+std::optional<EditRefusal<ThreeDEdit>> C3DPmtValues::ReadEdits(const ThreeDEditTexts& texts) {
   C3DPmtValues read = *this;
   const auto text = [&texts](ThreeDEdit edit) -> const std::string& {
     return texts[static_cast<std::size_t>(edit)];
   };
   const auto refuse = [](ThreeDEdit edit, const ExchangeFailure& failure) {
-    return ThreeDEditRefusal{edit, failure.message};
+    return EditRefusal<ThreeDEdit>{edit, failure};
   };
 
   if (auto failure =

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/EditTable.h"
+
 struct SThreeDParameters;
 class CGlobalSettings;
 
@@ -26,16 +28,9 @@ enum class ThreeDEdit {
 
 constexpr int kThreeDEditCount = 7;
 
-struct ThreeDEditInfo {
-  ThreeDEdit edit;
-  int id;
-  const char* label;
-  // Typing in the edit enables Apply; the number of layers alone does not.
-  bool marksModified;
-};
-
-const std::array<ThreeDEditInfo, kThreeDEditCount>& ThreeDEdits();
-const ThreeDEditInfo& ThreeDEditOf(ThreeDEdit edit);
+// Typing in an edit enables Apply; in the number of layers alone it does not.
+const std::array<EditInfo<ThreeDEdit>, kThreeDEditCount>& ThreeDEdits();
+const EditInfo<ThreeDEdit>& ThreeDEditOf(ThreeDEdit edit);
 
 enum class SymmetrySide { kWest, kNorth, kEast, kSouth };
 
@@ -58,11 +53,6 @@ int Turbulence3DCodeOfIndex(int index);
 
 // The texts of the page's edits, by ThreeDEdit.
 using ThreeDEditTexts = std::array<std::string, kThreeDEditCount>;
-
-struct ThreeDEditRefusal {
-  ThreeDEdit edit;
-  std::string message;
-};
 
 class C3DPmtValues {
  public:
@@ -104,8 +94,8 @@ class C3DPmtValues {
   void ToggleSymmetry(SymmetrySide side);
   void ResetSymmetry();
 
-  std::string EditText(ThreeDEdit edit) const;
+  std::string Text(ThreeDEdit edit) const;
   // Reads every edit back with its range; on a refusal nothing changes and the first refused
   // edit is named.
-  std::optional<ThreeDEditRefusal> ReadEdits(const ThreeDEditTexts& texts);
+  std::optional<EditRefusal<ThreeDEdit>> ReadEdits(const ThreeDEditTexts& texts);
 };

@@ -26,8 +26,8 @@ CurveSeries WindCurveOf(WindSeries series) {
 
 }  // namespace
 
-const std::array<WindEditInfo, 7>& WindEdits() {
-  static const std::array<WindEditInfo, 7> edits = {{
+const std::array<EditInfo<WindEdit>, kWindEditCount>& WindEdits() {
+  static const std::array<EditInfo<WindEdit>, kWindEditCount> edits = {{
       {WindEdit::kDragCoefficient, 1331, "Wind Drag Coefficient "},
       {WindEdit::kAirDensity, 1332, "Air Density (kg/m^3)"},
       {WindEdit::kAirEddyViscosity, 1333, "Air Eddy Viscocity (kg/m/s)"},
@@ -39,7 +39,7 @@ const std::array<WindEditInfo, 7>& WindEdits() {
   return edits;
 }
 
-const WindEditInfo& WindEditOf(WindEdit edit) {
+const EditInfo<WindEdit>& WindEditOf(WindEdit edit) {
   return WindEdits()[static_cast<std::size_t>(edit)];
 }
 
@@ -120,8 +120,8 @@ std::string CWindPmtValues::Text(WindEdit edit) const {
   return EditText(timeOrdinates);
 }
 
-std::optional<std::pair<WindEdit, ExchangeFailure>> CWindPmtValues::Read(
-    const std::array<std::string, 7>& texts) {
+std::optional<EditRefusal<WindEdit>> CWindPmtValues::ReadEdits(
+    const std::array<std::string, kWindEditCount>& texts) {
   CWindPmtValues read = *this;
   for (std::size_t at = 0; at < texts.size(); ++at) {
     const WindEdit edit = WindEdits()[at].edit;
@@ -130,7 +130,7 @@ std::optional<std::pair<WindEdit, ExchangeFailure>> CWindPmtValues::Read(
       failure = ReadNumber(texts[at], *number);
     else
       failure = ReadInteger(texts[at], read.timeOrdinates);
-    if (failure) return std::make_pair(edit, *failure);
+    if (failure) return EditRefusal<WindEdit>{edit, *failure};
   }
   *this = read;
   return std::nullopt;

@@ -8,9 +8,9 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "dialogs/DataExchange.h"
+#include "dialogs/EditTable.h"
 #include "dialogs/TimeSeriesEditor.h"
 
 class CDataSet;
@@ -27,14 +27,10 @@ enum class WindEdit {
   kTimeOrdinates,
 };
 
-struct WindEditInfo {
-  WindEdit edit;
-  int id;
-  const char* label;
-};
+constexpr std::size_t kWindEditCount = 7;
 
-const std::array<WindEditInfo, 7>& WindEdits();
-const WindEditInfo& WindEditOf(WindEdit edit);
+const std::array<EditInfo<WindEdit>, kWindEditCount>& WindEdits();
+const EditInfo<WindEdit>& WindEditOf(WindEdit edit);
 
 // The wind-type list: its entries are the types 0, 1 and 2.
 constexpr int kWindTypeNone = 0;
@@ -86,7 +82,8 @@ class CWindPmtValues {
   std::string Text(WindEdit edit) const;
   // Reads every edit back (texts in the order of WindEdits()); on a refusal nothing changes and
   // the refused edit is given.
-  std::optional<std::pair<WindEdit, ExchangeFailure>> Read(const std::array<std::string, 7>& texts);
+  std::optional<EditRefusal<WindEdit>> ReadEdits(
+      const std::array<std::string, kWindEditCount>& texts);
 
   // The series button's preparation: "WINDTIME" and the value series are made when missing
   // (n = the number of time ordinates, times one hour apart, velocities 0); an existing

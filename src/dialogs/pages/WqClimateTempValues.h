@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dialogs/DataExchange.h"
+#include "dialogs/EditTable.h"
 #include "dialogs/TimeSeriesEditor.h"
 #include "dialogs/pages/CurveSeriesEdit.h"
 
@@ -52,10 +53,7 @@ struct WqClimateSeriesInfo {
 };
 const WqClimateSeriesInfo& WqClimateSeriesOf(WqClimateSeries series);
 
-struct WqClimateTempRefusal {
-  WqClimateTempEdit edit;
-  ExchangeFailure failure;
-};
+using WqClimateTempRefusal = EditRefusal<WqClimateTempEdit>;
 
 class CWqClimateTempValues {
  public:

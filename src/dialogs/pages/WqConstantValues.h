@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dialogs/DataExchange.h"
+#include "dialogs/EditTable.h"
 #include "dialogs/TimeSeriesEditor.h"
 #include "dialogs/pages/WqConstantTable.h"
 
@@ -45,10 +46,8 @@ inline constexpr int kDefaultGrowthOrdinates = 10;
 constexpr int kWqConstantEditCount = 1 + kWqConstantRowEdits;
 constexpr int kOrdinatesEditIndex = 0;
 
-struct WqConstantRefusal {
-  int edit;  // 0 the number of ordinates, 1 to 9 the row values
-  ExchangeFailure failure;
-};
+// The edit: 0 the number of ordinates, 1 to 9 the row values.
+using WqConstantRefusal = EditRefusal<int>;
 
 class CWqConstantValues {
  public:

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dialogs/DataExchange.h"
+#include "dialogs/EditTable.h"
 #include "dialogs/pages/DispersionMethods.h"
 
 class CModelParameterSet;
@@ -26,10 +27,7 @@ enum WqDifEdit { kWqDifRatioEdit, kWqDifSchmidtEdit, kWqDifMinimumEdit };
 constexpr int kWqDifEditCount = 3;
 const std::array<WqDifControl, kWqDifEditCount>& WqDifEdits();
 
-struct WqDifRefusal {
-  WqDifEdit edit;
-  ExchangeFailure failure;
-};
+using WqDifRefusal = EditRefusal<WqDifEdit>;
 
 class CWqDifValues {
  public:

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dialogs/DataExchange.h"
+#include "dialogs/EditTable.h"
 #include "dialogs/pages/WqConstituents.h"
 
 class CModelParameterSet;
@@ -30,10 +31,7 @@ constexpr int kWqICEditCount = 1 + kWqConstituentCount;
 constexpr int WqConcentrationEditOf(int constituent) { return 1 + constituent; }
 const std::array<WqICControl, kWqICEditCount>& WqICEdits();
 
-struct WqICRefusal {
-  int edit;
-  ExchangeFailure failure;
-};
+using WqICRefusal = EditRefusal<int>;
 
 class CWqICValues {
  public:

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dialogs/DataExchange.h"
+#include "dialogs/EditTable.h"
 #include "formats/WaterQualityParameterFiles.h"
 
 class CGlobalSettings;
@@ -58,10 +59,7 @@ inline constexpr const char* kWqOptionWarningText =
 // The initial concentrations, one per constituent in the run, packed in constituent order.
 inline constexpr const char* kInitialConcentrationSeries = "WQINICON";
 
-struct WqOptionRefusal {
-  WqOptionEdit edit;
-  ExchangeFailure failure;
-};
+using WqOptionRefusal = EditRefusal<WqOptionEdit>;
 
 // What a store did: the choices went into the record, or the user kept the record's and the
 // page went back to them.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dialogs/DataExchange.h"
+#include "dialogs/EditTable.h"
 #include "dialogs/TimeSeriesEditor.h"
 #include "dialogs/pages/CurveSeriesEdit.h"
 #include "dialogs/pages/WqConstituents.h"
@@ -40,10 +41,7 @@ const WqProfileControl& WqProfileButtonOf(WqProfileSeries series);
 // The profile of the list's entry k: "WQPROFILE_" and k.
 std::string WqProfileSeriesName(int k);
 
-struct WqProfileRefusal {
-  WqProfileEdit edit;
-  ExchangeFailure failure;
-};
+using WqProfileRefusal = EditRefusal<WqProfileEdit>;
 
 class CWqProfileValues {
  public:

@@ -18,10 +18,6 @@ namespace {
 
 QString IdOf(int id) { return QString::number(id); }
 
-QString LabelOf(ThreeDEdit edit) { return QString::fromLatin1(ThreeDEditOf(edit).label); }
-
-std::size_t SlotOf(ThreeDEdit edit) { return static_cast<std::size_t>(edit); }
-
 std::size_t SlotOf(SymmetrySide side) { return static_cast<std::size_t>(side); }
 
 // The list shows the entry, or none at all, with no handler hearing of it.
@@ -42,13 +38,9 @@ void CDLG3DPmt::LoadValues() {
 }
 
 QLineEdit* CDLG3DPmt::MakeEdit(ThreeDEdit edit) {
-  const ThreeDEditInfo& info = ThreeDEditOf(edit);
-  auto* line = new QLineEdit(this);
-  line->setObjectName(IdOf(info.id));
+  QLineEdit* line = m_edits.Make(edit);
   // Room for a coefficient such as 0.0125 beside the long labels.
   line->setMinimumWidth(line->fontMetrics().horizontalAdvance(QString(10, '0')));
-  m_edits[SlotOf(edit)] = line;
-  if (info.marksModified) ConnectChangeValue(line);
   return line;
 }
 
@@ -78,7 +70,7 @@ QWidget* CDLG3DPmt::MakePressureGroup() {
   QLineEdit* iterations = MakeEdit(ThreeDEdit::kIterations);
   auto* grid = new QGridLayout(group);
   grid->addWidget(m_pressureList, 0, 0, 1, 2);
-  grid->addWidget(MakeLabel(LabelOf(ThreeDEdit::kIterations), iterations), 1, 0);
+  grid->addWidget(m_edits.MakeLabel(ThreeDEdit::kIterations), 1, 0);
   grid->addWidget(iterations, 1, 1);
   return group;
 }
@@ -92,7 +84,7 @@ QWidget* CDLG3DPmt::MakeVerticalDistributionGroup() {
   int row = 0;
   const auto addEdit = [&](ThreeDEdit edit) {
     QLineEdit* line = MakeEdit(edit);
-    grid->addWidget(MakeLabel(LabelOf(edit), line), row, 0);
+    grid->addWidget(m_edits.MakeLabel(edit), row, 0);
     grid->addWidget(line, row, 1);
     ++row;
   };
@@ -111,7 +103,7 @@ QWidget* CDLG3DPmt::MakeEddyViscosityGroup() {
   m_turbulenceList = MakeList(1419, TurbulenceEntries());
   connect(m_turbulenceList, &QComboBox::activated, this, [this] { OnSelchangeTurbulence(); });
   auto* grid = new QGridLayout(group);
-  grid->addWidget(MakeLabel(LabelOf(ThreeDEdit::kEddyViscosity), coefficient), 0, 0);
+  grid->addWidget(m_edits.MakeLabel(ThreeDEdit::kEddyViscosity), 0, 0);
   grid->addWidget(coefficient, 0, 1);
   grid->addWidget(MakeLabel("Turbulence Model", m_turbulenceList), 1, 0);
   grid->addWidget(m_turbulenceList, 1, 1);
@@ -178,18 +170,8 @@ bool CDLG3DPmt::OnInitDialog() {
   return CParameterPage::OnInitDialog();
 }
 
-std::optional<EditRefusal> CDLG3DPmt::DoDataExchange(bool save) {
-  if (save) {
-    ThreeDEditTexts texts;
-    for (const ThreeDEditInfo& info : ThreeDEdits())
-      texts[SlotOf(info.edit)] = m_edits[SlotOf(info.edit)]->text().toStdString();
-    if (auto refusal = m_values.ReadEdits(texts))
-      return EditRefusal{m_edits[SlotOf(refusal->edit)], refusal->message};
-    return std::nullopt;
-  }
-  for (const ThreeDEditInfo& info : ThreeDEdits())
-    m_edits[SlotOf(info.edit)]->setText(QString::fromStdString(m_values.EditText(info.edit)));
-  return std::nullopt;
+std::optional<ControlRefusal> CDLG3DPmt::DoDataExchange(bool save) {
+  return m_edits.Exchange(m_values, save);
 }
 
 void CDLG3DPmt::ShowSymmetry() {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "dialogs/pages/ThreeDPmtValues.h"
+#include "dialogs/ui/LineEditTable.h"
 #include "dialogs/ui/ParameterPage.h"
 
 class QCheckBox;
@@ -39,7 +40,7 @@ class CDLG3DPmt : public CParameterPage {
   void OnSelchangeDistribution();
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   void LoadValues();
@@ -58,7 +59,7 @@ class CDLG3DPmt : public CParameterPage {
 
   C3DPmtValues m_values;
   bool m_loaded = false;
-  std::array<QLineEdit*, kThreeDEditCount> m_edits = {};
+  CLineEditTable<ThreeDEdit, kThreeDEditCount> m_edits{*this, ThreeDEdits()};
   std::array<QCheckBox*, 4> m_symmetryBoxes = {};
   QPushButton* m_resetButton = nullptr;
   QCheckBox* m_vegetationBox = nullptr;

@@ -101,7 +101,7 @@ void CDLGBankErosionPmt::ShowSide() {
   ShowChoices();
 }
 
-std::optional<EditRefusal> CDLGBankErosionPmt::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CDLGBankErosionPmt::DoDataExchange(bool save) {
   auto refusal = ExchangeEdits(m_edits, m_values, save);
   if (!save) ShowChoices();
   return refusal;

@@ -29,7 +29,7 @@ class CDLGBankErosionPmt : public CParameterPage {
   void OnChangeBankGeometry();
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   template <std::size_t N>

@@ -121,7 +121,7 @@ void CDLGBedRoughnessPmt::ShowChoices() {
   for (QLineEdit* edit : m_edits) edit->setEnabled(m_values.formulaEnabled);
 }
 
-std::optional<EditRefusal> CDLGBedRoughnessPmt::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CDLGBedRoughnessPmt::DoDataExchange(bool save) {
   auto refusal = ExchangeEdits(m_edits, m_values, save);
   if (!save) ShowChoices();
   return refusal;

@@ -32,7 +32,7 @@ class CDLGBedRoughnessPmt : public CParameterPage {
   void OnSelchangeGeoValueKind(int index);
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   void LoadValues();

@@ -68,7 +68,7 @@ bool CDLGCHDif::OnInitDialog() {
   return CParameterPage::OnInitDialog();
 }
 
-std::optional<EditRefusal> CDLGCHDif::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CDLGCHDif::DoDataExchange(bool save) {
   auto refusal = ExchangeEdits(m_edits, m_values, save);
   if (!save) ShowEntry(m_methodList, m_values.MethodIndex());
   return refusal;

@@ -84,7 +84,7 @@ void CDLGCHIni::ShowTypes() {
   ShowEntry(m_bedTypeList, CChIniValues::TypeIndex(m_values.bedType));
 }
 
-std::optional<EditRefusal> CDLGCHIni::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CDLGCHIni::DoDataExchange(bool save) {
   auto refusal = ExchangeEdits(m_edits, m_values, save);
   if (!save) ShowTypes();
   return refusal;

@@ -94,7 +94,7 @@ void CDLGCHOpt::CheckFlowField() {
   buttons->setExclusive(true);
 }
 
-std::optional<EditRefusal> CDLGCHOpt::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CDLGCHOpt::DoDataExchange(bool save) {
   auto refusal = ExchangeEdits(m_edits, m_values, save);
   if (!save) ShowEntry(m_fateList, m_values.FateProcessIndex());
   return refusal;

@@ -28,7 +28,7 @@ class CDLGCHOpt : public CParameterPage {
   void OnSelchangeFateProcess(int index);
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   void LoadValues();

@@ -35,7 +35,7 @@ bool CDLGCHPmt::OnInitDialog() {
   return CParameterPage::OnInitDialog();
 }
 
-std::optional<EditRefusal> CDLGCHPmt::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CDLGCHPmt::DoDataExchange(bool save) {
   return ExchangeEdits(m_edits, m_values, save);
 }
 

@@ -20,7 +20,7 @@ class CDLGCHPmt : public CParameterPage {
   bool SaveParameters() override;
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   void LoadValues();

@@ -38,7 +38,7 @@ bool CDLGCoheisveConsld::OnInitDialog() {
   return CParameterPage::OnInitDialog();
 }
 
-std::optional<EditRefusal> CDLGCoheisveConsld::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CDLGCoheisveConsld::DoDataExchange(bool save) {
   return ExchangeEdits(m_edits, m_values, save);
 }
 

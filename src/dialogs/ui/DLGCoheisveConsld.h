@@ -19,7 +19,7 @@ class CDLGCoheisveConsld : public CParameterPage {
   bool SaveParameters() override;
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   void LoadValues();

@@ -58,7 +58,7 @@ void CDLGCohesivePmt::ShowMethod() {
   m_methodList->setEditText(index >= 0 ? m_methodList->itemText(index) : QString());
 }
 
-std::optional<EditRefusal> CDLGCohesivePmt::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CDLGCohesivePmt::DoDataExchange(bool save) {
   auto refusal = ExchangeEdits(m_edits, m_values, save);
   if (!save) ShowMethod();
   return refusal;

@@ -24,7 +24,7 @@ class CDLGCohesivePmt : public CParameterPage {
   void OnSelectMethod(int index);
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   void LoadValues();

@@ -114,7 +114,7 @@ void CDLGCohesiveSample::TakeGrids() {
   if (IsInitialised()) m_values.TakeGrids(m_sampleGrid->Cells(), m_layerGrid->Cells());
 }
 
-std::optional<EditRefusal> CDLGCohesiveSample::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CDLGCohesiveSample::DoDataExchange(bool save) {
   // The layer count is only shown: the size-class page owns it.
   if (!save) m_layerCountEdit->setText(QString::number(m_values.LayerCount()));
   return std::nullopt;

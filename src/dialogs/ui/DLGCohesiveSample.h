@@ -29,7 +29,7 @@ class CDLGCohesiveSample : public CParameterPage {
   void OnReset();
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   // Reads the record, tells what is missing and shows everything.

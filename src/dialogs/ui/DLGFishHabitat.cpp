@@ -146,7 +146,7 @@ std::array<std::string, kFishHabitatEditCount> CDLGFishHabitat::EditTexts() cons
 }
 
 bool CDLGFishHabitat::UpdateData(bool save) {
-  if (const std::optional<EditRefusal> refusal =
+  if (const std::optional<ControlRefusal> refusal =
           CParameterPage::ExchangeEdits(m_edits, m_values, save)) {
     ReportEditRefusal(*refusal);
     return false;

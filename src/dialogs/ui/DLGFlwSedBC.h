@@ -1,15 +1,14 @@
 #pragma once
 // The inlet page "Flow and Sediment" of the boundary-condition sheet, bound over
 // CFlwSedBCValues: the inflow as a total discharge or a discharge hydrograph file, the flow
-// angle, and the suspended-load and bed-load files. The sheet hands it the string and the
-// project before it is shown, and stores through SaveBoundaryCondition.
-
-#include <array>
+// angle, and the suspended-load and bed-load files (its CSedimentBoundaryGroup). The sheet hands
+// it the string and the project before it is shown, and stores through SaveBoundaryCondition.
 
 #include "dialogs/FlwSedBCValues.h"
+#include "dialogs/ui/LineEditTable.h"
 #include "dialogs/ui/PropertySheet.h"
 
-class QLineEdit;
+class CSedimentBoundaryGroup;
 class QPushButton;
 class QRadioButton;
 
@@ -37,22 +36,19 @@ class CDLGFlwSedBC : public CPropertyPage {
   void OnPlotHydrograph();
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   QWidget* MakeFlowGroup();
-  QWidget* MakeSedimentGroup();
-  QLineEdit* MakeEdit(FlwSedEdit edit, const QString& label);
-  QPushButton* MakeButton(int id, const QString& text, void (CDLGFlwSedBC::*handler)());
-  QLineEdit* Edit(FlwSedEdit edit) const { return m_edits[static_cast<std::size_t>(edit)]; }
-  // The radio buttons and the enabled controls as the values want them.
+  QRadioButton* MakeRadio(int id, FlwSedEdit edit, QWidget* parent);
+  // The radio buttons and the enabled flow controls as the values want them.
   void ShowControls();
-  void Take(const FlwSedChange& change);
+  void Take(const EditChange<FlwSedEdit>& change);
 
   CFlwSedBCValues m_values;
-  std::array<QLineEdit*, kFlwSedEditCount> m_edits{};
+  CLineEditTable<FlwSedEdit, kFlwSedEditCount> m_edits{*this, FlwSedEdits()};
+  CSedimentBoundaryGroup* m_sediment = nullptr;
   QRadioButton* m_totalDischargeRadio = nullptr;
   QRadioButton* m_hydrographRadio = nullptr;
   QPushButton* m_deleteFlow = nullptr;
-  QPushButton* m_deleteSediment = nullptr;
 };

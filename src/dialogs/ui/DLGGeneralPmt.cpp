@@ -35,7 +35,7 @@ bool CDLGGeneralPmt::OnInitDialog() {
   return CParameterPage::OnInitDialog();
 }
 
-std::optional<EditRefusal> CDLGGeneralPmt::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CDLGGeneralPmt::DoDataExchange(bool save) {
   return ExchangeEdits(m_edits, m_values, save);
 }
 

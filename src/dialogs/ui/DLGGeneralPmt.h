@@ -21,7 +21,7 @@ class CDLGGeneralPmt : public CParameterPage {
   bool SaveParameters() override;
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   void LoadValues();

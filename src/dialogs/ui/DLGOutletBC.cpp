@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "dialogs/ui/SedimentBoundaryGroup.h"
+
 namespace {
 
 constexpr const char* kOpenBoundaryText = "Open Boundary Condition";
@@ -26,26 +28,6 @@ QString IdOf(int id) { return QString::number(id); }
 CDLGOutletBC::CDLGOutletBC(QWidget* parent) : CPropertyPage("Outlet Boundary Conditions", parent) {}
 
 CDLGOutletBC::~CDLGOutletBC() = default;
-
-QLineEdit* CDLGOutletBC::MakeEdit(OutletEdit edit, const QString& label) {
-  auto* control = new QLineEdit(this);
-  control->setObjectName(IdOf(OutletEditOf(edit).id));
-  SetControlLabel(control, label);
-  connect(control, &QLineEdit::textEdited, this, [this] { SetModified(true); });
-  m_edits[static_cast<std::size_t>(edit)] = control;
-  return control;
-}
-
-QPushButton* CDLGOutletBC::MakeButton(int id, const QString& text,
-                                      void (CDLGOutletBC::*handler)()) {
-  auto* button = new QPushButton(text, this);
-  button->setObjectName(IdOf(id));
-  // Enter in an edit is the sheet's OK, as in every sheet.
-  button->setAutoDefault(false);
-  SetControlLabel(button, text);
-  connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
-  return button;
-}
 
 QRadioButton* CDLGOutletBC::MakeRadio(int id, int flowType, const QString& text,
                                       void (CDLGOutletBC::*handler)()) {
@@ -69,25 +51,25 @@ QWidget* CDLGOutletBC::MakeFlowGroup() {
   grid->addWidget(MakeRadio(kIdcWaterLevelRadio, kOutletWaterLevel, kWaterLevelText,
                             &CDLGOutletBC::OnWaterSurfaceLevel),
                   1, 0);
-  grid->addWidget(MakeEdit(OutletEdit::kWaterSurfaceLevel, kWaterLevelText), 1, 1);
+  grid->addWidget(m_edits.Make(OutletEdit::kWaterSurfaceLevel), 1, 1);
   grid->addWidget(MakeRadio(kIdcRatingCurveRadio, kOutletRatingCurve, kRatingCurveText,
                             &CDLGOutletBC::OnRatingCurve),
                   2, 0);
-  grid->addWidget(MakeEdit(OutletEdit::kRatingCurveFile, kRatingCurveText), 2, 1);
+  grid->addWidget(m_edits.Make(OutletEdit::kRatingCurveFile), 2, 1);
   grid->addWidget(MakeRadio(kIdcStageHydrographRadio, kOutletStageHydrograph, kStageHydrographText,
                             &CDLGOutletBC::OnStageHydrograph),
                   3, 0);
-  grid->addWidget(MakeEdit(OutletEdit::kStageHydrographFile, kStageHydrographText), 3, 1);
-  QLineEdit* angle = MakeEdit(OutletEdit::kFlowAngle, "Flow Angle");
-  grid->addWidget(MakeLabel("Flow Angle", angle), 4, 0);
+  grid->addWidget(m_edits.Make(OutletEdit::kStageHydrographFile), 3, 1);
+  QLineEdit* angle = m_edits.Make(OutletEdit::kFlowAngle);
+  grid->addWidget(m_edits.MakeLabel(OutletEdit::kFlowAngle), 4, 0);
   grid->addWidget(angle, 4, 1);
 
   m_tidal = new QCheckBox(kTidalText, group);
   m_tidal->setObjectName(IdOf(kIdcTidalEffects));
   SetControlLabel(m_tidal, kTidalText);
   connect(m_tidal, &QCheckBox::clicked, this, [this] { OnTidalEffects(); });
-  m_deleteFlow =
-      MakeButton(kIdcOutletDeleteFlowBC, "Delete Flow BC", &CDLGOutletBC::OnDeleteFlowBC);
+  m_deleteFlow = MakePushButton(kIdcOutletDeleteFlowBC, "Delete Flow BC");
+  connect(m_deleteFlow, &QPushButton::clicked, this, [this] { OnDeleteFlowBC(); });
   auto* row = new QHBoxLayout;
   row->addWidget(m_tidal);
   row->addWidget(m_deleteFlow);
@@ -95,36 +77,15 @@ QWidget* CDLGOutletBC::MakeFlowGroup() {
   return group;
 }
 
-QWidget* CDLGOutletBC::MakeSedimentGroup() {
-  auto* group = new QGroupBox("Sediment", this);
-  auto* suspended = new QGroupBox("Suspended Load", group);
-  auto* suspendedLayout = new QHBoxLayout(suspended);
-  suspendedLayout->addWidget(
-      MakeButton(kIdcOutletImportSBC, "Import SBC File", &CDLGOutletBC::OnImportSBCFile));
-  suspendedLayout->addWidget(MakeEdit(OutletEdit::kSuspendedLoadFile, "Suspended Load"));
-  // Kept for a bed-load file that a node-string file gives an outlet; never shown.
-  auto* bedload = new QGroupBox("Bedload", group);
-  auto* bedloadLayout = new QHBoxLayout(bedload);
-  bedloadLayout->addWidget(
-      MakeButton(kIdcOutletImportBBC, "Import BBC File", &CDLGOutletBC::OnImportBBCFile));
-  bedloadLayout->addWidget(MakeEdit(OutletEdit::kBedloadFile, "Bedload"));
-  bedload->hide();
-  m_deleteSediment = MakeButton(kIdcOutletDeleteSedimentBC, "Delete Sediment BC",
-                                &CDLGOutletBC::OnDeleteSedimentBC);
-  auto* layout = new QVBoxLayout(group);
-  layout->addWidget(suspended);
-  layout->addWidget(bedload);
-  layout->addWidget(m_deleteSediment, 0, Qt::AlignLeft);
-  return group;
-}
-
 bool CDLGOutletBC::OnInitDialog() {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(MakeFlowGroup());
-  layout->addWidget(MakeSedimentGroup());
+  m_sediment = new CSedimentBoundaryGroup(m_values.sediment, *this);
+  layout->addWidget(m_sediment);
   layout->addStretch();
   m_values.OnInitDialog();
   ShowControls();
+  m_sediment->ShowControls();
   return CPropertyPage::OnInitDialog();
 }
 
@@ -135,35 +96,24 @@ void CDLGOutletBC::ShowControls() {
       checked != m_radioOfFlowType.end())
     checked->second->setChecked(true);
   for (const auto& [type, radio] : m_radioOfFlowType) radio->setEnabled(state.radiosEnabled);
-  Edit(OutletEdit::kFlowAngle)->setEnabled(state.flowAngleEnabled);
-  Edit(OutletEdit::kWaterSurfaceLevel)->setEnabled(state.waterLevelEnabled);
-  Edit(OutletEdit::kRatingCurveFile)->setEnabled(state.ratingCurveFileEnabled);
-  Edit(OutletEdit::kStageHydrographFile)->setEnabled(state.stageHydrographFileEnabled);
-  Edit(OutletEdit::kSuspendedLoadFile)->setEnabled(state.suspendedLoadFileEnabled);
-  Edit(OutletEdit::kBedloadFile)->setEnabled(state.bedloadFileEnabled);
+  m_edits.Edit(OutletEdit::kFlowAngle)->setEnabled(state.flowAngleEnabled);
+  m_edits.Edit(OutletEdit::kWaterSurfaceLevel)->setEnabled(state.waterLevelEnabled);
+  m_edits.Edit(OutletEdit::kRatingCurveFile)->setEnabled(state.ratingCurveFileEnabled);
+  m_edits.Edit(OutletEdit::kStageHydrographFile)->setEnabled(state.stageHydrographFileEnabled);
   m_tidal->setChecked(state.tidalChecked);
   m_tidal->setEnabled(state.tidalEnabled);
   m_deleteFlow->setEnabled(state.deleteFlowEnabled);
-  m_deleteSediment->setEnabled(state.deleteSedimentEnabled);
 }
 
-void CDLGOutletBC::Take(const OutletChange& change) {
+void CDLGOutletBC::Take(const EditChange<OutletEdit>& change) {
   ShowControls();
-  for (const OutletEdit edit : change.shown)
-    Edit(edit)->setText(QString::fromStdString(m_values.Text(edit)));
+  m_edits.Show(m_values, change.shown);
   if (change.modified) SetModified(true);
 }
 
-std::optional<EditRefusal> CDLGOutletBC::DoDataExchange(bool save) {
-  if (!save) {
-    for (const OutletEditInfo& info : OutletEdits())
-      Edit(info.edit)->setText(QString::fromStdString(m_values.Text(info.edit)));
-    return std::nullopt;
-  }
-  std::array<std::string, kOutletEditCount> texts;
-  for (std::size_t at = 0; at < texts.size(); ++at) texts[at] = m_edits[at]->text().toStdString();
-  if (auto refusal = m_values.ReadEdits(texts))
-    return EditRefusal{Edit(refusal->edit), refusal->failure.message};
+std::optional<ControlRefusal> CDLGOutletBC::DoDataExchange(bool save) {
+  if (auto refusal = m_edits.Exchange(m_values, save)) return refusal;
+  m_sediment->Exchange(save);
   return std::nullopt;
 }
 
@@ -179,11 +129,11 @@ void CDLGOutletBC::OnTidalEffects() { Take(m_values.OnTidalEffects()); }
 
 void CDLGOutletBC::OnDeleteFlowBC() { Take(m_values.OnDeleteFlowBC()); }
 
-void CDLGOutletBC::OnImportSBCFile() { Take(m_values.OnImportSBCFile()); }
+void CDLGOutletBC::OnImportSBCFile() { m_sediment->OnImportSBCFile(); }
 
-void CDLGOutletBC::OnImportBBCFile() { Take(m_values.OnImportBBCFile()); }
+void CDLGOutletBC::OnImportBBCFile() { m_sediment->OnImportBBCFile(); }
 
-void CDLGOutletBC::OnDeleteSedimentBC() { Take(m_values.OnDeleteSedimentBC()); }
+void CDLGOutletBC::OnDeleteSedimentBC() { m_sediment->OnDeleteSedimentBC(); }
 
 bool CDLGOutletBC::SaveBoundaryCondition() {
   if (!IsInitialised()) return true;

@@ -1,20 +1,19 @@
 #pragma once
 // The outlet page "Outlet Boundary Conditions" of the boundary-condition sheet, bound over
 // COutletBCValues: open boundary, water surface level, rating curve or stage hydrograph (with
-// the tidal flag), the flow angle, and the suspended-load file. The bed-load controls are
-// hidden: an outlet's bed-load file comes only from a node-string file. The sheet hands it the
-// string before it is shown, and stores through SaveBoundaryCondition.
+// the tidal flag), the flow angle, and the suspended-load file (its CSedimentBoundaryGroup). The
+// bed-load controls are hidden: an outlet's bed-load file comes only from a node-string file.
+// The sheet hands it the string before it is shown, and stores through SaveBoundaryCondition.
 
-#include <array>
 #include <map>
 
 #include "dialogs/OutletBCValues.h"
+#include "dialogs/ui/LineEditTable.h"
 #include "dialogs/ui/PropertySheet.h"
 
+class CSedimentBoundaryGroup;
 class QButtonGroup;
 class QCheckBox;
-class QGroupBox;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -43,25 +42,21 @@ class CDLGOutletBC : public CPropertyPage {
   void OnDeleteSedimentBC();
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   QWidget* MakeFlowGroup();
-  QWidget* MakeSedimentGroup();
-  QLineEdit* MakeEdit(OutletEdit edit, const QString& label);
-  QPushButton* MakeButton(int id, const QString& text, void (CDLGOutletBC::*handler)());
   QRadioButton* MakeRadio(int id, int flowType, const QString& text,
                           void (CDLGOutletBC::*handler)());
-  QLineEdit* Edit(OutletEdit edit) const { return m_edits[static_cast<std::size_t>(edit)]; }
-  // The radio buttons, the check box and the enabled controls as the values want them.
+  // The radio buttons, the check box and the enabled flow controls as the values want them.
   void ShowControls();
-  void Take(const OutletChange& change);
+  void Take(const EditChange<OutletEdit>& change);
 
   COutletBCValues m_values;
-  std::array<QLineEdit*, kOutletEditCount> m_edits{};
+  CLineEditTable<OutletEdit, kOutletEditCount> m_edits{*this, OutletEdits()};
+  CSedimentBoundaryGroup* m_sediment = nullptr;
   QButtonGroup* m_flowRadios = nullptr;
   std::map<int, QRadioButton*> m_radioOfFlowType;
   QCheckBox* m_tidal = nullptr;
   QPushButton* m_deleteFlow = nullptr;
-  QPushButton* m_deleteSediment = nullptr;
 };

@@ -121,7 +121,7 @@ void CDLGPointDischarge::EditSeries(PointDischargeSeries series) {
   ITimeSeriesEditor* editor = InstalledTimeSeriesEditor();
   if (!editor || !m_values.SeriesEnabled(series)) return;
   if (auto failure = m_values.ReadOrdinates(m_ordinatesEdit->text().toStdString())) {
-    ReportEditRefusal(EditRefusal{m_ordinatesEdit, failure->message});
+    ReportEditRefusal(ControlRefusal{m_ordinatesEdit, failure->message});
     return;
   }
   m_values.EditSeries(series, *editor);

@@ -33,23 +33,15 @@ CDLGSedBCFile::CDLGSedBCFile(QWidget* parent) : CParameterPage("Boundary Conditi
 
 CDLGSedBCFile::~CDLGSedBCFile() = default;
 
-QPushButton* CDLGSedBCFile::MakeButton(int id, const char* label) {
-  auto* button = new QPushButton(QString::fromLatin1(label), this);
-  button->setObjectName(QString::number(id));
-  button->setAutoDefault(false);
-  SetControlLabel(button, button->text());
-  return button;
-}
-
 bool CDLGSedBCFile::OnInitDialog() {
   m_grid = new CParameterGrid(this);
   m_grid->setObjectName(QString::number(kSedBCGridId));
   SetControlLabel(m_grid, Caption());
 
-  QPushButton* newButton = MakeButton(kSedBCNewId, kSedBCNewLabel);
-  QPushButton* loadButton = MakeButton(kSedBCLoadId, kSedBCLoadLabel);
-  QPushButton* importButton = MakeButton(kSedBCImportId, kSedBCImportLabel);
-  QPushButton* saveButton = MakeButton(kSedBCSaveId, kSedBCSaveLabel);
+  QPushButton* newButton = MakePushButton(kSedBCNewId, kSedBCNewLabel);
+  QPushButton* loadButton = MakePushButton(kSedBCLoadId, kSedBCLoadLabel);
+  QPushButton* importButton = MakePushButton(kSedBCImportId, kSedBCImportLabel);
+  QPushButton* saveButton = MakePushButton(kSedBCSaveId, kSedBCSaveLabel);
   connect(newButton, &QPushButton::clicked, this, [this] { OnNew(); });
   connect(loadButton, &QPushButton::clicked, this, [this] { OnLoad(); });
   connect(importButton, &QPushButton::clicked, this, [this] { OnImport(); });
@@ -60,17 +52,12 @@ bool CDLGSedBCFile::OnInitDialog() {
           [this](int index) { OnSelchangeFileKind(index); });
 
   auto* counts = new QGridLayout;
-  for (int edit = 0; edit < kSedBCEditCount; ++edit) {
-    const SedBCEditInfo& info = SedBCEdits()[static_cast<std::size_t>(edit)];
-    auto* control = new QLineEdit(this);
-    control->setObjectName(QString::number(info.id));
-    m_edits[static_cast<std::size_t>(edit)] = control;
-    counts->addWidget(MakeLabel(QString::fromLatin1(info.label), control), edit, 0);
-    counts->addWidget(control, edit, 1);
+  for (const EditInfo<SedBCEdit>& info : SedBCEdits()) {
+    QLineEdit* control = m_edits.Make(info.edit);
+    counts->addWidget(m_edits.MakeLabel(info.edit), info.edit, 0);
+    counts->addWidget(control, info.edit, 1);
   }
-  // The size-class page owns the class count: it is only shown here.
-  m_edits[kSedBCClassCountEdit]->setEnabled(false);
-  ConnectChangeValue(m_edits[kSedBCRowCountEdit]);
+  m_edits.Edit(kSedBCClassCountEdit)->setEnabled(false);
 
   auto* buttons = new QHBoxLayout;
   for (QPushButton* button : {newButton, loadButton, importButton, saveButton})
@@ -119,15 +106,15 @@ void CDLGSedBCFile::FillGrid() {
 }
 
 void CDLGSedBCFile::EnableControls() {
-  m_edits[kSedBCRowCountEdit]->setEnabled(m_values.RowCountEnabled());
+  m_edits.Edit(kSedBCRowCountEdit)->setEnabled(m_values.RowCountEnabled());
 }
 
-std::optional<EditRefusal> CDLGSedBCFile::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CDLGSedBCFile::DoDataExchange(bool save) {
   if (!save) {
     const QSignalBlocker quiet(m_kindList);
     ShowEntry(m_kindList, m_values.FileKindIndex());
   }
-  return ExchangeEdits(m_edits, m_values, save);
+  return ExchangeEdits(m_edits.Edits(), m_values, save);
 }
 
 void CDLGSedBCFile::OnNew() {

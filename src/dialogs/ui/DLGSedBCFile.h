@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "dialogs/pages/SedBCFileValues.h"
+#include "dialogs/ui/LineEditTable.h"
 #include "dialogs/ui/ParameterPage.h"
 
 class CParameterGrid;
@@ -37,10 +38,9 @@ class CDLGSedBCFile : public CParameterPage {
   const CSedBCFileValues& Values() const { return m_values; }
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
-  QPushButton* MakeButton(int id, const char* label);
   void FillKindList();
   void FillGrid();
   void EnableControls();
@@ -48,5 +48,5 @@ class CDLGSedBCFile : public CParameterPage {
   CSedBCFileValues m_values;
   CParameterGrid* m_grid = nullptr;
   QComboBox* m_kindList = nullptr;
-  std::array<QLineEdit*, kSedBCEditCount> m_edits{};
+  CLineEditTable<SedBCEdit, kSedBCEditCount> m_edits{*this, SedBCEdits()};
 };

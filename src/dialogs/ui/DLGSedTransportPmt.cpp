@@ -182,7 +182,7 @@ void CDLGSedTransportPmt::ShowChoices() {
     m_edits[edit]->setEnabled(m_values.EditEnabled(edit));
 }
 
-std::optional<EditRefusal> CDLGSedTransportPmt::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CDLGSedTransportPmt::DoDataExchange(bool save) {
   auto refusal = ExchangeEdits(m_edits, m_values, save);
   if (!save) ShowChoices();
   return refusal;

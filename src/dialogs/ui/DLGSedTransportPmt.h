@@ -35,7 +35,7 @@ class CDLGSedTransportPmt : public CParameterPage {
   void OnSpecifyFactor();
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   void LoadValues();

@@ -101,7 +101,7 @@ void CDLGSedimentParameters::ShowChoices() {
     m_edits[edit]->setEnabled(m_values.EditEnabled(edit));
 }
 
-std::optional<EditRefusal> CDLGSedimentParameters::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CDLGSedimentParameters::DoDataExchange(bool save) {
   auto refusal = ExchangeEdits(m_edits, m_values, save);
   if (!save) ShowChoices();
   return refusal;

@@ -28,7 +28,7 @@ class CDLGSedimentParameters : public CParameterPage {
   void OnBedRock();
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   void LoadValues();

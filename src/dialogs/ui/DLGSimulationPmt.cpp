@@ -155,7 +155,7 @@ bool CDLGSimulationPmt::OnInitDialog() {
   return CParameterPage::OnInitDialog();
 }
 
-std::optional<EditRefusal> CDLGSimulationPmt::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CDLGSimulationPmt::DoDataExchange(bool save) {
   if (save) {
     m_values.turbulenceIndex = m_turbulence->currentIndex();
     m_values.iterationIndex = ShownIterationIndex();
@@ -163,7 +163,7 @@ std::optional<EditRefusal> CDLGSimulationPmt::DoDataExchange(bool save) {
     for (const SimulationControl control : CSimulationPmtValues::ExchangedEdits()) {
       QLineEdit* edit = m_edits.at(control);
       if (auto failure = m_values.ReadEdit(control, edit->text().toStdString()))
-        return EditRefusal{edit, failure->message};
+        return ControlRefusal{edit, failure->message};
     }
     return std::nullopt;
   }

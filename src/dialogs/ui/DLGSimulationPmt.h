@@ -32,7 +32,7 @@ class CDLGSimulationPmt : public CParameterPage {
   void OnSelchangeTurbulence();
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   QGroupBox* MakeGroup(const char* title, QGridLayout*& grid);

@@ -96,7 +96,7 @@ bool CDLGSizeClass::OnInitDialog() {
   return CParameterPage::OnInitDialog();
 }
 
-std::optional<EditRefusal> CDLGSizeClass::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CDLGSizeClass::DoDataExchange(bool save) {
   return ExchangeEdits(m_edits, m_values, save);
 }
 

@@ -32,7 +32,7 @@ class CDLGSizeClass : public CParameterPage {
   void OnSelchangeSizeClass();
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   QWidget* MakeLayerEdits();

@@ -100,13 +100,13 @@ void CDLGSpreadSheet::OnInitDialog() {
   UpdateData(false);
 }
 
-std::optional<EditRefusal> CDLGSpreadSheet::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CDLGSpreadSheet::DoDataExchange(bool save) {
   if (!save) {
     m_ordinatesEdit->setText(QString::number(m_sheet.GetOrdinates()));
     return std::nullopt;
   }
   if (auto failure = m_sheet.ReadOrdinates(m_ordinatesEdit->text().toStdString()))
-    return EditRefusal{m_ordinatesEdit, failure->message};
+    return ControlRefusal{m_ordinatesEdit, failure->message};
   return std::nullopt;
 }
 

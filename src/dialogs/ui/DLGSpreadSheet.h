@@ -20,7 +20,7 @@ class CVariable;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-struct EditRefusal;
+struct ControlRefusal;
 
 class CDLGSpreadSheet : public QDialog {
   Q_OBJECT
@@ -66,7 +66,7 @@ class CDLGSpreadSheet : public QDialog {
   void OnInitDialog();
   // save: the edit's text into N (false after the refusal was shown); otherwise N into the edit.
   bool UpdateData(bool save);
-  std::optional<EditRefusal> DoDataExchange(bool save);
+  std::optional<ControlRefusal> DoDataExchange(bool save);
 
   CSpreadSheetGrid m_sheet;
   std::unique_ptr<CSpreadSheetModel> m_model;

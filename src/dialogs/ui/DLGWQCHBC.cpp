@@ -20,8 +20,6 @@ constexpr const char* kWaterQualityTitle = "Water Quality";
 constexpr const char* kChemicalTitle = "Chemical Transport";
 constexpr const char* kSeriesButtonText = "View/Edit Hydrograph...";
 
-std::size_t IndexOf(WqChBCEdit edit) { return edit == WqChBCEdit::kWaterQualityOrdinates ? 0 : 1; }
-
 }  // namespace
 
 CDLGWQCHBC::CDLGWQCHBC(QWidget* parent) : CPropertyPage("Water Quality and Chemicals", parent) {}
@@ -34,20 +32,8 @@ CDLGWQCHBC::~CDLGWQCHBC() {
   m_constituentList->disconnect(this);
 }
 
-QLineEdit* CDLGWQCHBC::MakeOrdinatesEdit(WqChBCEdit edit, QWidget* parent) {
-  const WqChBCEditInfo& info = WqChBCEdits()[IndexOf(edit)];
-  auto* control = new QLineEdit(parent);
-  control->setObjectName(QString::number(info.id));
-  m_edits[IndexOf(edit)] = control;
-  return control;
-}
-
 QPushButton* CDLGWQCHBC::MakeSeriesButton(int id, QWidget* parent) {
-  auto* button = new QPushButton(kSeriesButtonText, parent);
-  button->setObjectName(QString::number(id));
-  button->setAutoDefault(false);
-  SetControlLabel(button, kSeriesButtonText);
-  return button;
+  return MakePushButton(id, kSeriesButtonText, parent);
 }
 
 QGroupBox* CDLGWQCHBC::MakeWaterQualityGroup() {
@@ -67,11 +53,11 @@ QGroupBox* CDLGWQCHBC::MakeWaterQualityGroup() {
   m_waterQualityButton = MakeSeriesButton(kWaterQualityButtonId, group);
   connect(m_waterQualityButton, &QPushButton::clicked, this,
           [this] { OnEditWaterQualitySeries(); });
-  QLineEdit* ordinates = MakeOrdinatesEdit(WqChBCEdit::kWaterQualityOrdinates, group);
+  QLineEdit* ordinates = m_edits.Make(WqChBCEdit::kWaterQualityOrdinates, group);
   auto* grid = new QGridLayout(group);
   grid->addWidget(m_constituentList, 0, 0, 1, 2);
   grid->addWidget(m_waterQualityButton, 1, 0, 1, 2);
-  grid->addWidget(MakeLabel(WqChBCEdits()[0].label, ordinates), 2, 0);
+  grid->addWidget(m_edits.MakeLabel(WqChBCEdit::kWaterQualityOrdinates), 2, 0);
   grid->addWidget(ordinates, 2, 1);
   return group;
 }
@@ -80,10 +66,10 @@ QGroupBox* CDLGWQCHBC::MakeChemicalGroup() {
   auto* group = new QGroupBox(kChemicalTitle, this);
   m_chemicalButton = MakeSeriesButton(kChemicalButtonId, group);
   connect(m_chemicalButton, &QPushButton::clicked, this, [this] { OnEditChemicalSeries(); });
-  QLineEdit* ordinates = MakeOrdinatesEdit(WqChBCEdit::kChemicalOrdinates, group);
+  QLineEdit* ordinates = m_edits.Make(WqChBCEdit::kChemicalOrdinates, group);
   auto* grid = new QGridLayout(group);
   grid->addWidget(m_chemicalButton, 0, 0, 1, 2);
-  grid->addWidget(MakeLabel(WqChBCEdits()[1].label, ordinates), 1, 0);
+  grid->addWidget(m_edits.MakeLabel(WqChBCEdit::kChemicalOrdinates), 1, 0);
   grid->addWidget(ordinates, 1, 1);
   return group;
 }
@@ -104,16 +90,9 @@ void CDLGWQCHBC::EnableControls() {
   CParameterPage::EnableSeriesButton(m_chemicalButton, m_values.ChemicalSeriesEnabled());
 }
 
-std::optional<EditRefusal> CDLGWQCHBC::DoDataExchange(bool save) {
-  if (save) {
-    std::array<std::string, 2> texts;
-    for (std::size_t at = 0; at < texts.size(); ++at) texts[at] = m_edits[at]->text().toStdString();
-    if (auto failure = m_values.Read(texts))
-      return EditRefusal{m_edits[IndexOf(failure->first)], failure->second.message};
-    return std::nullopt;
-  }
-  for (const WqChBCEditInfo& info : WqChBCEdits())
-    m_edits[IndexOf(info.edit)]->setText(QString::fromStdString(m_values.Text(info.edit)));
+std::optional<ControlRefusal> CDLGWQCHBC::DoDataExchange(bool save) {
+  if (save) return m_edits.Exchange(m_values, save);
+  m_edits.ShowAll(m_values);
   const QSignalBlocker quiet(m_constituentList);
   CParameterPage::ShowEntry(m_constituentList, m_values.SelectedEntry());
   return std::nullopt;
@@ -122,8 +101,7 @@ std::optional<EditRefusal> CDLGWQCHBC::DoDataExchange(bool save) {
 void CDLGWQCHBC::OnSelchangeConstituent(int index) {
   m_values.SelectEntry(index);
   // Only the constituent's count follows the pick; a chemical count being typed stays.
-  m_edits[IndexOf(WqChBCEdit::kWaterQualityOrdinates)]->setText(
-      QString::fromStdString(m_values.Text(WqChBCEdit::kWaterQualityOrdinates)));
+  m_edits.Show(m_values, {WqChBCEdit::kWaterQualityOrdinates});
 }
 
 void CDLGWQCHBC::OnEditWaterQualitySeries() { EditSeries(&CWqChBCValues::EditWaterQualitySeries); }

@@ -4,16 +4,14 @@
 // the series at once in the installed time-series editor, so the page stores nothing of its
 // own; without an editor they stay disabled.
 
-#include <array>
-
 #include "dialogs/WqChBCValues.h"
+#include "dialogs/ui/LineEditTable.h"
 #include "dialogs/ui/PropertySheet.h"
 
 class CNodeStringSegment;
 class CProject;
 class QComboBox;
 class QGroupBox;
-class QLineEdit;
 class QPushButton;
 
 class CDLGWQCHBC : public CPropertyPage {
@@ -34,12 +32,11 @@ class CDLGWQCHBC : public CPropertyPage {
   void OnEditChemicalSeries();
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   QGroupBox* MakeWaterQualityGroup();
   QGroupBox* MakeChemicalGroup();
-  QLineEdit* MakeOrdinatesEdit(WqChBCEdit edit, QWidget* parent);
   QPushButton* MakeSeriesButton(int id, QWidget* parent);
   void EnableControls();
   // The edits read back first; a refusal has shown its message and keeps the editor closed.
@@ -49,5 +46,5 @@ class CDLGWQCHBC : public CPropertyPage {
   QComboBox* m_constituentList = nullptr;
   QPushButton* m_waterQualityButton = nullptr;
   QPushButton* m_chemicalButton = nullptr;
-  std::array<QLineEdit*, 2> m_edits{};
+  CLineEditTable<WqChBCEdit, kWqChBCEditCount> m_edits{*this, WqChBCEdits()};
 };

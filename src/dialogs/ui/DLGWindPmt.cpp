@@ -38,14 +38,6 @@ void CDLGWindPmt::LoadValues() {
   m_loaded = true;
 }
 
-QLineEdit* CDLGWindPmt::MakeEdit(WindEdit edit) {
-  auto* control = new QLineEdit(this);
-  control->setObjectName(IdOf(WindEditOf(edit).id));
-  ConnectChangeValue(control);
-  m_edits[edit] = control;
-  return control;
-}
-
 QPushButton* CDLGWindPmt::MakeSeriesButton(WindSeries series) {
   const WindSeriesInfo& info = WindSeriesOf(series);
   QPushButton* button =
@@ -76,8 +68,8 @@ QWidget* CDLGWindPmt::MakeAirGroup() {
   grid->setContentsMargins(0, 0, 0, 0);
   int row = 0;
   for (const WindEdit edit : kAirEdits) {
-    QLineEdit* control = MakeEdit(edit);
-    grid->addWidget(MakeLabel(QString::fromLatin1(WindEditOf(edit).label), control), row, 0);
+    QLineEdit* control = m_edits.Make(edit);
+    grid->addWidget(m_edits.MakeLabel(edit), row, 0);
     grid->addWidget(control, row, 1);
     ++row;
   }
@@ -87,9 +79,8 @@ QWidget* CDLGWindPmt::MakeAirGroup() {
 QWidget* CDLGWindPmt::MakeProfileGroup() {
   auto* group = new QGroupBox(kProfileGroupTitle, this);
   auto* grid = new QGridLayout(group);
-  QLineEdit* ordinates = MakeEdit(WindEdit::kTimeOrdinates);
-  grid->addWidget(
-      MakeLabel(QString::fromLatin1(WindEditOf(WindEdit::kTimeOrdinates).label), ordinates), 0, 0);
+  QLineEdit* ordinates = m_edits.Make(WindEdit::kTimeOrdinates);
+  grid->addWidget(m_edits.MakeLabel(WindEdit::kTimeOrdinates), 0, 0);
   grid->addWidget(ordinates, 0, 1);
   QPushButton* u = MakeSeriesButton(WindSeries::kU);
   QPushButton* v = MakeSeriesButton(WindSeries::kV);
@@ -113,21 +104,13 @@ bool CDLGWindPmt::OnInitDialog() {
 
 void CDLGWindPmt::EnableControls() {
   const bool enabled = m_values.ControlsEnabled();
-  for (const auto& [edit, control] : m_edits) control->setEnabled(enabled);
+  for (QLineEdit* control : m_edits.Edits()) control->setEnabled(enabled);
   for (const auto& [series, button] : m_seriesButtons) EnableSeriesButton(button, enabled);
 }
 
-std::optional<EditRefusal> CDLGWindPmt::DoDataExchange(bool save) {
-  if (save) {
-    std::array<std::string, 7> texts;
-    for (std::size_t at = 0; at < texts.size(); ++at)
-      texts[at] = m_edits.at(WindEdits()[at].edit)->text().toStdString();
-    if (auto failure = m_values.Read(texts))
-      return EditRefusal{m_edits.at(failure->first), failure->second.message};
-    return std::nullopt;
-  }
-  for (const auto& [edit, control] : m_edits)
-    control->setText(QString::fromStdString(m_values.Text(edit)));
+std::optional<ControlRefusal> CDLGWindPmt::DoDataExchange(bool save) {
+  if (save) return m_edits.Exchange(m_values, save);
+  m_edits.ShowAll(m_values);
   const QSignalBlocker quiet(m_windTypeList);
   m_windTypeList->setCurrentIndex(m_values.WindTypeIndex());
   return std::nullopt;
@@ -149,8 +132,7 @@ void CDLGWindPmt::EditSeries(WindSeries series) {
   if (!UpdateData(true)) return;
   if (m_values.EditSeries(*Record(), series, *editor)) SetModified(true);
   // The number shown follows the series the editor left.
-  m_edits.at(WindEdit::kTimeOrdinates)
-      ->setText(QString::fromStdString(m_values.Text(WindEdit::kTimeOrdinates)));
+  m_edits.Show(m_values, {WindEdit::kTimeOrdinates});
 }
 
 bool CDLGWindPmt::SaveParameters() {

@@ -6,10 +6,10 @@
 #include <map>
 
 #include "dialogs/pages/WindPmtValues.h"
+#include "dialogs/ui/LineEditTable.h"
 #include "dialogs/ui/ParameterPage.h"
 
 class QComboBox;
-class QLineEdit;
 class QPushButton;
 
 class CDLGWindPmt : public CParameterPage {
@@ -29,14 +29,13 @@ class CDLGWindPmt : public CParameterPage {
   void OnEditVSeries();
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   void LoadValues();
   QWidget* MakeTypeGroup();
   QWidget* MakeAirGroup();
   QWidget* MakeProfileGroup();
-  QLineEdit* MakeEdit(WindEdit edit);
   QPushButton* MakeSeriesButton(WindSeries series);
   // The edits and the buttons follow the wind type; the buttons also need an editor.
   void EnableControls();
@@ -45,6 +44,6 @@ class CDLGWindPmt : public CParameterPage {
   CWindPmtValues m_values;
   bool m_loaded = false;
   QComboBox* m_windTypeList = nullptr;
-  std::map<WindEdit, QLineEdit*> m_edits;
+  CLineEditTable<WindEdit, kWindEditCount> m_edits{*this, WindEdits()};
   std::map<WindSeries, QPushButton*> m_seriesButtons;
 };

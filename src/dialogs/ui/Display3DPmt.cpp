@@ -116,7 +116,7 @@ void CDisplay3DPmt::OnSelchangePlane() {
   ShowAngles();
 }
 
-std::optional<EditRefusal> CDisplay3DPmt::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CDisplay3DPmt::DoDataExchange(bool save) {
   if (!save) {
     ShowAngles();
     return std::nullopt;
@@ -125,7 +125,7 @@ std::optional<EditRefusal> CDisplay3DPmt::DoDataExchange(bool save) {
       m_values.ReadEdits(m_edits[0]->text().toStdString(), m_edits[1]->text().toStdString(),
                          m_edits[2]->text().toStdString());
   if (!failure) return std::nullopt;
-  return EditRefusal{m_edits[Index(failure->axis)], failure->failure.message};
+  return ControlRefusal{m_edits[Index(failure->axis)], failure->failure.message};
 }
 
 bool CDisplay3DPmt::SaveSettings() {

@@ -34,7 +34,7 @@ class CDisplay3DPmt : public CDisplayPage {
   void OnSelchangePlane();
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   using Axis = CDisplay3DValues::Axis;

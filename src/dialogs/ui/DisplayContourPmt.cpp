@@ -190,7 +190,7 @@ QLineEdit* CDisplayContourPmt::EditOf(ContourEdit edit) const {
   return nullptr;
 }
 
-std::optional<EditRefusal> CDisplayContourPmt::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CDisplayContourPmt::DoDataExchange(bool save) {
   if (!save) {
     for (ContourEdit edit : kEditsInReadingOrder)
       EditOf(edit)->setText(TextOf(m_values.EditText(edit)));
@@ -200,11 +200,11 @@ std::optional<EditRefusal> CDisplayContourPmt::DoDataExchange(bool save) {
   }
   for (ContourEdit edit : kEditsInReadingOrder)
     if (auto failure = m_values.ReadEdit(edit, EditOf(edit)->text().toStdString()))
-      return EditRefusal{EditOf(edit), failure->message};
+      return ControlRefusal{EditOf(edit), failure->message};
   // The levels or the interval the range mode derives from, and the digits, are checked with
   // the edits, so that a page that cannot be stored cannot be left either.
   if (auto refusal = m_values.Validate())
-    return EditRefusal{EditOf(refusal->edit), refusal->failure.message};
+    return ControlRefusal{EditOf(refusal->edit), refusal->failure.message};
   return std::nullopt;
 }
 

@@ -30,7 +30,7 @@ class CDisplayContourPmt : public CDisplayPage {
   bool SaveSettings() override;
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   void BuildControls();

@@ -99,12 +99,12 @@ bool CDisplayGeneralPmt::OnInitDialog() {
   return CDisplayPage::OnInitDialog();
 }
 
-std::optional<EditRefusal> CDisplayGeneralPmt::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CDisplayGeneralPmt::DoDataExchange(bool save) {
   if (save) {
     // The switches and the font size follow their controls as they change; only the edit is
     // read back here.
     if (auto failure = m_values.ReadTransparency(m_transparencyEdit->text().toStdString()))
-      return EditRefusal{m_transparencyEdit, failure->message};
+      return ControlRefusal{m_transparencyEdit, failure->message};
     return std::nullopt;
   }
   for (const auto& [control, box] : m_checkBoxes) box->setChecked(*m_values.Flag(control) != 0);

@@ -25,7 +25,7 @@ class CDisplayGeneralPmt : public CDisplayPage {
   bool SaveSettings() override;
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   void LoadValues();

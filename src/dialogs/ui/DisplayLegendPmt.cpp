@@ -192,7 +192,7 @@ void CDisplayLegendPmt::OnReverseOrder() {
 
 void CDisplayLegendPmt::OnChangeEdit() { ChoiceMade(Control::Width); }
 
-std::optional<EditRefusal> CDisplayLegendPmt::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CDisplayLegendPmt::DoDataExchange(bool save) {
   if (save) {
     const auto failure =
         m_values.ReadEdits(m_width->text().toStdString(), m_height->text().toStdString(),
@@ -201,7 +201,7 @@ std::optional<EditRefusal> CDisplayLegendPmt::DoDataExchange(bool save) {
     QLineEdit* edit = failure->edit == Control::Width    ? m_width
                       : failure->edit == Control::Height ? m_height
                                                          : m_digits;
-    return EditRefusal{edit, failure->failure.message};
+    return ControlRefusal{edit, failure->failure.message};
   }
   ShowChoice(m_orientation, m_values.Orientation());
   ShowChoice(m_fillMode, m_values.FillMode());

@@ -41,7 +41,7 @@ class CDisplayLegendPmt : public CDisplayPage {
   void OnChangeEdit();
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   using Control = CDisplayLegendValues::Control;

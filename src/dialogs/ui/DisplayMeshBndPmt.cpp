@@ -139,7 +139,7 @@ void CDisplayMeshBndPmt::ShowMeshColourMode() {
   for (const auto& [control, widget] : m_controls) widget->setEnabled(m_values.IsEnabled(control));
 }
 
-std::optional<EditRefusal> CDisplayMeshBndPmt::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CDisplayMeshBndPmt::DoDataExchange(bool save) {
   // Every value follows its control as it changes: there is nothing to read back.
   if (save) return std::nullopt;
   ShowEntry(m_meshLineWidthCombo, m_values.MeshLineWidthIndex());

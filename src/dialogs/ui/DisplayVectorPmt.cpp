@@ -216,7 +216,7 @@ QLineEdit* CDisplayVectorPmt::EditOf(VectorEdit edit) const {
   return nullptr;
 }
 
-std::optional<EditRefusal> CDisplayVectorPmt::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CDisplayVectorPmt::DoDataExchange(bool save) {
   if (!save) {
     for (VectorEdit edit : kEditsInReadingOrder)
       EditOf(edit)->setText(QString::fromStdString(m_values.EditText(edit)));
@@ -224,9 +224,9 @@ std::optional<EditRefusal> CDisplayVectorPmt::DoDataExchange(bool save) {
   }
   for (VectorEdit edit : kEditsInReadingOrder)
     if (auto failure = m_values.ReadEdit(edit, EditOf(edit)->text().toStdString()))
-      return EditRefusal{EditOf(edit), failure->message};
+      return ControlRefusal{EditOf(edit), failure->message};
   if (auto refusal = m_values.Validate())
-    return EditRefusal{EditOf(refusal->edit), refusal->failure.message};
+    return ControlRefusal{EditOf(refusal->edit), refusal->failure.message};
   return std::nullopt;
 }
 

@@ -26,7 +26,7 @@ class CDisplayVectorPmt : public CDisplayPage {
   bool SaveSettings() override;
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   void BuildControls();

@@ -6,11 +6,7 @@
 #include "dialogs/TimeSeriesEditor.h"
 
 QPushButton* CParameterPage::MakeSeriesButton(int id, const QString& label, QWidget* parent) {
-  auto* button = new QPushButton(label, parent);
-  button->setObjectName(QString::number(id));
-  button->setAutoDefault(false);
-  SetControlLabel(button, label);
-  return button;
+  return MakePushButton(id, label, parent);
 }
 
 void CParameterPage::EnableSeriesButton(QPushButton* button, bool enabled) {

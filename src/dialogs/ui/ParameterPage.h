@@ -55,8 +55,8 @@ class CParameterPage : public CPropertyPage {
   // The exchange of a row of edits with a values class whose ReadEdits takes every text or
   // none (naming the refused edit) and whose EditTexts gives what the edits show.
   template <typename Values, std::size_t N>
-  static std::optional<EditRefusal> ExchangeEdits(const std::array<QLineEdit*, N>& edits,
-                                                  Values& values, bool save) {
+  static std::optional<ControlRefusal> ExchangeEdits(const std::array<QLineEdit*, N>& edits,
+                                                     Values& values, bool save) {
     if (!save) {
       const auto texts = values.EditTexts();
       for (std::size_t edit = 0; edit < N; ++edit)
@@ -66,7 +66,8 @@ class CParameterPage : public CPropertyPage {
     std::array<std::string, N> texts;
     for (std::size_t edit = 0; edit < N; ++edit) texts[edit] = edits[edit]->text().toStdString();
     if (auto refusal = values.ReadEdits(texts))
-      return EditRefusal{edits[static_cast<std::size_t>(refusal->edit)], refusal->failure.message};
+      return ControlRefusal{edits[static_cast<std::size_t>(refusal->edit)],
+                            refusal->failure.message};
     return std::nullopt;
   }
 

@@ -29,7 +29,7 @@ bool MovedByUser(Qt::FocusReason reason) {
 
 }  // namespace
 
-void ReportEditRefusal(const EditRefusal& refusal) {
+void ReportEditRefusal(const ControlRefusal& refusal) {
   ShowMessage(refusal.message, kRefusalCaption, MessageButtons::Ok, MessageIcon::Exclamation);
   if (!refusal.edit) return;
   refusal.edit->setFocus(Qt::OtherFocusReason);
@@ -49,7 +49,7 @@ void CPropertyPage::SetModified(bool modified) {
 bool CPropertyPage::UpdateData(bool save) {
   // Controls that do not exist yet have nothing to read or show.
   if (!m_initialised) return true;
-  const std::optional<EditRefusal> refusal = DoDataExchange(save);
+  const std::optional<ControlRefusal> refusal = DoDataExchange(save);
   if (!refusal) return true;
   ReportEditRefusal(*refusal);
   return false;
@@ -70,7 +70,7 @@ void CPropertyPage::OnOK() { SetModified(false); }
 
 void CPropertyPage::OnCancel() {}
 
-std::optional<EditRefusal> CPropertyPage::DoDataExchange(bool /*save*/) { return std::nullopt; }
+std::optional<ControlRefusal> CPropertyPage::DoDataExchange(bool /*save*/) { return std::nullopt; }
 
 void CPropertyPage::CheckWhenLeft(QLineEdit* edit, EditCheck check) {
   // Only an edit with the filter hears of it, so the key of an edit gone stays unused.
@@ -116,6 +116,14 @@ QLabel* CPropertyPage::MakeLabel(const QString& text, QWidget* control) {
   label->setBuddy(control);
   SetControlLabel(control, text);
   return label;
+}
+
+QPushButton* CPropertyPage::MakePushButton(int id, const QString& text, QWidget* parent) {
+  auto* button = new QPushButton(text, parent ? parent : this);
+  button->setObjectName(QString::number(id));
+  button->setAutoDefault(false);
+  SetControlLabel(button, text);
+  return button;
 }
 
 bool CPropertyPage::EnsureInitialised() {

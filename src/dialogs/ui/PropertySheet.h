@@ -16,18 +16,19 @@ class QAbstractButton;
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTabWidget;
 class CPropertySheet;
 
 // What a page's data exchange refused: the edit to go back to and the message to show.
-struct EditRefusal {
+struct ControlRefusal {
   QWidget* edit = nullptr;
   std::string message;
 };
 
 // Shows the refusal (caption "QOVA_GUI", exclamation icon) and puts the focus into the refused
 // edit, its text selected, as the data exchange of every page and dialog does.
-void ReportEditRefusal(const EditRefusal& refusal);
+void ReportEditRefusal(const ControlRefusal& refusal);
 
 class CPropertyPage : public QWidget {
   Q_OBJECT
@@ -64,11 +65,14 @@ class CPropertyPage : public QWidget {
   static void SetControlLabel(QWidget* control, const QString& label);
   // A label beside `control`, its buddy, that also names it.
   QLabel* MakeLabel(const QString& text, QWidget* control);
+  // A push button named by its id and its text, a child of `parent` (the page when none). It is
+  // never the default button: Enter in an edit is the sheet's OK, as in every sheet.
+  QPushButton* MakePushButton(int id, const QString& text, QWidget* parent = nullptr);
 
  protected:
   // The exchange between the controls and the page's values; a page reads its edits with the
   // readers of dialogs/DataExchange.h and returns the first refusal.
-  virtual std::optional<EditRefusal> DoDataExchange(bool save);
+  virtual std::optional<ControlRefusal> DoDataExchange(bool save);
 
   // What an edit's text is refused with; nothing when it is taken.
   using EditCheck = std::function<std::optional<std::string>(const std::string& text)>;

@@ -102,7 +102,7 @@ void CWQDLGClimateTemp::EnableSeriesButtons() {
   for (const auto& [series, button] : m_seriesButtons) EnableSeriesButton(button, true);
 }
 
-std::optional<EditRefusal> CWQDLGClimateTemp::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CWQDLGClimateTemp::DoDataExchange(bool save) {
   auto refusal = ExchangeEdits(m_edits, m_values, save);
   if (!save) ShowEntry(m_roughnessList, m_values.RoughnessIndex());
   return refusal;

@@ -179,7 +179,7 @@ void CWQDLGConstant::EnableRowEdits() {
     m_edits[static_cast<std::size_t>(row + 1)]->setEnabled(m_values.IsRowEditable(row));
 }
 
-std::optional<EditRefusal> CWQDLGConstant::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CWQDLGConstant::DoDataExchange(bool save) {
   auto refusal = ExchangeEdits(m_edits, m_values, save);
   if (!save) EnableRowEdits();
   return refusal;

@@ -33,7 +33,7 @@ class CWQDLGConstant : public CParameterPage {
   void OnEditProfile();
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   void LoadValues();

@@ -56,7 +56,7 @@ void CWQDLGDif::ShowMethod() {
   m_edits[kWqDifRatioEdit]->setEnabled(m_values.RatioEnabled());
 }
 
-std::optional<EditRefusal> CWQDLGDif::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CWQDLGDif::DoDataExchange(bool save) {
   auto refusal = ExchangeEdits(m_edits, m_values, save);
   if (!save) ShowMethod();
   return refusal;

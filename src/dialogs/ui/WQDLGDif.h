@@ -26,7 +26,7 @@ class CWQDLGDif : public CParameterPage {
   void OnSelchangeMethod(int index);
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   void LoadValues();

@@ -99,7 +99,7 @@ void CWQDLGIC::EnableControls() {
   m_variedRadio->setEnabled(false);
 }
 
-std::optional<EditRefusal> CWQDLGIC::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CWQDLGIC::DoDataExchange(bool save) {
   if (!save) m_uniformRadio->setChecked(true);
   return ExchangeEdits(m_edits, m_values, save);
 }

@@ -25,7 +25,7 @@ class CWQDLGIC : public CParameterPage {
   bool SaveParameters() override;
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   void LoadValues();

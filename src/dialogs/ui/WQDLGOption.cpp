@@ -122,7 +122,7 @@ void CWQDLGOption::ShowChoices() {
         m_values.IsEditEnabled(static_cast<WqOptionEdit>(edit)));
 }
 
-std::optional<EditRefusal> CWQDLGOption::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CWQDLGOption::DoDataExchange(bool save) {
   auto refusal = ExchangeEdits(m_edits, m_values, save);
   if (!save) ShowChoices();
   return refusal;

@@ -31,7 +31,7 @@ class CWQDLGOption : public CParameterPage {
   void OnSelchangeEutrophicationOption(int index);
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   void LoadValues();

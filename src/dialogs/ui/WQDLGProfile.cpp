@@ -100,7 +100,7 @@ void CWQDLGProfile::EnableControls() {
     EnableSeriesButton(button, series != WqProfileSeries::kVariable || variables);
 }
 
-std::optional<EditRefusal> CWQDLGProfile::DoDataExchange(bool save) {
+std::optional<ControlRefusal> CWQDLGProfile::DoDataExchange(bool save) {
   auto refusal = ExchangeEdits(m_edits, m_values, save);
   if (!save) ShowEntry(m_variableList, m_values.selected);
   return refusal;

@@ -32,7 +32,7 @@ class CWQDLGProfile : public CParameterPage {
   void OnEditSuspendedSedimentProfile();
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override;
+  std::optional<ControlRefusal> DoDataExchange(bool save) override;
 
  private:
   void LoadValues();

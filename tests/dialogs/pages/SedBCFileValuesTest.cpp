@@ -325,7 +325,7 @@ TEST_F(SedBCFileValuesTest, EditsTakeCountsInTheirRangesOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.classes) + " " + c.rows);
     CSedBCFileValues page;
-    const std::optional<SedBCRefusal> refusal = page.ReadEdits({c.classes, c.rows});
+    const std::optional<EditRefusal<SedBCEdit>> refusal = page.ReadEdits({c.classes, c.rows});
     ASSERT_EQ(refusal.has_value(), c.refused.has_value());
     if (!refusal) {
       EXPECT_EQ(page.RowCount(), 10000);

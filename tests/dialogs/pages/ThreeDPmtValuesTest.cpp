@@ -52,8 +52,8 @@ void ExpectSameFields(const SThreeDParameters& got, const SThreeDParameters& wan
 
 ThreeDEditTexts TextsOf(const C3DPmtValues& values) {
   ThreeDEditTexts texts;
-  for (const ThreeDEditInfo& info : ThreeDEdits())
-    texts[static_cast<std::size_t>(info.edit)] = values.EditText(info.edit);
+  for (const EditInfo<ThreeDEdit>& info : ThreeDEdits())
+    texts[static_cast<std::size_t>(info.edit)] = values.Text(info.edit);
   return texts;
 }
 
@@ -280,7 +280,7 @@ TEST(C3DPmtValues, EditsOutsideTheirRangesAreRefusedAndNothingIsRead) {
     values.Load(SThreeDParameters{}, settings);
     ThreeDEditTexts texts = TextsOf(values);
     // Every other edit changed as well, so a refusal that reads part of the page shows.
-    for (const ThreeDEditInfo& info : ThreeDEdits())
+    for (const EditInfo<ThreeDEdit>& info : ThreeDEdits())
       if (info.edit != ThreeDEdit::kLayers) TextOf(texts, info.edit) = "2";
     TextOf(texts, c.edit) = c.text;
 
@@ -290,10 +290,10 @@ TEST(C3DPmtValues, EditsOutsideTheirRangesAreRefusedAndNothingIsRead) {
     ASSERT_EQ(refusal.has_value(), refused);
     if (refused) {
       EXPECT_EQ(refusal->edit, c.edit);
-      EXPECT_EQ(refusal->message, c.message);
+      EXPECT_EQ(refusal->failure.message, c.message);
       EXPECT_EQ(TextsOf(values), TextsOf(before));
     } else {
-      EXPECT_EQ(std::stod(values.EditText(c.edit)), std::stod(c.text));
+      EXPECT_EQ(std::stod(values.Text(c.edit)), std::stod(c.text));
       SThreeDParameters stored;
       values.Store(stored, settings);
       if (c.edit != ThreeDEdit::kEddyViscosity) {

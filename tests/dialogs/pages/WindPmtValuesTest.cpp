@@ -101,16 +101,16 @@ TEST_F(WindPmtValuesTest, ReadingTheEditsTakesAllOrNothing) {
     std::array<std::string, 7> texts = good;
     texts[one.at] = one.text;
     CWindPmtValues before = values;
-    const auto failure = values.Read(texts);
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->first, WindEdits()[one.at].edit);
-    EXPECT_EQ(failure->second.message, one.message);
+    const auto refusal = values.ReadEdits(texts);
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->edit, WindEdits()[one.at].edit);
+    EXPECT_EQ(refusal->failure.message, one.message);
     // Nothing was taken, not even the edits above the refused one.
     EXPECT_EQ(values.windDragCoefficient, before.windDragCoefficient);
     EXPECT_EQ(values.timeOrdinates, before.timeOrdinates);
   }
 
-  EXPECT_FALSE(values.Read(good).has_value());
+  EXPECT_FALSE(values.ReadEdits(good).has_value());
   EXPECT_EQ(values.windDragCoefficient, 0.002);
   EXPECT_EQ(values.airDensity, 1.3);
   EXPECT_EQ(values.airEddyViscosity, 0.1);

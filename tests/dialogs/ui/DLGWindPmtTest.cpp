@@ -78,7 +78,7 @@ class DLGWindPmtTest : public QObject {
 
   // Every edit and both buttons enabled or not, each named when it is not.
   void VerifyControlsEnabled(bool enabled) {
-    for (const WindEditInfo& info : WindEdits())
+    for (const EditInfo<WindEdit>& info : WindEdits())
       QVERIFY2(Edit(info.edit)->isEnabled() == enabled, info.label);
     for (const WindSeries series : {WindSeries::kU, WindSeries::kV})
       QVERIFY2(Button(series)->isEnabled() == enabled, WindSeriesOf(series).label);
@@ -169,7 +169,7 @@ class DLGWindPmtTest : public QObject {
 
   void typingInAnyEditEnablesApply_data() {
     QTest::addColumn<int>("edit");
-    for (const WindEditInfo& info : WindEdits())
+    for (const EditInfo<WindEdit>& info : WindEdits())
       QTest::newRow(info.label) << static_cast<int>(info.edit);
   }
 

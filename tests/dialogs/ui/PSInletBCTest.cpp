@@ -20,12 +20,11 @@
 #include <string>
 #include <vector>
 
+#include "BoundaryCaseFolder.h"
 #include "PageControls.h"
 #include "PageTestPlatform.h"
 #include "QtTestMain.h"
 #include "RecordingSeriesEditor.h"
-#include "SettingsScope.h"
-#include "TempFolder.h"
 #include "dialogs/ui/BoundarySheetWindow.h"
 #include "dialogs/ui/DLGFlwSedBC.h"
 #include "dialogs/ui/DLGOutletBC.h"
@@ -56,8 +55,7 @@ class PSInletBCTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<CTempFolder> m_folder;
-  std::unique_ptr<CSettingsScope> m_settings;
+  std::unique_ptr<CBoundaryCaseFolder> m_case;
   std::unique_ptr<CPageTestPlatform> m_platform;
   std::unique_ptr<CNodeStringSegment> m_segment;
   std::unique_ptr<CPSInletBC> m_sheet;
@@ -82,12 +80,7 @@ class PSInletBCTest : public QObject {
 
  private slots:
   void init() {
-    m_folder = std::make_unique<CTempFolder>();
-    m_settings = std::make_unique<CSettingsScope>();
-    (*m_settings)->projectBasePath = m_folder->File("river");
-    (*m_settings)->caseNumber = 1;
-    (*m_settings)->sizeClassCount = 2;
-    fs::create_directories(m_folder->File("river_Case-1"));
+    m_case = std::make_unique<CBoundaryCaseFolder>(1);
     m_platform = std::make_unique<CPageTestPlatform>();
     m_segment = std::make_unique<CNodeStringSegment>();
     m_editor = CRecordingSeriesEditor();
@@ -99,8 +92,7 @@ class PSInletBCTest : public QObject {
     m_platform->VerifyNothingUnexpected();
     m_platform.reset();
     m_segment.reset();
-    m_settings.reset();
-    m_folder.reset();
+    m_case.reset();
   }
 
   void eachModeShowsItsOnePage_data() {
@@ -143,7 +135,8 @@ class PSInletBCTest : public QObject {
     QFETCH(int, mode);
     QFETCH(QString, optionsFile);
     QFETCH(QStringList, tabs);
-    if (!optionsFile.isEmpty()) m_folder->Write("river_Case-1/" + optionsFile.toStdString(), "1");
+    if (!optionsFile.isEmpty())
+      m_case->folder.Write("river_Case-1/" + optionsFile.toStdString(), "1");
     CPSInletBC& sheet = Open(mode);
     QCOMPARE(TabTexts(sheet), tabs);
     QCOMPARE(sheet.GetActiveIndex(), 0);
@@ -152,7 +145,7 @@ class PSInletBCTest : public QObject {
   // Reached from its tab, the page edits the inlet's chemical load on its companion string, and
   // OK still stores the inlet's flow condition.
   void theLoadsPageEditsTheInletsLoadsAndOkStoresTheInlet() {
-    m_folder->Write("river_Case-1/river.ch_opt", "1\r\n1\r\n0\r\n");
+    m_case->folder.Write("river_Case-1/river.ch_opt", "1\r\n1\r\n0\r\n");
     CProject project;
     CNodeStringGroup waterQuality("WQBNDSTRING", 1), chemical("CHBNDSTRING", 2);
     project.Boundary().m_pWaterQualityGroup = &waterQuality;
@@ -264,7 +257,7 @@ class PSInletBCTest : public QObject {
   }
 
   void aHydrographInletShowsItsHydrographAsTheSheetOpensAndOnPlot() {
-    const std::string path = m_folder->Write("river_Case-1/flood.dhg", "2\n0 5 1\n60 7 1\n");
+    const std::string path = m_case->folder.Write("river_Case-1/flood.dhg", "2\n0 5 1\n60 7 1\n");
     m_segment->kind = 1;
     m_segment->flowBCType = 3;
     m_segment->SetHydrographFile(path);
@@ -417,11 +410,11 @@ class PSInletBCTest : public QObject {
   }
 
   void anAcceptedStageHydrographLetsTidalEffectsBeToggled() {
-    const std::string picked = m_folder->Write("tide.shg", "2\n0 3.5\n3600 3.75\n");
+    const std::string picked = m_case->folder.Write("tide.shg", "2\n0 3.5\n3600 3.75\n");
     Open(kOutletMode);
     (*m_platform)->QueueFileName(picked);
     ClickButton(Radio("Stage Hydrograph"));
-    const std::string copy = m_folder->File("river_Case-1/tide.shg");
+    const std::string copy = m_case->folder.File("river_Case-1/tide.shg");
     QVERIFY(fs::exists(copy));
     QVERIFY(fs::equivalent(Edit("Stage Hydrograph")->text().toStdString(), copy));
     auto* tidal = Control<QCheckBox>("Tidal Effects");

@@ -57,7 +57,7 @@ class CountingPage : public CPropertyPage {
   void OnCancel() override { ++cancels; }
 
  protected:
-  std::optional<EditRefusal> DoDataExchange(bool save) override {
+  std::optional<ControlRefusal> DoDataExchange(bool save) override {
     if (!save) {
       edit->setText(QString::number(levels));
       return std::nullopt;
@@ -65,7 +65,7 @@ class CountingPage : public CPropertyPage {
     int value = 0;
     std::optional<ExchangeFailure> failure = ReadInteger(edit->text().toStdString(), value);
     if (!failure) failure = CheckIntegerRange(value, 2, 100);
-    if (failure) return EditRefusal{edit, failure->message};
+    if (failure) return ControlRefusal{edit, failure->message};
     levels = value;
     return std::nullopt;
   }
