@@ -261,7 +261,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_probe(m_context, m_state, *m_probeWindow),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
-  // The owner of every message box; kept as the widget it is.
+  // The main view, as the settings name it; kept as the widget it is.
   m_data.Settings().viewWindow = static_cast<QWidget*>(this);
 
   m_zoom.Register(m_router);
