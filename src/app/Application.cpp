@@ -87,7 +87,7 @@ int RunApplication(int argc, char* argv[], CPlatform* platform) {
 
   int result = 1;
   {
-    CQOVA_GUIApp application(qtPlatform ? &qtPlatform->Progress() : nullptr);
+    CQOVA_GUIApp application(qtPlatform ? &qtPlatform.value() : nullptr);
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     if (application.InitInstance(arguments)) result = QApplication::exec();
   }
@@ -95,7 +95,7 @@ int RunApplication(int argc, char* argv[], CPlatform* platform) {
   return result;
 }
 
-CQOVA_GUIApp::CQOVA_GUIApp(CQtProgress* progress) : m_progress(progress) {
+CQOVA_GUIApp::CQOVA_GUIApp(CQtPlatform* qtPlatform) : m_qtPlatform(qtPlatform) {
   g_application = this;
   InstallTimeSeriesEditor(&m_seriesEditor);
 }
@@ -112,8 +112,9 @@ CQOVA_GUIApp* CQOVA_GUIApp::Instance() { return g_application; }
 bool CQOVA_GUIApp::InitInstance(const std::vector<std::string>& arguments) {
   m_recentFiles.ReadList();
 
-  m_frame = std::make_unique<CMainFrame>(m_progress);
+  m_frame = std::make_unique<CMainFrame>(m_qtPlatform ? &m_qtPlatform->Progress() : nullptr);
   CQOVA_GUIView* view = m_frame->GetView();
+  if (m_qtPlatform) m_qtPlatform->SetDialogParent(view);
   m_document.SetView(view);
   m_document.SetSaveShownProject([view] { view->WriteOpenProjectFile(); });
   m_document.SetGeometryReads(&view->Projects().GeometryReads());

@@ -15,7 +15,7 @@
 
 class CCommandRouter;
 class CMainFrame;
-class CQtProgress;
+class CQtPlatform;
 class QPrinter;
 struct CPlatform;
 
@@ -41,9 +41,9 @@ class CQOVA_GUIApp : public QObject {
   static constexpr int kFirstRecentFile = 57616;  // to 57619
   static constexpr int kAppExit = 57665;
 
-  // progress: the Qt progress service, which shows its bar in the frame's status bar; null
-  // under another platform.
-  explicit CQOVA_GUIApp(CQtProgress* progress = nullptr);
+  // qtPlatform: the Qt services, whose progress bar shows in the frame's status bar and whose
+  // dialogs belong to the main view; null under another platform.
+  explicit CQOVA_GUIApp(CQtPlatform* qtPlatform = nullptr);
   ~CQOVA_GUIApp() override;
   CQOVA_GUIApp(const CQOVA_GUIApp&) = delete;
   CQOVA_GUIApp& operator=(const CQOVA_GUIApp&) = delete;
@@ -85,7 +85,7 @@ class CQOVA_GUIApp : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  CQtProgress* m_progress;
+  CQtPlatform* m_qtPlatform;
   // Installed for the pages' series buttons while the application exists.
   CSpreadSheetEditor m_seriesEditor;
   CRecentFileList m_recentFiles;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDockWidget>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSlider>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -324,6 +326,22 @@ bool CMainFrame::IsBarShown(int barId) const {
 
 void CMainFrame::ShowControlBar(int barId, bool show) {
   if (QWidget* bar = Bar(barId)) bar->setVisible(show);
+}
+
+CGraph2DZYX* CMainFrame::XYPlotGraph() const {
+  return m_wndXYPlot ? m_wndXYPlot->Graph() : nullptr;
+}
+
+IPlaneBarHost* CMainFrame::PlotControlBar() const { return m_wnd3DPlotControlBar; }
+
+int CMainFrame::ChooseXYDataType(int index) {
+  if (!g_comboDataType || g_comboDataType->count() <= index) return -1;
+  g_comboDataType->setCurrentIndex(index);
+  return g_comboDataType->currentIndex();
+}
+
+void CMainFrame::EnableSectionSlider(bool enabled) {
+  if (g_sliderSection) g_sliderSection->setEnabled(enabled);
 }
 
 QLabel* CMainFrame::Pane(int index) const {

@@ -3,7 +3,7 @@
 // its five panes, and the docking panels. Menus and toolbars are built from the command
 // catalogue; every command goes to the view's router, in which the frame registers its own bar
 // toggles. The frame shows the tree's and the bars' pop-up menus, and keeps the bars' layout in
-// the profile between runs.
+// the profile between runs. The view reaches the frame as its IFrameBars.
 
 #include <QMainWindow>
 #include <QString>
@@ -11,6 +11,8 @@
 #include <map>
 #include <memory>
 #include <vector>
+
+#include "view/ui/FrameBars.h"
 
 class CCommandActions;
 class CControlToolBar;
@@ -23,7 +25,7 @@ class QLabel;
 class QMenu;
 class QToolBar;
 
-class CMainFrame : public QMainWindow {
+class CMainFrame : public QMainWindow, public IFrameBars {
   Q_OBJECT
 
  public:
@@ -35,8 +37,8 @@ class CMainFrame : public QMainWindow {
   CQOVA_GUIView* GetView() const { return m_view; }
 
   // Pane 3: what lies under the cursor. Pane 4: the case and run shown, as wide as they need.
-  void SetCursorPaneText(const QString& text);
-  void SetCasePaneText(const QString& text);
+  void SetCursorPaneText(const QString& text) override;
+  void SetCasePaneText(const QString& text) override;
   QLabel* Pane(int index) const;
 
   // True when the layout saved in the profile section is whole and names only bars this frame
@@ -45,8 +47,15 @@ class CMainFrame : public QMainWindow {
 
   // A bar, panel or the status bar by its window id; null for an unknown id.
   QWidget* Bar(int barId) const;
-  bool IsBarShown(int barId) const;
-  void ShowControlBar(int barId, bool show);
+  bool IsBarShown(int barId) const override;
+  void ShowControlBar(int barId, bool show) override;
+
+  // IFrameBars: the XY Plot panel's graph, the 3D Plot Control bar and the cross-section bar's
+  // data types and slider.
+  CGraph2DZYX* XYPlotGraph() const override;
+  IPlaneBarHost* PlotControlBar() const override;
+  int ChooseXYDataType(int index) override;
+  void EnableSectionSlider(bool enabled) override;
 
   // Brings up the pop-up menu a right click at `globalPos` calls for.
   void OnContextMenu(const QPoint& globalPos);

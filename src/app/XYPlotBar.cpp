@@ -1,6 +1,6 @@
 #include "app/XYPlotBar.h"
 
-#include "app/Graph2DZYX.h"
+#include "dialogs/ui/Graph2DZYX.h"
 
 CXYPlotBar::CXYPlotBar(const QString& title, int barId, QWidget* parent)
     : QDockWidget(title, parent), m_barId(barId) {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "dialogs/BoundaryDialogsHost.h"
+#include "dialogs/ParameterSheetHost.h"
 #include "dialogs/pages/ParameterSheetPlan.h"
 #include "formats/CaseInfoFile.h"
 #include "formats/ModelParameterSet.h"
@@ -11,8 +13,6 @@
 #include "platform/Platform.h"
 #include "project/CaseFolders.h"
 #include "project/Project.h"
-#include "view/BoundaryDialogsHost.h"
-#include "view/ParameterSheetHost.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "dialogs/Graph2D.h"
 #include "io/NumberFormat.h"
 #include "io/TextFields.h"
 #include "model/Field.h"
 #include "model/Variable.h"
-#include "view/Graph2D.h"
 
 namespace {
 

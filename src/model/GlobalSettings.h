@@ -43,7 +43,7 @@ class CGlobalSettings {
   int sedimentResultStage;
   unsigned int displayListBase = 0;
   std::string projectBasePath;
-  void* viewWindow = nullptr;  // owner of message boxes (a QWidget in the program)
+  void* viewWindow = nullptr;  // the main view (a QWidget in the program)
   double criticalDepth;
   int extentValid;
   int clientWidth = 0, clientHeight = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <future>
 #include <span>
 #include <utility>
@@ -11,44 +10,24 @@
 #include "model/CaseData.h"
 #include "platform/ProgressBar.h"
 #include "project/CaseMesh.h"
+#include "project/FlowVariables.h"
 #include "project/ProjectFileSupport.h"
 
+using namespace FlowVariable;
+
 namespace {
-
-constexpr double kGravity = 9.8;
-
-// The flow variables in the order they are made, each under its id; the id is also the
-// variable's slot in the case's variable table (all but the initial bed, which has none).
-enum FlowVariable : int {
-  kInitialBed,
-  kWaterSurface,
-  kWaterDepth,
-  kVelocityU,
-  kVelocityV,
-  kVelocityMagnitude,
-  kDischargeU,
-  kDischargeV,
-  kDischargeTotal,
-  kShearX,
-  kShearY,
-  kShearTotal,
-  kEddyViscosity,
-  kFroudeNumber,
-  kFlowBedElevation,
-  kBankX,
-  kBankY,
-  kFlowVariableCount
-};
 
 // U, V, E, WS, ZB, TX and TY come from the file as arrays of their own.
 constexpr int kFileColumnCount = 7;
 
+// The flow variables by FlowVariable::Id, each under its id; the id is also the variable's slot
+// in the case's variable table (all but the initial bed, which has none).
 struct FlowVariableName {
   const char* name;
   int id;
 };
 
-constexpr std::array<FlowVariableName, kFlowVariableCount> kFlowVariables = {{
+constexpr std::array<FlowVariableName, kCount> kFlowVariables = {{
     {"IniBed", 49},
     {"Water Surface", 6},
     {"Water Depth", 7},
@@ -67,19 +46,6 @@ constexpr std::array<FlowVariableName, kFlowVariableCount> kFlowVariables = {{
     {"Bank_X", 26},
     {"Bank_Y", 27},
 }};
-
-// The thirteen values derived per node, Water Surface to Froude Number.
-constexpr int kFirstDerived = kWaterSurface;
-constexpr int kDerivedCount = kFroudeNumber - kWaterSurface + 1;
-
-struct Range {
-  double min = CVariable::kEmptyMin;
-  double max = CVariable::kEmptyMax;
-  void Widen(double value) {
-    min = std::min(min, value);
-    max = std::max(max, value);
-  }
-};
 
 std::vector<std::uint8_t> WetNodes(const CMeshBlock& mesh) {
   std::vector<std::uint8_t> wet(mesh.Nodes().size());
@@ -133,7 +99,7 @@ int CCaseFlowResults::FreshArraysNeeded(const CDataSet& data, std::size_t count)
     const CVariable* old = data.PeekVariable(entry.name);
     if (old && old->GetValues().size() == count) ++replaced;
   }
-  return std::max(0, kFlowVariableCount - kFileColumnCount - replaced);
+  return std::max(0, kCount - kFileColumnCount - replaced);
 }
 
 std::vector<CVariable::Values> CCaseFlowResults::TakeReplacedValues(CDataSet& data,
@@ -157,60 +123,25 @@ void CCaseFlowResults::Commit(FlowResultsContent& flow, const std::vector<std::u
   // variables they replace, which a reload then never has to ask the system for.
   std::vector<CVariable::Values> spare = TakeReplacedValues(data, count);
   for (CVariable::Values& array : fresh) spare.push_back(std::move(array));
-  std::array<CVariable::Values, kFlowVariableCount> values;
-  values[kWaterSurface] = std::move(flow.waterSurface);
-  values[kVelocityU] = std::move(flow.u);
-  values[kVelocityV] = std::move(flow.v);
-  values[kShearX] = std::move(flow.shearX);
-  values[kShearY] = std::move(flow.shearY);
-  values[kEddyViscosity] = std::move(flow.eddyViscosity);
-  values[kFlowBedElevation] = std::move(flow.bedElevation);
-  for (int v = 0; v < kFlowVariableCount; ++v) {
-    if (values[v].size() == count) continue;
-    if (!spare.empty()) {
-      values[v] = std::move(spare.back());
-      spare.pop_back();
-    }
-    // Appended node by node below, so that new memory is written once, never zeroed first.
-    values[v].clear();
-    values[v].reserve(count);
+  FlowValues frame;
+  frame[kWaterSurface] = std::move(flow.waterSurface);
+  frame[kVelocityU] = std::move(flow.u);
+  frame[kVelocityV] = std::move(flow.v);
+  frame[kShearX] = std::move(flow.shearX);
+  frame[kShearY] = std::move(flow.shearY);
+  frame[kEddyViscosity] = std::move(flow.eddyViscosity);
+  frame[kFlowBedElevation] = std::move(flow.bedElevation);
+  for (CVariable::Values& array : frame) {
+    if (array.size() == count || spare.empty()) continue;
+    array = std::move(spare.back());
+    spare.pop_back();
   }
   spare.clear();
-
-  // Dead nodes hold zeros in every column, which give zeros for every derived value too.
-  const double* surface = values[kWaterSurface].data();
-  const double* velocityU = values[kVelocityU].data();
-  const double* velocityV = values[kVelocityV].data();
-  const double* shearX = values[kShearX].data();
-  const double* shearY = values[kShearY].data();
-  const double* bedElevation = values[kFlowBedElevation].data();
-  std::array<Range, kDerivedCount + 1> wetRange;  // the derived values, then the bed
-  Range activeBed;
-  for (std::size_t n = 0; n < count; ++n) {
-    const double u = velocityU[n], v = velocityV[n], bed = bedElevation[n];
-    const double depth = surface[n] - bed;
-    const double magnitude = std::sqrt(u * u + v * v);
-    const double qx = depth * u, qy = depth * v;
-    const double tx = shearX[n], ty = shearY[n];
-    values[kInitialBed].push_back(bed);
-    values[kWaterDepth].push_back(depth);
-    values[kVelocityMagnitude].push_back(magnitude);
-    values[kDischargeU].push_back(qx);
-    values[kDischargeV].push_back(qy);
-    values[kDischargeTotal].push_back(std::sqrt(qx * qx + qy * qy));
-    values[kShearTotal].push_back(std::sqrt(tx * tx + ty * ty));
-    values[kFroudeNumber].push_back(depth > 0.0 ? magnitude / std::sqrt(kGravity * std::abs(depth))
-                                                : 0.0);
-    values[kBankX].push_back(0.0);
-    values[kBankY].push_back(0.0);
-    if (!wet[n]) continue;
-    activeBed.Widen(bed);
-    if (depth > 0.0) {
-      for (int d = 0; d < kDerivedCount; ++d) wetRange[d].Widen(values[kFirstDerived + d][n]);
-      wetRange[kDerivedCount].Widen(bed);
-    }
-  }
+  DerivedFlow derived = DeriveFlowVariables(std::move(frame), wet);
+  FlowValues& values = derived.values;
+  const FlowRanges& ranges = derived.ranges;
   {
+    const CVariable::Values& bedElevation = values[kFlowBedElevation];
     CMeshNodeEdit nodes = mesh.EditNodes();
     for (std::size_t n = 0; n < count; ++n)
       if (wet[n]) nodes[n].z = bedElevation[n];
@@ -220,13 +151,13 @@ void CCaseFlowResults::Commit(FlowResultsContent& flow, const std::vector<std::u
   std::vector<CVariable*>& table = m_caseMesh.m_pHistoryVariables;
   if (table.size() < static_cast<std::size_t>(CCaseMesh::kHistoryVariableSlots))
     table.resize(CCaseMesh::kHistoryVariableSlots, nullptr);
-  for (int v = 0; v < kFlowVariableCount; ++v) {
+  for (int v = 0; v < kCount; ++v) {
     const FlowVariableName& entry = kFlowVariables[v];
     data.AddVariable(entry.name, entry.id, ni, nj, 1, std::move(values[v]));
     CVariable* added = data.PeekVariable(entry.name);
     if (v != kInitialBed) table[static_cast<std::size_t>(entry.id)] = added;
-    if (v >= kFirstDerived && v < kFirstDerived + kDerivedCount) {
-      const Range& range = wetRange[v - kFirstDerived];
+    if (v >= kWaterSurface && v <= kFroudeNumber) {
+      const FlowRange& range = ranges.underWater[v];
       added->SetTime(flow.header.time);
       added->SetXYPair(range.min, range.max);
       added->SetRange(range.min, range.max);
@@ -234,10 +165,10 @@ void CCaseFlowResults::Commit(FlowResultsContent& flow, const std::vector<std::u
     } else if (v == kFlowBedElevation || v == kInitialBed) {
       // Both ranges as storing every active node's bed would widen them; the flow bed shows
       // the wet nodes' range besides.
-      added->SetXYPair(activeBed.min, activeBed.max);
-      added->SetRange(activeBed.min, activeBed.max);
+      added->SetXYPair(ranges.wetBed.min, ranges.wetBed.max);
+      added->SetRange(ranges.wetBed.min, ranges.wetBed.max);
       if (v == kFlowBedElevation) {
-        const Range& range = wetRange[kDerivedCount];
+        const FlowRange& range = ranges.underWater[kFlowBedElevation];
         added->SetXYPair(range.min, range.max);
         added->SetInitialRange(range.min, range.max);
       }

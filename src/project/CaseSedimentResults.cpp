@@ -12,7 +12,6 @@
 #include "model/GlobalSettings.h"
 #include "platform/ProgressBar.h"
 #include "project/CaseMesh.h"
-#include "project/Project.h"
 #include "project/ProjectFileSupport.h"
 
 namespace {
@@ -95,14 +94,15 @@ void Pass(const std::vector<int>& nodes, int ni, int nj, CProgressBar& progress,
 
 }  // namespace
 
-CCaseSedimentResults::CCaseSedimentResults(CProject& project, const CModelParameterSet* parameters)
-    : m_project(project), m_parameters(parameters) {}
+CCaseSedimentResults::CCaseSedimentResults(CCaseMesh& caseMesh, CCaseDataList* store,
+                                           const CModelParameterSet* parameters)
+    : m_caseMesh(caseMesh), m_store(store), m_parameters(parameters) {}
 
-int CCaseSedimentResults::LoadSedimentResults(const std::string& path) {
-  CWaitCursor wait;
-  CCaseMesh& caseMesh = m_project.CaseMesh();
-  const CMeshBlock* mesh = caseMesh.m_pMesh;
-  if (!mesh || !caseMesh.m_pMeshData || mesh->ni != caseMesh.m_nI || mesh->nj != caseMesh.m_nJ)
+int CCaseSedimentResults::LoadSedimentResults(
+    const std::string& path, const std::function<int(const std::string&)>& loadBed) {
+  const CMeshBlock* mesh = m_caseMesh.m_pMesh;
+  if (!mesh || !m_caseMesh.m_pMeshData || mesh->ni != m_caseMesh.m_nI ||
+      mesh->nj != m_caseMesh.m_nJ)
     return Refuse();
   // Everything is checked before anything changes: the bed beside the results, then the whole
   // results file against the bed's classes. The bed is read (and may ask its question) only
@@ -114,27 +114,25 @@ int CCaseSedimentResults::LoadSedimentResults(const std::string& path) {
   const FileRead<SedimentResultsContent> read =
       ReadSedimentResultsFile(path, {mesh->ni, mesh->nj, wet, *bedClasses});
   if (!ReportFileOutcome(read.outcome)) return 0;
-  if (!m_project.LoadBedProperties(bedPath)) return 0;
+  if (!loadBed(bedPath)) return 0;
   // The bed loader gives the class count read above; should the bed have changed since, the
   // results no longer fit it and are not taken.
-  if (caseMesh.m_nSizeClasses != read.record.header.classes) return Refuse();
+  if (m_caseMesh.m_nSizeClasses != read.record.header.classes) return Refuse();
   Commit(read.record);
-  m_project.RebuildDataTree();
   return 1;
 }
 
 void CCaseSedimentResults::Commit(const SedimentResultsContent& results) {
-  CCaseMesh& caseMesh = m_project.CaseMesh();
-  CDataSet& data = *caseMesh.m_pMeshData;
+  CDataSet& data = *m_caseMesh.m_pMeshData;
   const SedimentResultsHeader& header = results.header;
-  const int ni = caseMesh.m_nI, nj = caseMesh.m_nJ;
+  const int ni = m_caseMesh.m_nI, nj = m_caseMesh.m_nJ;
   const int classes = header.classes;
   // The layers are the bed's: the file's count only drove its reading, and the bed-component
   // table and the layer fields are sized by the bed.
-  const int layers = caseMesh.m_nBedLayers;
-  caseMesh.m_dCurrentTime = header.time;
-  caseMesh.m_nTransportMode = header.transportMode;
-  caseMesh.m_dMinLayerThickness = m_parameters ? m_parameters->minThickness : header.minThickness;
+  const int layers = m_caseMesh.m_nBedLayers;
+  m_caseMesh.m_dCurrentTime = header.time;
+  m_caseMesh.m_nTransportMode = header.transportMode;
+  m_caseMesh.m_dMinLayerThickness = m_parameters ? m_parameters->minThickness : header.minThickness;
   if (g_pGlobalSettings) g_pGlobalSettings->sedimentResultOption = header.transportMode;
 
   for (const char* name : {kBedElevation, kBedChange, kD50, kSuspendedLoad, kBedLoad})
@@ -150,7 +148,7 @@ void CCaseSedimentResults::Commit(const SedimentResultsContent& results) {
   data.AddField(kSuspendedFractions, kSuspendedFractionsId, classes, ni, nj, 1);
   data.AddField(kBedLoadFractions, kBedLoadFractionsId, classes, ni, nj, 1);
 
-  std::vector<CVariable*>& slots = caseMesh.m_pHistoryVariables;
+  std::vector<CVariable*>& slots = m_caseMesh.m_pHistoryVariables;
   if (slots.size() < static_cast<std::size_t>(CCaseMesh::kHistoryVariableSlots))
     slots.resize(CCaseMesh::kHistoryVariableSlots, nullptr);
   CVariable* bedElevation = slots[kBedElevationId] = data.GetVariable(kBedElevation);
@@ -165,11 +163,11 @@ void CCaseSedimentResults::Commit(const SedimentResultsContent& results) {
   CField* composition = data.GetField(kFinalComposition);
   CField* bedLoadFractions = data.GetField(kBedLoadFractions);
   CField* suspendedFractions = data.GetField(kSuspendedFractions);
-  std::vector<CVariable*>& table = caseMesh.m_pBedComponents;
+  std::vector<CVariable*>& table = m_caseMesh.m_pBedComponents;
   const auto link = [&](CField* field, int first) {
     for (int c = 0; c < classes; ++c) {
       CVariable* component = field->GetComponent(c);
-      component->SetSourceName(caseMesh.m_strMeshName);
+      component->SetSourceName(m_caseMesh.m_strMeshName);
       component->SetName("Class " + std::to_string(c + 1));
       component->SetTime(header.time);
       const std::size_t entry = static_cast<std::size_t>(first) + c;
@@ -213,20 +211,19 @@ int CCaseSedimentResults::SaveSedimentResults(const std::string& path, const std
 }
 
 int CCaseSedimentResults::WriteFullFile(const std::string& path, const std::string& baseName) {
-  CCaseDataList* store = m_project.GetDataStore();
-  CMeshBlock* mesh = NamedMeshBlock(store, baseName);
-  CDataSet* data = NamedDataSet(store, baseName);
+  CMeshBlock* mesh = NamedMeshBlock(m_store, baseName);
+  CDataSet* data = NamedDataSet(m_store, baseName);
   if (!mesh || !data) return 0;
-  CCaseMesh& caseMesh = m_project.CaseMesh();
-  caseMesh.m_pMesh = mesh;
-  caseMesh.m_pMeshData = data;
+  m_caseMesh.m_pMesh = mesh;
+  m_caseMesh.m_pMeshData = data;
 
   SedimentResultsContent content;
-  content.header = {caseMesh.m_dCurrentTime, caseMesh.m_nTransportMode,
-                    caseMesh.m_dMinLayerThickness, caseMesh.m_nBedLayers, caseMesh.m_nSizeClasses};
+  content.header = {m_caseMesh.m_dCurrentTime, m_caseMesh.m_nTransportMode,
+                    m_caseMesh.m_dMinLayerThickness, m_caseMesh.m_nBedLayers,
+                    m_caseMesh.m_nSizeClasses};
   // The settings' copy of the mode decides the loads written, as the Variable View shows them.
   const int mode =
-      g_pGlobalSettings ? g_pGlobalSettings->sedimentResultOption : caseMesh.m_nTransportMode;
+      g_pGlobalSettings ? g_pGlobalSettings->sedimentResultOption : m_caseMesh.m_nTransportMode;
   content.bedLoad = CarriesBedLoad(mode);
   content.suspendedLoad = CarriesSuspendedLoad(mode);
   const int ni = mesh->ni, nj = mesh->nj, nodes = ni * nj;

@@ -361,11 +361,18 @@ int CProject::SaveFlowResults(const std::string& path, const std::string& meshNa
 }
 
 int CProject::LoadSedimentResults(const std::string& path, const std::string& /*basePath*/) {
-  return CCaseSedimentResults(*this, m_pModelParameters.get()).LoadSedimentResults(path);
+  // Over the whole load, the Variable View's new tree included.
+  CWaitCursor wait;
+  const auto loadBed = [this](const std::string& bedPath) { return LoadBedProperties(bedPath); };
+  if (!CCaseSedimentResults(m_caseMesh, m_pDataStore, m_pModelParameters.get())
+           .LoadSedimentResults(path, loadBed))
+    return 0;
+  RebuildDataTree();
+  return 1;
 }
 
 int CProject::SaveSedimentResults(const std::string& path, const std::string& baseName, int reset) {
-  return CCaseSedimentResults(*this, m_pModelParameters.get())
+  return CCaseSedimentResults(m_caseMesh, m_pDataStore, m_pModelParameters.get())
       .SaveSedimentResults(path, baseName, reset);
 }
 

@@ -1,5 +1,6 @@
 #include "view/BoundaryCommands.h"
 
+#include "dialogs/BoundaryDialogsHost.h"
 #include "io/Paths.h"
 #include "model/CaseData.h"
 #include "model/DataSet.h"
@@ -7,7 +8,6 @@
 #include "model/NodeStringSegment.h"
 #include "project/Project.h"
 #include "project/ProjectList.h"
-#include "view/BoundaryDialogsHost.h"
 #include "view/ViewContext.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "dialogs/ParameterSheetHost.h"
 #include "dialogs/pages/ParameterSheetPlan.h"
 #include "formats/FlowHistoryScan.h"
 #include "formats/GeometryFile.h"
@@ -18,7 +19,6 @@
 #include "project/TreeClickRules.h"
 #include "view/CommandRouter.h"
 #include "view/CommandUpdates.h"
-#include "view/ParameterSheetHost.h"
 #include "view/ViewContext.h"
 #include "view/ViewProject.h"
 #include "view/ViewState.h"

@@ -7,7 +7,7 @@
 
 #include "PanelFill.h"
 #include "QtTestMain.h"
-#include "app/Graph2DZYX.h"
+#include "dialogs/ui/Graph2DZYX.h"
 
 class XYPlotBarTest : public QObject {
   Q_OBJECT

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/BoundaryDialogsHost.h"
+#include "dialogs/ParameterSheetHost.h"
 #include "formats/ModelParameterSet.h"
 #include "model/NodeStringGroup.h"
-#include "view/BoundaryDialogsHost.h"
-#include "view/ParameterSheetHost.h"
 
 class CRecordingCaseDialogs : public IBoundaryDialogsHost, public IParameterSheetHost {
  public:

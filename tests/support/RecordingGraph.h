@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "view/Graph2D.h"
+#include "dialogs/Graph2D.h"
 
 class CRecordingGraph : public IGraph2D {
  public:

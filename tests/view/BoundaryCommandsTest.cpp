@@ -11,10 +11,10 @@
 
 #include "BoundaryListCase.h"
 #include "SettingsScope.h"
+#include "dialogs/BoundaryDialogsHost.h"
 #include "model/DataSet.h"
 #include "model/GlobalSettings.h"
 #include "project/ProjectList.h"
-#include "view/BoundaryDialogsHost.h"
 #include "view/ViewContext.h"
 
 namespace {

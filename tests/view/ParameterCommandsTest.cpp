@@ -16,6 +16,7 @@
 #include "SettingsScope.h"
 #include "TempFolder.h"
 #include "TestPlatform.h"
+#include "dialogs/ParameterSheetHost.h"
 #include "formats/ModelParameterSet.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
@@ -23,7 +24,6 @@
 #include "project/ProjectList.h"
 #include "project/TreeClickRules.h"
 #include "view/CommandRouter.h"
-#include "view/ParameterSheetHost.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 

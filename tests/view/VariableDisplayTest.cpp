@@ -11,6 +11,7 @@
 
 #include "FixedAdvanceFonts.h"
 #include "SettingsWindow.h"
+#include "dialogs/GraphModel.h"
 #include "model/CaseData.h"
 #include "model/DataSet.h"
 #include "model/Field.h"
@@ -23,7 +24,6 @@
 #include "render/Scene.h"
 #include "render/TextLabel.h"
 #include "render/TextLabelList.h"
-#include "view/GraphModel.h"
 #include "view/VariableDisplayHost.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/Graph2DZYX.h"
 #include "dialogs/ui/DialogUnits.h"
+#include "dialogs/ui/Graph2DZYX.h"
 #include "dialogs/ui/GridKeyRule.h"
 #include "dialogs/ui/PropertySheet.h"
 #include "dialogs/ui/SpreadSheetModel.h"

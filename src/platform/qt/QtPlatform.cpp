@@ -16,18 +16,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "model/GlobalSettings.h"
-
 namespace {
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
-
-// Message boxes and dialogs belong to the main view's window.
-QWidget* OwnerWindow() {
-  if (g_pGlobalSettings && g_pGlobalSettings->viewWindow)
-    return static_cast<QWidget*>(g_pGlobalSettings->viewWindow);
-  return QApplication::activeWindow();
-}
 
 QMessageBox::StandardButtons ToQtButtons(MessageButtons buttons) {
   switch (buttons) {
@@ -92,10 +83,16 @@ QString ToQtFileFilter(const std::string& filter) {
   return filters.join(";;");
 }
 
+void CQtOwnedDialogs::SetDialogParent(QWidget* parent) { m_parent = parent; }
+
+QWidget* CQtOwnedDialogs::DialogParent() const {
+  return m_parent ? m_parent.data() : QApplication::activeWindow();
+}
+
 MessageAnswer CQtMessageBoxes::Show(const std::string& text, const std::string& caption,
                                     MessageButtons buttons, MessageIcon icon) {
   QMessageBox box(ToQtIcon(icon), ToQString(caption), ToQString(text), ToQtButtons(buttons),
-                  OwnerWindow());
+                  DialogParent());
   return FromQtButton(box.exec());
 }
 
@@ -111,9 +108,8 @@ QString StartPath(const FileDialogRequest& request) {
 }
 
 std::optional<std::string> RunFileDialog(const FileDialogRequest& request,
-                                         QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(OwnerWindow(), ToQString(request.title), QString(),
-                     ToQtFileFilter(request.filter));
+                                         QFileDialog::AcceptMode mode, QWidget* parent) {
+  QFileDialog dialog(parent, ToQString(request.title), QString(), ToQtFileFilter(request.filter));
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                      : QFileDialog::AnyFile);
@@ -130,11 +126,11 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& request,
 }  // namespace
 
 std::optional<std::string> CQtFileDialogs::OpenFile(const FileDialogRequest& request) {
-  return RunFileDialog(request, QFileDialog::AcceptOpen);
+  return RunFileDialog(request, QFileDialog::AcceptOpen, DialogParent());
 }
 
 std::optional<std::string> CQtFileDialogs::SaveFile(const FileDialogRequest& request) {
-  return RunFileDialog(request, QFileDialog::AcceptSave);
+  return RunFileDialog(request, QFileDialog::AcceptSave, DialogParent());
 }
 
 QColor ToQColor(int packed) {
@@ -146,7 +142,7 @@ int ToPackedColour(const QColor& colour) {
 }
 
 std::optional<int> CQtColourDialogs::ChooseColour(int initial) {
-  const QColor chosen = QColorDialog::getColor(ToQColor(initial), OwnerWindow());
+  const QColor chosen = QColorDialog::getColor(ToQColor(initial), DialogParent());
   if (!chosen.isValid()) return std::nullopt;
   return ToPackedColour(chosen);
 }
@@ -360,3 +356,9 @@ CQtPlatform::CQtPlatform() {
 }
 
 CQtPlatform::~CQtPlatform() { g_pPlatform = m_previous; }
+
+void CQtPlatform::SetDialogParent(QWidget* parent) {
+  m_messageBoxes.SetDialogParent(parent);
+  m_fileDialogs.SetDialogParent(parent);
+  m_colourDialogs.SetDialogParent(parent);
+}

@@ -22,19 +22,30 @@ QString ToQtFileFilter(const std::string& filter);
 QColor ToQColor(int packed);
 int ToPackedColour(const QColor& colour);
 
-class CQtMessageBoxes : public IMessageBoxes {
+// Message boxes and dialogs that belong to a window: the one the program names (its main view),
+// else the active window.
+class CQtOwnedDialogs {
+ public:
+  void SetDialogParent(QWidget* parent);
+  QWidget* DialogParent() const;
+
+ private:
+  QPointer<QWidget> m_parent;
+};
+
+class CQtMessageBoxes : public IMessageBoxes, public CQtOwnedDialogs {
  public:
   MessageAnswer Show(const std::string& text, const std::string& caption, MessageButtons buttons,
                      MessageIcon icon) override;
 };
 
-class CQtFileDialogs : public IFileDialogs {
+class CQtFileDialogs : public IFileDialogs, public CQtOwnedDialogs {
  public:
   std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
 };
 
-class CQtColourDialogs : public IColourDialogs {
+class CQtColourDialogs : public IColourDialogs, public CQtOwnedDialogs {
  public:
   std::optional<int> ChooseColour(int initial) override;
 };
@@ -130,6 +141,9 @@ class CQtPlatform {
   CQtPlatform& operator=(const CQtPlatform&) = delete;
 
   CQtProgress& Progress() { return m_progress; }
+  // The window message boxes and dialogs belong to, as long as it lives; the program names its
+  // main view once the view is made.
+  void SetDialogParent(QWidget* parent);
 
  private:
   CQtMessageBoxes m_messageBoxes;

@@ -3,7 +3,7 @@
 // inlet or outlet sheet, the boundary list (whose "Edit BC" comes back here for its sheet) and
 // the point-discharge dialog.
 
-#include "view/BoundaryDialogsHost.h"
+#include "dialogs/BoundaryDialogsHost.h"
 
 class QWidget;
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-#include "view/ParameterSheetHost.h"
+#include "dialogs/ParameterSheetHost.h"
 
 class QWidget;
 

@@ -1,20 +1,15 @@
 #include "view/ui/QOVA_GUIView.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QOpenGLContext>
 #include <QResizeEvent>
-#include <QSlider>
 #include <QTimer>
 #include <QWindow>
 #include <array>
 #include <cmath>
 #include <utility>
 
-#include "app/ControlToolBar.h"
-#include "app/Graph2DZYX.h"
-#include "app/MainFrame.h"
-#include "app/XYPlotBar.h"
+#include "dialogs/ui/Graph2DZYX.h"
 #include "dialogs/ui/PSDisplayPmt.h"
 #include "model/GlobalSettings.h"
 #include "model/TreeControl.h"
@@ -33,6 +28,7 @@
 #include "view/WindowProjection.h"
 #include "view/ui/BoundaryDialogsWindow.h"
 #include "view/ui/CursorPictures.h"
+#include "view/ui/FrameBars.h"
 #include "view/ui/ParameterSheetWindow.h"
 #include "view/ui/PictureBuffer.h"
 #include "view/ui/ProbeWindow.h"
@@ -97,18 +93,20 @@ class CQOVA_GUIView::CVariableDisplayWindow : public IVariableDisplayHost {
   }
   void OnPlaneIJ() override { m_view.m_router.Execute(kPlaneIJCommand); }
   void SetPlaneSliderPosition(int position) override {
-    if (g_sliderPlane) g_sliderPlane->setValue(position);
+    if (PlaneBar()) PlaneBar()->SetPlaneSliderPos(position);
   }
   void OnChangePlaneNumber() override { m_view.m_router.Execute(kPlaneNumberCommand); }
   void SetPlaneNameText(const std::string& text) override {
-    if (g_editPlaneName) g_editPlaneName->setText(QString::fromStdString(text));
+    if (PlaneBar()) PlaneBar()->SetPlaneNameText(text);
   }
   void Redraw() override { m_view.OnDraw(); }
 
  private:
   CGraph2DZYX* Graph() const {
-    CMainFrame* frame = m_view.m_pMainFrame;
-    return frame && frame->m_wndXYPlot ? frame->m_wndXYPlot->Graph() : nullptr;
+    return m_view.m_pMainFrame ? m_view.m_pMainFrame->XYPlotGraph() : nullptr;
+  }
+  IPlaneBarHost* PlaneBar() const {
+    return m_view.m_pMainFrame ? m_view.m_pMainFrame->PlotControlBar() : nullptr;
   }
 
   CQOVA_GUIView& m_view;
@@ -152,8 +150,7 @@ class CQOVA_GUIView::CProjectWindow : public IProjectHost {
     if (m_view.m_pMainFrame) m_view.m_pMainFrame->SetCursorPaneText(QString::fromStdString(text));
   }
   void ResetXYPlot() override {
-    CMainFrame* frame = m_view.m_pMainFrame;
-    CGraph2DZYX* graph = frame && frame->m_wndXYPlot ? frame->m_wndXYPlot->Graph() : nullptr;
+    CGraph2DZYX* graph = m_view.m_pMainFrame ? m_view.m_pMainFrame->XYPlotGraph() : nullptr;
     if (!graph) return;
     graph->ClearGraph();
     graph->InvokeMethod49();
@@ -264,7 +261,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_probe(m_context, m_state, *m_probeWindow),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
-  // The owner of every message box; kept as the widget it is.
+  // The main view, as the settings name it; kept as the widget it is.
   m_data.Settings().viewWindow = static_cast<QWidget*>(this);
 
   m_zoom.Register(m_router);
@@ -320,9 +317,9 @@ CQOVA_GUIView::~CQOVA_GUIView() {
   if (context()) disconnect(context(), nullptr, this, nullptr);
 }
 
-void CQOVA_GUIView::SetMainFrame(CMainFrame* frame) {
+void CQOVA_GUIView::SetMainFrame(IFrameBars* frame) {
   m_pMainFrame = frame;
-  m_planeCommands.SetHosts(frame ? frame->m_wnd3DPlotControlBar : nullptr, this);
+  m_planeCommands.SetHosts(frame ? frame->PlotControlBar() : nullptr, this);
 }
 
 void CQOVA_GUIView::SetTreeClickHandler(std::function<void()> handler) {

@@ -39,12 +39,12 @@
 #include "view/ZoomCommands.h"
 
 class CBoundaryDialogsWindow;
-class CMainFrame;
 class CParameterSheetWindow;
 class CProbeWindow;
 class CRunWindow;
 class CScene;
 class CVisualizationWindow;
+class IFrameBars;
 
 class CQOVA_GUIView : public QOpenGLWidget,
                       public IViewSurface,
@@ -72,8 +72,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CScene* GetScene() const { return m_pScene.get(); }
 
   // The frame introduces itself once it has its bars.
-  void SetMainFrame(CMainFrame* frame);
-  CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+  void SetMainFrame(IFrameBars* frame);
+  IFrameBars* GetMainFrame() const { return m_pMainFrame; }
 
   // What a tree click carries out: the action its code in the settings names (by default the
   // view's own answer to the click).
@@ -302,5 +302,5 @@ class CQOVA_GUIView : public QOpenGLWidget,
   std::unique_ptr<CProbeWindow> m_probeWindow;
   CProbeCommands m_probe;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
-  CMainFrame* m_pMainFrame = nullptr;
+  IFrameBars* m_pMainFrame = nullptr;
 };

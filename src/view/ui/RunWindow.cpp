@@ -1,16 +1,11 @@
 #include "view/ui/RunWindow.h"
 
-#include <QComboBox>
-#include <QSlider>
-
-#include "app/ControlToolBar.h"
-#include "app/Graph2DZYX.h"
-#include "app/MainFrame.h"
-#include "app/XYPlotBar.h"
 #include "dialogs/ui/DLGCaseProperties.h"
 #include "dialogs/ui/DLGRunSimulation.h"
 #include "dialogs/ui/DLGWizard.h"
+#include "dialogs/ui/Graph2DZYX.h"
 #include "view/RunCommands.h"
+#include "view/ui/FrameBars.h"
 #include "view/ui/QOVA_GUIView.h"
 
 namespace {
@@ -48,22 +43,18 @@ void CRunWindow::ReloadBoundaryData(const std::string& nodeStringFile, int reloa
 // The bar's data types come from the case's hydrograph and rating-curve inlets; the first entry
 // past the cross sections is plotted, and without one the I cross section is.
 void CRunWindow::ResetXYPlotAfterRun() {
-  int chosen = -1;
-  if (g_comboDataType && g_comboDataType->count() > kFirstDataType) {
-    g_comboDataType->setCurrentIndex(kFirstDataType);
-    chosen = g_comboDataType->currentIndex();
-  }
+  IFrameBars* frame = m_view.GetMainFrame();
+  const int chosen = frame ? frame->ChooseXYDataType(kFirstDataType) : -1;
   m_view.State().m_nXYDataType = chosen;
-  CMainFrame* frame = m_view.GetMainFrame();
-  CGraph2DZYX* graph = frame && frame->m_wndXYPlot ? frame->m_wndXYPlot->Graph() : nullptr;
+  CGraph2DZYX* graph = frame ? frame->XYPlotGraph() : nullptr;
   if (graph) graph->InvokeMethod30(kNoTimeMarker);
   if (chosen > 0) {
-    if (g_sliderSection) g_sliderSection->setEnabled(false);
+    if (frame) frame->EnableSectionSlider(false);
     m_view.OnChangeSectionNumber();
     return;
   }
   if (graph) graph->ClearGraph();
-  if (g_sliderSection) g_sliderSection->setEnabled(true);
+  if (frame) frame->EnableSectionSlider(true);
 }
 
 void CRunWindow::RefreshVariableDisplay() { m_view.RefreshVariableDisplay(); }

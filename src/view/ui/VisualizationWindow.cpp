@@ -1,13 +1,12 @@
 #include "view/ui/VisualizationWindow.h"
 
-#include "app/Graph2DZYX.h"
-#include "app/MainFrame.h"
-#include "app/XYPlotBar.h"
 #include "dialogs/ui/DLGSelectFlowResults.h"
 #include "dialogs/ui/DLGSelectSedimentResults.h"
+#include "dialogs/ui/Graph2DZYX.h"
 #include "model/GlobalSettings.h"
 #include "project/Project.h"
 #include "project/ProjectList.h"
+#include "view/ui/FrameBars.h"
 #include "view/ui/QOVA_GUIView.h"
 
 namespace {
@@ -38,9 +37,8 @@ void CVisualizationWindow::RebuildDataTree() {
 }
 
 void CVisualizationWindow::ShowTimeInXYPlot(double time) {
-  CMainFrame* frame = m_view.GetMainFrame();
-  if (frame && frame->m_wndXYPlot && frame->m_wndXYPlot->Graph())
-    frame->m_wndXYPlot->Graph()->InvokeMethod30(time);
+  IFrameBars* frame = m_view.GetMainFrame();
+  if (CGraph2DZYX* graph = frame ? frame->XYPlotGraph() : nullptr) graph->InvokeMethod30(time);
 }
 
 void CVisualizationWindow::SetCasePaneText(const std::string& text) {

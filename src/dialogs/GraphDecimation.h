@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "view/GraphModel.h"
+#include "dialogs/GraphModel.h"
 
 // True when no point lies left of the one before it: the only order a column-wise thinning keeps.
 bool IsInXOrder(const std::vector<SGraphPoint>& points);

@@ -1,7 +1,7 @@
 // The graph's operations and what each leaves in its state: the series by number, their points,
 // colours, markers and axis, the ranges the axes are drawn with, the time line and the switches.
 
-#include "view/GraphModel.h"
+#include "dialogs/GraphModel.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // axis against the right range, the legend, and the time line of a hydrograph where the time
 // lies. Pictures are read back from the widget.
 
-#include "app/Graph2DZYX.h"
+#include "dialogs/ui/Graph2DZYX.h"
 
 #include <QChart>
 #include <QChartView>

@@ -1,4 +1,4 @@
-#include "view/GraphModel.h"
+#include "dialogs/GraphModel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/Graph2DZYX.h"
+#include "dialogs/ui/Graph2DZYX.h"
 
 #include <QChart>
 #include <QChartView>
@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "view/GraphDecimation.h"
+#include "dialogs/GraphDecimation.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "view/GraphModel.h"
+#include "dialogs/GraphModel.h"
 
 class QChart;
 class QChartView;

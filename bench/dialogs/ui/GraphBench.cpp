@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "OffscreenApplication.h"
-#include "app/Graph2DZYX.h"
+#include "dialogs/ui/Graph2DZYX.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Thinning a long line to the plot's columns: what shows of each column (its first, lowest,
 // highest and last point) is kept in order, and lines that cannot be thinned come back whole.
 
-#include "view/GraphDecimation.h"
+#include "dialogs/GraphDecimation.h"
 
 #include <gtest/gtest.h>
 

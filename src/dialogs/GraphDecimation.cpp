@@ -1,4 +1,4 @@
-#include "view/GraphDecimation.h"
+#include "dialogs/GraphDecimation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/Graph2D.h"
 #include "model/Revision.h"
-#include "view/Graph2D.h"
 
 struct SGraphPoint {
   double x = 0.0;

@@ -1,0 +1,63 @@
+#include "project/FlowVariables.h"
+
+#include <cmath>
+#include <utility>
+
+using namespace FlowVariable;
+
+namespace {
+
+constexpr double kGravity = 9.8;
+
+// The variables whose ranges are kept over the wet nodes under water.
+constexpr int kFirstShown = kWaterSurface;
+constexpr int kLastShown = kFroudeNumber;
+
+// The arrays filled here, a value per node; appended node by node, so that new memory is written
+// once, never zeroed first.
+constexpr std::array<Id, 10> kDerived = {
+    kInitialBed,     kWaterDepth, kVelocityMagnitude, kDischargeU, kDischargeV,
+    kDischargeTotal, kShearTotal, kFroudeNumber,      kBankX,      kBankY};
+
+}  // namespace
+
+DerivedFlow DeriveFlowVariables(FlowValues values, std::span<const std::uint8_t> wet) {
+  const std::size_t count = wet.size();
+  for (Id id : kDerived) {
+    values[id].clear();
+    values[id].reserve(count);
+  }
+  const double* surface = values[kWaterSurface].data();
+  const double* velocityU = values[kVelocityU].data();
+  const double* velocityV = values[kVelocityV].data();
+  const double* shearX = values[kShearX].data();
+  const double* shearY = values[kShearY].data();
+  const double* bedElevation = values[kFlowBedElevation].data();
+  FlowRanges ranges;
+  for (std::size_t n = 0; n < count; ++n) {
+    const double u = velocityU[n], v = velocityV[n], bed = bedElevation[n];
+    const double depth = surface[n] - bed;
+    const double magnitude = std::sqrt(u * u + v * v);
+    const double qx = depth * u, qy = depth * v;
+    const double tx = shearX[n], ty = shearY[n];
+    values[kInitialBed].push_back(bed);
+    values[kWaterDepth].push_back(depth);
+    values[kVelocityMagnitude].push_back(magnitude);
+    values[kDischargeU].push_back(qx);
+    values[kDischargeV].push_back(qy);
+    values[kDischargeTotal].push_back(std::sqrt(qx * qx + qy * qy));
+    values[kShearTotal].push_back(std::sqrt(tx * tx + ty * ty));
+    values[kFroudeNumber].push_back(depth > 0.0 ? magnitude / std::sqrt(kGravity * std::abs(depth))
+                                                : 0.0);
+    values[kBankX].push_back(0.0);
+    values[kBankY].push_back(0.0);
+    if (!wet[n]) continue;
+    ranges.wetBed.Widen(bed);
+    if (depth > 0.0) {
+      for (int shown = kFirstShown; shown <= kLastShown; ++shown)
+        ranges.underWater[shown].Widen(values[shown][n]);
+      ranges.underWater[kFlowBedElevation].Widen(bed);
+    }
+  }
+  return {std::move(values), ranges};
+}

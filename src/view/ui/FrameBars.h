@@ -1,0 +1,33 @@
+#pragma once
+// What the view asks of the frame around it: the status bar's panes, its bars shown or hidden,
+// the XY Plot panel's graph and the controls of the two control bars. The frame implements it
+// and introduces itself to the view once it has its bars; the view never sees the frame itself,
+// which stands above it.
+
+#include <QString>
+
+class CGraph2DZYX;
+class IPlaneBarHost;
+
+class IFrameBars {
+ public:
+  virtual ~IFrameBars() = default;
+
+  // Pane 3: what lies under the cursor. Pane 4: the case and run shown.
+  virtual void SetCursorPaneText(const QString& text) = 0;
+  virtual void SetCasePaneText(const QString& text) = 0;
+
+  // A bar or panel by its window id (FrameBars in view/FrameRules.h).
+  virtual bool IsBarShown(int barId) const = 0;
+  virtual void ShowControlBar(int barId, bool show) = 0;
+
+  // The XY Plot panel's graph; null while the frame has none.
+  virtual CGraph2DZYX* XYPlotGraph() const = 0;
+  // The 3D Plot Control bar's controls; null while the frame has no such bar.
+  virtual IPlaneBarHost* PlotControlBar() const = 0;
+
+  // The cross-section bar: its data-type list takes the entry `index` when it has one, and the
+  // entry then chosen is returned; -1, with the list as it was, when it has no such entry.
+  virtual int ChooseXYDataType(int index) = 0;
+  virtual void EnableSectionSlider(bool enabled) = 0;
+};
