@@ -13,6 +13,7 @@ bool ReserveDrawingResources(CGlobalSettings& settings) {
 
 void ReleaseDrawingResources(CGlobalSettings& settings) {
   ReleaseGlyphLists(settings.displayListBase);
+  ReleaseOutlineGlyphBlocks();
   glDeleteTextures(CGlobalSettings::kTextureCount, settings.textureNames);
   settings.displayListBase = 0;
   for (unsigned int& name : settings.textureNames) name = 0;

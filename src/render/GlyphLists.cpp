@@ -48,6 +48,15 @@ const FilledGlyph& Filled(IFonts& fonts, const FontSpec& font, unsigned char cod
 
 constexpr GLubyte kNoInk = 0;
 
+int g_compileCount = 0;
+
+// The outline blocks of the current context by service, face and weight.
+using OutlineBlockKey = std::tuple<std::uint64_t, std::string, int>;
+std::map<OutlineBlockKey, unsigned int>& OutlineBlocks() {
+  static std::map<OutlineBlockKey, unsigned int> blocks;
+  return blocks;
+}
+
 void CompileBitmaps(IFonts& fonts, const FontSpec& font, unsigned int base) {
   // The rows come packed a byte apart, whatever unpacking the context was left with.
   glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
@@ -114,6 +123,33 @@ void BuildGlyphLists(IFonts* fonts, const FontSpec& font, GlyphStyle style, unsi
   else
     CompileOutlines(*fonts, font, base);
   HeldFonts()[base] = wanted;
+  ++g_compileCount;
+}
+
+int GlyphCompileCount() { return g_compileCount; }
+
+unsigned int OutlineGlyphBlock(IFonts* fonts, const FontSpec& font) {
+  if (!fonts) return 0;
+  const OutlineBlockKey key{fonts->Serial(), font.face, font.weight};
+  auto found = OutlineBlocks().find(key);
+  // A block of a context that went without giving it back is no list of this one.
+  if (found != OutlineBlocks().end() && !glIsList(found->second)) {
+    HeldFonts().erase(found->second);
+    OutlineBlocks().erase(found);
+    found = OutlineBlocks().end();
+  }
+  if (found == OutlineBlocks().end()) {
+    const unsigned int base = ReserveGlyphLists();
+    if (base == 0) return 0;
+    found = OutlineBlocks().emplace(key, base).first;
+  }
+  BuildGlyphLists(fonts, font, GlyphStyle::Outline, found->second);
+  return found->second;
+}
+
+void ReleaseOutlineGlyphBlocks() {
+  for (const auto& [key, base] : OutlineBlocks()) ReleaseGlyphLists(base);
+  OutlineBlocks().clear();
 }
 
 std::string ToGlyphCodes(std::string_view utf8) {

@@ -23,6 +23,17 @@ void ReleaseGlyphLists(unsigned int base);
 // Compiles the glyphs of `font` into the block at `base` unless it holds them already. Nothing
 // without a font service or a block. Outlines are the same for every pixel height.
 void BuildGlyphLists(IFonts* fonts, const FontSpec& font, GlyphStyle style, unsigned int base);
+// How many times a block was compiled: a frame that draws what the last one drew compiles
+// nothing.
+int GlyphCompileCount();
+
+// The block that holds the outlines of `font` (face and weight) in the current context, reserved
+// and compiled on first use and kept: outline text in one font is drawn from one block, so text
+// of another font or style drawn in between never compiles its glyphs away. 0 without a font
+// service or when GL gives no block.
+unsigned int OutlineGlyphBlock(IFonts* fonts, const FontSpec& font);
+// Gives every outline block back (the context current), with the view's other resources.
+void ReleaseOutlineGlyphBlocks();
 
 // A program text (UTF-8) as the codes of the glyph lists: Latin-1, every other character and the
 // one code without a list (255) as '?'.

@@ -63,15 +63,23 @@ unsigned int CTextLabel::GetDisplayListBase() const {
 }
 
 unsigned int CTextLabel::DrawingBase() const {
+  // Outlines come from their font's own block: compiled into the block they were handed, they
+  // would take turns with the scene's bitmap font there and compile again in every frame.
+  if (m_fontType == kOutlineFont && m_fonts) return OutlineGlyphBlock(m_fonts, m_font);
   if (m_displayListBase != 0) return m_displayListBase;
   return m_listBlock ? m_listBlock->Base() : 0;
 }
 
 void CTextLabel::MeasureText() {
   if (!m_fonts) return;
+  // A label whose font is to be built is measured at every fit and draw: the same text in the
+  // same font measures the same.
+  const MeasuredText wanted{m_fonts->Serial(), m_font, m_codes};
+  if (m_measured == wanted) return;
   const TextExtent extent = m_fonts->MeasureText(m_font, m_codes);
   m_textWidth = extent.width;
   m_textHeight = extent.height;
+  m_measured = wanted;
 }
 
 void CTextLabel::UpdateCorners() {

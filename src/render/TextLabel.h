@@ -6,6 +6,7 @@
 // frame or a filled box; hit-tested and dragged by the select tool.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "model/NamedList.h"
@@ -130,6 +131,14 @@ class CTextLabel : public CNamedItem {
   void DrawOutlineText(const TextLabelFrame& frame) const;
   void DrawOutlineBox(double xScale, double yScale, const TextLabelFrame& frame) const;
 
+  // What the text extent was measured for.
+  struct MeasuredText {
+    std::uint64_t serial = 0;
+    FontSpec font;
+    std::string codes;
+    bool operator==(const MeasuredText&) const = default;
+  };
+
   IFonts* m_fonts = nullptr;
   CGlyphListBlock* m_listBlock = nullptr;
   int m_selected = 0;
@@ -147,6 +156,7 @@ class CTextLabel : public CNamedItem {
   int m_coordinateMode = kWindowPosition;
   double m_dragX = 0.0, m_dragY = 0.0, m_dragWorldX = 0.0, m_dragWorldY = 0.0;
   double m_textHeight = 0.0, m_textWidth = 0.0;
+  MeasuredText m_measured;
   double m_x = 0.0, m_y = 0.0, m_z = 0.0;
   double m_worldX = 0.0, m_worldY = 0.0, m_worldZ = 0.0;
   FontSpec m_font;

@@ -418,6 +418,36 @@ class SceneDrawingTest : public QObject {
     m_widget->doneCurrent();
   }
 
+  // Contour labels (outlines in world coordinates) and the scene's bitmap font
+  // (title, time, legend) drawn in one frame: each font is compiled at the first frame only,
+  // and the outlines still show where they stand.
+  void outlineAndBitmapTextCompileTheirFontsOnce() {
+    CScene scene;
+    Populate(scene);
+    CPlotLayer* layer = scene.GetCurrentPlotLayer();
+    layer->SetContourShown(1);
+    CTextLabelList* texts = layer->GetContourLabels();
+    for (int n = 0; n < 3; ++n) {
+      CTextLabel* label = texts->AddLabel(m_fonts.get(), "HHHH", n);
+      label->SetColorMapOrFontType(kOutlineFont);
+      label->SetWorldCoordinates(kWorldPosition);
+      label->SetWorldPosition(10.0 + 30.0 * n, 40.0, 0.0);
+    }
+    Frame(scene);
+    const int compiled = GlyphCompileCount();
+    const QImage second = Frame(scene);
+    QCOMPARE(GlyphCompileCount(), compiled);
+    const QImage third = Frame(scene);
+    QCOMPARE(GlyphCompileCount(), compiled);
+    QCOMPARE(third, second);
+    double x, y, z;
+    scene.WorldToWindow(40.0, 40.0, 0.0, x, y, z);
+    QVERIFY(DarkPixels(second, x - 5, y - 10, x + 80, y + 30) > 20);
+    m_widget->makeCurrent();
+    scene.Clear();
+    m_widget->doneCurrent();
+  }
+
   // A text keeps its blanks: "a b" is "ab" with the "b" moved on by the blank's advance, with
   // the test's fonts and the machine's, in bitmap glyphs (the title, the time, the legend) and
   // in outlines.
