@@ -52,6 +52,7 @@
 #include "model/GlobalSettings.h"
 #include "project/SampleReach.h"
 #include "project/TreeClickRules.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/ViewState.h"
 #include "view/ZoomCommands.h"
@@ -206,8 +207,7 @@ class CPictureWatch : public QObject {
       const bool forth = round % 2 == 0;
       frames.push_back(TimeToPicture(frame));
       zooms.push_back(TimeToPicture([&] {
-        view.Router().Execute(forth ? CZoomCommands::kIncreasinglyZoomIn
-                                    : CZoomCommands::kIncreasinglyZoomOut);
+        view.Router().Execute(forth ? kViewIncreasinglyZoomIn : kViewIncreasinglyZoomOut);
       }));
       frames.push_back(TimeToPicture(frame));
       pans.push_back(TimeToPicture([&] { Pan(view, forth ? 1 : -1); }));

@@ -21,6 +21,7 @@
 #include "platform/Platform.h"
 #include "platform/qt/QtPlatform.h"
 #include "project/ProjectList.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/ui/QOVA_GUIView.h"
 
@@ -163,7 +164,7 @@ void CQOVA_GUIApp::RegisterCommands(CCommandRouter& router) {
   offer(kFilePrintSetup, [this] { OnFilePrintSetup(); });
   offer(kAppExit, [this] { OnAppExit(); });
   for (int slot = 0; slot < CRecentFileList::kSize; ++slot) {
-    const int id = kFirstRecentFile + slot;
+    const int id = kFileMRUFile1 + slot;
     offer(
         id, [this, id] { OnOpenRecentFile(id); },
         [this, slot](CCmdUI& ui) { ui.Enable(slot < m_recentFiles.GetSize()); });
@@ -198,7 +199,7 @@ void CQOVA_GUIApp::OnAppExit() {
 }
 
 void CQOVA_GUIApp::OnOpenRecentFile(int id) {
-  const int index = id - kFirstRecentFile;
+  const int index = id - kFileMRUFile1;
   if (index < 0 || index >= m_recentFiles.GetSize()) return;
   const std::string path = m_recentFiles[index];
   // An entry whose file has gone is dropped; one that was refused or declined stays.
@@ -239,5 +240,5 @@ void RegisterApplicationCommands(CCommandRouter& router) {
 std::string RecentFileMenuText(int id) {
   const CQOVA_GUIApp* application = CQOVA_GUIApp::Instance();
   if (!application) return std::string();
-  return application->RecentFiles().GetDisplayName(id - CQOVA_GUIApp::kFirstRecentFile);
+  return application->RecentFiles().GetDisplayName(id - kFileMRUFile1);
 }

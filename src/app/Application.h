@@ -35,12 +35,6 @@ class CQOVA_GUIApp : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr int kAppAbout = 57664;
-  static constexpr int kFileOpen = 57601;
-  static constexpr int kFilePrintSetup = 57606;
-  static constexpr int kFirstRecentFile = 57616;  // to 57619
-  static constexpr int kAppExit = 57665;
-
   // qtPlatform: the Qt services, whose progress bar shows in the frame's status bar and whose
   // dialogs belong to the main view; null under another platform.
   explicit CQOVA_GUIApp(CQtPlatform* qtPlatform = nullptr);
@@ -77,7 +71,7 @@ class CQOVA_GUIApp : public QObject {
   void OnFileOpen();
   void OnFilePrintSetup();
   void OnAppExit();
-  // id: 57616 to 57619.
+  // id: kFileMRUFile1 to kFileMRUFile4.
   void OnOpenRecentFile(int id);
 
  protected:
@@ -98,6 +92,6 @@ class CQOVA_GUIApp : public QObject {
 // commands; nothing without a running application.
 void RegisterApplicationCommands(CCommandRouter& router);
 
-// The menu text of a recent-file command (57616 to 57619), "&1 river.geo"; empty when its slot
-// holds no file, and the entry is then hidden.
+// The menu text of a recent-file command (kFileMRUFile1 to kFileMRUFile4), "&1 river.geo"; empty
+// when its slot holds no file, and the entry is then hidden.
 std::string RecentFileMenuText(int id);

@@ -6,6 +6,7 @@
 
 #include "app/CommandActions.h"
 #include "view/CommandCatalogue.h"
+#include "view/CommandIds.h"
 
 QPointer<QComboBox> g_comboDataType;
 QPointer<CPlainRadioButton> g_btnSectionI;
@@ -23,11 +24,6 @@ QPointer<QLineEdit> g_editPlaneName;
 
 namespace {
 
-constexpr int kSectionSlider = 32858;
-constexpr int kSectionNumber = 32859;
-constexpr int kPlaneSlider = 33080;
-constexpr int kPlaneNumber = 33079;
-
 // Where each control of either layout lives and how wide it stands on the bar.
 struct ControlPlace {
   int id;
@@ -39,19 +35,19 @@ struct ControlPlace {
 };
 
 const ControlPlace kPlaces[] = {
-    {32854, 150, &g_comboDataType},
-    {32856, 35, nullptr, &g_btnSectionI},
-    {32855, 35, nullptr, &g_btnSectionJ},
-    {32857, 50, nullptr, &g_btnSectionK},
+    {kDataTypeCombo, 150, &g_comboDataType},
+    {kSelectICrossSection, 35, nullptr, &g_btnSectionI},
+    {kSelectJCrossSection, 35, nullptr, &g_btnSectionJ},
+    {kSelectKCrossSection, 50, nullptr, &g_btnSectionK},
     {kSectionSlider, 200, nullptr, nullptr, &g_sliderSection},
     {kSectionNumber, 50, nullptr, nullptr, nullptr, &g_editSectionNumber},
-    {33075, 150, &g_comboPlane},
-    {33076, 40, nullptr, &g_btnPlaneIJ},
-    {33077, 40, nullptr, &g_btnPlaneKI},
-    {33078, 40, nullptr, &g_btnPlaneJK},
+    {kPlaneCombo, 150, &g_comboPlane},
+    {kPlaneIJ, 40, nullptr, &g_btnPlaneIJ},
+    {kPlaneKI, 40, nullptr, &g_btnPlaneKI},
+    {kPlaneJK, 40, nullptr, &g_btnPlaneJK},
     {kPlaneSlider, 200, nullptr, nullptr, &g_sliderPlane},
     {kPlaneNumber, 50, nullptr, nullptr, nullptr, &g_editPlaneNumber},
-    {33100, 100, nullptr, nullptr, nullptr, &g_editPlaneName},
+    {kPlaneName, 100, nullptr, nullptr, nullptr, &g_editPlaneName},
 };
 
 const ControlPlace* FindPlace(int id) {

@@ -24,10 +24,12 @@
 #include "app/TreeViewBar.h"
 #include "app/XYPlotBar.h"
 #include "model/GlobalSettings.h"
+#include "model/ModelMode.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtPlatform.h"
 #include "view/BarStateRecord.h"
 #include "view/CommandCatalogue.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/FrameRules.h"
 #include "view/ui/QOVA_GUIView.h"
@@ -51,7 +53,9 @@ QByteArray ReadProfileBlob(const QString& section) {
   return QByteArray::fromBase64(QByteArray::fromStdString(text));
 }
 
-int ModelMode() { return g_pGlobalSettings ? g_pGlobalSettings->modelMode : 0; }
+ModelMode CurrentModelMode() {
+  return g_pGlobalSettings ? ModelModeOf(g_pGlobalSettings->modelMode) : ModelMode::TwoD;
+}
 int DataLoaded() { return g_pGlobalSettings ? g_pGlobalSettings->dataLoaded : 0; }
 
 }  // namespace
@@ -93,7 +97,7 @@ CMainFrame::CMainFrame(CQtProgress* progress, QWidget* parent)
 
   RestoreBarState();
   // Whatever the saved layout says, the plane controls belong to the 3D model alone.
-  ShowControlBar(FrameBars::kPlotControl, ModelMode() == 6);
+  ShowControlBar(FrameBars::kPlotControl, IsThreeD(CurrentModelMode()));
 
   connect(&m_idleTimer, &QTimer::timeout, this, &CMainFrame::UpdateCommandStates);
   m_idleTimer.start(kIdleUpdateMilliseconds);
@@ -181,7 +185,7 @@ void CMainFrame::CreateBars() {
       new CControlToolBar(CControlToolBar::kCrossSectionLayout, *m_actions, this);
   m_bars[FrameBars::kCrossSection] = m_wndCrossSectionBar;
 
-  m_wndViewBar = CreateToolBar(kViewToolbar);
+  m_wndViewBar = CreateToolBar(kViewBarToolbar);
   m_wndViewToolBar = CreateToolBar(kViewToolToolbar);
   m_wndSimulationBar = CreateToolBar(kSimulationToolbar);
   m_wndMeshEditingBar = CreateToolBar(kMeshEditingToolbar);
@@ -236,7 +240,7 @@ void CMainFrame::RegisterBarToggles() {
           if (toggle.companionBar) ShowControlBar(toggle.companionBar, show);
         },
         [this, toggle](CCmdUI& ui) {
-          if (!IsBarToggleEnabled(toggle, ModelMode(), DataLoaded())) {
+          if (!IsBarToggleEnabled(toggle, CurrentModelMode(), DataLoaded())) {
             ui.Enable(false);
             return;
           }
@@ -248,8 +252,8 @@ void CMainFrame::RegisterBarToggles() {
 
 void CMainFrame::RegisterPaneCommands() {
   CCommandRouter& router = m_view->Router();
-  router.Register(FramePanes::kNextPane, [this] { FocusNextPane(true); });
-  router.Register(FramePanes::kPreviousPane, [this] { FocusNextPane(false); });
+  router.Register(kNextPane, [this] { FocusNextPane(true); });
+  router.Register(kPrevPane, [this] { FocusNextPane(false); });
 }
 
 std::vector<QWidget*> CMainFrame::Panes() const {

@@ -12,6 +12,7 @@
 #include "project/CaseFolders.h"
 #include "project/Project.h"
 #include "project/ProjectList.h"
+#include "view/CommandIds.h"
 
 namespace {
 
@@ -21,19 +22,6 @@ constexpr int kWaterQuality = 2;
 constexpr int kChemical = 3;
 constexpr int kKindCount = 4;
 constexpr int kLastStepOfOtherKinds = 7;
-
-// Menu commands of the view run by the steps.
-constexpr int kRunSimulation = 32901;
-constexpr int kSetFlowIC = 32902;
-constexpr int kSetFlowParameters = 32903;
-constexpr int kAddNodeString = 32904;
-constexpr int kSelectNodeString = 32905;
-constexpr int kSetSedimentIC = 32909;
-constexpr int kSetSedimentParameters = 32910;
-constexpr int kDefineRectangularRegion = 32954;
-constexpr int kSetWaterQualityParameters = 33017;
-constexpr int kSetChemicalParameters = 33025;
-constexpr int kAddPointDischarge = 33043;
 
 // What a step's status tells of the case.
 enum class Holds {

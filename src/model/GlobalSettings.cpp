@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/ModelMode.h"
+
 CGlobalSettings* g_pGlobalSettings = nullptr;
 
 namespace {
@@ -72,7 +74,7 @@ void CGlobalSettings::SetResettableFields() {
   contextMenuPending = 0;
   projectMigrated = 0;
   caseNumber = 1;
-  modelMode = 0;
+  modelMode = NumberOf(ModelMode::TwoD);
   planeCountJK = 0;
   planeCountKI = 0;
   hasImage = 0;

@@ -87,7 +87,7 @@ class CGlobalSettings {
   int contextMenuPending;
   int projectMigrated;
   int caseNumber;
-  int modelMode;
+  int modelMode;  // a ModelMode, kept as the number the files store
   int planeCountJK, planeCountKI;
   int hasImage, hasScatterPoints;
   // Set by New Project once its file exists; a reset keeps it, so that the next geometry

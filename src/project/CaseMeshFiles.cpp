@@ -29,8 +29,6 @@ namespace {
 
 constexpr int kUnstructuredHeader = 4;
 constexpr int kLevelsHeader = 3;
-constexpr int kThreeDMode = 6;
-constexpr int kTwoDMode = 0;
 // The id under which a mesh is read before it takes the place of the old one.
 constexpr int kStagingId = -999999;
 
@@ -187,7 +185,7 @@ void SetUpPlanes(CCaseData& caseData, const CStagedMesh& staged, CMeshNodeEdit& 
                  MeshLoadResult& result) {
   const CMeshBlock& mesh = *staged.block;
   const int levelCount = layers.levelCount;
-  result.modelMode = kThreeDMode;
+  result.modelMode = ModelMode::ThreeD;
   const SLevelVariables variables = AddLevelVariables(*staged.data, mesh.ni, mesh.nj, levelCount);
   const std::vector<double> lastOpen = FillLevels(mesh, variables, layers, extent);
   result.levels =
@@ -357,7 +355,7 @@ void MeshLoadResult::ApplyTo(CGlobalSettings& settings) const {
   settings.planeCountJK = planeCountJK;
   settings.planeCountKI = planeCountKI;
   settings.meshRotated = meshRotated;
-  settings.modelMode = modelMode;
+  settings.modelMode = NumberOf(modelMode);
   if (levels) settings.levels = *levels;
   if (bedCounts) bedCounts->ApplyTo(settings);
   StoreExtent(settings, extent);
@@ -366,7 +364,7 @@ void MeshLoadResult::ApplyTo(CGlobalSettings& settings) const {
 MeshSaveInputs MeshSaveInputs::Of(const CGlobalSettings& settings) {
   MeshSaveInputs inputs;
   inputs.transform = MapTransform::Of(&settings);
-  inputs.threeD = settings.modelMode == kThreeDMode;
+  inputs.threeD = IsThreeD(ModelModeOf(settings.modelMode));
   inputs.levelCount = settings.levelCount;
   SplitPath(settings.projectBasePath, inputs.baseName, 1);
   return inputs;
@@ -446,7 +444,7 @@ MeshLoadResult CCaseMeshFiles::LoadMesh(const std::string& path, const std::stri
   if (layers) {
     SetUpPlanes(*caseData, staged, *nodes, extent, *layers, result);
   } else {
-    result.modelMode = kTwoDMode;
+    result.modelMode = ModelMode::TwoD;
     RemovePlaneMeshes(*caseData);
   }
   for (CVariable* variable : {main.waterSurface, main.bed, main.roughness})

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/MapTransform.h"
+#include "model/ModelMode.h"
 #include "project/CaseBedFiles.h"
 #include "project/GeometryArrays.h"
 
@@ -48,7 +49,7 @@ struct MeshLoadInputs {
 // What a load gives the settings.
 struct MeshLoadResult {
   int loaded = 0;
-  int modelMode = 0;                          // 0 two-dimensional, 6 with levels
+  ModelMode modelMode = ModelMode::TwoD;      // ThreeD when the mesh has levels
   std::optional<int> levelCount;              // when line 1 gave one
   std::optional<std::vector<double>> levels;  // the level table of a 3D mesh
   int planeCountJK = 0, planeCountKI = 0;

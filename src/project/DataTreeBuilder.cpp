@@ -2,6 +2,7 @@
 
 #include "io/Paths.h"
 #include "model/GlobalSettings.h"
+#include "model/ModelMode.h"
 #include "model/TreeControl.h"
 #include "project/ProjectTrees.h"
 
@@ -41,7 +42,7 @@ ITreeControl& CDataTreeBuilder::Tree() {
   return m_trees.m_pDataTreeCtrl ? *m_trees.m_pDataTreeCtrl : detached;
 }
 
-bool CDataTreeBuilder::IsThreeD() const { return m_settings.modelMode == 6; }
+bool CDataTreeBuilder::IsThreeD() const { return ::IsThreeD(ModelModeOf(m_settings.modelMode)); }
 
 TreeItemHandle CDataTreeBuilder::Add(TreeItemHandle parent, const std::string& label, int image) {
   return Tree().InsertItem(parent, label, image, image);

@@ -5,6 +5,7 @@
 
 #include "io/Paths.h"
 #include "model/GlobalSettings.h"
+#include "model/ModelMode.h"
 #include "model/TreeControl.h"
 #include "project/CaseList.h"
 #include "project/ProjectTrees.h"
@@ -46,7 +47,7 @@ ITreeControl& CProjectTreeBuilder::Tree() {
   return m_trees.m_pProjectTreeCtrl ? *m_trees.m_pProjectTreeCtrl : detached;
 }
 
-bool CProjectTreeBuilder::IsThreeD() const { return m_settings.modelMode == 6; }
+bool CProjectTreeBuilder::IsThreeD() const { return ::IsThreeD(ModelModeOf(m_settings.modelMode)); }
 
 void CProjectTreeBuilder::RebuildProjectTree() {
   const CTreeControlUpdate update(Tree());

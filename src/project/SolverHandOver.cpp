@@ -71,10 +71,11 @@ int StoredRunOption(int runCode) {
   return runCode == kRunSedimentFromFlow ? kStoredSedimentFromFlow : runCode;
 }
 
-std::string CaseFileText(const std::string& projectName, const RunChoice& choice, int modelMode) {
+std::string CaseFileText(const std::string& projectName, const RunChoice& choice,
+                         ModelMode modelMode) {
   const std::string end = "\r\n";
   return projectName + end + std::to_string(choice.runCode) + end + StartLabelOf(choice) + end +
-         RunLabelOf(choice) + end + std::to_string(modelMode) + end;
+         RunLabelOf(choice) + end + std::to_string(NumberOf(modelMode)) + end;
 }
 
 std::string SolverProgram(const std::string& solverPath, int runCode) {

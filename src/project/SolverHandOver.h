@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "model/ModelMode.h"
 #include "project/RunChoice.h"
 
 class CCaseInfo;
@@ -18,7 +19,7 @@ inline constexpr const char* kSolverProfileKey = "path";
 struct SolverHandOverRequest {
   std::string caseFolder;   // F: project base path + "_" + case name
   std::string projectName;  // the case stem is F + "/" + projectName
-  int modelMode = 0;
+  ModelMode modelMode = ModelMode::TwoD;
   RunChoice choice;
   std::string solverPath;  // as the profile holds it
 };
@@ -37,7 +38,8 @@ const std::string& RunLabelOf(const RunChoice& choice);
 int StoredRunOption(int runCode);
 
 // The five CR LF lines of the "case" file.
-std::string CaseFileText(const std::string& projectName, const RunChoice& choice, int modelMode);
+std::string CaseFileText(const std::string& projectName, const RunChoice& choice,
+                         ModelMode modelMode);
 
 // The program to start for the run: the profile's path, with "1" for a run with sand bags. Empty
 // when the path cannot name the solver: empty, relative (a relative program would be looked for

@@ -56,7 +56,7 @@ int CColorLegend::HitTest(const double& x, const double& y) {
   return m_selected;
 }
 
-ColorLegendLayout CColorLegend::LayoutFor(int clientWidth, int modelMode,
+ColorLegendLayout CColorLegend::LayoutFor(int clientWidth, ModelMode modelMode,
                                           const FontSpec& font) const {
   TextWidthFunction width;
   if (m_fonts) {
@@ -67,7 +67,7 @@ ColorLegendLayout CColorLegend::LayoutFor(int clientWidth, int modelMode,
   return LayOutColorLegend(*this, clientWidth, modelMode, width);
 }
 
-ColorLegendLayout CColorLegend::Layout(int clientWidth, int modelMode, const FontSpec& font) {
+ColorLegendLayout CColorLegend::Layout(int clientWidth, ModelMode modelMode, const FontSpec& font) {
   ColorLegendLayout layout = LayoutFor(clientWidth, modelMode, font);
   m_x = layout.x;
   m_y = layout.y;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ModelMode.h"
 #include "platform/Fonts.h"
 #include "render/ColorLegendLayout.h"
 #include "render/FrameSettings.h"
@@ -85,11 +86,11 @@ class CColorLegend {
   }
 
   // The legend as a client area of the given width shows it, its values measured in `font`;
-  // `modelMode` 6 (the 3D model) adds the title line.
-  ColorLegendLayout LayoutFor(int clientWidth, int modelMode, const FontSpec& font) const;
+  // the 3D model adds the title line.
+  ColorLegendLayout LayoutFor(int clientWidth, ModelMode modelMode, const FontSpec& font) const;
   // The same, keeping what the layout moved: the position pulled inside, the settled width, the
   // anchors. The view does this for its own window before it draws.
-  ColorLegendLayout Layout(int clientWidth, int modelMode, const FontSpec& font);
+  ColorLegendLayout Layout(int clientWidth, ModelMode modelMode, const FontSpec& font);
   // Draws the legend as the frame's window shows it; the legend itself does not change.
   void Draw(const FrameSettings& frame) const;
 

@@ -5,6 +5,7 @@
 
 #include "io/NumberFormat.h"
 #include "model/ColorRamp.h"
+#include "model/ModelMode.h"
 #include "render/ColorLegend.h"
 
 namespace {
@@ -38,8 +39,8 @@ LegendQuad Quad(std::array<double, 4> x, std::array<double, 4> y, RampColour fir
 
 }  // namespace
 
-ColorLegendLayout LayOutColorLegend(const CColorLegend& legend, int clientWidth, int modelMode,
-                                    const TextWidthFunction& textWidth) {
+ColorLegendLayout LayOutColorLegend(const CColorLegend& legend, int clientWidth,
+                                    ModelMode modelMode, const TextWidthFunction& textWidth) {
   ColorLegendLayout layout;
   double x = legend.GetX(), y = legend.GetY(), w = legend.GetBoxWidth();
   const double h = legend.GetBoxHeight();
@@ -77,7 +78,7 @@ ColorLegendLayout LayOutColorLegend(const CColorLegend& legend, int clientWidth,
     layout.boxY = {y, y, y - h, y - h};
   }
 
-  if (modelMode == 6) {
+  if (IsThreeD(modelMode)) {
     layout.hasTitle = true;
     layout.title = {x, y + 10, legend.GetTitle()};
   }

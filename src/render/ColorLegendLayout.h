@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/ModelMode.h"
+
 class CColorLegend;
 
 struct RampColour {
@@ -45,7 +47,6 @@ struct ColorLegendLayout {
 // The width of a text in the font the legend is written in.
 using TextWidthFunction = std::function<double(const std::string&)>;
 
-// `modelMode` 6 (the 3D model) adds the title line. Without a width function the width stays
-// as set.
-ColorLegendLayout LayOutColorLegend(const CColorLegend& legend, int clientWidth, int modelMode,
-                                    const TextWidthFunction& textWidth);
+// The 3D model adds the title line. Without a width function the width stays as set.
+ColorLegendLayout LayOutColorLegend(const CColorLegend& legend, int clientWidth,
+                                    ModelMode modelMode, const TextWidthFunction& textWidth);

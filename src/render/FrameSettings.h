@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/MapTransform.h"
+#include "model/ModelMode.h"
 #include "platform/Fonts.h"
 #include "render/SceneProjection.h"
 
@@ -30,7 +31,7 @@ struct FrameSettings {
   // The map transform of the model (map x = x cos - y sin + x0, map y = x sin + y cos + y0).
   double geoCos = 1.0, geoSin = 0.0, geoX0 = 0.0, geoY0 = 0.0;
 
-  int modelMode = 0;       // 6: the 3D model
+  ModelMode modelMode = ModelMode::TwoD;
   double dryDepth = 0.04;  // a node is dry below it
   int showAxes = 1;
   // The bank-erosion history is shown: group 0 is the frame's current group.
@@ -45,7 +46,7 @@ struct FrameSettings {
   unsigned int displayListBase = 0;
   std::array<unsigned int, kTextureCount> textureNames{};
 
-  bool IsModel3D() const { return modelMode == 6; }
+  bool IsModel3D() const { return IsThreeD(modelMode); }
   double ModelWidth() const { return modelXMax - modelXMin; }
   double ModelHeight() const { return modelYMax - modelYMin; }
   MapTransform Map() const { return {geoCos, geoSin, geoX0, geoY0}; }

@@ -6,6 +6,7 @@
 #include "io/Paths.h"
 #include "model/CaseInfo.h"
 #include "model/GlobalSettings.h"
+#include "model/ModelMode.h"
 #include "platform/Platform.h"
 #include "platform/ProgressBar.h"
 #include "project/CaseFolders.h"
@@ -14,6 +15,7 @@
 #include "project/Project.h"
 #include "project/ProjectList.h"
 #include "render/Scene.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/ProjectHost.h"
 #include "view/ViewContext.h"
@@ -22,7 +24,6 @@
 
 namespace {
 
-constexpr int kThreeDModelMode = 6;
 constexpr int kMeshKind = 1;
 constexpr int kChemicalKind = 5;
 constexpr int kWaterQualityKind = 4;
@@ -49,12 +50,13 @@ void CCaseLoading::LoadLatestRunResults(const std::string& geometryFile) {
   std::string folder;
   SplitPath(geometryFile, folder, 0);
   ActivateNewestResults(folder);
-  if (m_context.settings->modelMode != kThreeDModelMode) ReadCaseParametersAndWaterModels(folder);
+  if (!IsThreeD(ModelModeOf(m_context.settings->modelMode)))
+    ReadCaseParametersAndWaterModels(folder);
 }
 
 void CCaseLoading::ActivateNewestResults(const std::string& folder) {
   CGlobalSettings& settings = *m_context.settings;
-  const bool threeD = settings.modelMode == kThreeDModelMode;
+  const bool threeD = IsThreeD(ModelModeOf(settings.modelMode));
   const LatestRunResults chosen =
       ChooseLatestRunResults(ListRunResultsFiles(folder, m_state.m_strProjectName, threeD), threeD);
 

@@ -14,8 +14,6 @@ struct CViewState;
 
 class CCaseLoading {
  public:
-  static constexpr int kRunLoad = 32975;
-
   CCaseLoading(CViewContext& context, CViewState& state, IProjectHost& host)
       : m_context(context), m_state(state), m_host(host) {}
 

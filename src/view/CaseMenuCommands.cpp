@@ -11,6 +11,8 @@
 #include "project/CaseTreeUpdate.h"
 #include "project/Project.h"
 #include "project/ProjectList.h"
+#include "project/TreeClickRules.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/ProjectHost.h"
 #include "view/ViewContext.h"
@@ -144,13 +146,13 @@ void CCaseMenuCommands::OnRunDelete() {
   CProject* project = LoadedProject();
   if (!project) return;
   switch (m_context.settings->treeAction) {
-    case kCaseClicked:
+    case TreeMenuCase:
       DeleteCase(*project);
       break;
-    case kFlowRunClicked:
+    case TreeMenuFlowRun:
       DeleteRun(*project, true);
       break;
-    case kSedimentRunClicked:
+    case TreeMenuSedimentRun:
       DeleteRun(*project, false);
       break;
     default:

@@ -18,16 +18,6 @@ struct CViewState;
 
 class CCaseMenuCommands {
  public:
-  static constexpr int kRunNew = 32973;
-  static constexpr int kRunClone = 32971;
-  static constexpr int kRunDelete = 32972;
-  static constexpr int kRunRefresh = 33015;
-
-  // What a right click leaves in the settings' treeAction.
-  static constexpr int kCaseClicked = 8;
-  static constexpr int kFlowRunClicked = 9;
-  static constexpr int kSedimentRunClicked = 10;
-
   CCaseMenuCommands(CViewContext& context, CViewState& state, IProjectHost& host)
       : m_context(context), m_state(state), m_host(host) {}
 

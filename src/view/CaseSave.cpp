@@ -9,6 +9,7 @@
 #include "model/CaseInfo.h"
 #include "model/GlobalSettings.h"
 #include "model/MeshBlock.h"
+#include "model/ModelMode.h"
 #include "platform/Platform.h"
 #include "platform/ProgressBar.h"
 #include "project/CaseFolders.h"
@@ -27,7 +28,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kQuestionCaption = "QOVA-GUI-Save Changes";
 constexpr const char* kSaveErrorCaption = "QOVA_GUI-File Save Error";
-constexpr int k3DModel = 6;
 constexpr int kCaseAdded = 1;
 
 // Parameter files a new case takes over from the current one as they are on disk.
@@ -186,7 +186,8 @@ CCaseSave::FailedWrites CCaseSave::WriteNewCase(CProject& project, const std::st
   }
   for (const char* extension : kCopiedParameterFiles)
     CopyCaseFile(current + extension, stem + extension, failed);
-  if (settings.modelMode == k3DModel) CopyCaseFile(current + ".pmt3d", stem + ".pmt3d", failed);
+  if (IsThreeD(ModelModeOf(settings.modelMode)))
+    CopyCaseFile(current + ".pmt3d", stem + ".pmt3d", failed);
   // The 3D flow results (.flw3d) have no writer yet.
   Note(project.SaveBedProperties(stem + ".bed", base) == 1, stem + ".bed", failed);
   const std::string& sediment = m_state.m_strSedimentResultsFile;

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "view/CommandIds.h"
+
 // What a toolbar item is made of in the two bars that carry live controls.
 enum class ControlKind {
   None,           // an ordinary command
@@ -93,7 +95,7 @@ namespace CommandCatalogue {
 
 // Toolbar resources.
 inline constexpr int kMainToolbar = 128;
-inline constexpr int kViewToolbar = 134;
+inline constexpr int kViewBarToolbar = 134;
 inline constexpr int kViewToolToolbar = 136;
 inline constexpr int kMeshEditingToolbar = 157;
 inline constexpr int kSimulationToolbar = 159;

@@ -1,44 +1,45 @@
 #include "view/CommandUpdates.h"
 
 #include "model/GlobalSettings.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 
 namespace {
 
 constexpr int kNeedsDataCommands[] = {
-    32777,  // Visualization > Flow History File
-    32781,  // Visualization > Sediment History File
-    32842,  // Add Text
-    32851,  // File > Export As > Bitmap (*.bmp)
-    32900,  // Simulation > Wizard...
-    32901,  // Simulation > Run Simulation...
-    32902,  // Simulation > Set Initial Conditions > Set Flow I.C.
-    32903,  // Simulation > Set Flow Parameters...
-    32909,  // Simulation > Set Initial Conditions > Set Sediment I.C.
-    32910,  // Simulation > Set Sediment Parameters...
-    32927,  // File > Import > Bitmap Image (*.bmp)
-    32930,  // File > Import > Scatter Points (*.mesh_xyz)
-    32960,  // View > Options...
-    32964,  // Simulation > Edit Monitor Points > Save Monitor Points
-    32967,  // Simulation > Run Properties...
-    33010,  // File > Save as Geometry File
-    33022,  // File > Import > Shape File (*.shp)
-    33104,  // Show/Hide Sand Bags
-    33106,  // Create/Check out Sandbag Inventory
-    33107,  // File > Import > Measured Cross Sections (*.mesh_mcs)
-    57603,  // File > Save Project File
+    kVisualizationFlowHistoryFile,      // Visualization > Flow History File
+    kVisualizationSedimentHistoryFile,  // Visualization > Sediment History File
+    kAddText,                           // Add Text
+    kFileExportAsBitmap,                // File > Export As > Bitmap (*.bmp)
+    kSimulationWizard,                  // Simulation > Wizard...
+    kRunSimulation,                     // Simulation > Run Simulation...
+    kSetFlowIC,                         // Simulation > Set Initial Conditions > Set Flow I.C.
+    kSetFlowParameters,                 // Simulation > Set Flow Parameters...
+    kSetSedimentIC,                     // Simulation > Set Initial Conditions > Set Sediment I.C.
+    kSetSedimentParameters,             // Simulation > Set Sediment Parameters...
+    kFileImportBitmapImage,             // File > Import > Bitmap Image (*.bmp)
+    kFileImportScatterPoints,           // File > Import > Scatter Points (*.mesh_xyz)
+    kViewOptions,                       // View > Options...
+    kSaveMonitorPoints,                 // Simulation > Edit Monitor Points > Save Monitor Points
+    kRunProperties,                     // Simulation > Run Properties...
+    kFileSaveAsGeometryFile,            // File > Save as Geometry File
+    kFileImportShapeFile,               // File > Import > Shape File (*.shp)
+    kShowHideSandBags,                  // Show/Hide Sand Bags
+    kCreateSandbagInventory,            // Create/Check out Sandbag Inventory
+    kFileImportMeasuredCrossSections,   // File > Import > Measured Cross Sections (*.mesh_mcs)
+    kFileSaveProjectFile,               // File > Save Project File
     // Sent by nothing the user can reach
-    33012,
-    33013,
-    33017,
-    33019,
-    33020,
-    33021,
-    33029,
-    33030,
-    33031,
-    33066,
-    33118,
+    kUnnamedCommand33012,
+    kUnnamedCommand33013,
+    kSetWaterQualityParameters,
+    kWaterQualityIntermediateFile,
+    kWaterQualityHistoryFile,
+    kWaterQualityHistoryFileEditor,
+    kChemicalIntermediateFile,
+    kChemicalHistoryFileEditor,
+    kChemicalHistoryFile,
+    kImportChemicalProperties,
+    kVisualization3DConcentrationHistoryFile,
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "model/DataSet.h"
 #include "model/Field.h"
 #include "model/GlobalSettings.h"
+#include "model/ModelMode.h"
 #include "model/Variable.h"
 #include "render/ColorLegend.h"
 #include "render/PlotLayer.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int kWaterQualityData = 4;
-constexpr int k3DModel = 6;
 
 // Histories and water-quality results played on one fixed range keep it in the third pair, so
 // that the range of the frames shown one by one stays untouched.
@@ -144,5 +144,6 @@ void AfterDisplayOptionsAccepted(CScene& scene, CCaseDataList& cases, CGlobalSet
     legend->SetLevelCount(layer->GetStyle().contourLevels);
   }
 
-  if (settings.modelMode == k3DModel) SpreadOverPlaneLayers(scene, *layer, settings, planes);
+  if (IsThreeD(ModelModeOf(settings.modelMode)))
+    SpreadOverPlaneLayers(scene, *layer, settings, planes);
 }

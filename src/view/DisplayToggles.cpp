@@ -5,16 +5,16 @@
 #include "model/CaseData.h"
 #include "model/DataSet.h"
 #include "model/GlobalSettings.h"
+#include "model/ModelMode.h"
 #include "platform/Platform.h"
 #include "render/Scene.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/DisplayTogglesHost.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 
 namespace {
-
-constexpr int kModel3D = 6;
 
 // Margins in pixels, top, bottom, left and right: the plain frame, and the frame with room for
 // the tick values of the plan view.
@@ -40,42 +40,46 @@ void CDisplayToggles::Register(CCommandRouter& router) {
   add(kViewSelect, &CDisplayToggles::OnViewSelect, &CDisplayToggles::OnUpdateViewSelect);
   add(kView3D, &CDisplayToggles::OnView3D, &CDisplayToggles::OnUpdateView3D);
   add(kViewRotate, &CDisplayToggles::OnViewRotate, &CDisplayToggles::OnUpdateViewRotate);
-  add(kIncreaseZScale, &CDisplayToggles::OnViewIncreaseZScale,
+  add(kViewIncreaseZScale, &CDisplayToggles::OnViewIncreaseZScale,
       &CDisplayToggles::OnUpdateViewZScale);
-  add(kDecreaseZScale, &CDisplayToggles::OnViewDecreaseZScale,
+  add(kViewDecreaseZScale, &CDisplayToggles::OnViewDecreaseZScale,
       &CDisplayToggles::OnUpdateViewZScale);
-  add(kLightEffect, &CDisplayToggles::OnViewLightEffect, &CDisplayToggles::OnUpdateViewLightEffect);
-  add(kTextureEffect, &CDisplayToggles::OnViewTextureEffect,
+  add(kViewLightEffect, &CDisplayToggles::OnViewLightEffect,
+      &CDisplayToggles::OnUpdateViewLightEffect);
+  add(kViewTextureEffect, &CDisplayToggles::OnViewTextureEffect,
       &CDisplayToggles::OnUpdateViewTextureEffect);
-  add(kFrame3D, &CDisplayToggles::OnView3DFrame, &CDisplayToggles::OnUpdateView3DFrame);
-  add(kBoundaryConditionVectors, &CDisplayToggles::OnShowHideBCVectors,
+  add(kView3DFrame, &CDisplayToggles::OnView3DFrame, &CDisplayToggles::OnUpdateView3DFrame);
+  add(kShowHideBCVectors, &CDisplayToggles::OnShowHideBCVectors,
       &CDisplayToggles::OnUpdateShowHideBCVectors);
-  add(kMesh, &CDisplayToggles::OnShowHideMesh, &CDisplayToggles::OnUpdateShowHideMesh);
-  add(kVelocityField, &CDisplayToggles::OnShowHideVelocityField,
+  add(kShowHideMesh, &CDisplayToggles::OnShowHideMesh, &CDisplayToggles::OnUpdateShowHideMesh);
+  add(kShowHideVelocityField, &CDisplayToggles::OnShowHideVelocityField,
       &CDisplayToggles::OnUpdateShowHideVelocityField);
-  add(kUniformVelocityField, &CDisplayToggles::OnShowUniformVelocityField,
+  add(kShowUniformVelocityField, &CDisplayToggles::OnShowUniformVelocityField,
       &CDisplayToggles::OnUpdateShowUniformVelocityField);
-  add(kContourLine, &CDisplayToggles::OnShowHideContourLine,
+  add(kShowHideContourLine, &CDisplayToggles::OnShowHideContourLine,
       &CDisplayToggles::OnUpdateShowHideContourLine);
-  add(kContourLinesVariedColors, &CDisplayToggles::OnShowContourLinesVariedColors,
+  add(kShowContourLinesVariedColors, &CDisplayToggles::OnShowContourLinesVariedColors,
       &CDisplayToggles::OnUpdateShowContourLinesVariedColors);
   add(kAddContourLabel, &CDisplayToggles::OnAddContourLabel,
       &CDisplayToggles::OnUpdateAddContourLabel);
   add(kDeleteContourLabel, &CDisplayToggles::OnDeleteContourLabel,
       &CDisplayToggles::OnUpdateDeleteContourLabel);
-  add(kColorShading, &CDisplayToggles::OnShowHideColorShading,
+  add(kShowHideColorShading, &CDisplayToggles::OnShowHideColorShading,
       &CDisplayToggles::OnUpdateShowHideColorShading);
-  add(kFloodedContour, &CDisplayToggles::OnShowHideFloodedContour,
+  add(kShowHideFloodedContour, &CDisplayToggles::OnShowHideFloodedContour,
       &CDisplayToggles::OnUpdateShowHideFloodedContour);
-  add(kContourFloodAndLine, &CDisplayToggles::OnShowContourFloodAndLine,
+  add(kShowContourFloodAndLine, &CDisplayToggles::OnShowContourFloodAndLine,
       &CDisplayToggles::OnUpdateShowContourFloodAndLine);
-  add(kLegend, &CDisplayToggles::OnShowHideLegend, &CDisplayToggles::OnUpdateShowHideLegend);
-  add(kTitle, &CDisplayToggles::OnShowHideTitle, &CDisplayToggles::OnUpdateShowHideTitle);
-  add(kSimulationTime, &CDisplayToggles::OnShowHideSimulationTime,
+  add(kShowHideLegend, &CDisplayToggles::OnShowHideLegend,
+      &CDisplayToggles::OnUpdateShowHideLegend);
+  add(kShowHideTitle, &CDisplayToggles::OnShowHideTitle, &CDisplayToggles::OnUpdateShowHideTitle);
+  add(kShowHideSimulationTime, &CDisplayToggles::OnShowHideSimulationTime,
       &CDisplayToggles::OnUpdateShowHideSimulationTime);
-  add(kXYZAxis, &CDisplayToggles::OnShowHideXYZAxis, &CDisplayToggles::OnUpdateShowHideXYZAxis);
-  add(kPoints, &CDisplayToggles::OnShowHidePoints, &CDisplayToggles::OnUpdateShowHidePoints);
-  add(kXAxisDistance, &CDisplayToggles::OnSwitchXAxisToDistance,
+  add(kShowHideXYZAxis, &CDisplayToggles::OnShowHideXYZAxis,
+      &CDisplayToggles::OnUpdateShowHideXYZAxis);
+  add(kShowHidePoints, &CDisplayToggles::OnShowHidePoints,
+      &CDisplayToggles::OnUpdateShowHidePoints);
+  add(kSwitchXAxisToDistance, &CDisplayToggles::OnSwitchXAxisToDistance,
       &CDisplayToggles::OnUpdateSwitchXAxisToDistance);
   // Add Text keeps the shared needs-data rule already given to it.
   router.Register(kAddText, [this] { OnAddText(); });
@@ -181,7 +185,7 @@ void CDisplayToggles::OnView3D() {
     m_host.OnViewZoomToFullSize();
   }
   // The 3D model is never lit, in either view.
-  if (settings.modelMode == kModel3D) scene->SetLighting(0);
+  if (IsThreeD(ModelModeOf(settings.modelMode))) scene->SetLighting(0);
   Redraw();
 }
 
@@ -191,14 +195,14 @@ void CDisplayToggles::OnUpdateView3D(CCmdUI& ui) const {
 
 void CDisplayToggles::OnViewIncreaseZScale() {
   if (!m_context.scene) return;
-  const double step = m_context.settings->modelMode == kModel3D ? 1.0 : 0.5;
+  const double step = IsThreeD(ModelModeOf(m_context.settings->modelMode)) ? 1.0 : 0.5;
   SetZScale(m_context.scene->GetZScale() + step);
   Redraw();
 }
 
 void CDisplayToggles::OnViewDecreaseZScale() {
   if (!m_context.scene) return;
-  const double step = m_context.settings->modelMode == kModel3D ? 1.0 : 0.5;
+  const double step = IsThreeD(ModelModeOf(m_context.settings->modelMode)) ? 1.0 : 0.5;
   double zScale = m_context.scene->GetZScale() - step;
   if (zScale < kSmallestZScale) zScale = kSmallestZScale;
   SetZScale(zScale);
@@ -228,7 +232,8 @@ void CDisplayToggles::OnViewTextureEffect() {
 }
 
 void CDisplayToggles::OnUpdateViewTextureEffect(CCmdUI& ui) const {
-  Apply(ui, DataLoaded() && m_context.scene && m_context.settings->modelMode != kModel3D,
+  Apply(ui,
+        DataLoaded() && m_context.scene && !IsThreeD(ModelModeOf(m_context.settings->modelMode)),
         m_context.scene && m_context.scene->GetTexturing() == 1);
 }
 

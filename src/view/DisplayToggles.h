@@ -31,33 +31,6 @@ inline constexpr int kKeyDelete = 0x2E;
 
 class CDisplayToggles {
  public:
-  static constexpr int kViewSelect = 32850;
-  static constexpr int kView3D = 32786;
-  static constexpr int kViewRotate = 32803;
-  static constexpr int kIncreaseZScale = 32809;
-  static constexpr int kDecreaseZScale = 32810;
-  static constexpr int kLightEffect = 32811;
-  static constexpr int kTextureEffect = 32813;
-  static constexpr int kFrame3D = 32812;
-  static constexpr int kBoundaryConditionVectors = 32968;
-  static constexpr int kMesh = 32814;
-  static constexpr int kVelocityField = 32831;
-  static constexpr int kUniformVelocityField = 32832;
-  static constexpr int kContourLine = 32835;
-  static constexpr int kContourLinesVariedColors = 32836;
-  static constexpr int kAddContourLabel = 32958;
-  static constexpr int kDeleteContourLabel = 32957;
-  static constexpr int kColorShading = 32834;
-  static constexpr int kFloodedContour = 32837;
-  static constexpr int kContourFloodAndLine = 32838;
-  static constexpr int kLegend = 32840;
-  static constexpr int kTitle = 32841;
-  static constexpr int kSimulationTime = 32849;
-  static constexpr int kXYZAxis = 32843;
-  static constexpr int kAddText = 32842;
-  static constexpr int kPoints = 32839;
-  static constexpr int kXAxisDistance = 32879;
-
   // Contour styles of a plot layer.
   static constexpr int kNoContour = -1;
   static constexpr int kContourLines = 0;

@@ -1,31 +1,27 @@
 #include "view/FrameRules.h"
 
+#include "project/TreeClickRules.h"
 #include "view/CommandCatalogue.h"
+#include "view/CommandIds.h"
 
 namespace {
-
-// The node kinds a right click in the File View leaves in the tree action.
-constexpr int kTreeMenuCase = 8;
-constexpr int kTreeMenuFlowRun = 9;
-constexpr int kTreeMenuSedimentRun = 10;
-constexpr int kTreeMenuShapeFile = 11;
 
 using enum ToggleCondition;
 using namespace FrameBars;
 
 constexpr BarToggle kBarToggles[] = {
-    {59392, kStandard, 0, Always},
-    {59393, kStatusBar, 0, Always},
-    {32783, kFileView, 0, Always},
-    {32784, kVariableView, 0, Always},
+    {kViewToolbar, kStandard, 0, Always},
+    {kViewStatusBar, kStatusBar, 0, Always},
+    {kViewFileView, kFileView, 0, Always},
+    {kViewVariableView, kVariableView, 0, Always},
     // The cross-section bar belongs to the plot: it comes and goes with the panel.
-    {32853, kXYPlot, kCrossSection, DataLoaded},
-    {32978, kMeshEditing, 0, Always},
-    {32977, kSimulation, 0, TwoDimensionalModel},
-    {32981, kView, 0, Always},
-    {32980, kViewTool, 0, Always},
-    {32979, kImageEditing, 0, TwoDimensionalModel},
-    {33083, kPlotControl, 0, ThreeDimensionalModel},
+    {kViewXYPlot, kXYPlot, kCrossSection, DataLoaded},
+    {kViewMeshEditingBar, kMeshEditing, 0, Always},
+    {kViewSimulationBar, kSimulation, 0, TwoDimensionalModel},
+    {kViewViewBar, kView, 0, Always},
+    {kViewViewToolBar, kViewTool, 0, Always},
+    {kViewImageEditingBar, kImageEditing, 0, TwoDimensionalModel},
+    {kView3DPlotControlBar, kPlotControl, 0, ThreeDimensionalModel},
 };
 
 }  // namespace
@@ -49,16 +45,16 @@ const BarToggle* FindBarToggle(int command) {
   return nullptr;
 }
 
-bool IsBarToggleEnabled(const BarToggle& toggle, int modelMode, int dataLoaded) {
+bool IsBarToggleEnabled(const BarToggle& toggle, ModelMode modelMode, int dataLoaded) {
   switch (toggle.condition) {
     case Always:
       return true;
     case DataLoaded:
       return dataLoaded != 0;
     case TwoDimensionalModel:
-      return modelMode == 0;
+      return modelMode == ModelMode::TwoD;
     case ThreeDimensionalModel:
-      return modelMode == 6;
+      return IsThreeD(modelMode);
   }
   return false;
 }
@@ -66,12 +62,12 @@ bool IsBarToggleEnabled(const BarToggle& toggle, int modelMode, int dataLoaded) 
 ContextMenuChoice ChooseContextMenu(int menuPending, int dataLoaded, int treeAction) {
   if (menuPending == 0 || dataLoaded == 0) return {CommandCatalogue::kToolbarsMenu, false};
   switch (treeAction) {
-    case kTreeMenuCase:
+    case TreeMenuCase:
       return {CommandCatalogue::kCaseMenu, true};
-    case kTreeMenuFlowRun:
-    case kTreeMenuSedimentRun:
+    case TreeMenuFlowRun:
+    case TreeMenuSedimentRun:
       return {CommandCatalogue::kRunMenu, true};
-    case kTreeMenuShapeFile:
+    case TreeMenuShapeFile:
       return {CommandCatalogue::kShapeMenu, true};
     default:
       // A click on a layer's check image (show or hide) has no menu of its own.

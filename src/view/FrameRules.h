@@ -5,21 +5,9 @@
 
 #include <span>
 
-// The frame's bars by their window ids; a saved layout names them by these numbers.
-namespace FrameBars {
-inline constexpr int kStandard = 59392;  // the main toolbar
-inline constexpr int kStatusBar = 59393;
-inline constexpr int kPlotControl = 120;
-inline constexpr int kCrossSection = 122;
-inline constexpr int kView = 123;
-inline constexpr int kViewTool = 125;
-inline constexpr int kSimulation = 126;
-inline constexpr int kMeshEditing = 127;
-inline constexpr int kImageEditing = 128;
-inline constexpr int kXYPlot = 129;
-inline constexpr int kFileView = 130;
-inline constexpr int kVariableView = 131;
-}  // namespace FrameBars
+#include "model/ModelMode.h"
+#include "view/CommandIds.h"
+#include "view/FrameBarIds.h"
 
 // Screen pixels. The frame opens maximised; this is the rectangle it restores to, and the point
 // where the floating 3D Plot Control bar first stands.
@@ -39,8 +27,8 @@ FramePlacement InitialFramePlacement(int screenWidth, int screenHeight);
 enum class ToggleCondition {
   Always,
   DataLoaded,             // anything loaded (dataLoaded non-zero)
-  TwoDimensionalModel,    // model mode 0
-  ThreeDimensionalModel,  // model mode 6
+  TwoDimensionalModel,    // ModelMode::TwoD
+  ThreeDimensionalModel,  // ModelMode::ThreeD
 };
 
 // A command that shows a hidden bar and hides a shown one; its check mark follows `bar`.
@@ -54,7 +42,7 @@ struct BarToggle {
 std::span<const BarToggle> BarToggles();
 // Null for a command that toggles no bar of the frame.
 const BarToggle* FindBarToggle(int command);
-bool IsBarToggleEnabled(const BarToggle& toggle, int modelMode, int dataLoaded);
+bool IsBarToggleEnabled(const BarToggle& toggle, ModelMode modelMode, int dataLoaded);
 
 struct ContextMenuChoice {
   int menu = 0;                // the pop-up menu resource to show
@@ -65,12 +53,7 @@ struct ContextMenuChoice {
 // gets the "Toolbars" menu and leaves the flag as it is.
 ContextMenuChoice ChooseContextMenu(int menuPending, int dataLoaded, int treeAction);
 
-// F6 and Shift+F6: the keyboard focus to the frame's next or previous pane.
-namespace FramePanes {
-inline constexpr int kNextPane = 57680;
-inline constexpr int kPreviousPane = 57681;
-}  // namespace FramePanes
-
-// The pane after `current` (before it when not `forward`) of `count` panes, round the end; from
+// Where F6 and Shift+F6 (kNextPane, kPrevPane) move the keyboard focus among the frame's panes:
+// the pane after `current` (before it when not `forward`) of `count` panes, round the end; from
 // none (-1), the first going forward and the last going back. -1 when there are none.
 int NextPane(int current, int count, bool forward);

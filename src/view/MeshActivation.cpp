@@ -10,6 +10,7 @@
 #include "model/CrossSectionLine.h"
 #include "model/GlobalSettings.h"
 #include "model/MapTransform.h"
+#include "model/ModelMode.h"
 #include "model/SandBagList.h"
 #include "project/Project.h"
 #include "project/ProjectList.h"
@@ -72,7 +73,7 @@ int CMeshActivation::Activate(const ActivationRow& row, const std::string& file,
 
   // The 3D steps need the plane meshes the loader makes for a mesh with levels.
   CMeshBlock* bottomPlane = caseData.PeekMeshBlock("Mesh_IJ_0");
-  const bool threeD = settings.modelMode == kThreeDModelMode && bottomPlane;
+  const bool threeD = IsThreeD(ModelModeOf(settings.modelMode)) && bottomPlane;
   BuildMeshLayer(*mesh, *data, threeD);
   MatchLegendLevels();
   m_state.m_pCrossSectionLines.clear();
@@ -287,6 +288,6 @@ void CMeshActivation::ReadModelMode() {
   CGlobalSettings& settings = *m_context.settings;
   const std::string path = ModelModeFilePath(settings.projectBasePath, settings.meshRunName);
   if (ReadOrCreateModelModeFile(path, settings.modelMode) == ModelModeFileResult::Read &&
-      settings.modelMode != kThreeDModelMode)
+      !IsThreeD(ModelModeOf(settings.modelMode)))
     m_host.Show3DPlotControlBar(false);
 }

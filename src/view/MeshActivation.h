@@ -19,7 +19,6 @@ struct ActivationRow;
 struct CViewContext;
 struct CViewState;
 
-inline constexpr int kThreeDModelMode = 6;
 inline constexpr int kWorkingPlaneIJ = 55555;
 inline constexpr int kWorkingPlaneJK = 66666;
 inline constexpr int kWorkingPlaneKI = 77777;

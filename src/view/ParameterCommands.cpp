@@ -11,12 +11,14 @@
 #include "io/Paths.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
+#include "model/ModelMode.h"
 #include "platform/Platform.h"
 #include "platform/ProgressBar.h"
 #include "project/CaseFolders.h"
 #include "project/Project.h"
 #include "project/ProjectList.h"
 #include "project/TreeClickRules.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/CommandUpdates.h"
 #include "view/ViewContext.h"
@@ -25,7 +27,6 @@
 
 namespace {
 
-constexpr int k3DModel = 6;
 constexpr int kRescanCase = 0;
 // The node code of a dead node in a geometry file, as a mesh block reads it.
 constexpr int kDeadNodeCode = -10000;
@@ -102,7 +103,7 @@ void CParameterCommands::SetTargetCase(int itemType, const std::string& caseName
 }
 
 void CParameterCommands::OnSetFlowParameters() {
-  const bool threeD = m_context.settings && m_context.settings->modelMode == k3DModel;
+  const bool threeD = m_context.settings && IsThreeD(ModelModeOf(m_context.settings->modelMode));
   OpenSheet({threeD ? k3DFlowMode : kFlowMode, "Set Flow Parameters ("},
             m_state.m_strFlowParameterCase);
 }

@@ -17,12 +17,6 @@ struct CViewState;
 
 class CParameterCommands {
  public:
-  static constexpr int kSetFlowParameters = 32903;
-  static constexpr int kSetSedimentParameters = 32910;
-  static constexpr int kSetWaterQualityParameters = 33017;
-  static constexpr int kSetChemicalParameters = 33025;
-  static constexpr int kImportChemicalProperties = 33066;
-
   CParameterCommands(CViewContext& context, CViewState& state, IParameterSheetHost& host)
       : m_context(context), m_state(state), m_host(host) {}
 

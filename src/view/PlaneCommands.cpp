@@ -7,9 +7,11 @@
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
 #include "model/IdList.h"
+#include "model/ModelMode.h"
 #include "platform/Platform.h"
 #include "render/PlotLayer.h"
 #include "render/Scene.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/PlaneBarHost.h"
 #include "view/PlaneLayers.h"
@@ -17,8 +19,6 @@
 #include "view/ViewState.h"
 
 namespace {
-
-constexpr int k3DModel = 6;
 
 // The 3D variables with an entry of their own in the settings' 3D colour and range tables.
 const char* const kTableNames[] = {
@@ -63,7 +63,7 @@ void CPlaneCommands::Register(CCommandRouter& router) {
 
 bool CPlaneCommands::Is3DDataLoaded() const {
   const CGlobalSettings* settings = m_context.settings;
-  return settings && settings->dataLoaded != 0 && settings->modelMode == k3DModel;
+  return settings && settings->dataLoaded != 0 && IsThreeD(ModelModeOf(settings->modelMode));
 }
 
 void CPlaneCommands::OnUpdatePlaneCommands(CCmdUI& ui) const { ui.Enable(Is3DDataLoaded()); }

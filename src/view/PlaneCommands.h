@@ -16,15 +16,6 @@ struct CViewState;
 
 class CPlaneCommands {
  public:
-  static constexpr int kPlaneCombo = 33075;
-  static constexpr int kPlaneIJ = 33076;
-  static constexpr int kPlaneKI = 33077;
-  static constexpr int kPlaneJK = 33078;
-  static constexpr int kPlaneNumber = 33079;
-  static constexpr int kAddAPlane = 33081;
-  static constexpr int kDeleteAPlane = 33082;
-  static constexpr int kVerticalDistribution = 33085;
-
   CPlaneCommands(CViewContext& context, CViewState& state, CPlaneLayers& planes)
       : m_context(context), m_state(state), m_planes(planes) {}
 

@@ -6,6 +6,7 @@
 #include "model/NodeList.h"
 #include "render/PlotLayer.h"
 #include "render/Scene.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/ProbeHost.h"
 #include "view/ViewContext.h"

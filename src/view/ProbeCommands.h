@@ -26,10 +26,6 @@ inline constexpr int kToolPolyline = 34;
 
 class CProbeCommands {
  public:
-  enum Command : int {
-    kDataProbe = 32966,
-    kDataExtractFromPolyline = 32970,
-  };
   // The probe's messages to the view, as offsets from the window-message user base; each
   // handler answers 0.
   enum Message : int {

@@ -5,11 +5,13 @@
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
 #include "model/MeshBlock.h"
+#include "model/ModelMode.h"
 #include "platform/Platform.h"
 #include "platform/ProgressBar.h"
 #include "project/Project.h"
 #include "project/ProjectList.h"
 #include "render/Scene.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/ProjectHost.h"
 #include "view/ViewContext.h"
@@ -22,7 +24,6 @@ constexpr const char* kNewProjectQuestion =
     "Do you want to create a new project ?\n The current project will be closed.";
 constexpr const char* kProjectExtension = ".qova";
 // The elevation-grid model: the project is built on the grid beside the project file.
-constexpr int kDemModelMode = 4;
 // Where the grid reader keeps the grid among the case's mesh blocks.
 constexpr int kDemMeshBlock = 1000;
 
@@ -266,7 +267,7 @@ void CProjectCommands::OnFileOpenProjectFile() {
   if (m_host.ReadProjectFile(*chosen)) {
     m_host.RefreshVariableDisplay();
     FinishOpening();
-    if (settings.modelMode == kDemModelMode)
+    if (ModelModeOf(settings.modelMode) == ModelMode::DigitalElevationModel)
       if (CProject* project = m_context.projects->GetProject(basePath))
         LoadElevationGridProject(*project);
     return;

@@ -20,10 +20,6 @@ void ClearLoadedState(CGlobalSettings& settings);
 
 class CProjectCommands {
  public:
-  static constexpr int kFileNew = 57600;
-  static constexpr int kFileOpenProjectFile = 33011;
-  static constexpr int kFileSaveAsGeometryFile = 33010;
-
   CProjectCommands(CViewContext& context, CViewState& state, IProjectHost& host)
       : m_context(context), m_state(state), m_host(host) {}
 

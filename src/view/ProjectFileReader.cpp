@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int k3DModel = 6;
 constexpr int kMeshKind = 1;
 constexpr int kTitleLabel = 0;
 constexpr int kTimeLabel = 1;
@@ -70,9 +69,9 @@ CTextLabel* TitleLabel(CScene& scene, int number) {
 
 }  // namespace
 
-ResultsFileKind FlowResultsFileKind(const std::string& path, int modelMode) {
+ResultsFileKind FlowResultsFileKind(const std::string& path, ModelMode modelMode) {
   const std::string name = FileNameOf(path);
-  if (modelMode == k3DModel) {
+  if (IsThreeD(modelMode)) {
     if (Holds(name, "mdw3d")) return {7, 1, -1};
     if (Holds(name, "_his")) return {7, 3, 6};
     return {7, 2, -1};
@@ -82,9 +81,9 @@ ResultsFileKind FlowResultsFileKind(const std::string& path, int modelMode) {
   return {2, 3, -1};
 }
 
-ResultsFileKind SedimentResultsFileKind(const std::string& path, int modelMode) {
+ResultsFileKind SedimentResultsFileKind(const std::string& path, ModelMode modelMode) {
   const std::string name = FileNameOf(path);
-  if (modelMode == k3DModel) {
+  if (IsThreeD(modelMode)) {
     if (Holds(name, "mdw3d")) return {9, 1, -1};
     if (Holds(name, "_his")) return {9, 3, 8};
     return {9, 2, -1};
@@ -223,8 +222,9 @@ void CProjectFileReader::LoadResults(std::string& path, const std::string& runNa
       return;
   }
   path = found;
-  const ResultsFileKind kind = sediment ? SedimentResultsFileKind(found, settings.modelMode)
-                                        : FlowResultsFileKind(found, settings.modelMode);
+  const ResultsFileKind kind = sediment
+                                   ? SedimentResultsFileKind(found, ModelModeOf(settings.modelMode))
+                                   : FlowResultsFileKind(found, ModelModeOf(settings.modelMode));
   m_host.ActivateDataSet(kind.kind, found, kind.stage);
   if (kind.historyType >= 0) ShowHistoryPlayer(kind.historyType);
 }
@@ -389,7 +389,7 @@ void CProjectFileReader::RestoreVariable(const CProjectFileContent& content, boo
   CVariable* variable = nullptr;
   if (m_context.dataStore)
     variable = FindDisplayedVariable(*m_context.dataStore, settings).variable;
-  if (settings.modelMode == k3DModel) {
+  if (IsThreeD(ModelModeOf(settings.modelMode))) {
     if (scene) {
       // The 3D view is shown unlit; the switch reaches the drawing at its next paint.
       if (m_context.surface) m_context.surface->MakeCurrent();

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "model/ModelMode.h"
+
 class CProject;
 class IProjectHost;
 struct CProjectFileContent;
@@ -24,9 +26,9 @@ struct ResultsFileKind {
 // Flow results: 2D ".mdw" intermediate, ".his" history, otherwise final; 3D "mdw3d"
 // intermediate, "_his" history, otherwise final. Only the file name is looked at, so a folder
 // named like a kind does not change the kind.
-ResultsFileKind FlowResultsFileKind(const std::string& path, int modelMode);
+ResultsFileKind FlowResultsFileKind(const std::string& path, ModelMode modelMode);
 // Sediment results: 2D ".mds", ".his" or final; 3D as for flow.
-ResultsFileKind SedimentResultsFileKind(const std::string& path, int modelMode);
+ResultsFileKind SedimentResultsFileKind(const std::string& path, ModelMode modelMode);
 
 class CProjectFileReader {
  public:

@@ -5,11 +5,13 @@
 #include "dialogs/WizardSteps.h"
 #include "io/Paths.h"
 #include "model/GlobalSettings.h"
+#include "model/ModelMode.h"
 #include "platform/Platform.h"
 #include "project/CaseFolders.h"
 #include "project/Project.h"
 #include "project/ProjectList.h"
 #include "project/SolverHandOver.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/CommandUpdates.h"
 #include "view/RunHost.h"
@@ -76,7 +78,7 @@ void CRunCommands::OnRunSimulation() {
   SolverHandOverRequest request;
   request.caseFolder = settings.projectBasePath + "_" + caseName;
   request.projectName = projectName;
-  request.modelMode = settings.modelMode;
+  request.modelMode = ModelModeOf(settings.modelMode);
   request.choice = *choice;
   if (g_pPlatform && g_pPlatform->profile)
     request.solverPath =

@@ -17,13 +17,6 @@ struct CViewState;
 
 class CRunCommands {
  public:
-  static constexpr int kRunSimulation = 32901;
-  static constexpr int kSaveChangesToCurrentRun = 32898;
-  static constexpr int kSaveChangesToANewRun = 32899;
-  static constexpr int kRunProperties = 32967;
-  static constexpr int kRunCaseProperties = 32974;
-  static constexpr int kSimulationWizard = 32900;
-
   CRunCommands(CViewContext& context, CViewState& state, IRunHost& host);
 
   // The wizard's steps run through the same router.

@@ -12,6 +12,7 @@
 #include "model/Field.h"
 #include "model/GlobalSettings.h"
 #include "model/MeshBlock.h"
+#include "model/ModelMode.h"
 #include "model/Variable.h"
 #include "render/ColorLegend.h"
 #include "render/PlotLayer.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr int k3DModel = 6;
 constexpr int kNoColour = -1;
 constexpr const char* kSuspendedLoad = "Suspended Load Concentration";
 constexpr const char* kSuspendedLoadUnit = "(kg/m^3)";
@@ -178,7 +178,7 @@ void CVariableDisplay::RefreshVariableDisplay() {
   refresh.scene = m_context.scene;
   refresh.name = settings.variableName;
   refresh.parent = settings.variableParent;
-  refresh.model3D = settings.modelMode == k3DModel;
+  refresh.model3D = IsThreeD(ModelModeOf(settings.modelMode));
   refresh.caseData = m_context.dataStore ? m_context.dataStore->GetCaseData(0) : nullptr;
   if (refresh.caseData) {
     refresh.dataSet = refresh.caseData->PeekDataSet(settings.projectBasePath);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/GlobalSettings.h"
+#include "model/ModelMode.h"
 #include "render/Scene.h"
 #include "view/ViewState.h"
 
@@ -28,7 +29,7 @@ FrameSettings MakeFrameSettings(const CGlobalSettings& s, double xMin, double xM
   frame.modelYMin = s.modelYMin, frame.modelYMax = s.modelYMax;
   frame.modelZMin = s.modelZMin, frame.modelZMax = s.modelZMax;
   frame.geoCos = s.geoCos, frame.geoSin = s.geoSin, frame.geoX0 = s.geoX0, frame.geoY0 = s.geoY0;
-  frame.modelMode = s.modelMode;
+  frame.modelMode = ModelModeOf(s.modelMode);
   frame.dryDepth = s.criticalDepth;
   frame.showAxes = s.showAxes;
   frame.bankErosionShown = s.sedimentResultStage == kBankErosionHistory;

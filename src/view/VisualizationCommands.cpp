@@ -2,9 +2,11 @@
 
 #include "io/Paths.h"
 #include "model/GlobalSettings.h"
+#include "model/ModelMode.h"
 #include "platform/Platform.h"
 #include "project/ModelFileLoader.h"
 #include "render/Scene.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/ViewContext.h"
 #include "view/ViewProject.h"
@@ -12,8 +14,6 @@
 #include "view/VisualizationHost.h"
 
 namespace {
-
-constexpr int kModel3D = 6;
 
 // Data kinds of the activation.
 constexpr int kFlow2D = 2;
@@ -33,16 +33,16 @@ std::string RunName(int runNumber) { return "Run-" + std::to_string(runNumber); 
 
 void CVisualizationCommands::Register(CCommandRouter& router) {
   router.Register(
-      kFlowIntermediateFile, [this] { OnVisualizationFlowIntermediateFile(); },
+      kVisualizationFlowIntermediateFile, [this] { OnVisualizationFlowIntermediateFile(); },
       [this](CCmdUI& ui) { OnUpdateVisualizationFlowIntermediateFile(ui); });
   router.Register(
-      kFlowFinalFile, [this] { OnVisualizationFlowFinalFile(); },
+      kVisualizationFlowFinalFile, [this] { OnVisualizationFlowFinalFile(); },
       [this](CCmdUI& ui) { OnUpdateVisualizationFlowFinalFile(ui); });
   router.Register(
-      kSedimentIntermediateFile, [this] { OnVisualizationSedimentIntermediateFile(); },
+      kVisualizationSedimentIntermediateFile, [this] { OnVisualizationSedimentIntermediateFile(); },
       [this](CCmdUI& ui) { OnUpdateVisualizationSedimentIntermediateFile(ui); });
   router.Register(
-      kSedimentFinalFile, [this] { OnVisualizationSedimentFinalFile(); },
+      kVisualizationSedimentFinalFile, [this] { OnVisualizationSedimentFinalFile(); },
       [this](CCmdUI& ui) { OnUpdateVisualizationSedimentFinalFile(ui); });
 }
 
@@ -53,7 +53,9 @@ std::string CVisualizationCommands::CaseFileBase() const {
   return settings.projectBasePath + "_" + settings.meshRunName + "/" + projectName;
 }
 
-bool CVisualizationCommands::Model3D() const { return m_context.settings->modelMode == kModel3D; }
+bool CVisualizationCommands::Model3D() const {
+  return IsThreeD(ModelModeOf(m_context.settings->modelMode));
+}
 
 void CVisualizationCommands::UpdateStage(CCmdUI& ui, bool check) const {
   const bool enabled = m_context.settings->dataLoaded != 0;

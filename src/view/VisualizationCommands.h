@@ -15,11 +15,6 @@ struct CViewState;
 
 class CVisualizationCommands {
  public:
-  static constexpr int kFlowIntermediateFile = 32775;
-  static constexpr int kFlowFinalFile = 32776;
-  static constexpr int kSedimentIntermediateFile = 32779;
-  static constexpr int kSedimentFinalFile = 32780;
-
   CVisualizationCommands(CViewContext& context, CViewState& state, IVisualizationHost& host)
       : m_context(context), m_state(state), m_host(host) {}
 

@@ -2,6 +2,7 @@
 
 #include "model/GlobalSettings.h"
 #include "render/Scene.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -35,11 +36,11 @@ void ExtentSizeInPixels(IViewSurface& surface, double xMin, double xMax, double 
 void CZoomCommands::Register(CCommandRouter& router) {
   auto update = [this](CCmdUI& ui) { OnUpdateViewZoomToFullSize(ui); };
   router.Register(
-      kIncreasinglyZoomIn, [this] { OnViewIncreasinglyZoomIn(); }, update);
+      kViewIncreasinglyZoomIn, [this] { OnViewIncreasinglyZoomIn(); }, update);
   router.Register(
-      kIncreasinglyZoomOut, [this] { OnViewIncreasinglyZoomOut(); }, update);
+      kViewIncreasinglyZoomOut, [this] { OnViewIncreasinglyZoomOut(); }, update);
   router.Register(
-      kZoomToFullSize, [this] { OnViewZoomToFullSize(); }, update);
+      kViewZoomToFullSize, [this] { OnViewZoomToFullSize(); }, update);
 }
 
 void CZoomCommands::OnUpdateViewZoomToFullSize(CCmdUI& ui) const {

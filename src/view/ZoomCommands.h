@@ -21,10 +21,6 @@ void ExtentSizeInPixels(IViewSurface& surface, double xMin, double xMax, double 
 
 class CZoomCommands {
  public:
-  static constexpr int kIncreasinglyZoomIn = 32939;
-  static constexpr int kIncreasinglyZoomOut = 32940;
-  static constexpr int kZoomToFullSize = 32773;
-
   CZoomCommands(CViewContext& context, CViewState& state) : m_context(context), m_state(state) {}
 
   void Register(CCommandRouter& router);

@@ -15,6 +15,7 @@
 #include "QtTestMain.h"
 #include "app/CommandActions.h"
 #include "view/CommandCatalogue.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 
 namespace {
@@ -32,11 +33,13 @@ struct Bars {
 
   explicit Bars(bool withHandlers = true) {
     if (withHandlers)
-      for (int id : {32854, 32856, 32855, 32857, 32859, 33075, 33076, 33077, 33078, 33079})
+      for (int id :
+           {kDataTypeCombo, kSelectICrossSection, kSelectJCrossSection, kSelectKCrossSection,
+            kSectionNumber, kPlaneCombo, kPlaneIJ, kPlaneKI, kPlaneJK, kPlaneNumber})
         router.Register(id, [this, id] {
           ++calls[id];
-          if (id == 32859) fieldText[id] = g_editSectionNumber->text();
-          if (id == 33079) fieldText[id] = g_editPlaneNumber->text();
+          if (id == kSectionNumber) fieldText[id] = g_editSectionNumber->text();
+          if (id == kPlaneNumber) fieldText[id] = g_editPlaneNumber->text();
         });
     actions = std::make_unique<CCommandActions>(router, &window);
     section = new CControlToolBar(CControlToolBar::kCrossSectionLayout, *actions, &window);
@@ -128,7 +131,7 @@ class ControlToolBarTest : public QObject {
     Bars bars;
     QSlider* slider = layout ? g_sliderPlane.data() : g_sliderSection.data();
     QLineEdit* field = layout ? g_editPlaneNumber.data() : g_editSectionNumber.data();
-    const int fieldId = layout ? 33079 : 32859;
+    const int fieldId = layout ? kPlaneNumber : kSectionNumber;
     CControlToolBar* moved = layout ? bars.plane : bars.section;
     CControlToolBar* other = layout ? bars.section : bars.plane;
     QTest::keyClick(slider, static_cast<Qt::Key>(key));
@@ -148,7 +151,7 @@ class ControlToolBarTest : public QObject {
     for (int position : {4, 7}) slider->setSliderPosition(position);
     slider->setSliderDown(false);
     QCOMPARE(g_editPlaneNumber->text(), QString("7"));
-    QCOMPARE(bars.calls[33079], 2);
+    QCOMPARE(bars.calls[kPlaneNumber], 2);
     QCOMPARE(bars.section->m_nSliderPos, 1);
   }
 
@@ -168,8 +171,12 @@ class ControlToolBarTest : public QObject {
     Bars bars;
     QVERIFY(QTest::qWaitForWindowExposed(&bars.window));
     const std::pair<CPlainRadioButton*, int> buttons[] = {
-        {g_btnSectionI, 32856}, {g_btnSectionJ, 32855}, {g_btnSectionK, 32857},
-        {g_btnPlaneIJ, 33076},  {g_btnPlaneKI, 33077},  {g_btnPlaneJK, 33078},
+        {g_btnSectionI, kSelectICrossSection},
+        {g_btnSectionJ, kSelectJCrossSection},
+        {g_btnSectionK, kSelectKCrossSection},
+        {g_btnPlaneIJ, kPlaneIJ},
+        {g_btnPlaneKI, kPlaneKI},
+        {g_btnPlaneJK, kPlaneJK},
     };
     for (auto [button, id] : buttons) {
       QVERIFY(button);
@@ -192,11 +199,11 @@ class ControlToolBarTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&bars.window));
     g_comboDataType->addItems({"Bed Elevation", "Water Depth"});
     g_comboDataType->setCurrentIndex(1);
-    QCOMPARE(bars.calls[32854], 0);
+    QCOMPARE(bars.calls[kDataTypeCombo], 0);
     g_comboDataType->setFocus();
     QTest::keyClick(g_comboDataType, Qt::Key_Up);
     QCOMPARE(g_comboDataType->currentIndex(), 0);
-    QCOMPARE(bars.calls[32854], 1);
+    QCOMPARE(bars.calls[kDataTypeCombo], 1);
     QCOMPARE(bars.Total(), 1);
   }
 
@@ -209,7 +216,7 @@ class ControlToolBarTest : public QObject {
       QVERIFY(control->statusTip().endsWith(" (not available yet)"));
     }
     // The slider serves the number field: it comes alive with the field's handler.
-    bars.router.Register(33079, [] {});
+    bars.router.Register(kPlaneNumber, [] {});
     bars.plane->UpdateControls();
     QVERIFY(g_sliderPlane->isEnabled());
     QCOMPARE(g_sliderPlane->statusTip(), QString("Plane Number"));

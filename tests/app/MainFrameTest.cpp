@@ -34,10 +34,12 @@
 #include "app/TreeViewBar.h"
 #include "app/XYPlotBar.h"
 #include "model/GlobalSettings.h"
+#include "model/ModelMode.h"
 #include "platform/ProgressBar.h"
 #include "platform/qt/QtPlatform.h"
 #include "view/BarStateRecord.h"
 #include "view/CommandCatalogue.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/FrameRules.h"
 #include "view/ui/QOVA_GUIView.h"
@@ -289,8 +291,8 @@ class MainFrameTest : public QObject {
       CMainFrame frame;
       frame.show();
       QVERIFY(QTest::qWaitForWindowExposed(&frame));
-      g_pGlobalSettings->modelMode = 6;
-      frame.Actions().Trigger(33083);
+      g_pGlobalSettings->modelMode = NumberOf(ModelMode::ThreeD);
+      frame.Actions().Trigger(kView3DPlotControlBar);
       QVERIFY(frame.m_wnd3DPlotControlWindow->isVisible());
       frame.close();
     }
@@ -299,12 +301,12 @@ class MainFrameTest : public QObject {
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     QVERIFY(!frame.m_wnd3DPlotControlWindow->isVisible());
-    frame.Actions().Update(33083);
-    QVERIFY(!frame.Actions().ActionsOf(33083).front()->isEnabled());
-    g_pGlobalSettings->modelMode = 6;
-    frame.Actions().Update(33083);
-    QVERIFY(frame.Actions().ActionsOf(33083).front()->isEnabled());
-    frame.Actions().Trigger(33083);
+    frame.Actions().Update(kView3DPlotControlBar);
+    QVERIFY(!frame.Actions().ActionsOf(kView3DPlotControlBar).front()->isEnabled());
+    g_pGlobalSettings->modelMode = NumberOf(ModelMode::ThreeD);
+    frame.Actions().Update(kView3DPlotControlBar);
+    QVERIFY(frame.Actions().ActionsOf(kView3DPlotControlBar).front()->isEnabled());
+    frame.Actions().Trigger(kView3DPlotControlBar);
     QVERIFY(frame.m_wnd3DPlotControlWindow->isVisible());
     QVERIFY(frame.m_wnd3DPlotControlWindow->isFloating());
   }
@@ -336,8 +338,7 @@ class MainFrameTest : public QObject {
     QVERIFY(app.InitInstance({}));
     CMainFrame& frame = *app.GetMainFrame();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    for (int id : {CQOVA_GUIApp::kFileOpen, CQOVA_GUIApp::kFilePrintSetup, CQOVA_GUIApp::kAppAbout,
-                   CQOVA_GUIApp::kAppExit}) {
+    for (int id : {kFileOpen, kFilePrintSetup, kAppAbout, kAppExit}) {
       QVERIFY(frame.GetView()->Router().IsBuilt(id));
       QAction* entry = frame.Actions().ActionsOf(id).front();
       QVERIFY2(entry->isEnabled(), qPrintable(entry->text()));
@@ -350,7 +351,7 @@ class MainFrameTest : public QObject {
     QTRY_VERIFY(file->isVisible());
     const QStringList texts{"&1 river.geo", "&2 lake.geo", "Recent File", "Recent File"};
     for (int slot = 0; slot < 4; ++slot) {
-      QAction* entry = frame.Actions().ActionsOf(CQOVA_GUIApp::kFirstRecentFile + slot).front();
+      QAction* entry = frame.Actions().ActionsOf(kFileMRUFile1 + slot).front();
       QCOMPARE(entry->isVisible(), slot < 2);
       QCOMPARE(entry->text(), texts[slot]);
       QCOMPARE(entry->isEnabled(), slot < 2);
@@ -358,7 +359,7 @@ class MainFrameTest : public QObject {
     file->hide();
 
     // Exit closes the frame and nothing more: the application decides what follows.
-    frame.Actions().ActionsOf(CQOVA_GUIApp::kAppExit).front()->trigger();
+    frame.Actions().ActionsOf(kAppExit).front()->trigger();
     QVERIFY(!frame.isVisible());
     QVERIFY(app.GetMainFrame() == &frame);
   }
@@ -380,7 +381,7 @@ class MainFrameTest : public QObject {
       QCOMPARE(withShortcut, 1);
     }
     int opened = 0;
-    frame.GetView()->Router().Register(57601, [&opened] { ++opened; });
+    frame.GetView()->Router().Register(kFileOpen, [&opened] { ++opened; });
     frame.Actions().UpdateAll();
     frame.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&frame));
@@ -492,7 +493,7 @@ class MainFrameTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     g_pGlobalSettings->dataLoaded = 1;
     frame.Actions().UpdateAll();
-    const std::vector<QAction*>& view2D = frame.Actions().ActionsOf(32785);
+    const std::vector<QAction*>& view2D = frame.Actions().ActionsOf(kView2D);
     QVERIFY(!view2D.empty());
     for (QAction* entry : view2D) {
       QVERIFY(!entry->isEnabled());
@@ -510,12 +511,12 @@ class MainFrameTest : public QObject {
   void aCommandIsEnabledOnceItsHandlerIsRegistered() {
     auto platform = MakePlatform();
     CMainFrame frame;
-    QAction* button = frame.Actions().ActionsOf(32851).front();
+    QAction* button = frame.Actions().ActionsOf(kFileExportAsBitmap).front();
     QVERIFY(!button->isEnabled());
     QVERIFY(button->statusTip().endsWith(" (not available yet)"));
     int saved = 0;
     g_pGlobalSettings->dataLoaded = 1;  // the export also waits for something loaded
-    frame.GetView()->Router().Register(32851, [&saved] { ++saved; });
+    frame.GetView()->Router().Register(kFileExportAsBitmap, [&saved] { ++saved; });
     QTRY_VERIFY(button->isEnabled());  // the idle update catches up
     QCOMPARE(button->statusTip(), QString("Bitmap (*.bmp)"));
     button->trigger();
@@ -525,9 +526,9 @@ class MainFrameTest : public QObject {
   void barTogglesFollowModelModeAndLoadedState_data() {
     QTest::addColumn<int>("modelMode");
     QTest::addColumn<int>("loaded");
-    for (int mode : {0, 4, 6})
+    for (ModelMode mode : {ModelMode::TwoD, ModelMode::DigitalElevationModel, ModelMode::ThreeD})
       for (int loaded : {0, 1, 2})
-        QTest::addRow("mode %d loaded %d", mode, loaded) << mode << loaded;
+        QTest::addRow("mode %d loaded %d", NumberOf(mode), loaded) << NumberOf(mode) << loaded;
   }
 
   void barTogglesFollowModelModeAndLoadedState() {
@@ -542,7 +543,7 @@ class MainFrameTest : public QObject {
     for (const BarToggle& toggle : BarToggles()) {
       const QString here = QString::number(toggle.command);
       frame.Actions().Update(toggle.command);
-      const bool enabled = IsBarToggleEnabled(toggle, modelMode, loaded);
+      const bool enabled = IsBarToggleEnabled(toggle, ModelModeOf(modelMode), loaded);
       for (QAction* action : frame.Actions().ActionsOf(toggle.command)) {
         QCOMPARE(action->isEnabled(), enabled);
         if (enabled) QCOMPARE(action->isChecked(), frame.IsBarShown(toggle.bar));
@@ -569,16 +570,16 @@ class MainFrameTest : public QObject {
     g_pGlobalSettings->dataLoaded = 1;
     // Panel hidden, section bar shown: both end up shown.
     frame.ShowControlBar(FrameBars::kCrossSection, true);
-    frame.Actions().Trigger(32853);
+    frame.Actions().Trigger(kViewXYPlot);
     QVERIFY(frame.m_wndXYPlot->isVisible());
     QVERIFY(frame.m_wndCrossSectionBar->isVisible());
-    frame.Actions().Trigger(32853);
+    frame.Actions().Trigger(kViewXYPlot);
     QVERIFY(!frame.m_wndXYPlot->isVisible());
     QVERIFY(!frame.m_wndCrossSectionBar->isVisible());
     // "File View" shows and hides its panel like "Variable View".
-    for (int command : {32783, 32784}) {
+    for (int command : {kViewFileView, kViewVariableView}) {
       QWidget* panel =
-          frame.Bar(command == 32783 ? FrameBars::kFileView : FrameBars::kVariableView);
+          frame.Bar(command == kViewFileView ? FrameBars::kFileView : FrameBars::kVariableView);
       frame.Actions().Trigger(command);
       QVERIFY(!panel->isVisible());
       frame.Actions().Trigger(command);
@@ -593,13 +594,13 @@ class MainFrameTest : public QObject {
     CMainFrame frame;
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    QAction* modelView = frame.Actions().ActionsOf(32844).front();
+    QAction* modelView = frame.Actions().ActionsOf(kViewModelView).front();
     QTRY_VERIFY(modelView->isEnabled());
     QTRY_VERIFY(modelView->isChecked());
-    frame.Actions().Trigger(32844);
+    frame.Actions().Trigger(kViewModelView);
     QVERIFY(!frame.m_wndFileView->isVisible());
     QTRY_VERIFY(!modelView->isChecked());
-    frame.Actions().Trigger(32844);
+    frame.Actions().Trigger(kViewModelView);
     QVERIFY(frame.m_wndFileView->isVisible());
     QTRY_VERIFY(modelView->isChecked());
     QCOMPARE(frame.m_wndFileView->Tree()->topLevelItemCount(), 0);
@@ -657,7 +658,7 @@ class MainFrameTest : public QObject {
     QProgressBar* bar = frame.statusBar()->findChild<QProgressBar*>();
     QVERIFY(bar && bar->isVisible());
 
-    QAction* open = frame.Actions().ActionsOf(57601).front();
+    QAction* open = frame.Actions().ActionsOf(kFileOpen).front();
     QToolButton* button = qobject_cast<QToolButton*>(frame.m_wndToolBar->widgetForAction(open));
     QVERIFY(button);
     QStatusTipEvent tip(open->statusTip());

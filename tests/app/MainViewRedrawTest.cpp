@@ -25,12 +25,12 @@
 #include "render/ColorLegend.h"
 #include "render/DrawingResources.h"
 #include "render/Scene.h"
+#include "view/CommandIds.h"
 #include "view/ViewFrame.h"
 #include "view/ui/QOVA_GUIView.h"
 
 namespace {
 
-constexpr int kIncreasinglyZoomIn = 32939;
 const QColor kWhite(255, 255, 255);
 
 // A straight reach 200 nodes long and wide, its bed falling along the flow and across it.
@@ -210,7 +210,7 @@ class MainViewRedrawTest : public QObject {
   void aZoomCommandDrawsTheSceneOnce() {
     const QImage before = Picture();
     const int renders = Renders();
-    m_frame->Actions().ActionsOf(kIncreasinglyZoomIn).front()->trigger();
+    m_frame->Actions().ActionsOf(kViewIncreasinglyZoomIn).front()->trigger();
     QTest::qWait(50);
     QCOMPARE(Renders(), renders + 1);
     const QImage zoomed = m_view->grabFramebuffer();

@@ -24,14 +24,13 @@
 #include "app/TreeViewBar.h"
 #include "dialogs/ui/PSSetParameters.h"
 #include "model/GlobalSettings.h"
+#include "model/ModelMode.h"
+#include "view/CommandIds.h"
 #include "view/ui/QOVA_GUIView.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kSetFlowParameters = 32903;
-constexpr int kSetSedimentParameters = 32910;
 
 // Runs `act` on the parameter sheet once it is up, from inside its modal run.
 void WhenSheetOpens(std::function<void(CPSSetParameters&)> act) {
@@ -127,7 +126,7 @@ class ParameterSheetMenuTest : public QObject {
   void threeDOkWritesTheFlowAnd3DFilesTheLayersAndTheMesh() {
     CMainFrame* frame = Open();
     QVERIFY(frame);
-    g_pGlobalSettings->modelMode = 6;
+    g_pGlobalSettings->modelMode = NumberOf(ModelMode::ThreeD);
     g_pGlobalSettings->levelCount = 11;
     QVERIFY(g_pGlobalSettings->AllocateVerticalLevels(11));
     { std::ofstream(CaseFile(".fuz")) << "old layers\n"; }

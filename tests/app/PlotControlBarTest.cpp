@@ -17,6 +17,7 @@
 #include "app/MainFrame.h"
 #include "model/GlobalSettings.h"
 #include "model/IdList.h"
+#include "model/ModelMode.h"
 #include "render/Scene.h"
 #include "view/FrameRules.h"
 #include "view/ui/QOVA_GUIView.h"
@@ -40,7 +41,7 @@ class PlotControlBarTest : public QObject {
     settings.projectBasePath = folder.File("River");
     settings.meshRunName = "Case-1";
     settings.dataLoaded = 1;
-    settings.modelMode = 6;
+    settings.modelMode = NumberOf(ModelMode::ThreeD);
     settings.levelCount = 4;
     settings.planeCountJK = 12;
     settings.planeCountKI = 8;

@@ -23,6 +23,7 @@
 #include "app/Application.h"
 #include "app/MainFrame.h"
 #include "model/GlobalSettings.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/ui/QOVA_GUIView.h"
 
@@ -207,12 +208,12 @@ class QOVA_GUIAppTest : public QObject {
       app.RegisterCommands(router);
       if (way == "menu") {
         platform.QueueFileName(path);
-        QVERIFY(router.Execute(CQOVA_GUIApp::kFileOpen));
+        QVERIFY(router.Execute(kFileOpen));
         QCOMPARE(platform.FileDialogs().size(), std::size_t{1});
         QCOMPARE(platform.FileDialogs()[0].request.filter,
                  std::string("QOVA_GUI GEO Files (*.geo)|*.geo|All Files (*.*)|*.*||"));
       } else if (way == "recent") {
-        QVERIFY(router.Execute(CQOVA_GUIApp::kFirstRecentFile));
+        QVERIFY(router.Execute(kFileMRUFile1));
       } else {
         Drop(app.GetMainFrame(), path);
       }
@@ -269,19 +270,19 @@ class QOVA_GUIAppTest : public QObject {
       router.Update(ui);
       return ui.IsEnabled();
     };
-    QVERIFY(enabled(57616) && enabled(57617) && enabled(57618));
-    QVERIFY(!enabled(57619));
-    QCOMPARE(RecentFileMenuText(57616), std::string("&1 river.geo"));
-    QCOMPARE(RecentFileMenuText(57619), std::string());
+    QVERIFY(enabled(kFileMRUFile1) && enabled(kFileMRUFile2) && enabled(kFileMRUFile3));
+    QVERIFY(!enabled(kFileMRUFile4));
+    QCOMPARE(RecentFileMenuText(kFileMRUFile1), std::string("&1 river.geo"));
+    QCOMPARE(RecentFileMenuText(kFileMRUFile4), std::string());
 
     platform.ExpectNotice();
-    router.Execute(57617);
+    router.Execute(kFileMRUFile2);
     QCOMPARE(app.RecentFiles().GetSize(), 2);
-    QCOMPARE(RecentFileMenuText(57617), std::string("&2 bad.geo"));
-    QVERIFY(!enabled(57618));
+    QCOMPARE(RecentFileMenuText(kFileMRUFile2), std::string("&2 bad.geo"));
+    QVERIFY(!enabled(kFileMRUFile3));
 
     platform.ExpectNotice();
-    router.Execute(57617);
+    router.Execute(kFileMRUFile2);
     QCOMPARE(platform.Messages().size(), std::size_t{2});
     QCOMPARE(app.RecentFiles().GetSize(), 2);
     QCOMPARE(platform.failures, QStringList());
@@ -291,16 +292,18 @@ class QOVA_GUIAppTest : public QObject {
   void applicationTakesOnlyTheCommandsNobodyHas() {
     CCommandRouter router;
     RegisterApplicationCommands(router);
-    QVERIFY(!router.IsBuilt(CQOVA_GUIApp::kAppAbout));
+    QVERIFY(!router.IsBuilt(kAppAbout));
 
     CQtScriptedPlatform platform;
     CQOVA_GUIApp app;
     QVERIFY(app.InitInstance({}));
     bool viewOpened = false;
-    router.Register(CQOVA_GUIApp::kFileOpen, [&viewOpened] { viewOpened = true; });
+    router.Register(kFileOpen, [&viewOpened] { viewOpened = true; });
     RegisterApplicationCommands(router);
-    for (int id : {57664, 57606, 57665, 57616, 57617, 57618, 57619}) QVERIFY(router.IsBuilt(id));
-    QVERIFY(router.Execute(CQOVA_GUIApp::kFileOpen));
+    for (int id : {kAppAbout, kFilePrintSetup, kAppExit, kFileMRUFile1, kFileMRUFile2,
+                   kFileMRUFile3, kFileMRUFile4})
+      QVERIFY(router.IsBuilt(id));
+    QVERIFY(router.Execute(kFileOpen));
     QVERIFY(viewOpened);
     QVERIFY(platform.FileDialogs().empty());
   }
@@ -323,7 +326,7 @@ class QOVA_GUIAppTest : public QObject {
       QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
                         Qt::LeftButton);
     });
-    QVERIFY(router.Execute(CQOVA_GUIApp::kAppAbout));
+    QVERIFY(router.Execute(kAppAbout));
     QCOMPARE(title, QString("About QOVA_GUI"));
     QCOMPARE(buttons, QStringList{"OK"});
     QCOMPARE(owner, static_cast<QWidget*>(app.GetMainFrame()));
@@ -343,7 +346,7 @@ class QOVA_GUIAppTest : public QObject {
       printer = setup->printer();
       setup->reject();
     });
-    QVERIFY(router.Execute(CQOVA_GUIApp::kFilePrintSetup));
+    QVERIFY(router.Execute(kFilePrintSetup));
     QCOMPARE(printer, &app.Printer());
   }
 
@@ -354,7 +357,7 @@ class QOVA_GUIAppTest : public QObject {
     CCommandRouter router;
     app.RegisterCommands(router);
     QVERIFY(app.GetMainFrame()->isVisible());
-    QVERIFY(router.Execute(CQOVA_GUIApp::kAppExit));
+    QVERIFY(router.Execute(kAppExit));
     QVERIFY(!app.GetMainFrame()->isVisible());
   }
 

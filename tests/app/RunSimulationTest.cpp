@@ -28,15 +28,13 @@
 #include "model/GlobalSettings.h"
 #include "platform/qt/QtPlatform.h"
 #include "project/SolverHandOver.h"
+#include "view/CommandIds.h"
 #include "view/ui/QOVA_GUIView.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kRunSimulation = 32901;
-constexpr int kRunProperties = 32967;
-constexpr int kSimulationWizard = 32900;
 // How long a started solver may take to show up: a bound on a wait for a program that is
 // surely coming, not a measure of anything.
 constexpr int kSolverStartMs = 120000;

@@ -33,6 +33,7 @@
 #include "render/ColorLegend.h"
 #include "render/PlotLayer.h"
 #include "render/Scene.h"
+#include "view/CommandIds.h"
 #include "view/ui/QOVA_GUIView.h"
 
 namespace {
@@ -254,7 +255,7 @@ class SampleProjectTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(frame));
     platform.QueueFileName(base + ".qova");
     platform.ExpectNotice();
-    frame->Actions().ActionsOf(33011).front()->trigger();
+    frame->Actions().ActionsOf(kFileOpenProjectFile).front()->trigger();
 
     QStringList messages;
     for (const MessageRecord& message : platform.Messages())

@@ -20,14 +20,10 @@
 #include "model/MeshBlock.h"
 #include "render/ColorLegend.h"
 #include "render/Scene.h"
+#include "view/CommandIds.h"
 #include "view/ui/QOVA_GUIView.h"
 
 namespace {
-
-constexpr int kFlowIntermediateFile = 32775;
-constexpr int kFlowFinalFile = 32776;
-constexpr int kSedimentIntermediateFile = 32779;
-constexpr int kSedimentFinalFile = 32780;
 
 // The intermediate results the solver would leave in the case folder: the channel 0.5 m deep
 // on its first half and 2 m on the rest, at rest.
@@ -73,18 +69,18 @@ class VisualizationMenuTest : public QObject {
     WriteIntermediateResults(*mesh, m_folder.filePath("meander_Case-1/meander.mdw").toStdString());
 
     frame->Actions().UpdateAll();
-    for (int id :
-         {kFlowIntermediateFile, kFlowFinalFile, kSedimentIntermediateFile, kSedimentFinalFile}) {
+    for (int id : {kVisualizationFlowIntermediateFile, kVisualizationFlowFinalFile,
+                   kVisualizationSedimentIntermediateFile, kVisualizationSedimentFinalFile}) {
       QAction* entry = frame->Actions().ActionsOf(id).front();
       QVERIFY2(entry->isEnabled(), qPrintable(entry->text()));
       QVERIFY(!entry->isChecked());
     }
     // The depth is what the picture is to show.
     g_pGlobalSettings->variableName = "Water Depth";
-    frame->Actions().ActionsOf(kFlowIntermediateFile).front()->trigger();
+    frame->Actions().ActionsOf(kVisualizationFlowIntermediateFile).front()->trigger();
     QCOMPARE(g_pGlobalSettings->flowResultStage, 2);
     frame->Actions().UpdateAll();
-    QVERIFY(frame->Actions().ActionsOf(kFlowIntermediateFile).front()->isChecked());
+    QVERIFY(frame->Actions().ActionsOf(kVisualizationFlowIntermediateFile).front()->isChecked());
 
     view.GetScene()->GetColorLegend()->SetVisible(0);
     view.OnDraw();

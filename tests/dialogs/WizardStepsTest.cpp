@@ -17,6 +17,7 @@
 #include "model/CaseData.h"
 #include "project/Project.h"
 #include "project/ProjectList.h"
+#include "view/CommandIds.h"
 
 namespace {
 
@@ -304,26 +305,26 @@ TEST_F(WizardSteps, WithoutSettingsOrAProjectPathEveryStatusButTheFirstIsMissing
 
 TEST_F(WizardSteps, ExecuteRunsTheCommandsOfTheKindsStep) {
   using Commands = std::vector<int>;
-  EXPECT_EQ(WizardStepCommands(kFlow, 1), (Commands{32902, 32954}));
-  EXPECT_EQ(WizardStepCommands(kFlow, 2), (Commands{32903}));
-  EXPECT_EQ(WizardStepCommands(kFlow, 3), (Commands{32904}));
-  EXPECT_EQ(WizardStepCommands(kFlow, 4), (Commands{32901}));
+  EXPECT_EQ(WizardStepCommands(kFlow, 1), (Commands{kSetFlowIC, kDefineRectangularRegion}));
+  EXPECT_EQ(WizardStepCommands(kFlow, 2), (Commands{kSetFlowParameters}));
+  EXPECT_EQ(WizardStepCommands(kFlow, 3), (Commands{kAddNodeString}));
+  EXPECT_EQ(WizardStepCommands(kFlow, 4), (Commands{kRunSimulation}));
   EXPECT_EQ(WizardStepCommands(kSediment, 1), Commands{});
-  EXPECT_EQ(WizardStepCommands(kSediment, 2), (Commands{32910}));
-  EXPECT_EQ(WizardStepCommands(kSediment, 3), (Commands{32910}));
-  EXPECT_EQ(WizardStepCommands(kSediment, 4), (Commands{32905}));
-  EXPECT_EQ(WizardStepCommands(kSediment, 5), (Commands{32910}));
-  EXPECT_EQ(WizardStepCommands(kSediment, 6), (Commands{32909, 32954}));
-  EXPECT_EQ(WizardStepCommands(kSediment, 7), (Commands{32901}));
+  EXPECT_EQ(WizardStepCommands(kSediment, 2), (Commands{kSetSedimentParameters}));
+  EXPECT_EQ(WizardStepCommands(kSediment, 3), (Commands{kSetSedimentParameters}));
+  EXPECT_EQ(WizardStepCommands(kSediment, 4), (Commands{kSelectNodeString}));
+  EXPECT_EQ(WizardStepCommands(kSediment, 5), (Commands{kSetSedimentParameters}));
+  EXPECT_EQ(WizardStepCommands(kSediment, 6), (Commands{kSetSedimentIC, kDefineRectangularRegion}));
+  EXPECT_EQ(WizardStepCommands(kSediment, 7), (Commands{kRunSimulation}));
   EXPECT_EQ(WizardStepCommands(kWaterQuality, 1), Commands{});
-  EXPECT_EQ(WizardStepCommands(kWaterQuality, 2), (Commands{33017}));
-  EXPECT_EQ(WizardStepCommands(kWaterQuality, 3), (Commands{32905}));
-  EXPECT_EQ(WizardStepCommands(kWaterQuality, 4), (Commands{32901}));
+  EXPECT_EQ(WizardStepCommands(kWaterQuality, 2), (Commands{kSetWaterQualityParameters}));
+  EXPECT_EQ(WizardStepCommands(kWaterQuality, 3), (Commands{kSelectNodeString}));
+  EXPECT_EQ(WizardStepCommands(kWaterQuality, 4), (Commands{kRunSimulation}));
   EXPECT_EQ(WizardStepCommands(kChemical, 1), Commands{});
-  EXPECT_EQ(WizardStepCommands(kChemical, 2), (Commands{33025}));
-  EXPECT_EQ(WizardStepCommands(kChemical, 3), (Commands{32905}));
-  EXPECT_EQ(WizardStepCommands(kChemical, 4), (Commands{33043}));
-  EXPECT_EQ(WizardStepCommands(kChemical, 5), (Commands{32901}));
+  EXPECT_EQ(WizardStepCommands(kChemical, 2), (Commands{kSetChemicalParameters}));
+  EXPECT_EQ(WizardStepCommands(kChemical, 3), (Commands{kSelectNodeString}));
+  EXPECT_EQ(WizardStepCommands(kChemical, 4), (Commands{kAddPointDischarge}));
+  EXPECT_EQ(WizardStepCommands(kChemical, 5), (Commands{kRunSimulation}));
   for (const auto& [kind, step] :
        {std::pair{kFlow, 0}, std::pair{kFlow, 5}, std::pair{kFlow, 6}, std::pair{kSediment, 8},
         std::pair{kChemical, -1}, std::pair{4, 1}, std::pair{-1, 2}})
@@ -466,7 +467,7 @@ TEST_F(WizardSteps, ADoubleClickChoosesTheStepToRunAtOnceAndLeavesExecuteDisable
   EXPECT_TRUE(wizard.IsNextEnabled());
   EXPECT_EQ(wizard.Instruction(), WizardInstruction(kSediment, 2));
   EXPECT_EQ(WizardStepCommands(wizard.SimulationKind(), wizard.CurrentStep()),
-            std::vector<int>{32910});
+            std::vector<int>{kSetSedimentParameters});
   EXPECT_FALSE(wizard.OnDoubleClickStep(-1));
   EXPECT_EQ(wizard.CurrentStep(), 2);
 }

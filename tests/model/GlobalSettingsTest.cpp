@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/ModelMode.h"
+
 namespace {
 
 using S = CGlobalSettings;
@@ -42,7 +44,7 @@ const std::vector<Field<int>> kIntFields = {
     {"contextMenuPending", &S::contextMenuPending, 0},
     {"projectMigrated", &S::projectMigrated, 0},
     {"caseNumber", &S::caseNumber, 1},
-    {"modelMode", &S::modelMode, 0},
+    {"modelMode", &S::modelMode, NumberOf(ModelMode::TwoD)},
     {"planeCountJK", &S::planeCountJK, 0},
     {"planeCountKI", &S::planeCountKI, 0},
     {"hasImage", &S::hasImage, 0},

@@ -10,6 +10,7 @@
 #include "MeshFileFixture.h"
 #include "formats/ModelParameterSet.h"
 #include "io/NumberFormat.h"
+#include "model/ModelMode.h"
 #include "model/NodeStringSegment.h"
 
 namespace {
@@ -123,7 +124,7 @@ TEST_F(CaseMeshFiles, LoadedMeshCarriesTheFourInitialVariablesWithTheirRangeKept
   EXPECT_DOUBLE_EQ(Data()->GetVariable("Initial Water Surface")->GetInitialMax(), 10.5);
   EXPECT_EQ(project.CaseMesh().m_pHistoryVariables[2], Data()->GetVariable("Bed Roughness"));
   EXPECT_EQ(Data()->GetVariable("3D_ID"), nullptr);
-  EXPECT_EQ(settings.modelMode, 0);
+  EXPECT_EQ(settings.modelMode, NumberOf(ModelMode::TwoD));
 }
 
 // The dead node lies far outside; the extent is that of the others, x and y widened by 5 % on
@@ -386,7 +387,7 @@ TEST_F(CaseMeshFiles, LoadWorkTakesItsInputsAsArgumentsAndLeavesTheSettingsAlone
   const CGlobalSettings before = settings;
   const MeshLoadResult result = work.LoadMesh(GeometryPath(), "river mesh", inputs);
   ASSERT_EQ(result.loaded, 1);
-  EXPECT_EQ(result.modelMode, 6);
+  EXPECT_EQ(result.modelMode, ModelMode::ThreeD);
   EXPECT_EQ(result.levelCount, 3);
   EXPECT_EQ(result.meshRotated, 1);
   EXPECT_DOUBLE_EQ(result.extent.zMax, 5.0);
@@ -399,7 +400,7 @@ TEST_F(CaseMeshFiles, LoadWorkTakesItsInputsAsArgumentsAndLeavesTheSettingsAlone
   EXPECT_EQ(parameters->caseName, "river");
 
   result.ApplyTo(settings);
-  EXPECT_EQ(settings.modelMode, 6);
+  EXPECT_EQ(settings.modelMode, NumberOf(ModelMode::ThreeD));
   EXPECT_EQ(settings.levelCount, 3);
   EXPECT_DOUBLE_EQ(settings.viewZMax, 5.0);
 }
@@ -408,7 +409,7 @@ TEST_F(CaseMeshFiles, LoadWorkTakesItsInputsAsArgumentsAndLeavesTheSettingsAlone
 
 TEST_F(CaseMeshFiles, LevelsGiveTheThreePlaneFamilies) {
   LoadThreeD(2);
-  EXPECT_EQ(settings.modelMode, 6);
+  EXPECT_EQ(settings.modelMode, NumberOf(ModelMode::ThreeD));
   EXPECT_EQ(settings.levelCount, 3);
   EXPECT_EQ(settings.planeCountJK, 3);
   EXPECT_EQ(settings.planeCountKI, 3);
@@ -476,7 +477,7 @@ TEST_F(CaseMeshFiles, MissingLayerFileMakesTheMesh2D) {
   LoadThreeD(2);
   std::filesystem::remove(LayerPath());
   LoadGeometry(ThreeByThreeWithLevels(2).geometry);
-  EXPECT_EQ(settings.modelMode, 0);
+  EXPECT_EQ(settings.modelMode, NumberOf(ModelMode::TwoD));
   EXPECT_EQ(settings.levelCount, 3);
   EXPECT_EQ(Case().GetMeshBlockCount(), 1);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TreeProjectFixture.h"
+#include "model/ModelMode.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ TEST_F(CaseTreeUpdate, DeletedRunLosesOnlyItsOwnItem) {
 }
 
 TEST_F(CaseTreeUpdate, ThreeDModelGetsOnlyTheTwoDFilesAdded) {
-  settings.modelMode = 6;
+  settings.modelMode = NumberOf(ModelMode::ThreeD);
   Put("reach_Case-1/reach.geo");
   project.RebuildProjectTree();
   PutAll({"reach_Case-1/reach_Run-1(0).flw3d", "reach_Case-1/reach.flw3d_his",

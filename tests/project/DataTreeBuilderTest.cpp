@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TreeProjectFixture.h"
+#include "model/ModelMode.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(DataTreeBuilder, MeshAloneGivesTheInitialConditionsWithTheDisplayedOneSel
 }
 
 TEST_F(DataTreeBuilder, ThreeDDataTreeHoldsTheBedElevationAlone) {
-  settings.modelMode = 6;
+  settings.modelMode = NumberOf(ModelMode::ThreeD);
   settings.variableName = "Initial Water Surface";
   project.RebuildDataTree();
   EXPECT_EQ(variableView.Outline(),
@@ -222,7 +223,8 @@ TEST_F(DataTreeBuilder, ResultsStagesGiveTheirHeadersItemsAndSelection) {
        {}},
       {"3D flow final results with the flow bed elevation displayed",
        [](CGlobalSettings& s) {
-         s.modelMode = 6, s.flow3DResultStage = 2, s.variableName = "Flw Bed Elevation";
+         s.modelMode = NumberOf(ModelMode::ThreeD), s.flow3DResultStage = 2,
+         s.variableName = "Flw Bed Elevation";
        },
        {{"Flow Final Results",
          "\"Flow Final Results\" 2/2 open\n"
@@ -246,7 +248,8 @@ TEST_F(DataTreeBuilder, ResultsStagesGiveTheirHeadersItemsAndSelection) {
        {}},
       {"3D suspended-load history of 2 classes: its class 1 is selected, nothing expanded",
        [](CGlobalSettings& s) {
-         s.modelMode = 6, s.flow3DResultStage = 4, s.sediment3DResultStage = 3;
+         s.modelMode = NumberOf(ModelMode::ThreeD), s.flow3DResultStage = 4,
+         s.sediment3DResultStage = 3;
          s.sizeClassCount = 2, s.variableName = "Pressure";
        },
        {{"Concentration History Results",

@@ -13,6 +13,7 @@
 #include "TestPlatform.h"
 #include "formats/GeometryFile.h"
 #include "model/GlobalSettings.h"
+#include "model/ModelMode.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ class GeometryDocument : public ::testing::Test {
     g_pGlobalSettings = &settings;
     settings.projectBasePath = "/shown/lake";
     settings.dataLoaded = 1;
-    settings.modelMode = 6;
+    settings.modelMode = NumberOf(ModelMode::ThreeD);
     settings.meshRunName = "Case-3";
     settings.geoHeaderCount = 3;
     settings.shapeFileNames = {"/shown/roads.shp"};

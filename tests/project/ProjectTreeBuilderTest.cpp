@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TreeProjectFixture.h"
+#include "model/ModelMode.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ TEST_F(ProjectTreeBuilder, ListsRunsInLabelOrderWithUnnamedAndRepeatedRuns) {
 }
 
 TEST_F(ProjectTreeBuilder, ThreeDModelListsItsOwnFilesAndFindsItsParametersBesideTheProject) {
-  settings.modelMode = 6;
+  settings.modelMode = NumberOf(ModelMode::ThreeD);
   PutAll({"reach.pmt3d", "reach_Case-1/reach.geo", "reach_Case-1/reach.fuz",
           "reach_Case-1/reach.flw3d_his", "reach_Case-1/reach.his", "reach_Case-1/reach.wq_opt",
           "reach_Case-1/reach.ch_mdw", "reach_Case-1/reach.flw_pmt",
@@ -189,12 +190,13 @@ int FolderOpens(const std::string& folder, const std::function<void()>& call) {
 // beside the project file uses that listing.
 TEST_F(ProjectTreeBuilder, TheRebuildListsTheProjectFolderOnceInEitherModel) {
   PutAll({"reach.pmt3d", "reach_Case-1/reach.geo", "reach_Case-2/reach.geo"});
-  for (const int mode : {0, 6}) {
-    SCOPED_TRACE(mode);
-    settings.modelMode = mode;
+  for (const ModelMode mode : {ModelMode::TwoD, ModelMode::ThreeD}) {
+    SCOPED_TRACE(NumberOf(mode));
+    settings.modelMode = NumberOf(mode);
     EXPECT_EQ(FolderOpens(folder.Path().string(), [this] { project.RebuildProjectTree(); }), 1);
     const std::string caseItems = fileView.Branch("Case-2");
-    EXPECT_EQ(caseItems.find("\"Flow Parameters\"") != std::string::npos, mode == 6) << caseItems;
+    EXPECT_EQ(caseItems.find("\"Flow Parameters\"") != std::string::npos, IsThreeD(mode))
+        << caseItems;
   }
 }
 

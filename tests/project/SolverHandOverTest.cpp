@@ -9,6 +9,7 @@
 #include "TestPlatform.h"
 #include "formats/CaseInfoFile.h"
 #include "model/CaseInfo.h"
+#include "model/ModelMode.h"
 
 namespace fs = std::filesystem;
 
@@ -57,7 +58,7 @@ class SolverHandOver : public ::testing::Test {
     m_folder.Write("river_Case-1/river" + extension, text);
   }
   SolverHandOverRequest Request(const RunChoice& choice, const std::string& solver) const {
-    return {m_case, "river", 0, choice, solver};
+    return {m_case, "river", ModelMode::TwoD, choice, solver};
   }
 
   CTestPlatform m_platform;
@@ -69,10 +70,13 @@ class SolverHandOver : public ::testing::Test {
 }  // namespace
 
 TEST(SolverHandOverText, CaseFileHasFiveCrLfLinesWithTheLabelsOfTheRunsFamily) {
-  EXPECT_EQ(CaseFileText("river", FromRest(), 0), "river\r\n1\r\n0(0)\r\n1(0)\r\n0\r\n");
-  EXPECT_EQ(CaseFileText("river", Continuing(kRunContinueFlow, "3(1)", "4(3)", 4, "3"), 6),
+  EXPECT_EQ(CaseFileText("river", FromRest(), ModelMode::TwoD),
+            "river\r\n1\r\n0(0)\r\n1(0)\r\n0\r\n");
+  EXPECT_EQ(CaseFileText("river", Continuing(kRunContinueFlow, "3(1)", "4(3)", 4, "3"),
+                         ModelMode::ThreeD),
             "river\r\n2\r\n3(1)\r\n4(3)\r\n6\r\n");
-  EXPECT_EQ(CaseFileText("river", Continuing(kRunContinueSediment, "2(1)", "5(2)", 5, "2"), 0),
+  EXPECT_EQ(CaseFileText("river", Continuing(kRunContinueSediment, "2(1)", "5(2)", 5, "2"),
+                         ModelMode::TwoD),
             "river\r\n4\r\n2(1)\r\n5(2)\r\n0\r\n");
   EXPECT_EQ(StoredRunOption(kRunSedimentFromFlow), 3);
   EXPECT_EQ(StoredRunOption(kRunContinueSediment), 4);

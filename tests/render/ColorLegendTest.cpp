@@ -8,6 +8,7 @@
 
 #include "FixedAdvanceFonts.h"
 #include "model/ColorRamp.h"
+#include "model/ModelMode.h"
 
 namespace {
 
@@ -46,25 +47,25 @@ class ColorLegendTest : public ::testing::Test {
 TEST_F(ColorLegendTest, LevelValuesRunDownFromTheMaximumOrUpFromTheMinimum) {
   const std::vector<std::string> descending{"9.000", "8.000", "7.000", "6.000", "5.000",
                                             "4.000", "3.000", "2.000", "1.000", "0.000"};
-  EXPECT_EQ(Texts(LayOutColorLegend(legend, 800, 0, nullptr)), descending);
+  EXPECT_EQ(Texts(LayOutColorLegend(legend, 800, ModelMode::TwoD, nullptr)), descending);
   legend.SetAscendingLabels(1);
   const std::vector<std::string> ascending(descending.rbegin(), descending.rend());
-  EXPECT_EQ(Texts(LayOutColorLegend(legend, 800, 0, nullptr)), ascending);
+  EXPECT_EQ(Texts(LayOutColorLegend(legend, 800, ModelMode::TwoD, nullptr)), ascending);
 
   legend.SetAscendingLabels(0);
   legend.SetDigitsOrNumber(1);
   const int four = 4;
   legend.SetLevelCount(four);
-  EXPECT_EQ(Texts(LayOutColorLegend(legend, 800, 0, nullptr)),
+  EXPECT_EQ(Texts(LayOutColorLegend(legend, 800, ModelMode::TwoD, nullptr)),
             (std::vector<std::string>{"9.0", "6.0", "3.0", "0.0"}));
 }
 
 TEST_F(ColorLegendTest, RangeEndsBeyondTenToTheTwentyAreTakenAsZero) {
   legend.SetRange(0.0, 1e30);
-  for (const std::string& text : Texts(LayOutColorLegend(legend, 800, 0, nullptr)))
+  for (const std::string& text : Texts(LayOutColorLegend(legend, 800, ModelMode::TwoD, nullptr)))
     EXPECT_EQ(text, "0.000");
   legend.SetRange(-1e21, 4.0);
-  const ColorLegendLayout layout = LayOutColorLegend(legend, 800, 0, nullptr);
+  const ColorLegendLayout layout = LayOutColorLegend(legend, 800, ModelMode::TwoD, nullptr);
   EXPECT_EQ(layout.labels.back().text, "0.000");
   EXPECT_EQ(layout.labels.front().text, "4.000");
 }
@@ -74,7 +75,8 @@ TEST_F(ColorLegendTest, FewerThanTwoLevelsAreDrawnAsTheMinimumAndTheMaximum) {
     SCOPED_TRACE(levels);
     legend.SetLevelCount(levels);
     EXPECT_EQ(legend.GetLevelCount(), levels);
-    const ColorLegendLayout layout = LayOutColorLegend(legend, 800, 0, kEightPerCharacter);
+    const ColorLegendLayout layout =
+        LayOutColorLegend(legend, 800, ModelMode::TwoD, kEightPerCharacter);
     EXPECT_EQ(layout.levels, 2);
     EXPECT_EQ(Texts(layout), (std::vector<std::string>{"9.000", "0.000"}));
     ASSERT_EQ(layout.bands.size(), 1u);
@@ -99,7 +101,7 @@ TEST_F(ColorLegendTest, BandsTakeTheColourOfTheirMiddleAndSwatchesTheColoursBeyo
     SCOPED_TRACE(c.name);
     legend.SetAscendingLabels(c.ascending);
     legend.SetReverseOrBoxStyle(c.reverse);
-    const ColorLegendLayout layout = LayOutColorLegend(legend, 800, 0, nullptr);
+    const ColorLegendLayout layout = LayOutColorLegend(legend, 800, ModelMode::TwoD, nullptr);
     ASSERT_EQ(layout.bands.size(), 9u);
     for (int i = 0; i < 9; ++i) {
       const double middle = c.ascending ? i + 0.5 : 8.5 - i;
@@ -114,12 +116,12 @@ TEST_F(ColorLegendTest, BandsTakeTheColourOfTheirMiddleAndSwatchesTheColoursBeyo
 
 TEST_F(ColorLegendTest, ShadedBandsRunBetweenTwoColours) {
   legend.SetNodeIndexOrLegendMode(1);
-  ColorLegendLayout layout = LayOutColorLegend(legend, 800, 0, nullptr);
+  ColorLegendLayout layout = LayOutColorLegend(legend, 800, ModelMode::TwoD, nullptr);
   // vertical: the middles of this band and the next
   ExpectColour(layout.bands[0].colours[0], Ramp(8.5, 0, 9));
   ExpectColour(layout.bands[0].colours[2], Ramp(7.5, 0, 9));
   legend.SetTextColorOrOrientation(1);
-  layout = LayOutColorLegend(legend, 800, 0, nullptr);
+  layout = LayOutColorLegend(legend, 800, ModelMode::TwoD, nullptr);
   // horizontal: the values of the two labels
   ExpectColour(layout.bands[0].colours[1], Ramp(9, 0, 9));
   ExpectColour(layout.bands[0].colours[3], Ramp(8, 0, 9));
@@ -130,7 +132,7 @@ TEST_F(ColorLegendTest, VerticalBandsStandLeftOfTheValuesAndHorizontalOnesAboveT
   legend.SetHeightOrScale(200.0);
   legend.SetPosition(100.0, 500.0);
   legend.SetTextColorOrOrientation(1);
-  ColorLegendLayout layout = LayOutColorLegend(legend, 800, 0, nullptr);
+  ColorLegendLayout layout = LayOutColorLegend(legend, 800, ModelMode::TwoD, nullptr);
   EXPECT_DOUBLE_EQ(layout.width, 100.0);  // a horizontal legend keeps its width
   EXPECT_DOUBLE_EQ(layout.anchorX.front(), 105.0);
   EXPECT_DOUBLE_EQ(layout.anchorX.back(), 195.0);
@@ -144,7 +146,7 @@ TEST_F(ColorLegendTest, VerticalBandsStandLeftOfTheValuesAndHorizontalOnesAboveT
 
   legend.SetTextColorOrOrientation(0);
   // The values take 5 characters: 40 pixels, over 0.55 is 72.7, so 73 pixels.
-  layout = LayOutColorLegend(legend, 800, 0, kEightPerCharacter);
+  layout = LayOutColorLegend(legend, 800, ModelMode::TwoD, kEightPerCharacter);
   EXPECT_DOUBLE_EQ(layout.width, 73.0);
   EXPECT_DOUBLE_EQ(layout.anchorX[0], 100 + 0.3 * 73);
   EXPECT_DOUBLE_EQ(layout.anchorY[0], 480.0);
@@ -154,9 +156,9 @@ TEST_F(ColorLegendTest, VerticalBandsStandLeftOfTheValuesAndHorizontalOnesAboveT
   EXPECT_DOUBLE_EQ(layout.bands[0].x[0], 100 + 0.075 * 73);
   EXPECT_DOUBLE_EQ(layout.boxY[2], 500 - 210);
   EXPECT_FALSE(layout.hasTitle);
-  EXPECT_TRUE(LayOutColorLegend(legend, 800, 6, nullptr).hasTitle);
+  EXPECT_TRUE(LayOutColorLegend(legend, 800, ModelMode::ThreeD, nullptr).hasTitle);
   // Without widths to go by, the width stays as set.
-  EXPECT_DOUBLE_EQ(LayOutColorLegend(legend, 800, 0, nullptr).width, 100.0);
+  EXPECT_DOUBLE_EQ(LayOutColorLegend(legend, 800, ModelMode::TwoD, nullptr).width, 100.0);
 }
 
 TEST_F(ColorLegendTest, BoxIsPulledBackInsideTheWindow) {
@@ -173,14 +175,14 @@ TEST_F(ColorLegendTest, BoxIsPulledBackInsideTheWindow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
     legend.SetPosition(c.x, c.y);
-    legend.Layout(800, 0, FontSpec{});
+    legend.Layout(800, ModelMode::TwoD, FontSpec{});
     EXPECT_DOUBLE_EQ(legend.GetX(), c.wantX);
     EXPECT_DOUBLE_EQ(legend.GetY(), c.wantY);
   }
   // A legend wider than the window ends at x = 0.
   legend.SetBoxWidth(900.0);
   legend.SetPosition(50.0, 300.0);
-  legend.Layout(800, 0, FontSpec{});
+  legend.Layout(800, ModelMode::TwoD, FontSpec{});
   EXPECT_DOUBLE_EQ(legend.GetX(), 0.0);
 }
 
@@ -211,7 +213,7 @@ TEST_F(ColorLegendTest, VerticalWidthIsTheWidestValueOverFiftyFiveHundredthsAtOn
     legend.SetBoxWidth(c.width);
     legend.SetPosition(c.x, 500.0);
     for (int draw = 0; draw < 3; ++draw) {
-      legend.Layout(c.clientWidth, 0, FontSpec{});
+      legend.Layout(c.clientWidth, ModelMode::TwoD, FontSpec{});
       EXPECT_EQ(legend.GetBoxWidth(), c.wantWidth);
       EXPECT_EQ(legend.GetX(), c.wantX);
       EXPECT_EQ(legend.GetY(), 500.0);

@@ -4,14 +4,20 @@
 
 #include <vector>
 
+#include "view/FrameRules.h"
+
 namespace {
 
-const std::vector<int> kFrameBars = {59392, 120, 122, 123, 125, 126, 127, 128, 129, 130, 131};
+using namespace FrameBars;
+
+const std::vector<int> kFrameBars = {kStandard, kPlotControl, kCrossSection, kView,
+                                     kViewTool, kSimulation,  kMeshEditing,  kImageEditing,
+                                     kXYPlot,   kFileView,    kVariableView};
 
 // A layout record with zero bytes and high bytes, as the window system writes them.
 BarStateRecord SampleRecord() {
   BarStateRecord record;
-  record.barIds = {59392, 131, 120};
+  record.barIds = {kStandard, kVariableView, kPlotControl};
   record.statusBarShown = false;
   record.layout = {0x00, 0xff, 0x10, 0x00, 0x80, 0x7f, 0x00};
   return record;

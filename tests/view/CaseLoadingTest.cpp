@@ -22,9 +22,11 @@
 #include "model/CaseInfo.h"
 #include "model/GlobalSettings.h"
 #include "model/MeshBlock.h"
+#include "model/ModelMode.h"
 #include "project/Project.h"
 #include "project/ProjectList.h"
 #include "render/Scene.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -50,7 +52,7 @@ class CaseLoadingTest : public testing::Test {
     context.surface = &surface;
     settings.projectBasePath = Base();
     settings.dataLoaded = 1;
-    settings.modelMode = 0;
+    settings.modelMode = NumberOf(ModelMode::TwoD);
     settings.meshRunName = "Case-1";
     settings.caseNumber = 1;
     settings.treeCaseName = "Case-1";
@@ -167,7 +169,7 @@ TEST_F(CaseLoadingTest, ResultsThatFailTheirCheckAreNotShownButTheirRunsAreNamed
 }
 
 TEST_F(CaseLoadingTest, TheThreeDModelShowsItsResultsUncheckedAndNoWaterModels) {
-  settings.modelMode = 6;
+  settings.modelMode = NumberOf(ModelMode::ThreeD);
   Project().ModelParameters().caseFolder = "untouched";
   // Empty files and no bed: a check would refuse both.
   const std::string flow = PutInCase(1, "river_Run-2(0).flw3d", "");
@@ -207,7 +209,7 @@ TEST_F(CaseLoadingTest, LoadMakesTheClickedCaseCurrentAndShowsItsMeshAndNewestRu
   CCommandRouter router;
   loading.Register(router);
 
-  EXPECT_TRUE(router.Execute(CCaseLoading::kRunLoad));
+  EXPECT_TRUE(router.Execute(kRunLoad));
 
   EXPECT_EQ(host.calls, (Calls{Activation(1, geometry, 1), Activation(2, flow, 3),
                                "RefreshVariableDisplay", "SetCasePaneText Case-2_Run-1"}));

@@ -18,6 +18,8 @@
 #include "model/GlobalSettings.h"
 #include "project/CaseFolders.h"
 #include "project/ProjectList.h"
+#include "project/TreeClickRules.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -62,7 +64,7 @@ class CaseMenuCommandsTest : public testing::Test {
     state.m_nCaseCount = settings.caseCount = Project().CaseList().m_nCaseCount;
   }
   void RightClickCase(int number) {
-    settings.treeAction = CCaseMenuCommands::kCaseClicked;
+    settings.treeAction = TreeMenuCase;
     settings.treeCaseNumber = number;
     settings.treeCaseName = "Case-" + std::to_string(number);
   }
@@ -254,6 +256,10 @@ struct CurrentCaseDeletion {
   int loaded;
 };
 
+void PrintTo(const CurrentCaseDeletion& c, std::ostream* out) {
+  *out << "case " << c.deleted << " deleted, case " << c.loaded << " loaded";
+}
+
 class DeletingTheCurrentCase : public CaseMenuCommandsTest,
                                public testing::WithParamInterface<CurrentCaseDeletion> {};
 
@@ -321,9 +327,9 @@ TEST_F(CaseMenuCommandsTest, RunDeletionDeletesOnlyThatRunsResultsFile) {
     const char* question;
   };
   const Run runs[] = {
-      {CCaseMenuCommands::kFlowRunClicked, ".flw", "Flow Final Results",
+      {TreeMenuFlowRun, ".flw", "Flow Final Results",
        "Are you sure you want to delete the selected flow results of Case-1_Run-1 ?"},
-      {CCaseMenuCommands::kSedimentRunClicked, ".sdm", "Sediment Final Results",
+      {TreeMenuSedimentRun, ".sdm", "Sediment Final Results",
        "Are you sure you want to delete the selected sediment results of Case-1_Run-1 ?"},
   };
   for (const Run& run : runs) {
@@ -335,8 +341,7 @@ TEST_F(CaseMenuCommandsTest, RunDeletionDeletesOnlyThatRunsResultsFile) {
     settings.treeCaseNumber = 1;
     settings.treeCaseName = "Case-1";
     settings.treeFlowRunName = settings.treeSedimentRunName = "Run-1";
-    (run.action == CCaseMenuCommands::kFlowRunClicked ? settings.treeFlowRunPath
-                                                      : settings.treeSedimentRunPath) =
+    (run.action == TreeMenuFlowRun ? settings.treeFlowRunPath : settings.treeSedimentRunPath) =
         Path(results);
 
     const std::size_t first = platform.Messages().size();
@@ -362,7 +367,7 @@ TEST_F(CaseMenuCommandsTest, RunDeletionDeletesOnlyThatRunsResultsFile) {
 
 TEST_F(CaseMenuCommandsTest, ARunPathOutsideItsCaseIsRefusedAndItsItemStays) {
   Open({"reach_Case-1/reach.geo", "reach_Case-1/reach_Run-1(0).flw", "reach_Run-1(0).flw"});
-  settings.treeAction = CCaseMenuCommands::kFlowRunClicked;
+  settings.treeAction = TreeMenuFlowRun;
   settings.treeCaseNumber = 1;
   settings.treeCaseName = "Case-1";
   settings.treeFlowRunName = "Run-1";
@@ -397,7 +402,7 @@ TEST_F(CaseMenuCommandsTest, NothingHappensWhileNothingIsLoaded) {
   commands.OnRunNew();
   commands.OnRunClone();
   commands.OnRunDelete();
-  settings.treeAction = CCaseMenuCommands::kFlowRunClicked;
+  settings.treeAction = TreeMenuFlowRun;
   settings.treeFlowRunPath = Path("reach_Case-1/reach_Run-1(0).flw");
   commands.OnRunDelete();
   PutAll({"reach_Case-1/reach.nsg"});
@@ -411,8 +416,7 @@ TEST_F(CaseMenuCommandsTest, TheMenuRunsTheCommands) {
   Open({"reach_Case-1/reach.geo"});
   CCommandRouter router;
   commands.Register(router);
-  for (int id : {CCaseMenuCommands::kRunNew, CCaseMenuCommands::kRunClone,
-                 CCaseMenuCommands::kRunDelete, CCaseMenuCommands::kRunRefresh}) {
+  for (int id : {kRunNew, kRunClone, kRunDelete, kRunRefresh}) {
     SCOPED_TRACE(id);
     CCmdUI ui(id);
     router.Update(ui);
@@ -420,8 +424,7 @@ TEST_F(CaseMenuCommandsTest, TheMenuRunsTheCommands) {
   }
 
   RightClickCase(1);
-  for (int id :
-       {CCaseMenuCommands::kRunNew, CCaseMenuCommands::kRunClone, CCaseMenuCommands::kRunDelete}) {
+  for (int id : {kRunNew, kRunClone, kRunDelete}) {
     platform.QueueAnswer(kNo);
     EXPECT_TRUE(router.Execute(id));
   }

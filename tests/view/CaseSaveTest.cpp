@@ -19,8 +19,10 @@
 #include "formats/GeometryFile.h"
 #include "model/CaseInfo.h"
 #include "model/DataSet.h"
+#include "model/ModelMode.h"
 #include "model/Variable.h"
 #include "view/CaseSaveHost.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 
 namespace {
@@ -115,7 +117,7 @@ class CaseSave : public ActivationTest {
   }
 
   bool SaveEnabled() const {
-    CCmdUI ui(32898);
+    CCmdUI ui(kSaveChangesToCurrentRun);
     save.OnUpdateSaveChanges(ui);
     return ui.IsEnabled();
   }
@@ -379,13 +381,13 @@ TEST_F(CaseSave, ANewCaseTakesTheFirstFreeCaseNumber) {
 TEST_F(CaseSave, ANewCaseTakesTheThreeDParametersOnlyInTheThreeDModel) {
   WriteCaseFiles({"river.pmt3d"}, "3d parameters\n");
   const struct {
-    int modelMode;
+    ModelMode modelMode;
     const char* newCase;
     bool copied;
-  } cases[] = {{0, "river_Case-2", false}, {6, "river_Case-3", true}};
+  } cases[] = {{ModelMode::TwoD, "river_Case-2", false}, {ModelMode::ThreeD, "river_Case-3", true}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.modelMode);
-    settings.modelMode = c.modelMode;
+    SCOPED_TRACE(NumberOf(c.modelMode));
+    settings.modelMode = NumberOf(c.modelMode);
     Edit();
     platform.QueueAnswer(MessageAnswer::Yes);
     save.OnSaveChangesToANewRun();

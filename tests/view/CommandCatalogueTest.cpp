@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "view/CommandIds.h"
+#include "view/FrameRules.h"
+
 namespace {
 
 using namespace CommandCatalogue;
@@ -68,8 +71,10 @@ TEST(CommandCatalogue, FindsEveryCommandByItsIdAndNothingElse) {
     SCOPED_TRACE(command.id);
     EXPECT_EQ(Find(command.id), &command);
   }
-  // A separator, an unknown id, and a resource button that only lies under the controls.
-  for (int id : {0, 1, 32770, 32863, 32883, 99999}) {
+  // A separator, unknown ids (one just under the first command), and resource buttons that only
+  // lie under the controls.
+  const int absent[] = {0, 1, kViewZoom - 1, kButton32863, kButton32883, 99999};
+  for (int id : absent) {
     SCOPED_TRACE(id);
     EXPECT_EQ(Find(id), nullptr);
   }
@@ -81,35 +86,132 @@ TEST(CommandCatalogue, BuildsEachToolbarFromItsResourceInOrder) {
     int barId;
     std::vector<int> ids;  // 0 stands for a separator
   };
-  std::vector<int> crossSection = {32854, 32883, 32856, 32855, 32857, 32858, 32859};
-  for (int id = 32862; id <= 32878; ++id) crossSection.push_back(id);
-  crossSection.insert(crossSection.end(), {32860, 32861, 32879, 32880, 32881, 32882});
-  std::vector<int> plotControl = {33075, 32883, 33076, 33077, 33078, 33080,
-                                  33079, 33100, 32864, 32865, 32866, 32867};
-  plotControl.insert(plotControl.end(), 16, 32863);
-  plotControl.insert(plotControl.end(), {0, 33081, 33082});
+  std::vector<int> crossSection = {kDataTypeCombo,       kButton32883,         kSelectICrossSection,
+                                   kSelectJCrossSection, kSelectKCrossSection, kSectionSlider,
+                                   kSectionNumber};
+  for (int id = kButton32862; id <= kButton32878; ++id) crossSection.push_back(id);
+  crossSection.insert(crossSection.end(),
+                      {kAddACrossSection, kDeleteACrossSection, kSwitchXAxisToDistance,
+                       kButton32880, kButton32881, kButton32882});
+  std::vector<int> plotControl = {kPlaneCombo,  kButton32883, kPlaneIJ,     kPlaneKI,
+                                  kPlaneJK,     kPlaneSlider, kPlaneNumber, kPlaneName,
+                                  kButton32864, kButton32865, kButton32866, kButton32867};
+  plotControl.insert(plotControl.end(), 16, kButton32863);
+  plotControl.insert(plotControl.end(), {0, kAddAPlane, kDeleteAPlane});
 
   const Case cases[] = {
-      {128, 59392, {57601, 57603, 0, 57607, 0, 57664}},
-      {134, 123, {32844, 32784, 0, 32853, 32845, 32846, 0,     32966, 0,     33014, 32968, 32814, 0,
-                  32831, 32832, 0, 32976, 32835, 32836, 32958, 32957, 32834, 32837, 32838}},
-      {136, 125, {32850, 0,     32786, 0,     33016, 32771, 32939, 32940, 32772,
-                  32773, 0,     32840, 32841, 32849, 32843, 32842, 0,     32803,
-                  32809, 32810, 32811, 32812, 32813, 0,     32960, 32929, 32839}},
-      {157,
-       127,
-       {32888, 32889, 32886, 32887, 33085, 32892, 32894, 32893, 0, 33047, 33048, 0, 32897, 32925,
-        32898, 32899, 0, 33074}},
-      {159, 126, {32900, 32967, 32901, 0,     32903, 32910, 0,     32913, 32963, 32964, 0,    32905,
-                  32904, 32907, 32908, 0,     33007, 33008, 0,     33043, 33044, 33045, 0,    32902,
-                  32909, 32954, 33036, 32952, 32953, 32948, 32950, 32949, 32951, 32956, 32955}},
-      {161,
-       128,
-       {32914, 32915, 32916, 32917, 32918, 32919, 32920, 32921, 32922, 0, 32928, 32924, 32923,
-        33116}},
-      {155, 122, crossSection},
-      {309, 120, plotControl},
-      {184, 0, {32931, 32932, 32934, 32933, 32935, 0, 32936, 32937, 32938}},
+      {kMainToolbar,
+       FrameBars::kStandard,
+       {kFileOpen, kFileSaveProjectFile, 0, kFilePrint, 0, kAppAbout}},
+      {kViewBarToolbar,
+       FrameBars::kView,
+       {kViewModelView,
+        kViewVariableView,
+        0,
+        kViewXYPlot,
+        kDataTable,
+        kHistoryFileEditor,
+        0,
+        kDataProbe,
+        0,
+        kShowHideBankErosionHistory,
+        kShowHideBCVectors,
+        kShowHideMesh,
+        0,
+        kShowHideVelocityField,
+        kShowUniformVelocityField,
+        0,
+        kShowHideDryArea,
+        kShowHideContourLine,
+        kShowContourLinesVariedColors,
+        kAddContourLabel,
+        kDeleteContourLabel,
+        kShowHideColorShading,
+        kShowHideFloodedContour,
+        kShowContourFloodAndLine}},
+      {kViewToolToolbar,
+       FrameBars::kViewTool,
+       {kViewSelect,
+        0,
+        kView3D,
+        0,
+        kMeasureDistance,
+        kViewZoom,
+        kViewIncreasinglyZoomIn,
+        kViewIncreasinglyZoomOut,
+        kViewPan,
+        kViewZoomToFullSize,
+        0,
+        kShowHideLegend,
+        kShowHideTitle,
+        kShowHideSimulationTime,
+        kShowHideXYZAxis,
+        kAddText,
+        0,
+        kViewRotate,
+        kViewIncreaseZScale,
+        kViewDecreaseZScale,
+        kViewLightEffect,
+        kView3DFrame,
+        kViewTextureEffect,
+        0,
+        kViewOptions,
+        kShowHideImage,
+        kShowHidePoints}},
+      {kMeshEditingToolbar,
+       FrameBars::kMeshEditing,
+       {kAddILine, kDeleteILine, kAddJLine, kDeleteJLine, kVerticalDistribution, kMoveNode,
+        kMoveILine, kMoveJLine, 0, kExtendMeshUpstream, kExtendMeshDownstream, 0, kUndo,
+        kRestorePreviousUndo, kSaveChangesToCurrentRun, kSaveChangesToANewRun, 0,
+        kGenerateRectangularMesh}},
+      {kSimulationToolbar,
+       FrameBars::kSimulation,
+       {kSimulationWizard,
+        kRunProperties,
+        kRunSimulation,
+        0,
+        kSetFlowParameters,
+        kSetSedimentParameters,
+        0,
+        kAddMonitorPoint,
+        kDeleteMonitorPoint,
+        kSaveMonitorPoints,
+        0,
+        kSelectNodeString,
+        kAddNodeString,
+        kDeleteNodeString,
+        kModifyNodeString,
+        0,
+        kAddHydraulicStructure,
+        kDeleteHydraulicStructure,
+        0,
+        kAddPointDischarge,
+        kDeletePointDischarge,
+        kSelectPointDischarge,
+        0,
+        kSetFlowIC,
+        kSetSedimentIC,
+        kDefineRectangularRegion,
+        kSetValuesForWholeDomain,
+        kInterpolateInI,
+        kInterpolateInJ,
+        kDefinePolygon,
+        kDeletePolygon,
+        kSelectPolygon,
+        kUndoPolygonPoint,
+        kSavePolygon,
+        kShowHidePolygon}},
+      {kImageEditingToolbar,
+       FrameBars::kImageEditing,
+       {kZoomInImage, kZoomOutImage, kRotateImageAnticlockwise, kRotateImageClockwise,
+        kMoveImageLeft, kMoveImageRight, kMoveImageUpward, kMoveImageDownward, kPanImage, 0,
+        kSelectReferencePoint, kTransformCoordinates, kSetImageEditingProperties, kDeleteImage}},
+      {kCrossSectionToolbar, FrameBars::kCrossSection, crossSection},
+      {kPlotControlToolbar, FrameBars::kPlotControl, plotControl},
+      {kPlaybackToolbar,
+       0,
+       {kPlayFrame, kNextFrame, kLastFrame, kPreviousFrame, kFirstFrame, 0, kExtractFrameData,
+        kExportImage, kCreateAVI}},
   };
   ASSERT_EQ(Toolbars().size(), std::size(cases));
   for (const Case& c : cases) {
@@ -131,15 +233,24 @@ TEST(CommandCatalogue, PutsCommandsAtThePlacesTheirToolbarsGiveThem) {
     int position;
   };
   const Case cases[] = {
-      {32888, kMeshEditingToolbar, 0},   {32889, kMeshEditingToolbar, 1},
-      {32886, kMeshEditingToolbar, 2},   {32887, kMeshEditingToolbar, 3},
-      {32892, kMeshEditingToolbar, 5},   {32894, kMeshEditingToolbar, 6},
-      {32893, kMeshEditingToolbar, 7},   {33047, kMeshEditingToolbar, 9},
-      {33048, kMeshEditingToolbar, 10},  {32897, kMeshEditingToolbar, 12},
-      {32925, kMeshEditingToolbar, 13},  {33074, kMeshEditingToolbar, 17},
-      {32976, kViewToolbar, 16},         {32853, kViewToolbar, 3},
-      {32900, kSimulationToolbar, 0},    {32901, kSimulationToolbar, 2},
-      {32879, kCrossSectionToolbar, 26}, {33081, kPlotControlToolbar, 29},
+      {kAddILine, kMeshEditingToolbar, 0},
+      {kDeleteILine, kMeshEditingToolbar, 1},
+      {kAddJLine, kMeshEditingToolbar, 2},
+      {kDeleteJLine, kMeshEditingToolbar, 3},
+      {kMoveNode, kMeshEditingToolbar, 5},
+      {kMoveILine, kMeshEditingToolbar, 6},
+      {kMoveJLine, kMeshEditingToolbar, 7},
+      {kExtendMeshUpstream, kMeshEditingToolbar, 9},
+      {kExtendMeshDownstream, kMeshEditingToolbar, 10},
+      {kUndo, kMeshEditingToolbar, 12},
+      {kRestorePreviousUndo, kMeshEditingToolbar, 13},
+      {kGenerateRectangularMesh, kMeshEditingToolbar, 17},
+      {kShowHideDryArea, kViewBarToolbar, 16},
+      {kViewXYPlot, kViewBarToolbar, 3},
+      {kSimulationWizard, kSimulationToolbar, 0},
+      {kRunSimulation, kSimulationToolbar, 2},
+      {kSwitchXAxisToDistance, kCrossSectionToolbar, 26},
+      {kAddAPlane, kPlotControlToolbar, 29},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -149,9 +260,9 @@ TEST(CommandCatalogue, PutsCommandsAtThePlacesTheirToolbarsGiveThem) {
     EXPECT_EQ(places[0].position, c.position);
   }
   // Sixteen times under the 3D bar's controls, once under the cross-section bar's.
-  EXPECT_EQ(ToolbarPlaces(32863).size(), 17u);
-  EXPECT_EQ(ToolbarPlaces(32883).size(), 2u);
-  EXPECT_TRUE(ToolbarPlaces(33083).empty());
+  EXPECT_EQ(ToolbarPlaces(kButton32863).size(), 17u);
+  EXPECT_EQ(ToolbarPlaces(kButton32883).size(), 2u);
+  EXPECT_TRUE(ToolbarPlaces(kView3DPlotControlBar).empty());
   EXPECT_TRUE(ToolbarPlaces(0).empty());
 }
 
@@ -177,7 +288,7 @@ TEST(CommandCatalogue, KeepsTheControlsOverTheLeadingButtonsOfTheirBars) {
   for (const ToolbarLayout& toolbar : Toolbars())
     for (const ToolbarItem& item : toolbar.items)
       if (item.kind == ToolbarItemKind::Spare) spare.push_back(item.id);
-  EXPECT_EQ(spare, (std::vector<int>{32878, 32880, 32881, 32882}));
+  EXPECT_EQ(spare, (std::vector<int>{kButton32878, kButton32880, kButton32881, kButton32882}));
 }
 
 TEST(CommandCatalogue, BacksEveryToolbarButtonAndControlWithAnOfferedCommand) {
@@ -258,60 +369,61 @@ TEST(CommandCatalogue, SpellsTheMenuPathsAsTheyAreWritten) {
     std::vector<std::string> paths;
   };
   const Case cases[] = {
-      {57601, {"&File > &Open Geometry File...\tCtrl+O"}},
-      {33011, {"&File > Open Project File..."}},
-      {57603, {"&File > &Save Project File\tCtrl+S"}},
-      {33010, {"&File > Save as Geometry File"}},
-      {32927, {"&File > Import > Bitmap Image (*.bmp)"}},
-      {32930, {"&File > Import > Scatter Points (*.mesh_xyz)"}},
-      {33107, {"&File > Import > Measured Cross Sections (*.mesh_mcs)"}},
-      {33063, {"&File > Import > Digital Elevation Model (ASCII ) (*.asc)"}},
-      {33022, {"&File > Import > Shape File (*.shp)"}},
-      {32851, {"&File > Export As > Bitmap (*.bmp)"}},
-      {57606, {"&File > P&rint Setup..."}},
-      {57616, {"&File > Recent File"}},
-      {57665, {"&File > E&xit"}},
-      {32850, {"&View > Select"}},
-      {32771, {"&View > &Zoom"}},
-      {32772, {"&View > Pan"}},
-      {32773, {"&View > Zoom to Full Size"}},
-      {32939, {"&View > Increasingly Zoom In"}},
-      {32940, {"&View > Increasingly Zoom Out"}},
-      {32785, {"&View > View 2D"}},
-      {32786, {"&View > View 3D"}},
-      {32803, {"&View > Rotate"}},
-      {32809, {"&View > Increase Scale in Z Direction"}},
-      {32810, {"&View > Decrease Scale in Z Direction"}},
-      {32811, {"&View > Light Effect"}},
-      {32813, {"&View > Texture Effect"}},
-      {32812, {"&View > 3D Frame"}},
-      {32960, {"&View > Options..."}},
-      {32783, {"&View > Toolbars > File View"}},
-      {32844, {"&View > Toolbars > Model View"}},
-      {32853, {"&View > Toolbars > XY Plot View", "Visualization > 2D XY Plot"}},
-      {32900, {"Simulation > Wizard..."}},
-      {32901, {"Simulation > Run Simulation..."}},
-      {32967, {"Simulation > Run Properties..."}},
-      {32903, {"Simulation > Set Flow Parameters..."}},
-      {32910, {"Simulation > Set Sediment Parameters..."}},
-      {32904, {"Simulation > Set Boundary Conditions > Add Node String"}},
-      {32905, {"Simulation > Set Boundary Conditions > Select Node string"}},
-      {32908, {"Simulation > Set Boundary Conditions > Modify Node String"}},
-      {32902, {"Simulation > Set Initial Conditions > Set Flow I.C."}},
-      {32909, {"Simulation > Set Initial Conditions > Set Sediment I.C."}},
-      {32954, {"Simulation > Set Initial Conditions > Define a Rectangular Region"}},
-      {32953, {"Simulation > Set Initial Conditions > Interpolate in J Direction"}},
-      {32956, {"Simulation > Set Initial Conditions > Save a Polygon..."}},
-      {32913, {"Simulation > Edit Monitor Points > Add Monitor Point"}},
-      {32964, {"Simulation > Edit Monitor Points > Save Monitor Points"}},
-      {32775, {"Visualization > Flow Intermediate File"}},
-      {32776, {"Visualization > Flow Final File ..."}},
-      {32778, {"Visualization > Flow History File Editor ..."}},
-      {32781, {"Visualization > Sediment History File"}},
-      {32966, {"Data > Probe..."}},
-      {32970, {"Data > Extract from Polyline..."}},
-      {32845, {"Data > Table..."}},
-      {57664, {"&Help > &About QOVA_GUI..."}},
+      {kFileOpen, {"&File > &Open Geometry File...\tCtrl+O"}},
+      {kFileOpenProjectFile, {"&File > Open Project File..."}},
+      {kFileSaveProjectFile, {"&File > &Save Project File\tCtrl+S"}},
+      {kFileSaveAsGeometryFile, {"&File > Save as Geometry File"}},
+      {kFileImportBitmapImage, {"&File > Import > Bitmap Image (*.bmp)"}},
+      {kFileImportScatterPoints, {"&File > Import > Scatter Points (*.mesh_xyz)"}},
+      {kFileImportMeasuredCrossSections, {"&File > Import > Measured Cross Sections (*.mesh_mcs)"}},
+      {kFileImportDEM, {"&File > Import > Digital Elevation Model (ASCII ) (*.asc)"}},
+      {kFileImportShapeFile, {"&File > Import > Shape File (*.shp)"}},
+      {kFileExportAsBitmap, {"&File > Export As > Bitmap (*.bmp)"}},
+      {kFilePrintSetup, {"&File > P&rint Setup..."}},
+      {kFileMRUFile1, {"&File > Recent File"}},
+      {kAppExit, {"&File > E&xit"}},
+      {kViewSelect, {"&View > Select"}},
+      {kViewZoom, {"&View > &Zoom"}},
+      {kViewPan, {"&View > Pan"}},
+      {kViewZoomToFullSize, {"&View > Zoom to Full Size"}},
+      {kViewIncreasinglyZoomIn, {"&View > Increasingly Zoom In"}},
+      {kViewIncreasinglyZoomOut, {"&View > Increasingly Zoom Out"}},
+      {kView2D, {"&View > View 2D"}},
+      {kView3D, {"&View > View 3D"}},
+      {kViewRotate, {"&View > Rotate"}},
+      {kViewIncreaseZScale, {"&View > Increase Scale in Z Direction"}},
+      {kViewDecreaseZScale, {"&View > Decrease Scale in Z Direction"}},
+      {kViewLightEffect, {"&View > Light Effect"}},
+      {kViewTextureEffect, {"&View > Texture Effect"}},
+      {kView3DFrame, {"&View > 3D Frame"}},
+      {kViewOptions, {"&View > Options..."}},
+      {kViewFileView, {"&View > Toolbars > File View"}},
+      {kViewModelView, {"&View > Toolbars > Model View"}},
+      {kViewXYPlot, {"&View > Toolbars > XY Plot View", "Visualization > 2D XY Plot"}},
+      {kSimulationWizard, {"Simulation > Wizard..."}},
+      {kRunSimulation, {"Simulation > Run Simulation..."}},
+      {kRunProperties, {"Simulation > Run Properties..."}},
+      {kSetFlowParameters, {"Simulation > Set Flow Parameters..."}},
+      {kSetSedimentParameters, {"Simulation > Set Sediment Parameters..."}},
+      {kAddNodeString, {"Simulation > Set Boundary Conditions > Add Node String"}},
+      {kSelectNodeString, {"Simulation > Set Boundary Conditions > Select Node string"}},
+      {kModifyNodeString, {"Simulation > Set Boundary Conditions > Modify Node String"}},
+      {kSetFlowIC, {"Simulation > Set Initial Conditions > Set Flow I.C."}},
+      {kSetSedimentIC, {"Simulation > Set Initial Conditions > Set Sediment I.C."}},
+      {kDefineRectangularRegion,
+       {"Simulation > Set Initial Conditions > Define a Rectangular Region"}},
+      {kInterpolateInJ, {"Simulation > Set Initial Conditions > Interpolate in J Direction"}},
+      {kSavePolygon, {"Simulation > Set Initial Conditions > Save a Polygon..."}},
+      {kAddMonitorPoint, {"Simulation > Edit Monitor Points > Add Monitor Point"}},
+      {kSaveMonitorPoints, {"Simulation > Edit Monitor Points > Save Monitor Points"}},
+      {kVisualizationFlowIntermediateFile, {"Visualization > Flow Intermediate File"}},
+      {kVisualizationFlowFinalFile, {"Visualization > Flow Final File ..."}},
+      {kVisualizationFlowHistoryFileEditor, {"Visualization > Flow History File Editor ..."}},
+      {kVisualizationSedimentHistoryFile, {"Visualization > Sediment History File"}},
+      {kDataProbe, {"Data > Probe..."}},
+      {kDataExtractFromPolyline, {"Data > Extract from Polyline..."}},
+      {kDataTable, {"Data > Table..."}},
+      {kAppAbout, {"&Help > &About QOVA_GUI..."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -322,9 +434,33 @@ TEST(CommandCatalogue, SpellsTheMenuPathsAsTheyAreWritten) {
 TEST(CommandCatalogue, GivesToolbarOnlyAndShortcutOnlyCommandsNoMenuEntry) {
   // Toolbar buttons without an entry, New Project (Ctrl+N alone), the 3D bar's toggle (only
   // in the "Toolbars" pop-up menu) and the pop-up menus' own commands.
-  for (int id : {33007, 33008, 33043, 33044, 33045, 32955, 32958, 32957, 33016,
-                 32888, 33074, 33047, 32897, 32846, 32968, 32929, 32842, 32914,
-                 32922, 32860, 32879, 33081, 57600, 33083, 32975, 33015, 33023}) {
+  for (int id : {kAddHydraulicStructure,
+                 kDeleteHydraulicStructure,
+                 kAddPointDischarge,
+                 kDeletePointDischarge,
+                 kSelectPointDischarge,
+                 kShowHidePolygon,
+                 kAddContourLabel,
+                 kDeleteContourLabel,
+                 kMeasureDistance,
+                 kAddILine,
+                 kGenerateRectangularMesh,
+                 kExtendMeshUpstream,
+                 kUndo,
+                 kHistoryFileEditor,
+                 kShowHideBCVectors,
+                 kShowHideImage,
+                 kAddText,
+                 kZoomInImage,
+                 kPanImage,
+                 kAddACrossSection,
+                 kSwitchXAxisToDistance,
+                 kAddAPlane,
+                 kFileNew,
+                 kView3DPlotControlBar,
+                 kRunLoad,
+                 kRunRefresh,
+                 kShapeAttributes}) {
     SCOPED_TRACE(id);
     ASSERT_NE(Find(id), nullptr);
     EXPECT_TRUE(MenuPaths(id).empty());
@@ -347,13 +483,18 @@ TEST(CommandCatalogue, LeavesCommandsThatNothingSendsOutOfEveryMenuAndToolbar) {
   }
   // Handlers other code calls directly (parameter sheets and results opened from the project
   // tree) or that nothing calls at all.
-  for (int id : {33017, 33025, 33019, 33029, 33118, 33111, 33119, 32895, 33037, 33066}) {
+  for (int id : {kSetWaterQualityParameters, kSetChemicalParameters, kWaterQualityIntermediateFile,
+                 kChemicalIntermediateFile, kVisualization3DConcentrationHistoryFile,
+                 kShowAnimatedVectorField, kSelectHydraulicStructure, kMoveKLine,
+                 kExportFlowHistoryAsText, kImportChemicalProperties}) {
     SCOPED_TRACE(id);
     EXPECT_NE(std::find(notOffered.begin(), notOffered.end(), id), notOffered.end());
   }
   // Model modes, sand-bag tools and the shape toolbar that is never created are no commands.
-  for (int id : {33068, 33069, 33102, 33070, 33071, 33094, 33095, 33096, 33049, 33057, 33067, 32815,
-                 32830, 32833}) {
+  for (int id :
+       {kSetModelMode0, kSetModelMode1, kSetModelMode2, kSetModelMode3, kSetModelMode4, kAddSandBag,
+        kDeleteSandBag, kSelectSandBag, kShapeToolbarFirstButton, kDeleteAShape,
+        kStartDatabaseProgram, kMeshColoringSwitch, kBoundarySwitch, kVectorColoringSwitch}) {
     SCOPED_TRACE(id);
     EXPECT_EQ(Find(id), nullptr);
   }
@@ -366,12 +507,16 @@ TEST(CommandCatalogue, FillsThePopupMenusOfTheFileViewAndTheBars) {
     std::vector<int> ids;
   };
   const Case cases[] = {
-      {229, "Run", {33015, 0, 32975, 0, 32973, 32971, 32972, 0, 32974}},
-      {258, "Run", {32972}},
-      {270, "Shape", {33023, 33024}},
+      {229,
+       "Run",
+       {kRunRefresh, 0, kRunLoad, 0, kRunNew, kRunClone, kRunDelete, 0, kRunCaseProperties}},
+      {258, "Run", {kRunDelete}},
+      {270, "Shape", {kShapeAttributes, kShapeSettings}},
       {256,
        "Toolbars",
-       {32783, 32979, 59392, 32978, 32844, 32977, 59393, 32784, 32980, 32981, 32853, 33083}},
+       {kViewFileView, kViewImageEditingBar, kViewToolbar, kViewMeshEditingBar, kViewModelView,
+        kViewSimulationBar, kViewStatusBar, kViewVariableView, kViewViewToolBar, kViewViewBar,
+        kViewXYPlot, kView3DPlotControlBar}},
   };
   ASSERT_EQ(PopupMenus().size(), std::size(cases));
   for (const Case& c : cases) {
@@ -407,7 +552,8 @@ TEST(CommandCatalogue, OffersTheToolbarsPopupInTheViewMenuWithoutThe3DPlotContro
   std::vector<int> ids;
   for (const MenuItem& item : toolbars->items) ids.push_back(item.id);
   std::vector<int> expected = PopupMenuIds(kToolbarsMenu);
-  expected.erase(std::remove(expected.begin(), expected.end(), 33083), expected.end());
+  expected.erase(std::remove(expected.begin(), expected.end(), kView3DPlotControlBar),
+                 expected.end());
   EXPECT_EQ(ids, expected);
 }
 
@@ -419,46 +565,51 @@ TEST(CommandCatalogue, KeepsTheStatusAndTooltipTextsAsWritten) {
   };
   const Case cases[] = {
       // Typos and odd blanks stay.
-      {32968, "Show/Hide Boundary Condition Vectors", "Shw/Hide Boundary Condition Vectors"},
-      {32810, "Decrease Z Scale", " Decrease Z Scale"},
-      {32838, "Show Contour with Flood + Line ", " Show Contour with Flood + Lines"},
-      {32836, "Show Contour Lines with Varied Colors", "Show Contour Lines with Varied Colors."},
-      {32843, "Show/Hide XYZ Axis", "Show/Hide XYZAxis"},
-      {32839, "Show/Hide Points", "Show Points"},
-      {32888, "ADD I Line", "Add I Line"},
-      {32855, "Select j cross section", "Select J Cross Section"},
-      {32854, "Select datatype", "Select Data Type"},
-      {33016, "Measure Distance between Two Points", "Measure Distance bewteen Two Points"},
-      {33007, "Add Hydraulic Structure", "Add Hydraulic structure"},
-      {32964, "Save Monitor Points", "Show/Hide Monitor Points"},
-      {32967, "Case Properties", "Case Properties..."},
-      {32844, "Show/Hide Project View", "Show/Hide Project View"},
-      {57600, "Create a new document", "New"},
-      {32779, "Load Sediment Intermediate Results", "Load Sediment Intermediate Results"},
-      {32975, "Load a Run", "Load a Run"},
-      {32973, "Create a new Run", "Create a new Run"},
-      {32901, "Run Simulation", "Run Simulation"},
-      {32899, "Save Changes to a New Run", "Save Changes to a New Run"},
-      {32786, "3D", "3D"},
-      {32811, "Light ON/OFF", "Light ON/OFF"},
+      {kShowHideBCVectors, "Show/Hide Boundary Condition Vectors",
+       "Shw/Hide Boundary Condition Vectors"},
+      {kViewDecreaseZScale, "Decrease Z Scale", " Decrease Z Scale"},
+      {kShowContourFloodAndLine, "Show Contour with Flood + Line ",
+       " Show Contour with Flood + Lines"},
+      {kShowContourLinesVariedColors, "Show Contour Lines with Varied Colors",
+       "Show Contour Lines with Varied Colors."},
+      {kShowHideXYZAxis, "Show/Hide XYZ Axis", "Show/Hide XYZAxis"},
+      {kShowHidePoints, "Show/Hide Points", "Show Points"},
+      {kAddILine, "ADD I Line", "Add I Line"},
+      {kSelectJCrossSection, "Select j cross section", "Select J Cross Section"},
+      {kDataTypeCombo, "Select datatype", "Select Data Type"},
+      {kMeasureDistance, "Measure Distance between Two Points",
+       "Measure Distance bewteen Two Points"},
+      {kAddHydraulicStructure, "Add Hydraulic Structure", "Add Hydraulic structure"},
+      {kSaveMonitorPoints, "Save Monitor Points", "Show/Hide Monitor Points"},
+      {kRunProperties, "Case Properties", "Case Properties..."},
+      {kViewModelView, "Show/Hide Project View", "Show/Hide Project View"},
+      {kFileNew, "Create a new document", "New"},
+      {kVisualizationSedimentIntermediateFile, "Load Sediment Intermediate Results",
+       "Load Sediment Intermediate Results"},
+      {kRunLoad, "Load a Run", "Load a Run"},
+      {kRunNew, "Create a new Run", "Create a new Run"},
+      {kRunSimulation, "Run Simulation", "Run Simulation"},
+      {kSaveChangesToANewRun, "Save Changes to a New Run", "Save Changes to a New Run"},
+      {kView3D, "3D", "3D"},
+      {kViewLightEffect, "Light ON/OFF", "Light ON/OFF"},
       // Entries that hold only a tooltip.
-      {33011, "", "Open Project File."},
-      {33010, "", "Save as Geometry File"},
-      {33047, "", "Extend Mesh Upstream"},
-      {33074, "", "Generate Rectangular Mesh"},
-      {32879, "", "Switch X axis from I/J number to distance"},
+      {kFileOpenProjectFile, "", "Open Project File."},
+      {kFileSaveAsGeometryFile, "", "Save as Geometry File"},
+      {kExtendMeshUpstream, "", "Extend Mesh Upstream"},
+      {kGenerateRectangularMesh, "", "Generate Rectangular Mesh"},
+      {kSwitchXAxisToDistance, "", "Switch X axis from I/J number to distance"},
       // One text given, the name fills the other half.
-      {57603, "Save Project", "Save Project File"},
-      {33085, "Vertical Distribution", "3D Vertical Distribution"},
-      {32845, "Tabular Data", "Tabular Data"},
-      {32900, "Simulation Wizard", "Simulation Wizard"},
+      {kFileSaveProjectFile, "Save Project", "Save Project File"},
+      {kVerticalDistribution, "Vertical Distribution", "3D Vertical Distribution"},
+      {kDataTable, "Tabular Data", "Tabular Data"},
+      {kSimulationWizard, "Simulation Wizard", "Simulation Wizard"},
       // No string of their own: the name serves as both.
-      {32775, "Flow Intermediate File", "Flow Intermediate File"},
-      {32853, "XY Plot View", "XY Plot View"},
-      {32923, "Set Editing Properties", "Set Editing Properties"},
-      {32929, "Show/Hide Image", "Show/Hide Image"},
-      {32958, "Add Contour Label", "Add Contour Label"},
-      {32938, "Create AVI", "Create AVI"},
+      {kVisualizationFlowIntermediateFile, "Flow Intermediate File", "Flow Intermediate File"},
+      {kViewXYPlot, "XY Plot View", "XY Plot View"},
+      {kSetImageEditingProperties, "Set Editing Properties", "Set Editing Properties"},
+      {kShowHideImage, "Show/Hide Image", "Show/Hide Image"},
+      {kAddContourLabel, "Add Contour Label", "Add Contour Label"},
+      {kCreateAVI, "Create AVI", "Create AVI"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -475,8 +626,8 @@ TEST(CommandCatalogue, BindsTheFrameAcceleratorsAndNoOtherShortcut) {
     std::string_view shortcut;
   };
   const Case cases[] = {
-      {57600, "Ctrl+N"}, {57601, "Ctrl+O"}, {57603, "Ctrl+S"},
-      {57607, "Ctrl+P"}, {57680, "F6"},     {57681, "Shift+F6"},
+      {kFileNew, "Ctrl+N"},   {kFileOpen, "Ctrl+O"}, {kFileSaveProjectFile, "Ctrl+S"},
+      {kFilePrint, "Ctrl+P"}, {kNextPane, "F6"},     {kPrevPane, "Shift+F6"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -495,11 +646,31 @@ TEST(CommandCatalogue, MarksTheCommandsThatCarryACheckMark) {
     bool checkable;
   };
   const Case cases[] = {
-      {32850, true},  {32771, true},  {32772, true},  {32786, true},  {32844, true},
-      {32853, true},  {59393, true},  {32784, true},  {32776, true},  {32966, true},
-      {32831, true},  {33074, true},  {32922, true},  {32879, true},  {32856, true},
-      {32773, false}, {32939, false}, {32897, false}, {32842, false}, {32846, false},
-      {32777, false}, {32901, false}, {32964, false}, {33036, false}, {32914, false},
+      {kViewSelect, true},
+      {kViewZoom, true},
+      {kViewPan, true},
+      {kView3D, true},
+      {kViewModelView, true},
+      {kViewXYPlot, true},
+      {kViewStatusBar, true},
+      {kViewVariableView, true},
+      {kVisualizationFlowFinalFile, true},
+      {kDataProbe, true},
+      {kShowHideVelocityField, true},
+      {kGenerateRectangularMesh, true},
+      {kPanImage, true},
+      {kSwitchXAxisToDistance, true},
+      {kSelectICrossSection, true},
+      {kViewZoomToFullSize, false},
+      {kViewIncreasinglyZoomIn, false},
+      {kUndo, false},
+      {kAddText, false},
+      {kHistoryFileEditor, false},
+      {kVisualizationFlowHistoryFile, false},
+      {kRunSimulation, false},
+      {kSaveMonitorPoints, false},
+      {kSetValuesForWholeDomain, false},
+      {kZoomInImage, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -515,14 +686,21 @@ TEST(CommandCatalogue, DescribesTheControlsOfTheTwoControlBars) {
     std::string_view caption;
   };
   const Case cases[] = {
-      {32854, ControlKind::ComboBox, ""},       {32856, ControlKind::RadioButton, "I "},
-      {32855, ControlKind::RadioButton, "J "},  {32857, ControlKind::RadioButton, "MCS"},
-      {32858, ControlKind::Slider, ""},         {32859, ControlKind::ReadOnlyField, ""},
-      {33075, ControlKind::ComboBox, ""},       {33076, ControlKind::RadioButton, "IJ "},
-      {33077, ControlKind::RadioButton, "KI "}, {33078, ControlKind::RadioButton, "JK "},
-      {33080, ControlKind::Slider, ""},         {33079, ControlKind::ReadOnlyField, ""},
-      {33100, ControlKind::ReadOnlyField, ""},  {32860, ControlKind::None, ""},
-      {33081, ControlKind::None, ""},
+      {kDataTypeCombo, ControlKind::ComboBox, ""},
+      {kSelectICrossSection, ControlKind::RadioButton, "I "},
+      {kSelectJCrossSection, ControlKind::RadioButton, "J "},
+      {kSelectKCrossSection, ControlKind::RadioButton, "MCS"},
+      {kSectionSlider, ControlKind::Slider, ""},
+      {kSectionNumber, ControlKind::ReadOnlyField, ""},
+      {kPlaneCombo, ControlKind::ComboBox, ""},
+      {kPlaneIJ, ControlKind::RadioButton, "IJ "},
+      {kPlaneKI, ControlKind::RadioButton, "KI "},
+      {kPlaneJK, ControlKind::RadioButton, "JK "},
+      {kPlaneSlider, ControlKind::Slider, ""},
+      {kPlaneNumber, ControlKind::ReadOnlyField, ""},
+      {kPlaneName, ControlKind::ReadOnlyField, ""},
+      {kAddACrossSection, ControlKind::None, ""},
+      {kAddAPlane, ControlKind::None, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -536,9 +714,9 @@ TEST(CommandCatalogue, LeavesOnlyView2DAndThePlaneVariableFieldWithoutAHandlerFo
   std::vector<int> handlerless;
   for (const CommandInfo& command : Commands())
     if (command.noHandler) handlerless.push_back(command.id);
-  EXPECT_EQ(handlerless, (std::vector<int>{32785, 33100}));
-  ASSERT_NE(Find(32783), nullptr);
-  EXPECT_FALSE(Find(32783)->noHandler) << "File View toggles its panel like Variable View";
+  EXPECT_EQ(handlerless, (std::vector<int>{kView2D, kPlaneName}));
+  ASSERT_NE(Find(kViewFileView), nullptr);
+  EXPECT_FALSE(Find(kViewFileView)->noHandler) << "File View toggles its panel like Variable View";
 }
 
 }  // namespace

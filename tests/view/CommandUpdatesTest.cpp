@@ -8,6 +8,7 @@
 
 #include "model/GlobalSettings.h"
 #include "view/CommandCatalogue.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 
 namespace {
@@ -22,7 +23,7 @@ TEST(CommandUpdates, NeedsDataEnablesForAnyLoadedStateAndLeavesTheCheckMark) {
     SCOPED_TRACE(c.loaded);
     settings.dataLoaded = c.loaded;
     for (const bool checked : {false, true}) {
-      CCmdUI ui(32960, checked);
+      CCmdUI ui(kViewOptions, checked);
       ui.Enable(!c.enabled);
       OnUpdateNeedsData(settings, ui);
       EXPECT_EQ(ui.IsEnabled(), c.enabled);
@@ -31,16 +32,19 @@ TEST(CommandUpdates, NeedsDataEnablesForAnyLoadedStateAndLeavesTheCheckMark) {
   }
 }
 
-// 33012 and 33013 carry the rule but nothing else names them, so no entry shows them.
+// kUnnamedCommand33012 and kUnnamedCommand33013 carry the rule but nothing else names them, so no
+// entry shows them.
 TEST(CommandUpdates, EveryNeedsDataCommandIsACommandOfTheCatalogue) {
-  const std::set<int> nameless = {33012, 33013};
+  const std::set<int> nameless = {kUnnamedCommand33012, kUnnamedCommand33013};
   std::set<int> distinct;
   for (const int id : NeedsDataCommands()) {
     EXPECT_EQ(CommandCatalogue::Find(id) != nullptr, !nameless.contains(id)) << id;
     EXPECT_TRUE(distinct.insert(id).second) << id << " twice";
   }
   EXPECT_EQ(distinct.size(), 32u);
-  for (const int id : {32960, 57603, 33010, 33118}) EXPECT_TRUE(distinct.contains(id)) << id;
+  for (const int id : {kViewOptions, kFileSaveProjectFile, kFileSaveAsGeometryFile,
+                       kVisualization3DConcentrationHistoryFile})
+    EXPECT_TRUE(distinct.contains(id)) << id;
 }
 
 // Registering the rule builds nothing; a handler registered later keeps the rule.
@@ -55,12 +59,12 @@ TEST(CommandUpdates, TheRuleWaitsForEachCommandsHandler) {
     router.Update(ui);
     EXPECT_FALSE(ui.IsEnabled()) << id;
   }
-  router.Register(32960, [] {});
-  CCmdUI loaded(32960);
+  router.Register(kViewOptions, [] {});
+  CCmdUI loaded(kViewOptions);
   router.Update(loaded);
   EXPECT_TRUE(loaded.IsEnabled());
   settings.dataLoaded = 0;
-  CCmdUI empty(32960);
+  CCmdUI empty(kViewOptions);
   router.Update(empty);
   EXPECT_FALSE(empty.IsEnabled());
 }

@@ -16,6 +16,7 @@
 #include "model/DataSet.h"
 #include "model/Field.h"
 #include "model/GlobalSettings.h"
+#include "model/ModelMode.h"
 #include "model/Variable.h"
 #include "render/ColorLegend.h"
 #include "render/PlotLayer.h"
@@ -107,7 +108,7 @@ TEST(DisplayOptionsFollowUp, ApplyCopiesTheLayerRangeIntoTheSecondRangeAndSetsTh
     SCOPED_TRACE(displayed.name);
     FollowUpWorld w;
     // In the 3D model too: Apply leaves the spread over the plane layers to OK.
-    w.settings.modelMode = 6;
+    w.settings.modelMode = NumberOf(ModelMode::ThreeD);
     w.Show(displayed);
     AfterDisplayOptionsApplied(w.scene, w.cases, w.settings);
     CVariable* target = w.Find(displayed);
@@ -223,7 +224,7 @@ TEST(DisplayOptionsFollowUp, AfterOkTheLegendsColoursReachTheLayerAndItsLevelsTh
 
 TEST(DisplayOptionsFollowUp, WithoutACurrentPlotLayerNothingIsTouched) {
   CGlobalSettings settings;
-  settings.modelMode = 6;
+  settings.modelMode = NumberOf(ModelMode::ThreeD);
   CScene scene;
   CCaseDataList cases;
   AfterDisplayOptionsApplied(scene, cases, settings);
@@ -236,7 +237,7 @@ TEST(DisplayOptionsFollowUp, WithoutACurrentPlotLayerNothingIsTouched) {
 class PlaneLayerWorld : public FollowUpWorld {
  public:
   PlaneLayerWorld() {
-    settings.modelMode = 6;
+    settings.modelMode = NumberOf(ModelMode::ThreeD);
     settings.levelCount = 2;
     settings.planeCountJK = 3;
     settings.planeCountKI = 4;
@@ -342,7 +343,7 @@ TEST(DisplayOptionsFollowUpPlanes, ACurrentPlaneWithoutALayerIsSkipped) {
 
 TEST(DisplayOptionsFollowUpPlanes, OutsideThe3DModelThePlaneLayersStayAsTheyWere) {
   PlaneLayerWorld w;
-  w.settings.modelMode = 0;
+  w.settings.modelMode = NumberOf(ModelMode::TwoD);
   AfterDisplayOptionsAccepted(w.scene, w.cases, w.settings, 0, w.planes);
   for (const auto& plane : w.owned) {
     EXPECT_EQ(plane->GetStyle(), PlotLayerStyle());

@@ -19,7 +19,9 @@
 #include "model/CaseData.h"
 #include "model/DataSet.h"
 #include "model/GlobalSettings.h"
+#include "model/ModelMode.h"
 #include "render/Scene.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/DisplayTogglesHost.h"
 #include "view/ViewContext.h"
@@ -105,22 +107,23 @@ class DisplayTogglesTest : public testing::Test {
 // --- Z scale -------------------------------------------------------------------------------------
 
 TEST_F(DisplayTogglesTest, ZScaleStepsByHalfIn2DAndByOneIn3DAndStopsAtAFifth) {
+  using enum ModelMode;
   struct Case {
-    int modelMode;
+    ModelMode modelMode;
     double start;
     int command;
     double expected;
   } cases[] = {
-      {0, 0.5, T::kDecreaseZScale, 0.2}, {0, 0.2, T::kDecreaseZScale, 0.2},
-      {0, 0.2, T::kIncreaseZScale, 0.7}, {0, 0.7, T::kDecreaseZScale, 0.2},
-      {0, 3.0, T::kDecreaseZScale, 2.5}, {6, 3.0, T::kIncreaseZScale, 4.0},
-      {6, 3.0, T::kDecreaseZScale, 2.0}, {6, 1.0, T::kDecreaseZScale, 0.2},
-      {6, 1.2, T::kDecreaseZScale, 0.2},
+      {TwoD, 0.5, kViewDecreaseZScale, 0.2},   {TwoD, 0.2, kViewDecreaseZScale, 0.2},
+      {TwoD, 0.2, kViewIncreaseZScale, 0.7},   {TwoD, 0.7, kViewDecreaseZScale, 0.2},
+      {TwoD, 3.0, kViewDecreaseZScale, 2.5},   {ThreeD, 3.0, kViewIncreaseZScale, 4.0},
+      {ThreeD, 3.0, kViewDecreaseZScale, 2.0}, {ThreeD, 1.0, kViewDecreaseZScale, 0.2},
+      {ThreeD, 1.2, kViewDecreaseZScale, 0.2},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message()
-                 << "mode " << c.modelMode << " from " << c.start << " command " << c.command);
-    settings.modelMode = c.modelMode;
+    SCOPED_TRACE(testing::Message() << "mode " << NumberOf(c.modelMode) << " from " << c.start
+                                    << " command " << c.command);
+    settings.modelMode = NumberOf(c.modelMode);
     scene.SetZScale(c.start);
     const int redraws = surface.redraws;
     Run(c.command);
@@ -138,8 +141,8 @@ TEST_F(DisplayTogglesTest, View3DFromPlanViewTurnsAndLightsTheViewKeepingTheYTur
   scene.SetLighting(0);
   scene.SetRotationX(5.0), scene.SetRotationY(12.0), scene.SetRotationZ(7.0);
   settings.showAxes = 1;
-  EXPECT_FALSE(Checked(T::kView3D));
-  Run(T::kView3D);
+  EXPECT_FALSE(Checked(kView3D));
+  Run(kView3D);
   EXPECT_EQ(scene.GetPlanView(), 0);
   EXPECT_EQ(scene.GetLighting(), 1);
   EXPECT_EQ(scene.GetRotationX(), -45.0);
@@ -149,7 +152,7 @@ TEST_F(DisplayTogglesTest, View3DFromPlanViewTurnsAndLightsTheViewKeepingTheYTur
   EXPECT_EQ(Margins(), (std::vector<int>{50, 10, 10, 10}));
   EXPECT_EQ(host.zoomsToFullSize, 0);
   EXPECT_EQ(surface.redraws, 1);
-  EXPECT_TRUE(Checked(T::kView3D));
+  EXPECT_TRUE(Checked(kView3D));
 }
 
 TEST_F(DisplayTogglesTest, View3DBackToPlanViewTakesTheImageTurnAndZoomsToFullSize) {
@@ -164,7 +167,7 @@ TEST_F(DisplayTogglesTest, View3DBackToPlanViewTakesTheImageTurnAndZoomsToFullSi
     settings.imageAngle = 17.5;
     settings.showAxes = c.showAxes;
     const int zooms = host.zoomsToFullSize;
-    Run(T::kView3D);
+    Run(kView3D);
     EXPECT_EQ(scene.GetPlanView(), 1);
     EXPECT_EQ(scene.GetLighting(), 0);
     EXPECT_EQ(scene.GetRotationX(), 0.0);
@@ -172,17 +175,17 @@ TEST_F(DisplayTogglesTest, View3DBackToPlanViewTakesTheImageTurnAndZoomsToFullSi
     EXPECT_EQ(scene.GetRotationZ(), 17.5);
     EXPECT_EQ(Margins(), c.margins);
     EXPECT_EQ(host.zoomsToFullSize, zooms + 1);
-    EXPECT_FALSE(Checked(T::kView3D));
+    EXPECT_FALSE(Checked(kView3D));
   }
 }
 
 TEST_F(DisplayTogglesTest, View3DLeavesTheThreeDModelUnlitInBothDirections) {
-  settings.modelMode = 6;
-  Run(T::kView3D);
+  settings.modelMode = NumberOf(ModelMode::ThreeD);
+  Run(kView3D);
   EXPECT_EQ(scene.GetPlanView(), 0);
   EXPECT_EQ(scene.GetLighting(), 0);
   scene.SetLighting(1);
-  Run(T::kView3D);
+  Run(kView3D);
   EXPECT_EQ(scene.GetPlanView(), 1);
   EXPECT_EQ(scene.GetLighting(), 0);
 }
@@ -203,13 +206,13 @@ TEST_F(DisplayTogglesTest, XYZAxisMakesRoomForTickValuesOnlyInPlanView) {
     SCOPED_TRACE(testing::Message() << "step " << step++);
     scene.SetPlanView(s.planView ? 1 : 0);
     settings.margin1 = 1, settings.margin2 = 2, settings.margin3 = 3, settings.margin4 = 4;
-    Run(T::kXYZAxis);
+    Run(kShowHideXYZAxis);
     EXPECT_EQ(settings.showAxes, s.showAxes);
     EXPECT_EQ(Margins(), s.margins);
-    EXPECT_EQ(Checked(T::kXYZAxis), s.showAxes == 1);
+    EXPECT_EQ(Checked(kShowHideXYZAxis), s.showAxes == 1);
   }
   // Switched on in the 3D view, the ticks get their room at the way back to the plan view.
-  Run(T::kView3D);
+  Run(kView3D);
   EXPECT_EQ(Margins(), (std::vector<int>{50, 50, 100, 10}));
   EXPECT_EQ(surface.redraws, 6);
 }
@@ -217,43 +220,53 @@ TEST_F(DisplayTogglesTest, XYZAxisMakesRoomForTickValuesOnlyInPlanView) {
 // --- Update rules --------------------------------------------------------------------------------
 
 TEST_F(DisplayTogglesTest, ThreeDSwitchesAreDisabledInPlanViewAndTexturesInTheThreeDModel) {
-  const int threeDOnly[] = {T::kIncreaseZScale, T::kDecreaseZScale, T::kViewRotate, T::kLightEffect,
-                            T::kFrame3D};
+  const int threeDOnly[] = {kViewIncreaseZScale, kViewDecreaseZScale, kViewRotate, kViewLightEffect,
+                            kView3DFrame};
   for (int id : threeDOnly) {
     SCOPED_TRACE(id);
     EXPECT_FALSE(Update(id, true).enabled);
     EXPECT_TRUE(Update(id, true).checked) << "a disabled command keeps its check mark";
   }
-  EXPECT_TRUE(Enabled(T::kTextureEffect));
-  EXPECT_TRUE(Enabled(T::kView3D));
+  EXPECT_TRUE(Enabled(kViewTextureEffect));
+  EXPECT_TRUE(Enabled(kView3D));
 
   Enter3DView();
   for (int id : threeDOnly) EXPECT_TRUE(Enabled(id)) << id;
-  EXPECT_TRUE(Checked(T::kLightEffect));
-  EXPECT_TRUE(Checked(T::kFrame3D));
+  EXPECT_TRUE(Checked(kViewLightEffect));
+  EXPECT_TRUE(Checked(kView3DFrame));
   // The z scale commands carry no check mark: the window's stays as it is.
-  EXPECT_TRUE(Update(T::kIncreaseZScale, true).checked);
-  EXPECT_FALSE(Update(T::kDecreaseZScale, false).checked);
+  EXPECT_TRUE(Update(kViewIncreaseZScale, true).checked);
+  EXPECT_FALSE(Update(kViewDecreaseZScale, false).checked);
 
-  settings.modelMode = 6;
-  EXPECT_FALSE(Enabled(T::kTextureEffect));
+  settings.modelMode = NumberOf(ModelMode::ThreeD);
+  EXPECT_FALSE(Enabled(kViewTextureEffect));
   scene.SetPlanView(1);
-  EXPECT_FALSE(Enabled(T::kTextureEffect));
+  EXPECT_FALSE(Enabled(kViewTextureEffect));
 }
 
 TEST_F(DisplayTogglesTest, WithNothingLoadedEveryCommandIsDisabledAndKeepsItsCheckMark) {
   settings.dataLoaded = 0;
   Enter3DView();
-  const int ids[] = {T::kViewSelect,      T::kView3D,
-                     T::kViewRotate,      T::kIncreaseZScale,
-                     T::kLightEffect,     T::kTextureEffect,
-                     T::kFrame3D,         T::kMesh,
-                     T::kVelocityField,   T::kContourLine,
-                     T::kColorShading,    T::kLegend,
-                     T::kTitle,           T::kSimulationTime,
-                     T::kXYZAxis,         T::kPoints,
-                     T::kXAxisDistance,   T::kBoundaryConditionVectors,
-                     T::kAddContourLabel, T::kDeleteContourLabel};
+  const int ids[] = {kViewSelect,
+                     kView3D,
+                     kViewRotate,
+                     kViewIncreaseZScale,
+                     kViewLightEffect,
+                     kViewTextureEffect,
+                     kView3DFrame,
+                     kShowHideMesh,
+                     kShowHideVelocityField,
+                     kShowHideContourLine,
+                     kShowHideColorShading,
+                     kShowHideLegend,
+                     kShowHideTitle,
+                     kShowHideSimulationTime,
+                     kShowHideXYZAxis,
+                     kShowHidePoints,
+                     kSwitchXAxisToDistance,
+                     kShowHideBCVectors,
+                     kAddContourLabel,
+                     kDeleteContourLabel};
   for (int id : ids) {
     SCOPED_TRACE(id);
     const Shown shown = Update(id, true);
@@ -267,9 +280,10 @@ TEST_F(DisplayTogglesTest, LayerCommandsWithoutACurrentLayerAreDisabledAndDoNoth
   CScene empty;
   empty.Initialize(&fonts, SettingsWindow());
   context.scene = &empty;
-  const int ids[] = {T::kMesh,         T::kBoundaryConditionVectors, T::kVelocityField,
-                     T::kContourLine,  T::kFloodedContour,           T::kContourFloodAndLine,
-                     T::kColorShading, T::kUniformVelocityField,     T::kContourLinesVariedColors};
+  const int ids[] = {
+      kShowHideMesh,         kShowHideBCVectors,        kShowHideVelocityField,
+      kShowHideContourLine,  kShowHideFloodedContour,   kShowContourFloodAndLine,
+      kShowHideColorShading, kShowUniformVelocityField, kShowContourLinesVariedColors};
   for (int id : ids) {
     SCOPED_TRACE(id);
     EXPECT_FALSE(Enabled(id));
@@ -279,7 +293,8 @@ TEST_F(DisplayTogglesTest, LayerCommandsWithoutACurrentLayerAreDisabledAndDoNoth
 
   // Without a scene at all nothing is switched, and nothing breaks.
   context.scene = nullptr;
-  for (int id : {T::kView3D, T::kIncreaseZScale, T::kLegend, T::kTitle, T::kPoints, T::kXYZAxis})
+  for (int id : {kView3D, kViewIncreaseZScale, kShowHideLegend, kShowHideTitle, kShowHidePoints,
+                 kShowHideXYZAxis})
     Run(id);
   toggles.OnKeyDown(kKeyLeft);
   toggles.OnDeleteKey();
@@ -293,8 +308,8 @@ TEST_F(DisplayTogglesTest, LayerSwitchesFlipAndShowTheirState) {
   struct Case {
     int id;
     int PlotLayerStyle::*field;
-  } cases[] = {{T::kMesh, &PlotLayerStyle::meshLines},
-               {T::kVelocityField, &PlotLayerStyle::vectors}};
+  } cases[] = {{kShowHideMesh, &PlotLayerStyle::meshLines},
+               {kShowHideVelocityField, &PlotLayerStyle::vectors}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     // Any non-zero value counts as on.
@@ -310,23 +325,23 @@ TEST_F(DisplayTogglesTest, LayerSwitchesFlipAndShowTheirState) {
 
 TEST_F(DisplayTogglesTest, BoundaryConditionVectorsSwitchTheMarkerTable) {
   layer->RecordTable().SetVisible(3);
-  EXPECT_TRUE(Checked(T::kBoundaryConditionVectors));
-  Run(T::kBoundaryConditionVectors);
+  EXPECT_TRUE(Checked(kShowHideBCVectors));
+  Run(kShowHideBCVectors);
   EXPECT_EQ(layer->GetRecordTable().GetVisible(), 0);
-  EXPECT_FALSE(Update(T::kBoundaryConditionVectors, true).checked);
-  Run(T::kBoundaryConditionVectors);
+  EXPECT_FALSE(Update(kShowHideBCVectors, true).checked);
+  Run(kShowHideBCVectors);
   EXPECT_EQ(layer->GetRecordTable().GetVisible(), 1);
 }
 
 TEST_F(DisplayTogglesTest, UniformVelocityFieldNeedsShownVectorsAndIsCheckedWhenUniform) {
   layer->Style().vectors = 0;
   layer->Style().vectorType = 1;
-  EXPECT_FALSE(Enabled(T::kUniformVelocityField));
+  EXPECT_FALSE(Enabled(kShowUniformVelocityField));
   layer->Style().vectors = 1;
-  EXPECT_EQ(Update(T::kUniformVelocityField, true).checked, false);
-  Run(T::kUniformVelocityField);
+  EXPECT_EQ(Update(kShowUniformVelocityField, true).checked, false);
+  Run(kShowUniformVelocityField);
   EXPECT_EQ(layer->GetStyle().vectorType, 0);
-  EXPECT_TRUE(Checked(T::kUniformVelocityField));
+  EXPECT_TRUE(Checked(kShowUniformVelocityField));
 }
 
 TEST_F(DisplayTogglesTest, VelocityFieldBindsTheDataSetsVelocitiesAgainEachTime) {
@@ -338,7 +353,7 @@ TEST_F(DisplayTogglesTest, VelocityFieldBindsTheDataSetsVelocitiesAgainEachTime)
   axes->SetPosition(40, 30);
 
   // No data set: only the switch.
-  Run(T::kVelocityField);
+  Run(kShowHideVelocityField);
   EXPECT_EQ(layer->GetStyle().vectors, 1);
   EXPECT_EQ(layer->GetUVariable(), nullptr);
 
@@ -347,11 +362,11 @@ TEST_F(DisplayTogglesTest, VelocityFieldBindsTheDataSetsVelocitiesAgainEachTime)
   CDataSet* dataSet = caseData->GetDataSet(kProject);
   dataSet->AddVariable("U Velocity (x)", 0, 2, 2, 1);
   // One of the pair alone is not a field.
-  Run(T::kVelocityField);
+  Run(kShowHideVelocityField);
   EXPECT_EQ(layer->GetUVariable(), nullptr);
 
   dataSet->AddVariable("V Velocity (y)", 1, 2, 2, 1);
-  Run(T::kVelocityField);
+  Run(kShowHideVelocityField);
   EXPECT_EQ(layer->GetStyle().vectors, 1);
   EXPECT_EQ(layer->GetUVariable(), dataSet->GetVariable("U Velocity (x)"));
   EXPECT_EQ(layer->GetVVariable(), dataSet->GetVariable("V Velocity (y)"));
@@ -359,7 +374,7 @@ TEST_F(DisplayTogglesTest, VelocityFieldBindsTheDataSetsVelocitiesAgainEachTime)
   axes->UpdateLayout(ClientWindow(settings));
   EXPECT_EQ(axes->GetPositionX(), 0);
   EXPECT_EQ(axes->GetPositionY(), 0);
-  EXPECT_TRUE(Checked(T::kVelocityField));
+  EXPECT_TRUE(Checked(kShowHideVelocityField));
 }
 
 // --- The contour family
@@ -375,24 +390,27 @@ TEST_F(DisplayTogglesTest, ContourFamilyShareOneStyleAndSwitchEachOther) {
     std::vector<int> commands;
     Look end;
   } cases[] = {
-      {"lines on from nothing", {0, -1, 1, 1}, {T::kContourLine}, {1, 0, 1, 1}},
-      {"lines off again", {0, -1, 1, 1}, {T::kContourLine, T::kContourLine}, {0, -1, 1, 1}},
+      {"lines on from nothing", {0, -1, 1, 1}, {kShowHideContourLine}, {1, 0, 1, 1}},
+      {"lines off again",
+       {0, -1, 1, 1},
+       {kShowHideContourLine, kShowHideContourLine},
+       {0, -1, 1, 1}},
       {"flooded after lines, then lines again",
        {1, 0, 1, 1},
-       {T::kFloodedContour, T::kContourLine},
+       {kShowHideFloodedContour, kShowHideContourLine},
        {1, 0, 0, 1}},
-      {"flooded off", {1, 1, 0, 0}, {T::kFloodedContour}, {0, -1, 0, 0}},
-      {"flood and lines on", {0, -1, 1, 1}, {T::kContourFloodAndLine}, {1, 2, 0, 0}},
+      {"flooded off", {1, 1, 0, 0}, {kShowHideFloodedContour}, {0, -1, 0, 0}},
+      {"flood and lines on", {0, -1, 1, 1}, {kShowContourFloodAndLine}, {1, 2, 0, 0}},
       {"shading on hides contours and keeps the style",
        {1, 2, 0, 0},
-       {T::kColorShading},
+       {kShowHideColorShading},
        {0, 2, 1, 0}},
       {"then flood and lines finds its style and switches off",
        {1, 2, 0, 0},
-       {T::kColorShading, T::kContourFloodAndLine},
+       {kShowHideColorShading, kShowContourFloodAndLine},
        {0, -1, 1, 0}},
-      {"shading off leaves contours alone", {1, 1, 1, 0}, {T::kColorShading}, {1, 1, 0, 0}},
-      {"varied colours of lines", {1, 0, 0, 0}, {T::kContourLinesVariedColors}, {1, 0, 0, 1}},
+      {"shading off leaves contours alone", {1, 1, 1, 0}, {kShowHideColorShading}, {1, 1, 0, 0}},
+      {"varied colours of lines", {1, 0, 0, 0}, {kShowContourLinesVariedColors}, {1, 0, 0, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -407,11 +425,11 @@ TEST_F(DisplayTogglesTest, ContourFamilyShareOneStyleAndSwitchEachOther) {
     EXPECT_EQ(style.shading, c.end.shading);
     EXPECT_EQ(style.contourColourMode, c.end.variedColours);
     // The check marks read the same state back.
-    EXPECT_EQ(Checked(T::kContourLine), c.end.style == 0);
-    EXPECT_EQ(Checked(T::kFloodedContour), c.end.style == 1);
-    EXPECT_EQ(Checked(T::kContourFloodAndLine), c.end.style == 2 && c.end.contour != 0);
-    EXPECT_EQ(Checked(T::kColorShading), c.end.shading != 0);
-    EXPECT_EQ(Enabled(T::kContourLinesVariedColors), c.end.contour != 0);
+    EXPECT_EQ(Checked(kShowHideContourLine), c.end.style == 0);
+    EXPECT_EQ(Checked(kShowHideFloodedContour), c.end.style == 1);
+    EXPECT_EQ(Checked(kShowContourFloodAndLine), c.end.style == 2 && c.end.contour != 0);
+    EXPECT_EQ(Checked(kShowHideColorShading), c.end.shading != 0);
+    EXPECT_EQ(Enabled(kShowContourLinesVariedColors), c.end.contour != 0);
   }
 }
 
@@ -425,31 +443,31 @@ TEST_F(DisplayTogglesTest, LegendTitleAndTimeAreOnOnlyAtExactlyOne) {
 
   // A value other than 1 reads as off: the command turns it on.
   legend.SetVisible(2);
-  EXPECT_FALSE(Checked(T::kLegend));
-  Run(T::kLegend);
+  EXPECT_FALSE(Checked(kShowHideLegend));
+  Run(kShowHideLegend);
   EXPECT_EQ(legend.GetVisible(), 1);
-  Run(T::kLegend);
+  Run(kShowHideLegend);
   EXPECT_EQ(legend.GetVisible(), 0);
 
-  Run(T::kTitle);
+  Run(kShowHideTitle);
   EXPECT_EQ(title.GetShown(), 0);
   EXPECT_EQ(time.GetShown(), 1);
-  EXPECT_FALSE(Checked(T::kTitle));
-  EXPECT_TRUE(Checked(T::kSimulationTime));
-  Run(T::kSimulationTime);
+  EXPECT_FALSE(Checked(kShowHideTitle));
+  EXPECT_TRUE(Checked(kShowHideSimulationTime));
+  Run(kShowHideSimulationTime);
   EXPECT_EQ(time.GetShown(), 0);
   EXPECT_EQ(title.GetShown(), 0);
-  Run(T::kTitle);
-  EXPECT_TRUE(Checked(T::kTitle));
+  Run(kShowHideTitle);
+  EXPECT_TRUE(Checked(kShowHideTitle));
   EXPECT_EQ(surface.redraws, 5);
 }
 
 TEST_F(DisplayTogglesTest, PointsSwitchTheScenesScatterPoints) {
-  EXPECT_FALSE(Checked(T::kPoints));
-  Run(T::kPoints);
+  EXPECT_FALSE(Checked(kShowHidePoints));
+  Run(kShowHidePoints);
   EXPECT_EQ(scene.GetScatterShown(), 1);
-  EXPECT_TRUE(Checked(T::kPoints));
-  Run(T::kPoints);
+  EXPECT_TRUE(Checked(kShowHidePoints));
+  Run(kShowHidePoints);
   EXPECT_EQ(scene.GetScatterShown(), 0);
 }
 
@@ -461,17 +479,17 @@ TEST_F(DisplayTogglesTest, SelectAndRotateSwitchThemselvesOffTheOtherToolsStay) 
     int id;
     int mode;
     bool togglesOff;
-  } cases[] = {{T::kViewSelect, kToolSelect, true},
-               {T::kViewRotate, kToolRotate, true},
-               {T::kAddText, kToolAddText, false},
-               {T::kAddContourLabel, kToolAddContourLabel, false},
-               {T::kDeleteContourLabel, kToolDeleteContourLabel, false}};
+  } cases[] = {{kViewSelect, kToolSelect, true},
+               {kViewRotate, kToolRotate, true},
+               {kAddText, kToolAddText, false},
+               {kAddContourLabel, kToolAddContourLabel, false},
+               {kDeleteContourLabel, kToolDeleteContourLabel, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     state.m_nToolMode = kToolPan;
     Run(c.id);
     EXPECT_EQ(state.m_nToolMode, c.mode);
-    if (c.id != T::kAddText) {
+    if (c.id != kAddText) {
       EXPECT_TRUE(Checked(c.id));
     }
     Run(c.id);
@@ -588,21 +606,21 @@ TEST_F(DisplayTogglesTest, AChangedTextLabelGetsItsWorldCornersFromItsWindowBox)
 // --- The cross-section plot's x axis -------------------------------------------------------------
 
 TEST_F(DisplayTogglesTest, DistanceAxisSwitchIsOnlyForCrossSectionsAndRemembersItsState) {
-  EXPECT_TRUE(Enabled(T::kXAxisDistance));
-  EXPECT_FALSE(Update(T::kXAxisDistance, true).checked);
-  Run(T::kXAxisDistance);
+  EXPECT_TRUE(Enabled(kSwitchXAxisToDistance));
+  EXPECT_FALSE(Update(kSwitchXAxisToDistance, true).checked);
+  Run(kSwitchXAxisToDistance);
   EXPECT_EQ(state.m_bXAxisDistance, 1);
   EXPECT_EQ(host.sectionRedraws, 1);
-  EXPECT_TRUE(Checked(T::kXAxisDistance));
+  EXPECT_TRUE(Checked(kSwitchXAxisToDistance));
 
   // A hydrograph has no distance along it.
   state.m_nXYDataType = 1;
-  EXPECT_FALSE(Update(T::kXAxisDistance, false).enabled);
-  EXPECT_FALSE(Update(T::kXAxisDistance, false).checked);
+  EXPECT_FALSE(Update(kSwitchXAxisToDistance, false).enabled);
+  EXPECT_FALSE(Update(kSwitchXAxisToDistance, false).checked);
   state.m_nXYDataType = 0;
-  EXPECT_TRUE(Checked(T::kXAxisDistance));
+  EXPECT_TRUE(Checked(kSwitchXAxisToDistance));
 
-  Run(T::kXAxisDistance);
+  Run(kSwitchXAxisToDistance);
   EXPECT_EQ(state.m_bXAxisDistance, 0);
   EXPECT_EQ(host.sectionRedraws, 2);
 }

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "model/ModelMode.h"
 #include "view/CommandCatalogue.h"
+#include "view/CommandIds.h"
 
 namespace {
 
@@ -40,25 +42,25 @@ TEST(FrameRules, EnablesEachBarToggleByModelModeAndLoadedState) {
     const char* enabled;
   };
   const Case cases[] = {
-      {59392, "yyy yyy yyy"},  // Standard
-      {59393, "yyy yyy yyy"},  // Status Bar
-      {32783, "yyy yyy yyy"},  // File View
-      {32784, "yyy yyy yyy"},  // Variable View
-      {32853, "-yy -yy -yy"},  // XY Plot View
-      {32978, "yyy yyy yyy"},  // Mesh Editing
-      {32977, "yyy --- ---"},  // Simulation
-      {32981, "yyy yyy yyy"},  // View
-      {32980, "yyy yyy yyy"},  // View Tool
-      {32979, "yyy --- ---"},  // Image Editing
-      {33083, "--- --- yyy"},  // 3D Plot Control
+      {kViewToolbar, "yyy yyy yyy"},           // Standard
+      {kViewStatusBar, "yyy yyy yyy"},         // Status Bar
+      {kViewFileView, "yyy yyy yyy"},          // File View
+      {kViewVariableView, "yyy yyy yyy"},      // Variable View
+      {kViewXYPlot, "-yy -yy -yy"},            // XY Plot View
+      {kViewMeshEditingBar, "yyy yyy yyy"},    // Mesh Editing
+      {kViewSimulationBar, "yyy --- ---"},     // Simulation
+      {kViewViewBar, "yyy yyy yyy"},           // View
+      {kViewViewToolBar, "yyy yyy yyy"},       // View Tool
+      {kViewImageEditingBar, "yyy --- ---"},   // Image Editing
+      {kView3DPlotControlBar, "--- --- yyy"},  // 3D Plot Control
   };
-  const int modes[] = {0, 4, 6};
+  const ModelMode modes[] = {ModelMode::TwoD, ModelMode::DigitalElevationModel, ModelMode::ThreeD};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
     const BarToggle* toggle = FindBarToggle(c.command);
     ASSERT_NE(toggle, nullptr);
     std::string got;
-    for (int mode : modes) {
+    for (ModelMode mode : modes) {
       if (!got.empty()) got += ' ';
       for (int loaded = 0; loaded <= 2; ++loaded)
         got += IsBarToggleEnabled(*toggle, mode, loaded) ? 'y' : '-';
@@ -71,16 +73,16 @@ TEST(FrameRules, GivesEveryEntryOfTheToolbarsMenuButModelViewAFrameToggle) {
   for (int id : CommandCatalogue::PopupMenuIds(CommandCatalogue::kToolbarsMenu)) {
     SCOPED_TRACE(id);
     // "Model View" is the view's: it also rebuilds the project tree.
-    if (id == 32844)
+    if (id == kViewModelView)
       EXPECT_EQ(FindBarToggle(id), nullptr);
     else
       EXPECT_NE(FindBarToggle(id), nullptr);
   }
-  EXPECT_EQ(FindBarToggle(57601), nullptr);
+  EXPECT_EQ(FindBarToggle(kFileOpen), nullptr);
 }
 
 TEST(FrameRules, ShowsTheXYPlotPanelAndTheCrossSectionBarTogether) {
-  const BarToggle* toggle = FindBarToggle(32853);
+  const BarToggle* toggle = FindBarToggle(kViewXYPlot);
   ASSERT_NE(toggle, nullptr);
   EXPECT_EQ(toggle->bar, FrameBars::kXYPlot);
   EXPECT_EQ(toggle->companionBar, FrameBars::kCrossSection);

@@ -9,6 +9,7 @@
 #include "ActivationFixture.h"
 #include "formats/SandBagFiles.h"
 #include "model/IdList.h"
+#include "model/ModelMode.h"
 #include "model/SandBagList.h"
 #include "render/SimulationTime.h"
 
@@ -179,7 +180,7 @@ TEST_F(MeshActivation, RefusedGeometryLeavesTheCaseTheSceneAndTheSettingsAsTheyW
 TEST_F(MeshActivation, ThreeDMeshMakesTheThreePlaneGroupsWithTheirWorkingPlanes) {
   WriteMesh3D(3);
   ASSERT_EQ(ActivateMesh(GeometryPath()), 1);
-  ASSERT_EQ(settings.modelMode, 6);
+  ASSERT_EQ(settings.modelMode, NumberOf(ModelMode::ThreeD));
   ASSERT_EQ(scene.GetLayerGroupCount(), 3);
   struct Expected {
     const char* group;
@@ -247,7 +248,7 @@ TEST_F(MeshActivation, ModelFileOfATwoDModeHidesTheBarAfterThePlanesWereMade) {
   WriteMesh3D(3);
   ASSERT_EQ(ActivateMesh(GeometryPath()), 1);
   EXPECT_EQ(scene.GetLayerGroupCount(), 3);
-  EXPECT_EQ(settings.modelMode, 0);
+  EXPECT_EQ(settings.modelMode, NumberOf(ModelMode::TwoD));
   EXPECT_EQ(host.barShown, 0);
   EXPECT_TRUE(host.Called("Show3DPlotControlBar"));
 }
@@ -266,14 +267,14 @@ TEST_F(MeshActivation, PlaneNumbersAreBroughtWithinTheNewMeshsPlanes) {
 // A mesh without levels is shown in 2D whatever mode the program was in; the case's ".model"
 // then decides the mode for what follows.
 TEST_F(MeshActivation, TwoDMeshInTheThreeDModeMakesNoPlanesAndTheModelFileDecides) {
-  settings.modelMode = 6;
+  settings.modelMode = NumberOf(ModelMode::ThreeD);
   folder.Write("river_Case-1/river.model", "6\n");
   WriteMesh(GeometryPath(), Mesh2D(3, 3));
   ASSERT_EQ(ActivateMesh(GeometryPath()), 1);
   EXPECT_EQ(scene.GetLayerGroupCount(), 1);
   EXPECT_EQ(state.m_pWorkingPlaneIJ, nullptr);
   EXPECT_EQ(host.barShown, -1);
-  EXPECT_EQ(settings.modelMode, 6);
+  EXPECT_EQ(settings.modelMode, NumberOf(ModelMode::ThreeD));
 }
 
 }  // namespace

@@ -21,8 +21,11 @@
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
 #include "model/MeshBlock.h"
+#include "model/ModelMode.h"
 #include "project/ProjectList.h"
 #include "project/TreeClickRules.h"
+#include "view/CommandCatalogue.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -120,12 +123,12 @@ std::string GeometryText(int ni, int nj, const std::vector<int>& dead) {
 
 TEST_F(ParameterCommandsTest, EachCommandOpensItsModeOnTheCurrentCase) {
   WriteTimeStep("Case-1", 0.5);
-  settings.modelMode = 0;
+  settings.modelMode = NumberOf(ModelMode::TwoD);
   commands.OnSetFlowParameters();
   commands.OnSetSedimentParameters();
   commands.OnSetWaterQualityParameters();
   commands.OnSetChemicalParameters();
-  settings.modelMode = 6;
+  settings.modelMode = NumberOf(ModelMode::ThreeD);
   commands.OnSetFlowParameters();
   const struct {
     std::string caption;
@@ -297,16 +300,16 @@ TEST_F(ParameterCommandsTest, SedimentOkWritesTheBedOfTheMeshAndReportsAFailedWr
 // The wizard shows whether the case's parameter files are there, so it hears of each OK that
 // wrote them; the 3D flow sheet is none of its steps.
 TEST_F(ParameterCommandsTest, EveryTwoDimensionalOkIsPassedOnForTheWizard) {
-  settings.modelMode = 0;
+  settings.modelMode = NumberOf(ModelMode::TwoD);
   commands.OnSetFlowParameters();
   commands.OnSetSedimentParameters();
   commands.OnSetWaterQualityParameters();
   commands.OnSetChemicalParameters();
   EXPECT_EQ(host.accepted, 4);
-  settings.modelMode = 6;
+  settings.modelMode = NumberOf(ModelMode::ThreeD);
   commands.OnSetFlowParameters();
   host.answer = false;
-  settings.modelMode = 0;
+  settings.modelMode = NumberOf(ModelMode::TwoD);
   commands.OnSetFlowParameters();
   EXPECT_EQ(host.accepted, 4);
 }
@@ -314,14 +317,13 @@ TEST_F(ParameterCommandsTest, EveryTwoDimensionalOkIsPassedOnForTheWizard) {
 TEST_F(ParameterCommandsTest, TheCommandsAreRoutedAndTheChemicalOneNeedsData) {
   CCommandRouter router;
   commands.Register(router);
-  CCmdUI chemical(CParameterCommands::kSetChemicalParameters);
+  CCmdUI chemical(kSetChemicalParameters);
   settings.dataLoaded = 0;
   router.Update(chemical);
   EXPECT_FALSE(chemical.IsEnabled());
   settings.dataLoaded = 1;
-  for (const int id :
-       {CParameterCommands::kSetFlowParameters, CParameterCommands::kSetSedimentParameters,
-        CParameterCommands::kSetWaterQualityParameters, CParameterCommands::kSetChemicalParameters})
+  for (const int id : {kSetFlowParameters, kSetSedimentParameters, kSetWaterQualityParameters,
+                       kSetChemicalParameters})
     EXPECT_TRUE(router.Execute(id));
   ASSERT_EQ(host.opened.size(), 4u);
   EXPECT_EQ(host.opened[3].mode, 3);
@@ -404,8 +406,10 @@ TEST_F(ParameterCommandsTest, ImportChemicalPropertiesIsRoutedFromItsCommand) {
   CCommandRouter router;
   commands.Register(router);
   platform.QueueFileName(std::nullopt);
-  EXPECT_TRUE(router.Execute(CParameterCommands::kImportChemicalProperties));
-  EXPECT_EQ(CParameterCommands::kImportChemicalProperties, 33066);
+  EXPECT_TRUE(router.Execute(kImportChemicalProperties));
+  const CommandInfo* command = CommandCatalogue::Find(kImportChemicalProperties);
+  ASSERT_NE(command, nullptr);
+  EXPECT_EQ(command->name, "ID_IMPORT_CHEMICAL_PROPERTIES");
   ASSERT_EQ(platform.FileDialogs().size(), 1u);
   EXPECT_EQ(platform.FileDialogs()[0].request.title, "Import Chemical properties");
 }

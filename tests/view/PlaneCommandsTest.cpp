@@ -21,8 +21,10 @@
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
 #include "model/IdList.h"
+#include "model/ModelMode.h"
 #include "project/MeshPlanes.h"
 #include "render/Scene.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/PlaneBarHost.h"
 #include "view/PlaneLayers.h"
@@ -94,7 +96,7 @@ class PlaneCommandsTest : public testing::Test {
     settings.projectBasePath = base;
     settings.meshRunName = "Case-1";
     settings.dataLoaded = 1;
-    settings.modelMode = 6;
+    settings.modelMode = NumberOf(ModelMode::ThreeD);
     settings.levelCount = nk;
     settings.planeCountJK = ni;
     settings.planeCountKI = nj;
@@ -164,7 +166,7 @@ class PlaneCommandsTest : public testing::Test {
   void AddPlanes(std::initializer_list<int> numbers) {
     for (int n : numbers) {
       *planes.CurrentPlane(state.m_nPlaneOrientation) = n;
-      router.Execute(CPlaneCommands::kAddAPlane);
+      router.Execute(kAddAPlane);
     }
   }
 
@@ -352,9 +354,7 @@ TEST_F(PlaneCommandsTest, OrientationsSetSliderChecksGroupAndWorkingPlane) {
   struct Case {
     int id, orientation, count, ticks, position;
   };
-  const Case cases[] = {{CPlaneCommands::kPlaneJK, 1, 7, 5, 6},
-                        {CPlaneCommands::kPlaneKI, 2, 9, 5, 8},
-                        {CPlaneCommands::kPlaneIJ, 0, 3, 1, 2}};
+  const Case cases[] = {{kPlaneJK, 1, 7, 5, 6}, {kPlaneKI, 2, 9, 5, 8}, {kPlaneIJ, 0, 3, 1, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(kGroups[c.orientation]);
     router.Execute(c.id);
@@ -378,10 +378,10 @@ TEST_F(PlaneCommandsTest, OrientationsSetSliderChecksGroupAndWorkingPlane) {
 TEST_F(PlaneCommandsTest, PlaneNumberPutsTheSlidersPlaneOnTheWorkingPlaneAndRedraws) {
   WriteVerticalLayerFile();
   CVariable* values = AddPlaneVariable("Pressure", 1, 2, 7.0);
-  router.Execute(CPlaneCommands::kPlaneJK);
+  router.Execute(kPlaneJK);
   state.m_bPlanesShown = 0;
   bar.sliderPos = 3;
-  router.Execute(CPlaneCommands::kPlaneNumber);
+  router.Execute(kPlaneNumber);
   EXPECT_EQ(state.m_nPlaneJK, 3);
   EXPECT_EQ(state.m_nPlaneIJ, 1);
   EXPECT_EQ(Working(1)->GetNodes(), PlaneMesh(1, 2)->Nodes().data());
@@ -401,7 +401,7 @@ TEST_F(PlaneCommandsTest, PlaneNumberWithoutVerticalLayerFileWarnsAndChangesNoth
   state.m_bPlanesShown = 0;
   bar.sliderPos = 3;
   platform.ExpectNotice();
-  router.Execute(CPlaneCommands::kPlaneNumber);
+  router.Execute(kPlaneNumber);
   ExpectMessage(platform, 0,
                 "Warning: The vertical distribution file \n" + base + "_Case-1/River.fuz" +
                     " can't be found! ",
@@ -416,7 +416,7 @@ TEST_F(PlaneCommandsTest, PlaneNumberWithoutVerticalLayerFileWarnsAndChangesNoth
 // --- added planes ------------------------------------------------------------------------------
 
 TEST_F(WidePlaneCommandsTest, AddedPlanesListInTheOrderAddedWithTheFirstSelected) {
-  router.Execute(CPlaneCommands::kPlaneJK);
+  router.Execute(kPlaneJK);
   AddPlanes({5, 2, 9, 2});
   EXPECT_EQ(bar.entries, (std::vector<std::string>{"5", "2", "9"}));
   EXPECT_EQ(bar.selection, 0);
@@ -446,7 +446,7 @@ TEST_F(PlaneCommandsTest, AddedPlaneTakesItsValuesAndTheWorkingPlanesSwitches) {
   Working(2)->Style().meshLines = 0;
   Working(2)->Style().vectors = 1;
   Working(2)->SetVariableName("Pressure");
-  router.Execute(CPlaneCommands::kPlaneKI);
+  router.Execute(kPlaneKI);
   AddPlanes({2, 3});
   CPlotLayer* withValues = planes.TableEntry(2, 2);
   ASSERT_NE(withValues, nullptr);
@@ -469,11 +469,11 @@ TEST_F(PlaneCommandsTest, AddedPlaneTakesItsValuesAndTheWorkingPlanesSwitches) {
 }
 
 TEST_F(WidePlaneCommandsTest, DeleteRemovesTheCombosPlaneAndLeavesTheSliderWhereItWas) {
-  router.Execute(CPlaneCommands::kPlaneJK);
+  router.Execute(kPlaneJK);
   AddPlanes({5, 2, 9});
   bar.sliderPos = 7;
   bar.Pick(1);  // "2"
-  router.Execute(CPlaneCommands::kDeleteAPlane);
+  router.Execute(kDeleteAPlane);
   EXPECT_EQ(bar.entries, (std::vector<std::string>{"5", "9"}));
   EXPECT_EQ(planes.AddedPlanes(1)->values, (std::vector<int>{5, 9}));
   EXPECT_EQ(planes.TableEntry(1, 2), nullptr);
@@ -484,30 +484,30 @@ TEST_F(WidePlaneCommandsTest, DeleteRemovesTheCombosPlaneAndLeavesTheSliderWhere
   EXPECT_EQ(scene.GetCurrentPlotLayer(), Working(1));
   EXPECT_EQ(surface.redraws, 0);
   // The next add brings the deleted plane back.
-  router.Execute(CPlaneCommands::kAddAPlane);
+  router.Execute(kAddAPlane);
   EXPECT_EQ(bar.entries, (std::vector<std::string>{"5", "9", "2"}));
   EXPECT_NE(planes.TableEntry(1, 2), nullptr);
 }
 
 TEST_F(PlaneCommandsTest, DeleteWithoutASelectedEntryDoesNothing) {
-  router.Execute(CPlaneCommands::kPlaneIJ);
+  router.Execute(kPlaneIJ);
   AddPlanes({2});
   bar.Pick(-1);
   state.m_nPlaneIJ = 3;
-  router.Execute(CPlaneCommands::kDeleteAPlane);
+  router.Execute(kDeleteAPlane);
   EXPECT_EQ(planes.AddedPlanes(0)->values, (std::vector<int>{2}));
   EXPECT_NE(planes.TableEntry(0, 2), nullptr);
   EXPECT_EQ(state.m_nPlaneIJ, 3);
 }
 
 TEST_F(PlaneCommandsTest, ComboAndListsWaitForData) {
-  router.Execute(CPlaneCommands::kPlaneIJ);
+  router.Execute(kPlaneIJ);
   AddPlanes({2});
   settings.dataLoaded = 0;
   const int resets = bar.comboResets;
   commands.FillPlaneCombo();
   bar.Pick(0);
-  router.Execute(CPlaneCommands::kPlaneCombo);
+  router.Execute(kPlaneCombo);
   EXPECT_EQ(bar.comboResets, resets);
   EXPECT_EQ(view.refreshes, 0);
   EXPECT_EQ(state.m_bPlanesShown, 1);
@@ -532,7 +532,7 @@ TEST_F(PlaneCommandsTest, ChosenPlaneBecomesCurrentAndShowsItsVariableInItsColou
                         {0, "Flw Bed Elevation", 13},
                         {2, "Flw Bed Elevation", -1},
                         {1, "Initial Bed Elevation", -1}};
-  const int ids[3] = {CPlaneCommands::kPlaneIJ, CPlaneCommands::kPlaneJK, CPlaneCommands::kPlaneKI};
+  const int ids[3] = {kPlaneIJ, kPlaneJK, kPlaneKI};
   int refreshes = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.variable + " on " + kGroups[c.orientation]);
@@ -546,7 +546,7 @@ TEST_F(PlaneCommandsTest, ChosenPlaneBecomesCurrentAndShowsItsVariableInItsColou
     const int colour = layer->GetStyle().boundaryLineColour;
     state.m_bPlanesShown = 1;
     bar.Pick(0);
-    router.Execute(CPlaneCommands::kPlaneCombo);
+    router.Execute(kPlaneCombo);
     EXPECT_EQ(scene.GetCurrentPlotLayer(), layer);
     EXPECT_EQ(scene.GetFirstLayerGroup()->GetName(), kGroups[c.orientation]);
     EXPECT_EQ(layer->GetStyle().boundary, 1);
@@ -570,26 +570,26 @@ TEST_F(PlaneCommandsTest, ChosenPlaneTakesItsVelocitiesWithTheViewsScalingOnceFl
   AddPlaneVariable("U Velocity (x)", 0, 1, 1.0);
   AddPlaneVariable("V Velocity (y)", 0, 1, 1.0);
   AddPlaneVariable("W Velocity (z)", 0, 1, 1.0);
-  router.Execute(CPlaneCommands::kPlaneIJ);
+  router.Execute(kPlaneIJ);
   AddPlanes({2});
   CPlotLayer* layer = planes.TableEntry(0, 2);
   state.m_dPlaneFactors = {2.0, 3.0, 4.0};
   bar.Pick(0);
-  router.Execute(CPlaneCommands::kPlaneCombo);
+  router.Execute(kPlaneCombo);
   EXPECT_EQ(layer->GetUVariable(), nullptr);
   settings.flow3DResultStage = 1;
-  router.Execute(CPlaneCommands::kPlaneCombo);
+  router.Execute(kPlaneCombo);
   EXPECT_EQ(layer->GetUVariable(), data->PeekVariable("U Velocity (x)_IJ_1"));
   EXPECT_EQ(layer->GetVectorScaling(), (std::array<double, 3>{2.0, 3.0, 4.0}));
 }
 
 TEST_F(PlaneCommandsTest, ComboEntryWhosePlaneIsGoneIsIgnored) {
-  router.Execute(CPlaneCommands::kPlaneIJ);
+  router.Execute(kPlaneIJ);
   AddPlanes({2});
   Group(0)->RemoveLayer("Plane_IJ_1");
   settings.variableName = "Pressure";
   bar.Pick(0);
-  router.Execute(CPlaneCommands::kPlaneCombo);
+  router.Execute(kPlaneCombo);
   EXPECT_EQ(view.refreshes, 0);
   EXPECT_EQ(settings.variableName, "Pressure");
   EXPECT_EQ(bar.nameText, "");
@@ -598,27 +598,27 @@ TEST_F(PlaneCommandsTest, ComboEntryWhosePlaneIsGoneIsIgnored) {
 // --- update rules -------------------------------------------------------------------------------
 
 TEST_F(PlaneCommandsTest, PlaneCommandsNeedTheLoaded3DModelAndTheButtonsTheVerticalLayerFile) {
+  using enum ModelMode;
   struct Case {
-    int loaded, mode;
+    int loaded;
+    ModelMode mode;
     bool fuz;
     bool planeCommands, buttons;
   };
-  const Case cases[] = {{1, 6, true, true, true},
-                        {1, 6, false, true, false},
-                        {0, 6, true, false, false},
-                        {1, 0, true, false, false}};
+  const Case cases[] = {{1, ThreeD, true, true, true},
+                        {1, ThreeD, false, true, false},
+                        {0, ThreeD, true, false, false},
+                        {1, TwoD, true, false, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.loaded << " " << c.mode << " " << c.fuz);
+    SCOPED_TRACE(testing::Message() << c.loaded << " " << NumberOf(c.mode) << " " << c.fuz);
     settings.dataLoaded = c.loaded;
-    settings.modelMode = c.mode;
+    settings.modelMode = NumberOf(c.mode);
     std::filesystem::remove_all(base + "_Case-1");
     if (c.fuz) WriteVerticalLayerFile();
-    for (int id : {CPlaneCommands::kAddAPlane, CPlaneCommands::kDeleteAPlane})
-      EXPECT_EQ(Enabled(id), c.planeCommands) << id;
-    for (int id : {CPlaneCommands::kPlaneIJ, CPlaneCommands::kPlaneJK, CPlaneCommands::kPlaneKI})
-      EXPECT_EQ(Enabled(id), c.buttons) << id;
+    for (int id : {kAddAPlane, kDeleteAPlane}) EXPECT_EQ(Enabled(id), c.planeCommands) << id;
+    for (int id : {kPlaneIJ, kPlaneJK, kPlaneKI}) EXPECT_EQ(Enabled(id), c.buttons) << id;
     // The rule is there for Vertical Distribution, which has no handler yet.
-    EXPECT_FALSE(Enabled(CPlaneCommands::kVerticalDistribution));
+    EXPECT_FALSE(Enabled(kVerticalDistribution));
   }
 }
 

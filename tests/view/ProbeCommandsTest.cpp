@@ -20,6 +20,7 @@
 #include "render/PlotLayer.h"
 #include "render/PlotLayerGroup.h"
 #include "render/Scene.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/ProbeHost.h"
 #include "view/ViewContext.h"
@@ -112,7 +113,7 @@ class ProbeCommandsTest : public testing::Test {
 };
 
 TEST_F(ProbeCommandsTest, ProbeOpensTheProbeOnNodeOneWithTheProbeToolAndTheListsShown) {
-  EXPECT_TRUE(router.Execute(CProbeCommands::kDataProbe));
+  EXPECT_TRUE(router.Execute(kDataProbe));
   EXPECT_EQ(state.m_nToolMode, kToolProbe);
   EXPECT_EQ(List("Monitor").GetCount(), 0);
   EXPECT_EQ(List("ExtractData").GetCount(), 0);
@@ -138,7 +139,7 @@ TEST_F(ProbeCommandsTest, ProbeAgainBringsTheOpenProbeForwardAndEmptiesThePolyli
 }
 
 TEST_F(ProbeCommandsTest, ExtractFromPolylineOpensTheProbeWithThePolylineToolAndNoMarker) {
-  EXPECT_TRUE(router.Execute(CProbeCommands::kDataExtractFromPolyline));
+  EXPECT_TRUE(router.Execute(kDataExtractFromPolyline));
   EXPECT_EQ(state.m_nToolMode, kToolPolyline);
   EXPECT_EQ(List("Monitor").GetCount(), 0);
   EXPECT_EQ(List("Probe").GetCount(), 0);
@@ -159,8 +160,8 @@ TEST_F(ProbeCommandsTest, EachCommandIsEnabledWithDataAndCheckedInItsOwnToolMode
                         Case{1, kToolPan, false, false}, Case{0, kToolProbe, true, false}}) {
     settings.dataLoaded = c.loaded;
     state.m_nToolMode = c.toolMode;
-    const CCmdUI probe = Update(CProbeCommands::kDataProbe);
-    const CCmdUI polyline = Update(CProbeCommands::kDataExtractFromPolyline);
+    const CCmdUI probe = Update(kDataProbe);
+    const CCmdUI polyline = Update(kDataExtractFromPolyline);
     EXPECT_EQ(probe.IsEnabled(), c.loaded != 0);
     EXPECT_EQ(polyline.IsEnabled(), c.loaded != 0);
     EXPECT_EQ(probe.IsChecked(), c.probeChecked) << c.toolMode;

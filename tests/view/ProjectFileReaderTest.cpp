@@ -20,6 +20,7 @@
 #include "TestPlatform.h"
 #include "model/CaseData.h"
 #include "model/DataSet.h"
+#include "model/ModelMode.h"
 #include "model/Variable.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectList.h"
@@ -320,32 +321,34 @@ TEST_F(ProjectFileReaderTest, AMovedResultsFileIsLookedForWithoutAWord) {
 }
 
 TEST(ResultsFileKindTest, TheFileNameAndTheModelModeTellHowResultsAreShown) {
+  using enum ModelMode;
+  constexpr ModelMode kOtherMode = ModelModeOf(2);  // a working module without a name
   struct Case {
     const char* path;
-    int modelMode;
+    ModelMode modelMode;
     bool sediment;
     int kind, stage, historyType;
   };
   const Case cases[] = {
-      {"/p/river_Case-1/river_Run-1(0).mdw", 2, false, 2, 2, -1},
-      {"/p/river_Case-1/river_Run-1(0).his", 2, false, 2, 4, 0},
-      {"/p/river_Case-1/river_Run-1(0).q2d", 2, false, 2, 3, -1},
-      {"/p/river_Case-1/river_Run-1(0).mdw3d", 6, false, 7, 1, -1},
-      {"/p/river_Case-1/river_Run-1(0)_his.q3d", 6, false, 7, 3, 6},
-      {"/p/river_Case-1/river_Run-1(0).q3d", 6, false, 7, 2, -1},
-      {"/p/river_Case-1/river_Run-1(0).mds", 0, true, 3, 1, -1},
-      {"/p/river_Case-1/river_Run-1(0).his", 0, true, 3, 3, 1},
-      {"/p/river_Case-1/river_Run-1(0).s2d", 0, true, 3, 2, -1},
-      {"/p/river_Case-1/river_Run-1(0).mdw3d", 6, true, 9, 1, -1},
-      {"/p/river_Case-1/river_Run-1(0)_his.s3d", 6, true, 9, 3, 8},
-      {"/p/river_Case-1/river_Run-1(0).s3d", 6, true, 9, 2, -1},
+      {"/p/river_Case-1/river_Run-1(0).mdw", kOtherMode, false, 2, 2, -1},
+      {"/p/river_Case-1/river_Run-1(0).his", kOtherMode, false, 2, 4, 0},
+      {"/p/river_Case-1/river_Run-1(0).q2d", kOtherMode, false, 2, 3, -1},
+      {"/p/river_Case-1/river_Run-1(0).mdw3d", ThreeD, false, 7, 1, -1},
+      {"/p/river_Case-1/river_Run-1(0)_his.q3d", ThreeD, false, 7, 3, 6},
+      {"/p/river_Case-1/river_Run-1(0).q3d", ThreeD, false, 7, 2, -1},
+      {"/p/river_Case-1/river_Run-1(0).mds", TwoD, true, 3, 1, -1},
+      {"/p/river_Case-1/river_Run-1(0).his", TwoD, true, 3, 3, 1},
+      {"/p/river_Case-1/river_Run-1(0).s2d", TwoD, true, 3, 2, -1},
+      {"/p/river_Case-1/river_Run-1(0).mdw3d", ThreeD, true, 9, 1, -1},
+      {"/p/river_Case-1/river_Run-1(0)_his.s3d", ThreeD, true, 9, 3, 8},
+      {"/p/river_Case-1/river_Run-1(0).s3d", ThreeD, true, 9, 2, -1},
       // A ".mdw" in the folder names is no intermediate flow file, nor a "_his" one a history.
-      {"/p/old.mdw/river_Run-1(0).q2d", 2, false, 2, 3, -1},
-      {"/p/run_his/river_Run-1(0).q3d", 6, false, 7, 2, -1},
-      {"/p/old.his/river_Run-1(0).s2d", 0, true, 3, 2, -1},
+      {"/p/old.mdw/river_Run-1(0).q2d", kOtherMode, false, 2, 3, -1},
+      {"/p/run_his/river_Run-1(0).q3d", ThreeD, false, 7, 2, -1},
+      {"/p/old.his/river_Run-1(0).s2d", TwoD, true, 3, 2, -1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.path) + " model mode " + std::to_string(c.modelMode));
+    SCOPED_TRACE(std::string(c.path) + " model mode " + std::to_string(NumberOf(c.modelMode)));
     const ResultsFileKind kind = c.sediment ? SedimentResultsFileKind(c.path, c.modelMode)
                                             : FlowResultsFileKind(c.path, c.modelMode);
     EXPECT_EQ(kind.kind, c.kind);

@@ -16,6 +16,7 @@
 #include "TempFolder.h"
 #include "TestPlatform.h"
 #include "model/GlobalSettings.h"
+#include "model/ModelMode.h"
 #include "project/ProjectFile.h"
 #include "render/BackgroundImage.h"
 #include "render/ColorLegend.h"
@@ -149,7 +150,7 @@ TEST_F(ProjectFileWriterTest, WhatTheScreenShowsComesBackFromTheFile) {
   settings.flowRunName = "Run-2";
   settings.sedimentRunName = "Run-3";
   settings.meshRunName = "Case-4";
-  settings.modelMode = 6;
+  settings.modelMode = NumberOf(ModelMode::ThreeD);
 
   state.m_dXMin = 1234.5;
   state.m_dXMax = 5678.25;

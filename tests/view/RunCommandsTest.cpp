@@ -19,6 +19,7 @@
 #include "model/GlobalSettings.h"
 #include "project/ProjectList.h"
 #include "project/SolverHandOver.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/RunHost.h"
 #include "view/ViewContext.h"
@@ -127,7 +128,7 @@ class RunCommandsTest : public testing::Test {
 
 TEST_F(RunCommandsTest, CancelledDialogWritesNothing) {
   InstallSolver();
-  router.Execute(CRunCommands::kRunSimulation);
+  router.Execute(kRunSimulation);
   EXPECT_EQ(host.calls, std::vector<std::string>{"run dialog river"});
   EXPECT_FALSE(fs::exists(CaseFile("case")));
   EXPECT_TRUE(platform.Processes().empty());
@@ -216,14 +217,14 @@ TEST_F(RunCommandsTest, RunBelongsToTheCaseShownWhateverCaseNumberTheSettingsHol
 TEST_F(RunCommandsTest, PropertiesOpenTheCurrentCaseOrTheFileViewsCase) {
   settings.caseNumber = 1;
   settings.treeCaseNumber = 2;
-  router.Execute(CRunCommands::kRunProperties);
-  router.Execute(CRunCommands::kRunCaseProperties);
+  router.Execute(kRunProperties);
+  router.Execute(kRunCaseProperties);
   EXPECT_EQ(host.calls, (std::vector<std::string>{"properties river 1", "properties river 2"}));
 }
 
 TEST_F(RunCommandsTest, WizardOpensOnceAndClosesTheOtherModelessDialogs) {
-  router.Execute(CRunCommands::kSimulationWizard);
-  router.Execute(CRunCommands::kSimulationWizard);
+  router.Execute(kSimulationWizard);
+  router.Execute(kSimulationWizard);
   EXPECT_EQ(host.calls, (std::vector<std::string>{"close history", "close probe", "open wizard",
                                                   "close history", "close probe", "focus wizard"}));
   host.calls.clear();
@@ -237,19 +238,25 @@ TEST_F(RunCommandsTest, WizardOpensOnceAndClosesTheOtherModelessDialogs) {
 
 TEST_F(RunCommandsTest, WizardStepRunsItsMenuCommandsWhenBuiltAndEnabled) {
   std::vector<int> ran;
-  for (int id : {32903, 32954, 32910}) router.Register(id, [&ran, id] { ran.push_back(id); });
+  for (int id : {kSetFlowParameters, kDefineRectangularRegion, kSetSedimentParameters})
+    router.Register(id, [&ran, id] { ran.push_back(id); });
   router.Register(
-      32901, [&ran] { ran.push_back(32901); }, [](CCmdUI& ui) { ui.Enable(false); });
+      kRunSimulation, [&ran] { ran.push_back(kRunSimulation); },
+      [](CCmdUI& ui) { ui.Enable(false); });
   host.wizard = true;
   const struct {
     int kind, step;
     std::vector<int> ran;
   } cases[] = {
-      {0, 1, {32954}},              // Set Flow I.C. is not built: only the rectangle tool follows
-      {0, 2, {32903}}, {0, 4, {}},  // disabled
-      {1, 1, {}},                   // no command
-      {1, 5, {32910}}, {0, 0, {}},  // no step chosen
-      {0, 6, {}},                   // out of the kind's range
+      {0,
+       1,
+       {kDefineRectangularRegion}},  // Set Flow I.C. is not built: only the rectangle tool follows
+      {0, 2, {kSetFlowParameters}},
+      {0, 4, {}},  // disabled
+      {1, 1, {}},  // no command
+      {1, 5, {kSetSedimentParameters}},
+      {0, 0, {}},  // no step chosen
+      {0, 6, {}},  // out of the kind's range
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.step));

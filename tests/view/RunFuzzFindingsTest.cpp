@@ -24,6 +24,7 @@
 #include "model/GlobalSettings.h"
 #include "project/ProjectList.h"
 #include "project/SolverHandOver.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/RunCommands.h"
 #include "view/RunHost.h"
@@ -97,7 +98,7 @@ class CRunFinding {
   // Run Simulation, with the refusal of the input's option answered.
   void StartSimulation() {
     platform.ExpectNotice();
-    router.Execute(CRunCommands::kRunSimulation);
+    router.Execute(kRunSimulation);
   }
 
   std::string CaseFile(const std::string& name) const {

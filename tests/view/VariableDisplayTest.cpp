@@ -17,6 +17,7 @@
 #include "model/Field.h"
 #include "model/GlobalSettings.h"
 #include "model/MeshBlock.h"
+#include "model/ModelMode.h"
 #include "model/Variable.h"
 #include "render/ColorLegend.h"
 #include "render/PlotLayer.h"
@@ -502,7 +503,7 @@ class Display3DWorld : public DisplayWorld {
   static constexpr const char* kInfixes[3] = {"_IJ_", "_JK_", "_KI_"};
 
   Display3DWorld() {
-    settings.modelMode = 6;
+    settings.modelMode = NumberOf(ModelMode::ThreeD);
     settings.levelCount = kNK;
     scene.RemoveLayerGroup(0);
     const int workingNumbers[3] = {55555, 66666, 77777};
@@ -702,7 +703,7 @@ TEST(VariableDisplay3D, PlanesMissingFromTheCaseShowNothingAndBreakNothing) {
   {
     SCOPED_TRACE("a 3D mode over a 2D case: no plane groups, meshes or variables");
     DisplayWorld w;
-    w.settings.modelMode = 6;
+    w.settings.modelMode = NumberOf(ModelMode::ThreeD);
     w.settings.levelCount = 0;
     w.state.m_nPlaneOrientation = 1;
     w.Show("Velocity Magnitude", "Flow Results");

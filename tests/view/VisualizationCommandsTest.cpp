@@ -15,7 +15,9 @@
 #include "TempFolder.h"
 #include "TestPlatform.h"
 #include "model/GlobalSettings.h"
+#include "model/ModelMode.h"
 #include "render/Scene.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -138,12 +140,12 @@ TEST_F(VisualizationCommandsTest, CaseFilesAreNamedInTheCaseFolderAfterTheProjec
 TEST_F(VisualizationCommandsTest, FlowIntermediateWithoutSedimentFileClearsTheSedimentStage) {
   WriteInCase("river.mdw", "0.5 3 4\n");
   settings.sedimentResultStage = 1;
-  Run(V::kFlowIntermediateFile);
+  Run(kVisualizationFlowIntermediateFile);
   EXPECT_EQ(host.calls, (Calls{"activate 2 river.mdw 2", "data tree", "time 7200", "refresh"}));
   EXPECT_EQ(settings.flowResultStage, 2);
   EXPECT_EQ(settings.sedimentResultStage, 0);
-  EXPECT_TRUE(Checked(V::kFlowIntermediateFile));
-  EXPECT_FALSE(Checked(V::kSedimentIntermediateFile));
+  EXPECT_TRUE(Checked(kVisualizationFlowIntermediateFile));
+  EXPECT_FALSE(Checked(kVisualizationSedimentIntermediateFile));
   EXPECT_EQ(labels->GetCount(), 0);
   EXPECT_TRUE(platform.Messages().empty());
 }
@@ -151,10 +153,10 @@ TEST_F(VisualizationCommandsTest, FlowIntermediateWithoutSedimentFileClearsTheSe
 TEST_F(VisualizationCommandsTest, FlowIntermediateLoadsTheSedimentFileBesideIt) {
   WriteInCase("river.mdw", "0.5 3 4\n");
   WriteInCase("river.mds", "anything\n");
-  Run(V::kFlowIntermediateFile);
+  Run(kVisualizationFlowIntermediateFile);
   EXPECT_EQ(host.calls, (Calls{"activate 2 river.mdw 2", "activate 3 river.mds 1", "data tree",
                                "time 10800", "refresh"}));
-  EXPECT_TRUE(Checked(V::kSedimentIntermediateFile));
+  EXPECT_TRUE(Checked(kVisualizationSedimentIntermediateFile));
 }
 
 TEST_F(VisualizationCommandsTest, FlowIntermediateRefusesAHeadWithoutExactlyThreeFields) {
@@ -170,7 +172,7 @@ TEST_F(VisualizationCommandsTest, FlowIntermediateRefusesAHeadWithoutExactlyThre
     std::filesystem::remove(folder.File("river_Case-1/river.mdw"));
     if (c.head) WriteInCase("river.mdw", c.head);
     platform.ExpectNotice();
-    Run(V::kFlowIntermediateFile);
+    Run(kVisualizationFlowIntermediateFile);
     ExpectMessage(platform, shown++, c.message, "QOVA_GUI-Flow Results File Open Error");
     EXPECT_TRUE(host.calls.empty());
     EXPECT_EQ(labels->GetCount(), 3);
@@ -178,9 +180,9 @@ TEST_F(VisualizationCommandsTest, FlowIntermediateRefusesAHeadWithoutExactlyThre
 }
 
 TEST_F(VisualizationCommandsTest, ThreeDFlowIntermediateNeedsItsFileAndSkipsTheOthers) {
-  settings.modelMode = 6;
+  settings.modelMode = NumberOf(ModelMode::ThreeD);
   platform.ExpectNotice();
-  Run(V::kFlowIntermediateFile);
+  Run(kVisualizationFlowIntermediateFile);
   ExpectMessage(platform, 0, "The 3D Flow Intermediate Results File cannot be found!",
                 "QOVA_GUI-File Error");
   EXPECT_TRUE(host.calls.empty());
@@ -188,14 +190,14 @@ TEST_F(VisualizationCommandsTest, ThreeDFlowIntermediateNeedsItsFileAndSkipsTheO
 
   // Without the suspended-load file the flow and the concentrations still come.
   WriteInCase("river.mdw3d", "3d flow\n");
-  Run(V::kFlowIntermediateFile);
+  Run(kVisualizationFlowIntermediateFile);
   EXPECT_EQ(host.calls, (Calls{"activate 7 river.mdw3d 1", "data tree", "time 25200",
                                "concentrations river.con3d", "refresh"}));
   EXPECT_EQ(labels->GetCount(), 0);
 
   host.calls.clear();
   WriteInCase("river.sdm_mdw3d", "suspended\n");
-  Run(V::kFlowIntermediateFile);
+  Run(kVisualizationFlowIntermediateFile);
   EXPECT_EQ(host.calls,
             (Calls{"activate 7 river.mdw3d 1", "data tree", "time 25200",
                    "concentrations river.con3d", "activate 9 river.sdm_mdw3d 1", "refresh"}));
@@ -207,16 +209,16 @@ TEST_F(VisualizationCommandsTest, SedimentIntermediateWithoutFlowFileClearsTheFl
   WriteInCase("river.bed", "bed\n");
   WriteInCase("river.mds", "0.0\n4\n");
   settings.flowResultStage = 2;
-  Run(V::kSedimentIntermediateFile);
+  Run(kVisualizationSedimentIntermediateFile);
   EXPECT_EQ(host.calls, (Calls{"activate 3 river.mds 1", "data tree", "refresh", "time 10800"}));
   EXPECT_EQ(settings.flowResultStage, 0);
   EXPECT_EQ(settings.sedimentResultStage, 1);
-  EXPECT_FALSE(Checked(V::kFlowIntermediateFile));
-  EXPECT_TRUE(Checked(V::kSedimentIntermediateFile));
+  EXPECT_FALSE(Checked(kVisualizationFlowIntermediateFile));
+  EXPECT_TRUE(Checked(kVisualizationSedimentIntermediateFile));
 
   host.calls.clear();
   WriteInCase("river.mdw", "0.5 3 4\n");
-  Run(V::kSedimentIntermediateFile);
+  Run(kVisualizationSedimentIntermediateFile);
   EXPECT_EQ(host.calls, (Calls{"activate 2 river.mdw 2", "activate 3 river.mds 1", "data tree",
                                "refresh", "time 10800"}));
 }
@@ -225,7 +227,7 @@ TEST_F(VisualizationCommandsTest, SedimentIntermediateWithNothingToShowLoadsNoth
   WriteInCase("river.bed", "bed\n");
   WriteInCase("river.mds", "0.0\n0\n");
   WriteInCase("river.mdw", "0.5 3 4\n");
-  Run(V::kSedimentIntermediateFile);
+  Run(kVisualizationSedimentIntermediateFile);
   EXPECT_TRUE(host.calls.empty());
   EXPECT_EQ(settings.sedimentResultStage, 0);
 }
@@ -238,15 +240,15 @@ TEST_F(VisualizationCommandsTest, CancelOrAnEmptyChoiceChangesNothingNotEvenTheR
   settings.sedimentRunName = "Run-1";
   host.chooserPath = folder.File("river_Case-1/river_Run-4(0).flw");
   host.chooserRun = 4;
-  for (int mode : {0, 6}) {
-    settings.modelMode = mode;
+  for (ModelMode mode : {ModelMode::TwoD, ModelMode::ThreeD}) {
+    settings.modelMode = NumberOf(mode);
     host.chooserAnswers = false;
-    Run(V::kFlowFinalFile);
-    Run(V::kSedimentFinalFile);
+    Run(kVisualizationFlowFinalFile);
+    Run(kVisualizationSedimentFinalFile);
     host.chooserAnswers = true;
     host.chooserCount = 0;
-    Run(V::kFlowFinalFile);
-    Run(V::kSedimentFinalFile);
+    Run(kVisualizationFlowFinalFile);
+    Run(kVisualizationSedimentFinalFile);
   }
   EXPECT_EQ(host.calls.size(), 8u);
   for (const std::string& call : host.calls) EXPECT_EQ(call.rfind("choose", 0), 0u) << call;
@@ -259,7 +261,7 @@ TEST_F(VisualizationCommandsTest, TwoDFinalLoadsNameTheRunEvenWhenTheFileFails) 
   host.chooserPath = folder.File("river_Case-1/river_Run-4(0).flw");
   host.chooserRun = 4;
   platform.ExpectNotice();
-  Run(V::kFlowFinalFile);
+  Run(kVisualizationFlowFinalFile);
   ExpectMessage(platform, 0, "Final flow results file is not present.",
                 "QOVA_GUI-Flow Results File Open Error");
   EXPECT_EQ(settings.flowRunName, "Run-4");
@@ -270,7 +272,7 @@ TEST_F(VisualizationCommandsTest, TwoDFinalLoadsNameTheRunEvenWhenTheFileFails) 
   host.chooserPath = folder.File("river_Case-1/river_Run-5(0).sdm");
   host.chooserRun = 5;
   platform.ExpectNotice();
-  Run(V::kSedimentFinalFile);
+  Run(kVisualizationSedimentFinalFile);
   ExpectMessage(platform, 1, "File could not be opened.",
                 "QOVA_GUI-Sediment Results File Open Error");
   EXPECT_EQ(settings.sedimentRunName, "Run-5");
@@ -284,35 +286,35 @@ TEST_F(VisualizationCommandsTest, TwoDFinalLoadsActivateAndRedrawWithoutTheRefre
   WriteInCase("river.bed", "bed\n");
   host.chooserPath = folder.File("river_Case-1/river_Run-4(0).flw");
   host.chooserRun = 4;
-  Run(V::kFlowFinalFile);
+  Run(kVisualizationFlowFinalFile);
   EXPECT_EQ(host.calls, (Calls{"choose flow", "activate 2 river_Run-4(0).flw 3", "time 7200"}));
-  EXPECT_TRUE(Checked(V::kFlowFinalFile));
-  EXPECT_FALSE(Checked(V::kFlowIntermediateFile));
+  EXPECT_TRUE(Checked(kVisualizationFlowFinalFile));
+  EXPECT_FALSE(Checked(kVisualizationFlowIntermediateFile));
   EXPECT_EQ(surface.redraws, 1);
 
   host.calls.clear();
   host.chooserPath = folder.File("river_Case-1/river_Run-5(0).sdm");
   host.chooserRun = 5;
-  Run(V::kSedimentFinalFile);
+  Run(kVisualizationSedimentFinalFile);
   EXPECT_EQ(host.calls, (Calls{"choose sediment", "pane Case-1_Run-5",
                                "activate 3 river_Run-5(0).sdm 2", "time 10800"}));
-  EXPECT_TRUE(Checked(V::kSedimentFinalFile));
+  EXPECT_TRUE(Checked(kVisualizationSedimentFinalFile));
   EXPECT_EQ(surface.redraws, 2);
 }
 
 TEST_F(VisualizationCommandsTest, ThreeDFinalFlowShowsTheRunInTheCasePane) {
-  settings.modelMode = 6;
+  settings.modelMode = NumberOf(ModelMode::ThreeD);
   host.chooserPath = folder.File("river_Case-1/river_Run-2(0).flw3d");
   host.chooserRun = 2;
-  Run(V::kFlowFinalFile);
+  Run(kVisualizationFlowFinalFile);
   EXPECT_EQ(host.calls, (Calls{"choose flow", "activate 7 river_Run-2(0).flw3d 2", "data tree",
                                "time 25200", "pane Case-1_Run-2", "refresh"}));
   EXPECT_EQ(settings.flowRunName, "Run-2");
 }
 
 TEST_F(VisualizationCommandsTest, ThreeDSedimentLoadsOnlyTheFilesThatExist) {
-  settings.modelMode = 6;
-  Run(V::kSedimentIntermediateFile);
+  settings.modelMode = NumberOf(ModelMode::ThreeD);
+  Run(kVisualizationSedimentIntermediateFile);
   EXPECT_TRUE(host.calls.empty());
   EXPECT_EQ(settings.sediment3DResultStage, 1);
   EXPECT_TRUE(platform.Messages().empty());
@@ -320,7 +322,7 @@ TEST_F(VisualizationCommandsTest, ThreeDSedimentLoadsOnlyTheFilesThatExist) {
   WriteInCase("river_Run-3(0).sdm3d", "3d\n");
   host.chooserPath = folder.File("river_Case-1/river_Run-3(0).sdm3d");
   host.chooserRun = 3;
-  Run(V::kSedimentFinalFile);
+  Run(kVisualizationSedimentFinalFile);
   EXPECT_EQ(host.calls, (Calls{"choose sediment", "activate 9 river_Run-3(0).sdm3d 2"}));
   EXPECT_EQ(settings.sediment3DResultStage, 2);
 }
@@ -335,25 +337,27 @@ TEST_F(VisualizationCommandsTest, OnlyTheLoadsThatRefreshRemoveTheContourLabels)
   WriteInCase("river.sdm_mdw3d", "suspended\n");
   WriteInCase("river_Run-1(0).flw", "1 2 3\n");
   WriteInCase("river_Run-1(0).sdm", "0.0\n4\n");
+  using enum ModelMode;
   struct Case {
-    int modelMode;
+    ModelMode modelMode;
     int command;
     const char* final;  // the chosen file of a final load
     bool removes;
   } cases[] = {
-      {0, V::kFlowIntermediateFile, nullptr, true},
-      {0, V::kSedimentIntermediateFile, nullptr, true},
-      {0, V::kFlowFinalFile, "river_Run-1(0).flw", false},
-      {0, V::kSedimentFinalFile, "river_Run-1(0).sdm", false},
-      {6, V::kFlowIntermediateFile, nullptr, true},
-      {6, V::kFlowFinalFile, "river.mdw3d", true},
-      {6, V::kSedimentIntermediateFile, nullptr, false},
-      {6, V::kSedimentFinalFile, "river.sdm_mdw3d", false},
+      {TwoD, kVisualizationFlowIntermediateFile, nullptr, true},
+      {TwoD, kVisualizationSedimentIntermediateFile, nullptr, true},
+      {TwoD, kVisualizationFlowFinalFile, "river_Run-1(0).flw", false},
+      {TwoD, kVisualizationSedimentFinalFile, "river_Run-1(0).sdm", false},
+      {ThreeD, kVisualizationFlowIntermediateFile, nullptr, true},
+      {ThreeD, kVisualizationFlowFinalFile, "river.mdw3d", true},
+      {ThreeD, kVisualizationSedimentIntermediateFile, nullptr, false},
+      {ThreeD, kVisualizationSedimentFinalFile, "river.sdm_mdw3d", false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "mode " << c.modelMode << " command " << c.command);
+    SCOPED_TRACE(testing::Message()
+                 << "mode " << NumberOf(c.modelMode) << " command " << c.command);
     while (labels->GetCount() < 3) labels->AddLabel(nullptr, "1.5", labels->GetCount());
-    settings.modelMode = c.modelMode;
+    settings.modelMode = NumberOf(c.modelMode);
     if (c.final) host.chooserPath = folder.File(std::string("river_Case-1/") + c.final);
     host.calls.clear();
     Run(c.command);
@@ -375,14 +379,14 @@ TEST_F(VisualizationCommandsTest, CheckMarksShowTheStagesWhileDataIsLoaded) {
     SCOPED_TRACE(testing::Message() << c.flowStage << " " << c.sedimentStage);
     settings.flowResultStage = c.flowStage;
     settings.sedimentResultStage = c.sedimentStage;
-    EXPECT_EQ(Checked(V::kFlowIntermediateFile), c.flowIntermediate);
-    EXPECT_EQ(Checked(V::kFlowFinalFile), c.flowFinal);
-    EXPECT_EQ(Checked(V::kSedimentIntermediateFile), c.sedimentIntermediate);
-    EXPECT_EQ(Checked(V::kSedimentFinalFile), c.sedimentFinal);
+    EXPECT_EQ(Checked(kVisualizationFlowIntermediateFile), c.flowIntermediate);
+    EXPECT_EQ(Checked(kVisualizationFlowFinalFile), c.flowFinal);
+    EXPECT_EQ(Checked(kVisualizationSedimentIntermediateFile), c.sedimentIntermediate);
+    EXPECT_EQ(Checked(kVisualizationSedimentFinalFile), c.sedimentFinal);
   }
   settings.dataLoaded = 0;
-  for (int id : {V::kFlowIntermediateFile, V::kFlowFinalFile, V::kSedimentIntermediateFile,
-                 V::kSedimentFinalFile}) {
+  for (int id : {kVisualizationFlowIntermediateFile, kVisualizationFlowFinalFile,
+                 kVisualizationSedimentIntermediateFile, kVisualizationSedimentFinalFile}) {
     CCmdUI ui(id, true);
     router.Update(ui);
     EXPECT_FALSE(ui.IsEnabled());

@@ -9,6 +9,7 @@
 #include "model/GlobalSettings.h"
 #include "model/MeshNode.h"
 #include "render/Scene.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/ViewContext.h"
 #include "view/ViewFrame.h"
@@ -53,9 +54,9 @@ class ZoomCommandsTest : public testing::Test {
 };
 
 TEST_F(ZoomCommandsTest, ZoomInLeaves80PercentAndZoomOutThenLeaves96) {
-  router.Execute(CZoomCommands::kIncreasinglyZoomIn);
+  router.Execute(kViewIncreasinglyZoomIn);
   ExpectExtent(15.0, 55.0, 0.0, 160.0);
-  router.Execute(CZoomCommands::kIncreasinglyZoomOut);
+  router.Execute(kViewIncreasinglyZoomOut);
   ExpectExtent(11.0, 59.0, -16.0, 176.0);
   EXPECT_NEAR(state.m_dXMax - state.m_dXMin, 0.96 * 50.0, 1e-9);
   EXPECT_NEAR(state.m_dYMax - state.m_dYMin, 0.96 * 200.0, 1e-9);
@@ -67,29 +68,29 @@ TEST_F(ZoomCommandsTest, ZoomInLeaves80PercentAndZoomOutThenLeaves96) {
 }
 
 TEST_F(ZoomCommandsTest, EachStepRecordsTheDisplayedExtentInWorldCoordinatesAndRedrawsOnce) {
-  router.Execute(CZoomCommands::kIncreasinglyZoomOut);
+  router.Execute(kViewIncreasinglyZoomOut);
   EXPECT_EQ(settings.extentChanged, 1);
   EXPECT_DOUBLE_EQ(settings.viewXMin, 351200.5 + 5.0);
   EXPECT_DOUBLE_EQ(settings.viewXMax, 351200.5 + 65.0);
   EXPECT_DOUBLE_EQ(settings.viewYMin, -4250.25 - 40.0);
   EXPECT_DOUBLE_EQ(settings.viewYMax, -4250.25 + 200.0);
   EXPECT_EQ(surface.redraws, 1);
-  router.Execute(CZoomCommands::kIncreasinglyZoomIn);
+  router.Execute(kViewIncreasinglyZoomIn);
   EXPECT_EQ(surface.redraws, 2);
 }
 
 TEST_F(ZoomCommandsTest, TheImageWindowStepsWithTheExtentOnlyWhileAnImageIsLoaded) {
-  router.Execute(CZoomCommands::kIncreasinglyZoomIn);
+  router.Execute(kViewIncreasinglyZoomIn);
   EXPECT_EQ(state.m_dImageRect, (std::array<double, 4>{-100.0, 300.0, 5.0, 55.0}));
 
   settings.imageLoaded = 1;
-  router.Execute(CZoomCommands::kIncreasinglyZoomIn);
+  router.Execute(kViewIncreasinglyZoomIn);
   // A tenth of the image window's own width and height on each side.
   EXPECT_NEAR(state.m_dImageRect[0], -60.0, 1e-9);
   EXPECT_NEAR(state.m_dImageRect[1], 260.0, 1e-9);
   EXPECT_NEAR(state.m_dImageRect[2], 10.0, 1e-9);
   EXPECT_NEAR(state.m_dImageRect[3], 50.0, 1e-9);
-  router.Execute(CZoomCommands::kIncreasinglyZoomOut);
+  router.Execute(kViewIncreasinglyZoomOut);
   EXPECT_NEAR(state.m_dImageRect[0], -92.0, 1e-9);
   EXPECT_NEAR(state.m_dImageRect[3], 54.0, 1e-9);
 }
@@ -103,12 +104,12 @@ TEST_F(ZoomCommandsTest, StepsAreEnabledWhileDataOrAnImageIsLoadedButDoNotAskThe
     SCOPED_TRACE(testing::Message() << "loaded " << c.dataLoaded << ", image " << c.imageLoaded);
     settings.dataLoaded = c.dataLoaded;
     settings.imageLoaded = c.imageLoaded;
-    EXPECT_EQ(Enabled(CZoomCommands::kIncreasinglyZoomIn), c.enabled);
-    EXPECT_EQ(Enabled(CZoomCommands::kIncreasinglyZoomOut), c.enabled);
+    EXPECT_EQ(Enabled(kViewIncreasinglyZoomIn), c.enabled);
+    EXPECT_EQ(Enabled(kViewIncreasinglyZoomOut), c.enabled);
   }
   settings.dataLoaded = 0;
   settings.imageLoaded = 0;
-  router.Execute(CZoomCommands::kIncreasinglyZoomIn);
+  router.Execute(kViewIncreasinglyZoomIn);
   ExpectExtent(15.0, 55.0, 0.0, 160.0);
 }
 
@@ -121,7 +122,7 @@ TEST_F(ZoomCommandsTest, ZoomToFullSizeFollowsTheSharedRule) {
     SCOPED_TRACE(testing::Message() << "loaded " << c.dataLoaded << ", image " << c.imageLoaded);
     settings.dataLoaded = c.dataLoaded;
     settings.imageLoaded = c.imageLoaded;
-    EXPECT_EQ(Enabled(CZoomCommands::kZoomToFullSize), c.enabled);
+    EXPECT_EQ(Enabled(kViewZoomToFullSize), c.enabled);
   }
 }
 
@@ -129,7 +130,7 @@ TEST_F(ZoomCommandsTest, ZoomToFullSizeShowsTheModelExtentLessTheOrigin) {
   settings.modelXMin = 351210.5, settings.modelXMax = 351290.5;
   settings.modelYMin = -4240.25, settings.modelYMax = -4200.25;
   state.m_dImageExtent = {1.0, 2.0, 3.0, 4.0};
-  ASSERT_TRUE(router.Execute(CZoomCommands::kZoomToFullSize));
+  ASSERT_TRUE(router.Execute(kViewZoomToFullSize));
   ExpectExtent(10.0, 90.0, 10.0, 50.0);
   // The displayed extent is kept in model coordinates.
   EXPECT_DOUBLE_EQ(settings.viewXMin, 351210.5);
@@ -154,7 +155,7 @@ TEST_F(ZoomCommandsTest, ZoomToFullSizePutsTheAxesFrameBackWithoutItsDrag) {
   settings.modelXMin = settings.originX + 10.0, settings.modelXMax = settings.originX + 60.0;
   settings.modelYMin = settings.originY - 20.0, settings.modelYMax = settings.originY + 180.0;
 
-  router.Execute(CZoomCommands::kZoomToFullSize);
+  router.Execute(kViewZoomToFullSize);
   axes.UpdateLayout(ClientWindow(settings));
   EXPECT_EQ(axes.GetPositionX(), 0);
   EXPECT_EQ(axes.GetPositionY(), 0);

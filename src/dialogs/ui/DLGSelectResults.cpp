@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "model/GlobalSettings.h"
+#include "model/ModelMode.h"
 #include "view/MeshActivation.h"
 
 CDLGSelectResults::CDLGSelectResults(RunResultsFamily family, const Texts& texts, QWidget* parent)
@@ -45,7 +46,7 @@ bool CDLGSelectResults::OnInitDialog() {
   if (g_pGlobalSettings)
     m_listing =
         ListRunResults(m_family, g_pGlobalSettings->projectBasePath, g_pGlobalSettings->caseNumber,
-                       g_pGlobalSettings->modelMode == kThreeDModelMode);
+                       IsThreeD(ModelModeOf(g_pGlobalSettings->modelMode)));
   m_selectedFile.clear();
   m_selectedRunNumber = 0;
   {

@@ -9,6 +9,7 @@
 #include "dialogs/ui/DisplayMeshBndPmt.h"
 #include "dialogs/ui/DisplayTexturePmt.h"
 #include "dialogs/ui/DisplayVectorPmt.h"
+#include "model/ModelMode.h"
 #include "render/Scene.h"
 
 CPSDisplayPmt::CPSDisplayPmt(const QString& caption, int startPage, CScene* scene, int modelMode,
@@ -60,7 +61,7 @@ CDisplayPage* CPSDisplayPmt::ActivePageToApply() const {
   const CPropertyPage* active = GetActivePage();
   for (int page = 0; page < kPageCount; ++page) {
     // Outside the plan-view flow model the arrows are set for the 3D planes on OK only.
-    if (page == kVectorPage && m_nModelMode != 0) continue;
+    if (page == kVectorPage && ModelModeOf(m_nModelMode) != ModelMode::TwoD) continue;
     if (PageInOrder(page) == active) return PageInOrder(page);
   }
   return nullptr;

@@ -18,6 +18,7 @@
 #include "render/DrawingResources.h"
 #include "render/ProjectionMatrices.h"
 #include "render/Scene.h"
+#include "view/CommandIds.h"
 #include "view/CommandUpdates.h"
 #include "view/DisplayOptionsFollowUp.h"
 #include "view/FrameRules.h"
@@ -39,11 +40,6 @@ namespace {
 
 constexpr int kMeshTimerPeriod = 1000;
 constexpr int kAnimationTimerPeriod = 300;
-constexpr int kModelViewCommand = 32844;
-constexpr int kViewOptionsCommand = 32960;
-constexpr int kPlaneIJCommand = 33076;
-constexpr int kPlaneNumberCommand = 33079;
-constexpr int kSaveProjectCommand = 57603;
 
 }  // namespace
 
@@ -91,11 +87,11 @@ class CQOVA_GUIView::CVariableDisplayWindow : public IVariableDisplayHost {
   void SetXYPointCount(int series, int count) override {
     if (Graph()) Graph()->InvokeMethod42(series, count);
   }
-  void OnPlaneIJ() override { m_view.m_router.Execute(kPlaneIJCommand); }
+  void OnPlaneIJ() override { m_view.m_router.Execute(kPlaneIJ); }
   void SetPlaneSliderPosition(int position) override {
     if (PlaneBar()) PlaneBar()->SetPlaneSliderPos(position);
   }
-  void OnChangePlaneNumber() override { m_view.m_router.Execute(kPlaneNumberCommand); }
+  void OnChangePlaneNumber() override { m_view.m_router.Execute(kPlaneNumber); }
   void SetPlaneNameText(const std::string& text) override {
     if (PlaneBar()) PlaneBar()->SetPlaneNameText(text);
   }
@@ -268,13 +264,13 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_project.Register(m_router);
   m_caseCommands.Register(m_router);
   m_caseLoading.Register(m_router);
-  m_router.Register(kSaveProjectCommand, [this] { OnFileSaveProjectFile(); });
+  m_router.Register(kFileSaveProjectFile, [this] { OnFileSaveProjectFile(); });
   m_planeCommands.SetHosts(nullptr, this);
   m_planeCommands.Register(m_router);
   m_router.Register(
-      kModelViewCommand, [this] { OnViewModelView(); },
+      kViewModelView, [this] { OnViewModelView(); },
       [this](CCmdUI& ui) { OnUpdateViewModelView(ui); });
-  m_router.Register(kViewOptionsCommand, [this] { OnViewOptions(); });
+  m_router.Register(kViewOptions, [this] { OnViewOptions(); });
   RegisterNeedsDataUpdates(m_router, m_data.Settings());
   m_toggles.Register(m_router);
   m_visualization.Register(m_router);

@@ -22,6 +22,7 @@
 #include "TempFolder.h"
 #include "dialogs/ui/DLGSelectFlowResults.h"
 #include "dialogs/ui/DLGSelectSedimentResults.h"
+#include "model/ModelMode.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ std::unique_ptr<CDLGSelectResults> MakeDialog(int family) {
 
 // Project "river" of the temporary folder, its case 2 current in the settings.
 struct CaseFolder {
-  CaseFolder(CSettingsScope& settings, int modelMode = 0) {
+  CaseFolder(CSettingsScope& settings, int modelMode = NumberOf(ModelMode::TwoD)) {
     std::filesystem::create_directories(folder.File("river_Case-2"));
     settings->projectBasePath = folder.File("river");
     settings->caseNumber = 2;
@@ -147,8 +148,8 @@ class DLGSelectResultsTest : public QObject {
     QTest::addColumn<int>("family");
     QTest::addColumn<int>("modelMode");
     QTest::addColumn<QString>("entry");
-    QTest::newRow("flow 3D") << kFlow << 6 << "30s (Run-2)";
-    QTest::newRow("sediment 3D") << kSediment << 6 << "40s (Run-4)";
+    QTest::newRow("flow 3D") << kFlow << NumberOf(ModelMode::ThreeD) << "30s (Run-2)";
+    QTest::newRow("sediment 3D") << kSediment << NumberOf(ModelMode::ThreeD) << "40s (Run-4)";
     QTest::newRow("flow 2D") << kFlow << 1 << "10s (Run-1)";
     QTest::newRow("sediment 2D") << kSediment << 1 << "20s (Run-3)";
   }

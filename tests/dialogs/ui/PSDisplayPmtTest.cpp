@@ -26,6 +26,7 @@
 #include "dialogs/ui/DisplayTexturePmt.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
+#include "model/ModelMode.h"
 #include "view/DisplayOptionsFollowUp.h"
 
 namespace {
@@ -73,7 +74,7 @@ class PSDisplayPmtTest : public QObject {
   CPlotLayer& Layer() { return *m_fixture->layer; }
   CGlobalSettings& Settings() { return *m_fixture->settings; }
 
-  bool Open(int startPage, int modelMode = 0) {
+  bool Open(int startPage, int modelMode = NumberOf(ModelMode::TwoD)) {
     m_sheet = std::make_unique<CPSDisplayPmt>("Display Options", startPage, &Scene(), modelMode,
                                               m_owner.get());
     return ShowAndActivate(*m_sheet);
@@ -184,8 +185,8 @@ class PSDisplayPmtTest : public QObject {
   void applyOnTheVectorPageStoresItOnlyInThePlanViewFlowModel_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("storedStep");
-    QTest::newRow("3D model") << 6 << 1;
-    QTest::newRow("plan view flow") << 0 << 7;
+    QTest::newRow("3D model") << NumberOf(ModelMode::ThreeD) << 1;
+    QTest::newRow("plan view flow") << NumberOf(ModelMode::TwoD) << 7;
   }
   void applyOnTheVectorPageStoresItOnlyInThePlanViewFlowModel() {
     QFETCH(int, mode);

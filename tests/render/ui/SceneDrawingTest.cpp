@@ -21,6 +21,7 @@
 #include "formats/BitmapFile.h"
 #include "model/ColorRamp.h"
 #include "model/MeshNode.h"
+#include "model/ModelMode.h"
 #include "platform/qt/QtFonts.h"
 #include "render/AxesLayout.h"
 #include "render/BedTexture.h"
@@ -231,8 +232,8 @@ class SceneDrawingTest : public QObject {
     Populate(scene);
     scene.GetColorLegend()->SetVisible(0);
     CTextLabelList* titles = scene.GetTextLabelList("Title");
-    for (const int modelMode : {0, 6}) {
-      (*m_settings)->modelMode = modelMode;
+    for (const ModelMode modelMode : {ModelMode::TwoD, ModelMode::ThreeD}) {
+      (*m_settings)->modelMode = NumberOf(modelMode);
       const QImage picture = Frame(scene);
       double x0, y0, x1, y1;
       QVERIFY(BoxOf(titles->GetLabel(1)->GetWindowCorners(), x0, y0, x1, y1));
@@ -240,7 +241,7 @@ class SceneDrawingTest : public QObject {
       QVERIFY2(time > 20, "time text");
       QVERIFY(BoxOf(titles->GetLabel(0)->GetWindowCorners(), x0, y0, x1, y1));
       const int title = DarkPixels(picture, x0, y0, x1, y1);
-      if (modelMode == 6)
+      if (IsThreeD(modelMode))
         QCOMPARE(title, 0);
       else
         QVERIFY2(title > 20, "title text");

@@ -32,6 +32,7 @@
 #include "model/NodeList.h"
 #include "render/PlotLayer.h"
 #include "render/Scene.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/ProbeCommands.h"
 #include "view/ui/QOVA_GUIView.h"
@@ -146,11 +147,11 @@ class DataProbeSampleTest : public QObject {
   }
 
   void probeListsNodeOneInMapCoordinatesAndEnterAndProbeMoveTheMarker() {
-    Trigger(CProbeCommands::kDataProbe);
+    Trigger(kDataProbe);
     QVERIFY(Probe());
     QVERIFY(QTest::qWaitForWindowExposed(Probe()));
-    QVERIFY(Checked(CProbeCommands::kDataProbe));
-    QVERIFY(!Checked(CProbeCommands::kDataExtractFromPolyline));
+    QVERIFY(Checked(kDataProbe));
+    QVERIFY(!Checked(kDataExtractFromPolyline));
     const CMeshBlock& mesh = *ShownMesh(View());
     QCOMPARE(mesh.ni, 80);
     QCOMPARE(mesh.nj, 15);
@@ -182,7 +183,7 @@ class DataProbeSampleTest : public QObject {
 
     // Again: the open probe comes forward with its node.
     QPointer<CDLGDataProbe> probe(Probe());
-    Trigger(CProbeCommands::kDataProbe);
+    Trigger(kDataProbe);
     QCOMPARE(Probe(), probe.data());
     QCOMPARE(Node().last(), QString::number(g));
 
@@ -190,11 +191,11 @@ class DataProbeSampleTest : public QObject {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!probe);
     QCOMPARE(View().State().m_nToolMode, kToolPan);
-    QVERIFY(!Checked(CProbeCommands::kDataProbe));
+    QVERIFY(!Checked(kDataProbe));
   }
 
   void extractAlongIWritesTheIslandsILineNodeByNode() {
-    Trigger(CProbeCommands::kDataProbe);
+    Trigger(kDataProbe);
     Type(kProbeIField, QString::number(kIslandI + 1));
     const std::string path = m_folder.filePath("along-i.txt").toStdString();
     m_platform->QueueFileName(path);
@@ -210,8 +211,8 @@ class DataProbeSampleTest : public QObject {
 
   // From the middle of a cell upstream of the island to one downstream, through the island.
   void aPolylineFileAcrossTheIslandWritesTheSamplesOutsideItOnly() {
-    Trigger(CProbeCommands::kDataExtractFromPolyline);
-    QVERIFY(Checked(CProbeCommands::kDataExtractFromPolyline));
+    Trigger(kDataExtractFromPolyline);
+    QVERIFY(Checked(kDataExtractFromPolyline));
     CMeshBlock& mesh = *ShownMesh(View());
     const auto [x0, y0] = CellMiddle(mesh, 30, 6);
     const auto [x1, y1] = CellMiddle(mesh, 50, 6);

@@ -21,6 +21,7 @@
 #include "model/Variable.h"
 #include "platform/qt/QtFonts.h"
 #include "render/Scene.h"
+#include "view/CommandIds.h"
 #include "view/ui/QOVA_GUIView.h"
 
 namespace {
@@ -130,8 +131,8 @@ class DisplayTogglesTest : public QObject {
   }
 
   void legendAndTitleLeaveThePictureWhereTheyWereAndTheirCheckMarksFollow() {
-    QAction* legend = Action(CDisplayToggles::kLegend);
-    QAction* title = Action(CDisplayToggles::kTitle);
+    QAction* legend = Action(kShowHideLegend);
+    QAction* title = Action(kShowHideTitle);
     QVERIFY(legend && title);
     QVERIFY(legend->isCheckable() && title->isCheckable());
     // Nothing loaded: both are disabled.
@@ -178,9 +179,9 @@ class DisplayTogglesTest : public QObject {
   }
 
   void threeDSwitchesWaitForTheThreeDViewAndArrowKeysTurnIt() {
-    QAction* view3D = Action(CDisplayToggles::kView3D);
-    QAction* rotate = Action(CDisplayToggles::kViewRotate);
-    QAction* light = Action(CDisplayToggles::kLightEffect);
+    QAction* view3D = Action(kView3D);
+    QAction* rotate = Action(kViewRotate);
+    QAction* light = Action(kViewLightEffect);
     QVERIFY(view3D && rotate && light);
     LoadMesh();
     QTRY_VERIFY(view3D->isEnabled());

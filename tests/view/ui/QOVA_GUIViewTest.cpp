@@ -39,9 +39,11 @@
 #include "dialogs/ui/PSDisplayPmt.h"
 #include "formats/BitmapFile.h"
 #include "model/GlobalSettings.h"
+#include "model/ModelMode.h"
 #include "render/BackgroundImage.h"
 #include "render/PlotLayerGroup.h"
 #include "render/Scene.h"
+#include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 
 namespace {
@@ -326,7 +328,7 @@ class QOVA_GUIViewTest : public QObject {
       shownTab = tabs->tabText(tabs->currentIndex());
       sheet->OkButton()->click();
     });
-    QVERIFY(view->Router().Execute(32960));
+    QVERIFY(view->Router().Execute(kViewOptions));
     QCOMPARE(shownTab, QString("General"));
     QCOMPARE(scene->GetColorLegend()->GetLevelCount(), 9);
     QVERIFY(frames > 0);
@@ -414,28 +416,28 @@ class QOVA_GUIViewTest : public QObject {
   void theViewsCommandsAreBuiltAndFollowTheirRules() {
     CQOVA_GUIView view;
     CCommandRouter& router = view.Router();
-    QVERIFY(router.IsBuilt(32939) && router.IsBuilt(32940));
-    QVERIFY(router.IsBuilt(32960));
-    CCmdUI options(32960);
+    QVERIFY(router.IsBuilt(kViewIncreasinglyZoomIn) && router.IsBuilt(kViewIncreasinglyZoomOut));
+    QVERIFY(router.IsBuilt(kViewOptions));
+    CCmdUI options(kViewOptions);
     router.Update(options);
     QVERIFY(!options.IsEnabled());
-    CCmdUI zoom(32939);
+    CCmdUI zoom(kViewIncreasinglyZoomIn);
     router.Update(zoom);
     QVERIFY(!zoom.IsEnabled());
     g_pGlobalSettings->dataLoaded = 1;
-    CCmdUI zoomLoaded(32939);
+    CCmdUI zoomLoaded(kViewIncreasinglyZoomIn);
     router.Update(zoomLoaded);
     QVERIFY(zoomLoaded.IsEnabled());
-    QVERIFY(router.Execute(32939));
+    QVERIFY(router.Execute(kViewIncreasinglyZoomIn));
     QCOMPARE(view.State().m_dXMax - view.State().m_dXMin, 80.0);
 
     // Save Project File is the view's own, with the needs-data rule.
-    QVERIFY(router.IsBuilt(57603));
-    CCmdUI save(57603);
+    QVERIFY(router.IsBuilt(kFileSaveProjectFile));
+    CCmdUI save(kFileSaveProjectFile);
     view.OnUpdateNeedsData(save);
     QVERIFY(save.IsEnabled());
     g_pGlobalSettings->dataLoaded = 0;
-    CCmdUI saveUnloaded(57603);
+    CCmdUI saveUnloaded(kFileSaveProjectFile);
     view.OnUpdateNeedsData(saveUnloaded);
     QVERIFY(!saveUnloaded.IsEnabled());
   }
@@ -469,7 +471,7 @@ class QOVA_GUIViewTest : public QObject {
     CGlobalSettings& settings = *g_pGlobalSettings;
     const std::string project = "/data/river";
     settings.projectBasePath = project;
-    settings.modelMode = 6;
+    settings.modelMode = NumberOf(ModelMode::ThreeD);
     settings.levelCount = 3;
     settings.variableName = "Water Depth";
     settings.variableParent = "Flow Results";
