@@ -12,6 +12,7 @@
 #include "render/Scene.h"
 #include "render/SimulationTime.h"
 #include "view/ActivationHost.h"
+#include "view/CaseSave.h"
 #include "view/DisplayOptionsFollowUp.h"
 #include "view/MeshActivation.h"
 #include "view/ResultsLayers.h"
@@ -115,8 +116,18 @@ std::string MeshCheckMessage(int kind) {
   return std::string();
 }
 
-CDataActivation::CDataActivation(CViewContext& context, CViewState& state, IActivationHost& host)
-    : m_context(context), m_state(state), m_host(host), m_rows(DefaultActivationRows()) {}
+CDataActivation::CDataActivation(CViewContext& context, CViewState& state,
+                                 CPlaneLayers& planeLayers, CPlaneCommands& planeCommands,
+                                 CBoundaryReload& boundaryReload, CCaseSave& caseSave,
+                                 IActivationHost& host)
+    : m_context(context),
+      m_state(state),
+      m_planeLayers(planeLayers),
+      m_planeCommands(planeCommands),
+      m_boundaryReload(boundaryReload),
+      m_caseSave(caseSave),
+      m_host(host),
+      m_rows(DefaultActivationRows()) {}
 
 const ActivationRow* CDataActivation::FindRow(int kind, int stage) const {
   for (const ActivationRow& row : m_rows)
@@ -131,7 +142,10 @@ int CDataActivation::ActivateDataSet(const int& kind, const std::string& file, c
   int result = 1;
   if (row && row->steps == ActivationSteps::Mesh) {
     // A mesh that could not be loaded leaves the case shown before, case pane included.
-    if (!CMeshActivation(m_context, m_state, m_host).Activate(*row, file, stage)) return 0;
+    if (!CMeshActivation(m_context, m_state, m_planeLayers, m_planeCommands, m_boundaryReload,
+                         m_host)
+             .Activate(*row, file, stage))
+      return 0;
   } else if (row) {
     result = RunResultsSteps(*row, file, stage);
     if (result < 0) return 0;
@@ -176,7 +190,7 @@ int CDataActivation::RunResultsSteps(const ActivationRow& row, const std::string
 
   CloseDialogs(row);
   if (row.check == ActivationCheck::Edits && m_state.m_bMeshSizeChanged != 0) {
-    m_host.OnSaveChangesToCurrentRun();
+    m_caseSave.OnSaveChangesToCurrentRun();
     return -1;
   }
   if (row.check == ActivationCheck::Mesh && !PassesMeshCheck(row, file)) return 0;

@@ -10,8 +10,12 @@
 #include <string>
 #include <vector>
 
+class CBoundaryReload;
+class CCaseSave;
 class CDataSet;
 class CGlobalSettings;
+class CPlaneCommands;
+class CPlaneLayers;
 class CPlotLayer;
 class CProject;
 class IActivationHost;
@@ -59,7 +63,11 @@ class CDataActivation {
  public:
   static constexpr const char* kFileErrorCaption = "QOVA_GUI-File Error";
 
-  CDataActivation(CViewContext& context, CViewState& state, IActivationHost& host);
+  // The mesh kind builds the planes and reloads the boundary data; 3D results over unsaved mesh
+  // edits ask to save them.
+  CDataActivation(CViewContext& context, CViewState& state, CPlaneLayers& planeLayers,
+                  CPlaneCommands& planeCommands, CBoundaryReload& boundaryReload,
+                  CCaseSave& caseSave, IActivationHost& host);
 
   // 1, or 0 when the results do not fit the loaded mesh, when 3D results meet unsaved mesh
   // edits, or when a mesh could not be loaded (the case shown before stays).
@@ -81,6 +89,10 @@ class CDataActivation {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CPlaneLayers& m_planeLayers;
+  CPlaneCommands& m_planeCommands;
+  CBoundaryReload& m_boundaryReload;
+  CCaseSave& m_caseSave;
   IActivationHost& m_host;
   std::vector<ActivationRow> m_rows;
 };

@@ -17,7 +17,9 @@
 #include "render/Scene.h"
 #include "render/SimulationTime.h"
 #include "view/ActivationHost.h"
+#include "view/BoundaryReload.h"
 #include "view/DataActivation.h"
+#include "view/PlaneCommands.h"
 #include "view/PlaneLayers.h"
 #include "view/ViewContext.h"
 #include "view/ViewFrame.h"
@@ -34,8 +36,15 @@ constexpr int kSandBagSteps = 200;
 
 }  // namespace
 
-CMeshActivation::CMeshActivation(CViewContext& context, CViewState& state, IActivationHost& host)
-    : m_context(context), m_state(state), m_host(host) {}
+CMeshActivation::CMeshActivation(CViewContext& context, CViewState& state,
+                                 CPlaneLayers& planeLayers, CPlaneCommands& planeCommands,
+                                 CBoundaryReload& boundaryReload, IActivationHost& host)
+    : m_context(context),
+      m_state(state),
+      m_planeLayers(planeLayers),
+      m_planeCommands(planeCommands),
+      m_boundaryReload(boundaryReload),
+      m_host(host) {}
 
 int CMeshActivation::Activate(const ActivationRow& row, const std::string& file, int stage) {
   CGlobalSettings& settings = *m_context.settings;
@@ -256,13 +265,13 @@ void CMeshActivation::BuildPlanes() {
   }
   // New plane lists, empty plane tables with room for planes later edits insert, current plane
   // numbers within this case's planes.
-  CPlaneLayers(m_context, m_state).RenewPlaneState();
+  m_planeLayers.RenewPlaneState();
   for (int orientation = 0; orientation < kPlaneOrientationCount; ++orientation) {
-    m_host.BuildPlaneLayer(0, kBedVariable, orientation, 0);
+    m_planeLayers.BuildPlaneLayer(0, kBedVariable, orientation, kWorkingPlaneMode);
     if (orientation == 0 && s.m_pWorkingPlaneIJ) s.m_pWorkingPlaneIJ->SetVariableName(kBedVariable);
   }
-  m_host.OnPlaneIJ();
-  m_host.OnChangePlaneNumber();
+  m_planeCommands.OnPlaneIJ();
+  m_planeCommands.OnChangePlaneNumber();
   scene.SetZScale(settings.verticalExaggeration);
 }
 
@@ -272,7 +281,7 @@ void CMeshActivation::ResetSideFiles(const CMeshBlock& grid, const std::string& 
   std::string meshFolder;
   SplitPath(file, meshFolder, 0);
   const std::string& name = s.m_strProjectName;
-  m_host.ReloadBoundaryData(meshFolder + "/" + name + ".nsg", 1);
+  m_boundaryReload.ReloadBoundaryData(meshFolder + "/" + name + ".nsg", 1);
   const std::string caseFolder =
       ToNativePath(settings.projectBasePath) + "_" + settings.meshRunName;
   s.m_nSelectedSandBag = {-1, -1};

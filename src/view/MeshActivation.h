@@ -11,7 +11,10 @@
 
 class CCaseData;
 class CDataSet;
+class CBoundaryReload;
 class CMeshBlock;
+class CPlaneCommands;
+class CPlaneLayers;
 class CPlotLayer;
 class CProject;
 class IActivationHost;
@@ -25,7 +28,9 @@ inline constexpr int kWorkingPlaneKI = 77777;
 
 class CMeshActivation {
  public:
-  CMeshActivation(CViewContext& context, CViewState& state, IActivationHost& host);
+  CMeshActivation(CViewContext& context, CViewState& state, CPlaneLayers& planeLayers,
+                  CPlaneCommands& planeCommands, CBoundaryReload& boundaryReload,
+                  IActivationHost& host);
 
   // 1 when the mesh is shown; 0 when it could not be loaded (after the reader's message), with
   // the case, the scene and the settings as they were.
@@ -51,6 +56,9 @@ class CMeshActivation {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CPlaneLayers& m_planeLayers;
+  CPlaneCommands& m_planeCommands;
+  CBoundaryReload& m_boundaryReload;
   IActivationHost& m_host;
   CCaseData* m_pOldCase = nullptr;
 };

@@ -43,8 +43,9 @@ void ClearResultStages(CGlobalSettings& settings) {
 
 }  // namespace
 
-CRunCommands::CRunCommands(CViewContext& context, CViewState& state, IRunHost& host)
-    : m_context(context), m_state(state), m_host(host), m_save(context, state, host) {}
+CRunCommands::CRunCommands(CViewContext& context, CViewState& state, CCaseSave& save,
+                           IRunHost& host)
+    : m_context(context), m_state(state), m_host(host), m_save(save) {}
 
 void CRunCommands::Register(CCommandRouter& router) {
   m_router = &router;

@@ -17,7 +17,8 @@ struct CViewState;
 
 class CRunCommands {
  public:
-  CRunCommands(CViewContext& context, CViewState& state, IRunHost& host);
+  // The saves of the edits are the case save's, which the wizard's steps reach too.
+  CRunCommands(CViewContext& context, CViewState& state, CCaseSave& save, IRunHost& host);
 
   // The wizard's steps run through the same router.
   void Register(CCommandRouter& router);
@@ -51,6 +52,6 @@ class CRunCommands {
   CViewContext& m_context;
   CViewState& m_state;
   IRunHost& m_host;
-  CCaseSave m_save;
+  CCaseSave& m_save;
   const CCommandRouter* m_router = nullptr;
 };

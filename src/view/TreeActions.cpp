@@ -16,7 +16,13 @@ bool InBand(int code, int base) { return code > base && code < base + 10; }
 
 void CTreeActions::OnUpdate(int hint) {
   if (hint != kTreeClickHint || !m_settings) return;
-  const int action = m_settings->treeAction;
+  OnUpdate(TreeClick::FromSettings(*m_settings));
+}
+
+void CTreeActions::OnUpdate(const TreeClick& click) {
+  if (!m_settings) return;
+  m_click = click;
+  const int action = m_click.action;
   bool refresh = true;
   if (action == TreeActionSelect)
     DeleteLabels();
@@ -25,7 +31,7 @@ void CTreeActions::OnUpdate(int hint) {
   } else if (action > 100 && action < 150)
     ShowOrHide(action);
   else if (action == TreeActionOpen)
-    refresh = OpenItem(m_settings->treeItemType);
+    refresh = OpenItem(m_click.itemType);
   if (refresh) m_target.RefreshVariableDisplay();
 }
 
@@ -40,7 +46,7 @@ void CTreeActions::ShowOrHide(int action) {
   const int shown = action % 10 == 1 ? 1 : action % 10 == 2 ? 0 : -1;
   if (shown < 0) return;
   if (InBand(action, 100)) {
-    const int layer = m_settings->selectedShapeFile;
+    const int layer = m_click.selectedShapeFile;
     if (layer < 0) return;
     const bool records = m_target.HasShapeRecords();
     if (records) m_target.SetShapeLayerShown(layer, shown);
@@ -99,7 +105,7 @@ bool CTreeActions::OpenItem(int itemType) {
 
 bool CTreeActions::OpenMesh() {
   // The click has made the item's case the current one already.
-  const std::string path = m_settings->treeItemPath;
+  const std::string path = m_click.itemPath;
   m_target.SetGeometryFile(std::string());
   m_target.ClearLoadedResultsFiles();
   m_target.SetCaseFolder(CaseFolder());
@@ -226,7 +232,7 @@ std::string CTreeActions::ItemCaseName() const {
 
 std::string CTreeActions::CaseFolder() const {
   std::string folder;
-  SplitPath(m_settings->treeItemPath, folder, 0);
+  SplitPath(m_click.itemPath, folder, 0);
   return folder;
 }
 

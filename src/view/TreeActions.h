@@ -12,6 +12,8 @@
 
 #include <string>
 
+#include "view/TreeClick.h"
+
 class CGlobalSettings;
 
 class ITreeActionTarget {
@@ -107,8 +109,10 @@ class CTreeActions {
   CTreeActions(CGlobalSettings* settings, ITreeActionTarget& target)
       : m_settings(settings), m_target(target) {}
 
-  // Only the tree-click hint does anything.
+  // Only the tree-click hint does anything: the click is read from the settings then.
   void OnUpdate(int hint);
+  // Carries out the click.
+  void OnUpdate(const TreeClick& click);
 
   // The steps the openings share, for the results too.
   // A: when the item's case is not the current one, asks whether to go there.
@@ -142,4 +146,5 @@ class CTreeActions {
 
   CGlobalSettings* m_settings;
   ITreeActionTarget& m_target;
+  TreeClick m_click;  // the click being carried out
 };

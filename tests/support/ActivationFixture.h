@@ -1,8 +1,8 @@
 #pragma once
-// A project in a temporary folder with the model, a scene, a fake window and a recording
-// activation host, for the tests of the data-set activation and the boundary reload. The
-// project base path is <folder>/river, its case Case-1 with the run Run-1; meshes and boundary
-// files are written with the formats' own writers.
+// A project in a temporary folder with the model, a scene, a fake window, the real families the
+// activation holds and a recording activation host, for the tests of the data-set activation and
+// the boundary reload. The project base path is <folder>/river, its case Case-1 with the run Run-1;
+// meshes and boundary files are written with the formats' own writers.
 
 #include <gtest/gtest.h>
 
@@ -23,15 +23,17 @@
 #include "render/Scene.h"
 #include "view/ActivationHost.h"
 #include "view/BoundaryReload.h"
+#include "view/CaseSave.h"
+#include "view/CaseSaveHost.h"
 #include "view/DataActivation.h"
+#include "view/PlaneCommands.h"
+#include "view/PlaneLayers.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 
-// Records every request in order; the boundary reload is the real one.
+// Records every request of the window in order.
 class CRecordingActivationHost : public IActivationHost {
  public:
-  explicit CRecordingActivationHost(CBoundaryReload& reload) : m_reload(reload) {}
-
   void CloseHistoryPlayer() override { calls.push_back("CloseHistoryPlayer"); }
   void CloseDataProbe() override { calls.push_back("CloseDataProbe"); }
   void SetCasePaneText(const std::string& text) override {
@@ -43,22 +45,10 @@ class CRecordingActivationHost : public IActivationHost {
     barShown = shown ? 1 : 0;
   }
   ITreeControl* VariableViewTree() override { return &variableView; }
-  void ReloadBoundaryData(const std::string& path, int reload) override {
-    calls.push_back("ReloadBoundaryData");
-    reloadPaths.push_back(path);
-    m_reload.ReloadBoundaryData(path, reload);
-  }
-  void BuildPlaneLayer(int plane, const std::string& variable, int orientation, int mode) override {
-    calls.push_back("BuildPlaneLayer " + std::to_string(plane) + " " + variable + " " +
-                    std::to_string(orientation) + " " + std::to_string(mode));
-  }
-  void OnPlaneIJ() override { calls.push_back("OnPlaneIJ"); }
-  void OnChangePlaneNumber() override { calls.push_back("OnChangePlaneNumber"); }
   bool RestartMeshTimer() override {
     calls.push_back("RestartMeshTimer");
     return true;
   }
-  void OnSaveChangesToCurrentRun() override { calls.push_back("OnSaveChangesToCurrentRun"); }
   void InterpolateBedFromCrossSections() override {
     calls.push_back("InterpolateBedFromCrossSections");
   }
@@ -70,13 +60,18 @@ class CRecordingActivationHost : public IActivationHost {
   }
 
   std::vector<std::string> calls;
-  std::vector<std::string> reloadPaths;
   std::string casePane;
   int barShown = -1;  // -1 never asked
   CMemoryTreeControl variableView;
+};
 
- private:
-  CBoundaryReload& m_reload;
+// What the save of mesh edits asks of the window: an undo, a refresh of the display.
+class CRecordingCaseSaveHost : public ICaseSaveHost {
+ public:
+  void OnUndo() override { ++undos; }
+  void RefreshVariableDisplay() override { ++refreshes; }
+  int undos = 0;
+  int refreshes = 0;
 };
 
 class ActivationTest : public ::testing::Test {
@@ -85,9 +80,11 @@ class ActivationTest : public ::testing::Test {
       : settings(*m_scope),
         projects(&store),
         context{&settings, &store, &projects, &scene, &surface, nullptr},
+        planeLayers(context, state),
+        planeCommands(context, state, planeLayers),
         reload(context, state),
-        host(reload),
-        activation(context, state, host) {
+        caseSave(context, state, saveHost),
+        activation(context, state, planeLayers, planeCommands, reload, caseSave, host) {
     settings.projectBasePath = folder.File("river");
     settings.meshRunName = "Case-1";
     settings.flowRunName = "Run-1";
@@ -135,7 +132,8 @@ class ActivationTest : public ::testing::Test {
     return path;
   }
 
-  // The n x n mesh with n levels between its bed and 12 m, and its layer file beside it.
+  // The n x n mesh with n levels between its bed and 12 m, and its layer file beside it and in
+  // the case folder.
   std::string WriteMesh3D(int n) {
     const GeometryFileContent content = Mesh2D(n, n, 1000.0, 2000.0, n - 1);
     VerticalLayerFileContent layers;
@@ -146,6 +144,8 @@ class ActivationTest : public ::testing::Test {
       for (int k = 0; k < n; ++k) layers.elevations.push_back(bed + (12.0 - bed) * k / (n - 1));
     }
     EXPECT_TRUE(WriteVerticalLayerFile(settings.projectBasePath + ".fuz", layers).Ok());
+    // The case keeps its own copy, which the plane commands look for.
+    EXPECT_TRUE(WriteVerticalLayerFile(CaseFile(".fuz"), layers).Ok());
     settings.geoHeaderCount = 3;
     return WriteMesh(GeometryPath(), content);
   }
@@ -166,7 +166,11 @@ class ActivationTest : public ::testing::Test {
   CFakeViewSurface surface;
   CViewState state;
   CViewContext context;
+  CPlaneLayers planeLayers;
+  CPlaneCommands planeCommands;
   CBoundaryReload reload;
+  CRecordingCaseSaveHost saveHost;
+  CCaseSave caseSave;
   CRecordingActivationHost host;
   CDataActivation activation;
 };

@@ -20,7 +20,11 @@
 #include "view/ActivationHost.h"
 #include "view/BoundaryReload.h"
 #include "view/CaseLoading.h"
+#include "view/CaseSave.h"
+#include "view/CaseSaveHost.h"
 #include "view/DataActivation.h"
+#include "view/PlaneCommands.h"
+#include "view/PlaneLayers.h"
 #include "view/ProjectCommands.h"
 #include "view/ProjectFileReader.h"
 #include "view/ProjectFileWriter.h"
@@ -30,7 +34,10 @@
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 
-class CWindowlessOpen : public IProjectHost, public IActivationHost, public IVariableDisplayHost {
+class CWindowlessOpen : public IProjectHost,
+                        public IActivationHost,
+                        public IVariableDisplayHost,
+                        public ICaseSaveHost {
  public:
   explicit CWindowlessOpen(CGlobalSettings& settings)
       : projects(&store),
@@ -40,8 +47,11 @@ class CWindowlessOpen : public IProjectHost, public IActivationHost, public IVar
         m_reader(context, state, *this),
         m_writer(context, state, *this),
         m_caseLoading(context, state, *this),
+        m_planeLayers(context, state),
+        m_planeCommands(context, state, m_planeLayers),
         m_reload(context, state),
-        m_activation(context, state, *this),
+        m_caseSave(context, state, *this),
+        m_activation(context, state, m_planeLayers, m_planeCommands, m_reload, m_caseSave, *this),
         m_display(context, state, *this) {
     m_document.SetSaveShownProject([this] { m_commands.WriteOpenProjectFile(); });
     m_document.SetGeometryReads(&projects.GeometryReads());
@@ -66,9 +76,6 @@ class CWindowlessOpen : public IProjectHost, public IActivationHost, public IVar
   void OnRunLoad() override { m_caseLoading.OnRunLoad(); }
   int ReadProjectFile(const std::string& path) override { return m_reader.ReadProjectFile(path); }
   int WriteProjectFile(const std::string& path) override { return m_writer.WriteProjectFile(path); }
-  void ReloadBoundaryData(const std::string& nodeStringFile, int reload) override {
-    m_reload.ReloadBoundaryData(nodeStringFile, reload);
-  }
   void ReplaceScene() override {
     scene = std::make_unique<CScene>();
     context.scene = scene.get();
@@ -99,10 +106,8 @@ class CWindowlessOpen : public IProjectHost, public IActivationHost, public IVar
   void EmptyTrees() override {}
   void ClearWindow() override {}
   void Show3DPlotControlBar(bool) override {}
-  void BuildPlaneLayer(int, const std::string&, int, int) override {}
-  void OnPlaneIJ() override {}
-  void OnChangePlaneNumber() override {}
   void InterpolateBedFromCrossSections() override {}
+  void OnUndo() override {}
   int GetXYSeriesCount() override { return 1; }
   void AddXYSeries(const std::string&, int) override {}
   void SetXYGraphTitle(const std::string&) override {}
@@ -111,6 +116,8 @@ class CWindowlessOpen : public IProjectHost, public IActivationHost, public IVar
   void SetXYRightAxisTitle(const std::string&) override {}
   void SetXYRanges(double, double, double, double) override {}
   void SetXYPointCount(int, int) override {}
+  void OnPlaneIJ() override {}
+  void OnChangePlaneNumber() override {}
   void SetPlaneSliderPosition(int) override {}
   void SetPlaneNameText(const std::string&) override {}
   void Redraw() override {}
@@ -132,7 +139,10 @@ class CWindowlessOpen : public IProjectHost, public IActivationHost, public IVar
   CProjectFileReader m_reader;
   CProjectFileWriter m_writer;
   CCaseLoading m_caseLoading;
+  CPlaneLayers m_planeLayers;
+  CPlaneCommands m_planeCommands;
   CBoundaryReload m_reload;
+  CCaseSave m_caseSave;
   CDataActivation m_activation;
   CVariableDisplay m_display;
 };

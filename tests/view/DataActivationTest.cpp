@@ -179,10 +179,16 @@ TEST_F(DataActivation, KindOrStageWithoutARowOnlyRunsTheClosingSteps) {
 TEST_F(DataActivation, EditsCheckAsksToSaveAndReturnsWithoutTheClosingSteps) {
   activation.Rows().push_back(ResultsRow(7, {1, 2}, ActivationCheck::Edits));
   state.m_bMeshSizeChanged = 1;
+  // No to the current case, then No to a new one: nothing is saved.
+  platform.QueueAnswer(MessageAnswer::No);
+  platform.QueueAnswer(MessageAnswer::No);
   EXPECT_EQ(activation.ActivateDataSet(7, ResultsFile(), 2), 0);
   EXPECT_TRUE(reads.empty());
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"CloseHistoryPlayer", "CloseDataProbe",
-                                                  "OnSaveChangesToCurrentRun"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"CloseHistoryPlayer", "CloseDataProbe"}));
+  ASSERT_EQ(platform.Messages().size(), 2u);
+  EXPECT_EQ(platform.Messages()[0].caption, "QOVA-GUI-Save Changes");
+  EXPECT_EQ(platform.Messages()[0].text.rfind("WARNING: The mesh size", 0), 0u);
+  EXPECT_EQ(state.m_bMeshSizeChanged, 1);
   EXPECT_EQ(platform.WaitCursorDepth(), 0);
 }
 
@@ -209,9 +215,13 @@ TEST(DataActivationWithoutMesh, ResultsBeforeAnyMeshReadNothing) {
   CScene scene;
   CViewState state;
   CViewContext context{&*settings, &store, &projects, &scene, nullptr, nullptr};
+  CPlaneLayers planeLayers(context, state);
+  CPlaneCommands planeCommands(context, state, planeLayers);
   CBoundaryReload reload(context, state);
-  CRecordingActivationHost host(reload);
-  CDataActivation activation(context, state, host);
+  CRecordingCaseSaveHost saveHost;
+  CCaseSave caseSave(context, state, saveHost);
+  CRecordingActivationHost host;
+  CDataActivation activation(context, state, planeLayers, planeCommands, reload, caseSave, host);
   settings->projectBasePath = "/nowhere/river";
   projects.AddProject(settings->projectBasePath, settings->projectBasePath);
   int reads = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ActivationFixture.h"
+#include "formats/NodeStringFile.h"
 #include "formats/SandBagFiles.h"
 #include "model/IdList.h"
 #include "model/ModelMode.h"
@@ -37,6 +38,11 @@ TEST_F(MeshActivation, TwoDMeshIsOneLayerPlaneIJShowingTheBedWhenTheVariableIsMi
   state.m_nEditCount = state.m_nCurrentEdit = state.m_nRedoEdit = 3;
   state.m_bMeshSizeChanged = 1;
   WriteMesh(GeometryPath(), Mesh2D(4, 3));
+  NodeStringFileContent strings;
+  strings.strings.resize(1);
+  strings.strings[0].kind = 1;
+  strings.strings[0].I2 = 3;
+  ASSERT_TRUE(WriteNodeStringFile(folder.File("river.nsg"), strings).Ok());
 
   ASSERT_EQ(ActivateMesh(GeometryPath()), 1);
   ASSERT_EQ(scene.GetLayerGroupCount(), 1);
@@ -77,9 +83,11 @@ TEST_F(MeshActivation, TwoDMeshIsOneLayerPlaneIJShowingTheBedWhenTheVariableIsMi
   EXPECT_EQ(host.casePane, "Case-1_Run-1");
   EXPECT_EQ(host.barShown, -1);
   EXPECT_NE(host.variableView.Outline(), "");  // the Variable View was built
-  EXPECT_EQ(host.reloadPaths, std::vector<std::string>{folder.File("river.nsg")});
+  // The boundary data beside the mesh were read again, and the layer marks them.
+  EXPECT_EQ(state.m_strNodeStringFile, folder.File("river.nsg"));
+  EXPECT_EQ(layer.GetRecordTable().GetRecords().size(), 1u);
   EXPECT_TRUE(host.Called("RestartMeshTimer"));
-  EXPECT_FALSE(host.Called("BuildPlaneLayer 0 Initial Bed Elevation 0 0"));
+  EXPECT_EQ(state.m_pWorkingPlaneIJ, nullptr);
   EXPECT_EQ(host.calls.front(), "CloseHistoryPlayer");
   EXPECT_EQ(host.calls[1], "CloseDataProbe");
   EXPECT_EQ(host.calls.back(), "SetCasePaneText");
@@ -228,16 +236,19 @@ TEST_F(MeshActivation, ThreeDMeshMakesTheThreePlaneGroupsWithTheirWorkingPlanes)
   EXPECT_EQ(state.m_pPlaneListIJ->count, 0);
   EXPECT_EQ(state.m_bPlanesShown, 1);
 
-  const std::vector<std::string> planeCalls = {"Show3DPlotControlBar",
-                                               "BuildPlaneLayer 0 Initial Bed Elevation 0 0",
-                                               "BuildPlaneLayer 0 Initial Bed Elevation 1 0",
-                                               "BuildPlaneLayer 0 Initial Bed Elevation 2 0",
-                                               "OnPlaneIJ",
-                                               "OnChangePlaneNumber",
-                                               "ReloadBoundaryData"};
-  auto first = std::find(host.calls.begin(), host.calls.end(), planeCalls.front());
-  ASSERT_NE(first, host.calls.end());
-  EXPECT_EQ(std::vector<std::string>(first, first + planeCalls.size()), planeCalls);
+  // Each working plane shows the bed of the bottom plane of its orientation, and I-J is the
+  // working orientation.
+  for (int orientation = 0; orientation < kPlaneOrientationCount; ++orientation) {
+    SCOPED_TRACE(orientation);
+    const PlaneFamily& family = *FindPlaneFamily(orientation);
+    const CPlotLayer* working = planeLayers.WorkingPlane(orientation);
+    ASSERT_NE(working, nullptr);
+    EXPECT_EQ(working->GetNodes(),
+              Case()->PeekMeshBlock(family.meshPrefix + std::string("0"))->Nodes().data());
+  }
+  EXPECT_EQ(state.m_nPlaneOrientation, 0);
+  EXPECT_EQ(host.calls.front(), "CloseHistoryPlayer");
+  EXPECT_TRUE(host.Called("RestartMeshTimer"));
   EXPECT_EQ(host.barShown, 1);
   EXPECT_DOUBLE_EQ(scene.GetZScale(), settings.verticalExaggeration);
   EXPECT_EQ(CTempFolder::Read(CaseFile(".model")), "6\n");

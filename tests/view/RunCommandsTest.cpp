@@ -120,7 +120,8 @@ class RunCommandsTest : public testing::Test {
   CViewState state;
   CViewContext context;
   CRecordingRunHost host;
-  CRunCommands commands{context, state, host};
+  CCaseSave save{context, state, host};
+  CRunCommands commands{context, state, save, host};
   CCommandRouter router;
 };
 

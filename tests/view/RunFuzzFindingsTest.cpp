@@ -163,7 +163,8 @@ class CRunFinding {
   CViewState state;
   CViewContext context;
   CDialogLogicRunHost host;
-  CRunCommands commands{context, state, host};
+  CCaseSave save{context, state, host};
+  CRunCommands commands{context, state, save, host};
   CCommandRouter router;
 };
 

@@ -77,6 +77,23 @@ TEST_F(TreeActions, OnlyTheTreeHintActsAndWithoutRedrawing) {
   }
 }
 
+// The click is read from the settings once: what it opens does not follow later changes of
+// the settings.
+TEST_F(TreeActions, TheClickIsCarriedOutFromItsValueWhateverTheSettingsHoldLater) {
+  ClickFile(1, "reach.mdw", TreeItemFlowIntermediate);
+  const TreeClick click = TreeClick::FromSettings(settings);
+  EXPECT_EQ(click.action, TreeActionOpen);
+  EXPECT_EQ(click.itemType, TreeItemFlowIntermediate);
+  EXPECT_EQ(click.itemPath, "/data/reach_Case-1/reach.mdw");
+  settings.treeAction = TreeActionSelect;
+  settings.treeItemType = TreeItemMesh;
+  settings.treeItemPath.clear();
+  target.calls.clear();
+  actions.OnUpdate(click);
+  EXPECT_EQ(target.calls,
+            (Calls{"OnVisualizationFlowIntermediateFile()", "RefreshVariableDisplay()"}));
+}
+
 TEST_F(TreeActions, PlainSelectionRemovesTheLabelsNumberedBelowTheCount) {
   target.hasLabelList = true;
   target.labels = {0, 1, 2, 5};

@@ -231,30 +231,32 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_treeActions(std::make_unique<CTreeTarget>(*this)),
       m_projectWindow(std::make_unique<CProjectWindow>(*this)),
       m_onTreeClick([this] { m_treeActions->OnUpdate(kTreeClickHint); }),
+      m_variableDisplayWindow(std::make_unique<CVariableDisplayWindow>(*this)),
+      m_visualizationWindow(std::make_unique<CVisualizationWindow>(*this)),
+      m_parameterSheetWindow(std::make_unique<CParameterSheetWindow>(this)),
+      m_boundaryDialogsWindow(std::make_unique<CBoundaryDialogsWindow>(this)),
+      m_runWindow(
+          std::make_unique<CRunWindow>(*this, *m_boundaryDialogsWindow, *m_parameterSheetWindow)),
+      m_probeWindow(std::make_unique<CProbeWindow>(this, *m_runWindow)),
       m_zoom(m_context, m_state),
+      m_planeLayers(m_context, m_state),
+      m_planeCommands(m_context, m_state, m_planeLayers),
+      m_boundaryReload(m_context, m_state),
+      m_variableDisplay(m_context, m_state, *m_variableDisplayWindow),
+      m_toggles(m_context, m_state, *this),
+      m_caseSave(m_context, m_state, *m_runWindow),
+      m_run(m_context, m_state, m_caseSave, *m_runWindow),
+      m_probe(m_context, m_state, *m_probeWindow),
+      m_activation(m_context, m_state, m_planeLayers, m_planeCommands, m_boundaryReload, m_caseSave,
+                   *this),
       m_project(m_context, m_state, *m_projectWindow),
       m_caseCommands(m_context, m_state, *m_projectWindow),
       m_projectReader(m_context, m_state, *m_projectWindow),
       m_projectWriter(m_context, m_state, *m_projectWindow),
       m_caseLoading(m_context, m_state, *m_projectWindow),
-      m_planeLayers(m_context, m_state),
-      m_planeCommands(m_context, m_state, m_planeLayers),
-      m_boundaryReload(m_context, m_state),
-      m_activation(m_context, m_state, *this),
-      m_variableDisplayWindow(std::make_unique<CVariableDisplayWindow>(*this)),
-      m_variableDisplay(m_context, m_state, *m_variableDisplayWindow),
-      m_toggles(m_context, m_state, *this),
-      m_visualizationWindow(std::make_unique<CVisualizationWindow>(*this)),
       m_visualization(m_context, m_state, *m_visualizationWindow),
-      m_parameterSheetWindow(std::make_unique<CParameterSheetWindow>(this)),
       m_parameters(m_context, m_state, *m_parameterSheetWindow),
-      m_boundaryDialogsWindow(std::make_unique<CBoundaryDialogsWindow>(this)),
       m_boundary(m_context, *m_boundaryDialogsWindow),
-      m_runWindow(
-          std::make_unique<CRunWindow>(*this, *m_boundaryDialogsWindow, *m_parameterSheetWindow)),
-      m_run(m_context, m_state, *m_runWindow),
-      m_probeWindow(std::make_unique<CProbeWindow>(this, *m_runWindow)),
-      m_probe(m_context, m_state, *m_probeWindow),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
   // The main view, as the settings name it; kept as the widget it is.
@@ -502,13 +504,7 @@ void CQOVA_GUIView::Show3DPlotControlBar(bool shown) {
   if (m_pMainFrame) m_pMainFrame->ShowControlBar(FrameBars::kPlotControl, shown);
 }
 
-void CQOVA_GUIView::ReloadBoundaryData(const std::string& nodeStringFile, int reload) {
-  m_boundaryReload.ReloadBoundaryData(nodeStringFile, reload);
-}
-
 bool CQOVA_GUIView::RestartMeshTimer() { return RestartTimer(kMeshTimer); }
-
-void CQOVA_GUIView::OnSaveChangesToCurrentRun() { m_run.OnSaveChangesToCurrentRun(); }
 
 // Measured cross sections cannot be loaded yet, so there is nothing to bring the bed in line
 // with.

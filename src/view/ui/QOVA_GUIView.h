@@ -15,6 +15,7 @@
 #include "view/BoundaryReload.h"
 #include "view/CaseLoading.h"
 #include "view/CaseMenuCommands.h"
+#include "view/CaseSave.h"
 #include "view/CommandRouter.h"
 #include "view/DataActivation.h"
 #include "view/DispatchTable.h"
@@ -182,16 +183,15 @@ class CQOVA_GUIView : public QOpenGLWidget,
   void WorldToScreen(const double& x, const double& y, double* screenX, double* screenY,
                      double* screenZ);
 
-  // The 3D planes and the 3D Plot Control bar; the mesh activation reaches the first three as
-  // its host.
-  void BuildPlaneLayer(int k, const std::string& variableName, int orientation, int mode) override {
+  // The 3D planes and the 3D Plot Control bar.
+  void BuildPlaneLayer(int k, const std::string& variableName, int orientation, int mode) {
     m_planeLayers.BuildPlaneLayer(k, variableName, orientation, mode);
   }
   void RenewPlaneState() { m_planeLayers.RenewPlaneState(); }
-  void OnPlaneIJ() override { m_planeCommands.OnPlaneIJ(); }
+  void OnPlaneIJ() { m_planeCommands.OnPlaneIJ(); }
   void OnPlaneJK() { m_planeCommands.OnPlaneJK(); }
   void OnPlaneKI() { m_planeCommands.OnPlaneKI(); }
-  void OnChangePlaneNumber() override { m_planeCommands.OnChangePlaneNumber(); }
+  void OnChangePlaneNumber() { m_planeCommands.OnChangePlaneNumber(); }
   void FillPlaneCombo() { m_planeCommands.FillPlaneCombo(); }
   void OnSelchangePlaneCombo() { m_planeCommands.OnSelchangePlaneCombo(); }
   void OnAddAPlane() { m_planeCommands.OnAddAPlane(); }
@@ -212,8 +212,13 @@ class CQOVA_GUIView : public QOpenGLWidget,
   void MakeCurrent() override;
   bool RestartTimer(int id) override;
 
-  // Data-set activation; the boundary reload is the host's ReloadBoundaryData below.
+  // Data-set activation.
   int ActivateDataSet(const int& kind, const std::string& file, const int& stage);
+  // The boundary data of the case from the folder of the node-string file.
+  void ReloadBoundaryData(const std::string& nodeStringFile, int reload) {
+    m_boundaryReload.ReloadBoundaryData(nodeStringFile, reload);
+  }
+  void OnSaveChangesToCurrentRun() { m_caseSave.OnSaveChangesToCurrentRun(); }
   // The open projects; the activation shows the data of the one the settings name.
   CProjectList& Projects() { return m_data.Projects(); }
 
@@ -223,9 +228,7 @@ class CQOVA_GUIView : public QOpenGLWidget,
   void SetCasePaneText(const std::string& text) override;
   void Show3DPlotControlBar(bool shown) override;
   ITreeControl* VariableViewTree() override { return m_pVariableViewTree; }
-  void ReloadBoundaryData(const std::string& nodeStringFile, int reload) override;
   bool RestartMeshTimer() override;
-  void OnSaveChangesToCurrentRun() override;
   void InterpolateBedFromCrossSections() override;
 
  protected:
@@ -265,7 +268,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   void ReportMissingContext();
 
   // Declared in the order they are made: the settings first, so that they go last; the scene
-  // after the data store and the projects.
+  // after the data store and the projects; the window's parts before the families, and each
+  // family after the families it holds.
   CViewData m_data;
   std::unique_ptr<CScene> m_pScene;
   CViewState m_state;
@@ -276,31 +280,32 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CCommandRouter m_router;
   CDispatchTable m_timerRoutes;
   std::function<void()> m_onTreeClick;
+  ITreeControl* m_pFileViewTree = nullptr;
+  ITreeControl* m_pVariableViewTree = nullptr;
+  std::unique_ptr<CVariableDisplayWindow> m_variableDisplayWindow;
+  std::unique_ptr<CVisualizationWindow> m_visualizationWindow;
+  std::unique_ptr<CParameterSheetWindow> m_parameterSheetWindow;
+  std::unique_ptr<CBoundaryDialogsWindow> m_boundaryDialogsWindow;
+  std::unique_ptr<CRunWindow> m_runWindow;
+  std::unique_ptr<CProbeWindow> m_probeWindow;
   CZoomCommands m_zoom;
+  CPlaneLayers m_planeLayers;
+  CPlaneCommands m_planeCommands;
+  CBoundaryReload m_boundaryReload;
+  CVariableDisplay m_variableDisplay;
+  CDisplayToggles m_toggles;
+  CCaseSave m_caseSave;
+  CRunCommands m_run;
+  CProbeCommands m_probe;
+  CDataActivation m_activation;
   CProjectCommands m_project;
   CCaseMenuCommands m_caseCommands;
   CProjectFileReader m_projectReader;
   CProjectFileWriter m_projectWriter;
   CCaseLoading m_caseLoading;
-  CPlaneLayers m_planeLayers;
-  CPlaneCommands m_planeCommands;
-  CBoundaryReload m_boundaryReload;
-  CDataActivation m_activation;
-  ITreeControl* m_pFileViewTree = nullptr;
-  ITreeControl* m_pVariableViewTree = nullptr;
-  std::unique_ptr<CVariableDisplayWindow> m_variableDisplayWindow;
-  CVariableDisplay m_variableDisplay;
-  CDisplayToggles m_toggles;
-  std::unique_ptr<CVisualizationWindow> m_visualizationWindow;
   CVisualizationCommands m_visualization;
-  std::unique_ptr<CParameterSheetWindow> m_parameterSheetWindow;
   CParameterCommands m_parameters;
-  std::unique_ptr<CBoundaryDialogsWindow> m_boundaryDialogsWindow;
   CBoundaryCommands m_boundary;
-  std::unique_ptr<CRunWindow> m_runWindow;
-  CRunCommands m_run;
-  std::unique_ptr<CProbeWindow> m_probeWindow;
-  CProbeCommands m_probe;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
   IFrameBars* m_pMainFrame = nullptr;
 };
