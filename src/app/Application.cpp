@@ -24,6 +24,7 @@
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/ui/QOVA_GUIView.h"
+#include "view/ui/ViewPrinting.h"
 
 namespace {
 
@@ -162,6 +163,8 @@ void CQOVA_GUIApp::RegisterCommands(CCommandRouter& router) {
   offer(kAppAbout, [this] { OnAppAbout(); });
   offer(kFileOpen, [this] { OnFileOpen(); });
   offer(kFilePrintSetup, [this] { OnFilePrintSetup(); });
+  offer(kFilePrint, [this] { OnFilePrint(); });
+  offer(kFilePrintPreview, [this] { OnFilePrintPreview(); });
   offer(kAppExit, [this] { OnAppExit(); });
   for (int slot = 0; slot < CRecentFileList::kSize; ++slot) {
     const int id = kFileMRUFile1 + slot;
@@ -192,6 +195,14 @@ void CQOVA_GUIApp::OnFileOpen() {
 void CQOVA_GUIApp::OnFilePrintSetup() {
   QPageSetupDialog dialog(&Printer(), m_frame.get());
   dialog.exec();
+}
+
+void CQOVA_GUIApp::OnFilePrint() {
+  if (m_frame && m_frame->GetView()) PrintView(*m_frame->GetView(), Printer(), m_frame.get());
+}
+
+void CQOVA_GUIApp::OnFilePrintPreview() {
+  if (m_frame && m_frame->GetView()) PreviewView(*m_frame->GetView(), Printer(), m_frame.get());
 }
 
 void CQOVA_GUIApp::OnAppExit() {

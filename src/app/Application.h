@@ -70,6 +70,9 @@ class CQOVA_GUIApp : public QObject {
   void OnAppAbout();
   void OnFileOpen();
   void OnFilePrintSetup();
+  // File > Print... and File > Print Preview: the view's picture on the printer above.
+  void OnFilePrint();
+  void OnFilePrintPreview();
   void OnAppExit();
   // id: kFileMRUFile1 to kFileMRUFile4.
   void OnOpenRecentFile(int id);

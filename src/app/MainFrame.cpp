@@ -80,7 +80,8 @@ CMainFrame::CMainFrame(CQtProgress* progress, QWidget* parent)
   m_view->SetTreeControls(m_wndFileView->Tree(), m_wndVariableView->Tree());
   RegisterBarToggles();
   RegisterPaneCommands();
-  // File > Open, the recent files, Print Setup, About and Exit belong to the application.
+  // File > Open, the recent files, Print Setup, Print..., Print Preview, About and Exit belong
+  // to the application.
   RegisterApplicationCommands(m_view->Router());
   BuildMainMenu(menuBar(), *m_actions, m_recentFileSlots);
   for (QAction* slot : m_recentFileSlots)

@@ -61,6 +61,8 @@ class CAxesFrame {
 
   int GetTickCount() const { return m_tickCount; }
   const WorldWindow& GetWorldWindow() const { return m_world; }
+  double GetPixelWidth() const { return m_pixelWidth; }
+  double GetPixelHeight() const { return m_pixelHeight; }
   int GetPositionX() const { return m_positionX; }
   int GetPositionY() const { return m_positionY; }
   // "X Axis", "Y Axis", "Z Axis" by index 0, 1, 2; null before the labels are built.

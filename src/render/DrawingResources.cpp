@@ -23,3 +23,13 @@ void ClearView(float red, float green, float blue) {
   glClearColor(red, green, blue, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
+
+void PushDrawingState() {
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+}
+
+void PopDrawingState() {
+  glPopClientAttrib();
+  glPopAttrib();
+}

@@ -13,3 +13,8 @@ void ReleaseDrawingResources(CGlobalSettings& settings);
 
 // Clears the colour and depth buffers to the background colour.
 void ClearView(float red, float green, float blue);
+
+// Around painting of another kind over a frame (the window's own painter): the fixed
+// pipeline's state that the scene's frames rely on is kept and put back.
+void PushDrawingState();
+void PopDrawingState();

@@ -339,20 +339,8 @@ std::string CPlotLayer::FormatProbeText(const double& x, const double& y, const 
                                         const MapTransform& map) const {
   if (dataKind == kChemicalsKind || m_planeIndex != 0 || !m_nodes || m_ni < 1 || m_nj < 1)
     return {};
-  const int planeCount = m_ni * m_nj;
-  const auto squaredDistance = [&](int node) {
-    const double dx = m_nodes[node].x - x, dy = m_nodes[node].y - y;
-    return dx * dx + dy * dy;
-  };
-  int best = 0;
-  while (best < planeCount && IsDead(best)) ++best;
-  if (best == planeCount) best = 0;
-  double bestDistance = squaredDistance(best);
-  for (int node = best + 1; node < planeCount; ++node) {
-    if (IsDead(node)) continue;
-    const double distance = squaredDistance(node);
-    if (distance < bestDistance) best = node, bestDistance = distance;
-  }
+  // Without a live node the first node is named, as a scan would leave it.
+  const int best = std::max(0, m_nearestNode.Nearest(GetGrid(), m_gridRevision, x, y));
 
   const CMeshNode& node = m_nodes[best];
   double worldX = 0.0, worldY = 0.0;

@@ -25,6 +25,7 @@
 #include "render/FrameSettings.h"
 #include "render/LayerGrid.h"
 #include "render/LayerPolygons.h"
+#include "render/NearestNodeIndex.h"
 #include "render/NodeListRegistry.h"
 #include "render/PlotLayerStyle.h"
 #include "render/PointMarkerStyle.h"
@@ -354,4 +355,6 @@ class CPlotLayer : public CNamedItem {
   CNodeListRegistry m_nodeLists;
   CBoundaryRecordTable m_records;
   std::unique_ptr<CPlotLayerDrawing> m_drawing;
+  // The read-out's search index over the bound plane, built at the first read-out of a grid.
+  mutable CNearestNodeIndex m_nearestNode;
 };

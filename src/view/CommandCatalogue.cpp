@@ -330,6 +330,19 @@ constexpr CommandInfo kCommands[] = {
     Command(kAddAPlane, "ID_ADD_A_PLANE", "Add a Plane"),
     Command(kDeleteAPlane, "ID_DELETE_A_PLANE", "Delete a Plane"),
 
+    // Mouse tools that nothing offers: the shape toolbar, which is never created, and the
+    // sand bags.
+    Command(kPointSelector, "ID_POINT_SELECTOR", "Point Selector", kCheckable | kNotOffered),
+    Command(kLineSelector, "ID_LINE_SELECTOR", "Line Selector", kCheckable | kNotOffered),
+    Command(kPolygonSelector, "ID_POLYGON_SELECTOR", "Polygon Selector", kCheckable | kNotOffered),
+    Command(kSelector, "ID_SELECTOR", "Selector", kCheckable | kNotOffered),
+    Command(kAddASimpleShape, "ID_ADD_A_SIMPLE_SHAPE", "Add a Simple Shape",
+            kCheckable | kNotOffered),
+    Command(kDeleteAShape, "ID_DELETE_A_SHAPE", "Delete a Shape", kNotOffered),
+    Command(kAddSandBag, "ID_ADD_SAND_BAG", "Add Sand Bag", kCheckable | kNotOffered),
+    Command(kDeleteSandBag, "ID_DELETE_SAND_BAG", "Delete Sand Bag", kCheckable | kNotOffered),
+    Command(kSelectSandBag, "ID_SELECT_SAND_BAG", "Select Sand Bag", kCheckable | kNotOffered),
+
     // Handlers the view keeps although nothing offers their commands.
     Command(kImportChemicalProperties, "ID_IMPORT_CHEMICAL_PROPERTIES",
             "Import Chemical properties", kNotOffered),

@@ -221,6 +221,18 @@ enum CommandId : int {
   kAddAPlane = 33081,
   kDeleteAPlane = 33082,
 
+  // The commands of mouse tools that nothing offers: the shape toolbar's (never created) and
+  // the sand bags' (string table only).
+  kPointSelector = 33051,
+  kLineSelector = 33052,
+  kPolygonSelector = 33053,
+  kSelector = 33054,
+  kAddASimpleShape = 33055,
+  kDeleteAShape = 33057,  // the shape toolbar's last button
+  kAddSandBag = 33094,
+  kDeleteSandBag = 33095,
+  kSelectSandBag = 33096,
+
   // Handlers the view keeps although nothing offers their commands.
   kImportChemicalProperties = 33066,
   kShowHideSandBags = 33104,
@@ -261,11 +273,7 @@ enum CommandId : int {
   kSetModelMode2 = 33102,
   kSetModelMode3 = 33070,
   kSetModelMode4 = 33071,
-  kAddSandBag = 33094,
-  kDeleteSandBag = 33095,
-  kSelectSandBag = 33096,
   kShapeToolbarFirstButton = 33049,  // the shape toolbar, which is never created
-  kDeleteAShape = 33057,             // its last button
   kStartDatabaseProgram = 33067,
   kMeshColoringSwitch = 32815,
   kBoundarySwitch = 32830,

@@ -7,6 +7,8 @@
 // 3D switches, in the 3D view), checked while it is on. The scene applies the GL state of light,
 // textures and depth from its switches in every frame, so nothing here needs a context.
 
+#include "view/ToolMode.h"
+
 class CCmdUI;
 class CCommandRouter;
 class CPlotLayer;
@@ -14,13 +16,6 @@ class CScene;
 class IDisplayTogglesHost;
 struct CViewContext;
 struct CViewState;
-
-// Mouse tools the bars choose.
-inline constexpr int kToolRotate = 4;
-inline constexpr int kToolSelect = 5;
-inline constexpr int kToolAddText = 6;
-inline constexpr int kToolAddContourLabel = 29;
-inline constexpr int kToolDeleteContourLabel = 30;
 
 // The keys the view handles, by their virtual-key codes.
 inline constexpr int kKeyLeft = 0x25;

@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "view/ToolMode.h"
+
 class CCmdUI;
 class CCommandRouter;
 class CMeshBlock;
@@ -19,10 +21,6 @@ class IProbeHost;
 struct CViewContext;
 struct CViewState;
 struct ProbeNode;
-
-// The tool modes the probe commands set.
-inline constexpr int kToolProbe = 33;
-inline constexpr int kToolPolyline = 34;
 
 class CProbeCommands {
  public:

@@ -18,6 +18,8 @@ constexpr CursorShape kShapes[] = {
     {165, TaggedArrow, 'J', Plus, 0, 0},
     {168, TaggedArrow, 'I', Minus, 0, 0},
     {166, TaggedArrow, 'J', Minus, 0, 0},
+    {175, TaggedArrow, 'K', Plus, 0, 0},
+    {176, TaggedArrow, 'K', Minus, 0, 0},
     {173, TaggedArrow, 'I', RightArrow, 0, 0},
     {172, TaggedArrow, 'J', RightArrow, 0, 0},
     {178, TaggedArrow, 'K', RightArrow, 0, 0},
@@ -50,8 +52,10 @@ constexpr ModeCursor kModeCursors[] = {
     {7, 7, kTwoPointTool},    // add node string
     {11, 11, 167},            // add I line
     {12, 12, 165},            // add J line
+    {13, 13, 175},            // K+ (no command sets the mode)
     {14, 14, 168},            // delete I line
     {15, 15, 166},            // delete J line
+    {16, 16, 176},            // K- (no command sets the mode)
     {17, 17, 173},            // move I line
     {18, 18, 172},            // move J line
     {19, 19, 178},            // move K line

@@ -1,8 +1,8 @@
 #pragma once
 // The main view's working state, shared by its command families: the mouse tool and its
-// stages, the view extent, the background image placement, the files shown, the 3D planes,
-// the edit counters, the XY plot's series colours and the animation switches. Members keep the
-// names the rest of the program knows them by; arrays are value types, pointers that are not
+// stages (CToolState), the view extent, the background image placement, the files shown, the 3D
+// planes, the edit counters, the XY plot's series colours and the animation switches. Members keep
+// the names the rest of the program knows them by; arrays are value types, pointers that are not
 // owned refer into the data store.
 
 #include <array>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "view/SeriesPalette.h"
+#include "view/ToolState.h"
 
 class CCrossSectionLine;
 class CDataSet;
@@ -21,35 +22,14 @@ class CPlotLayer;
 class CSandBagList;
 class CVariable;
 
-// Tool modes the shell itself sets or tests; the editing and analysis tools bring the rest.
-inline constexpr int kToolNone = 0;
-inline constexpr int kToolZoomBox = 1;
-inline constexpr int kToolPan = 2;
-
-struct CPixelPoint {
-  int x = 0;
-  int y = 0;
-};
-
 // The owned lists are complete only in the view's own code: window code includes this header
-// without the model classes behind them.
-struct CViewState {
+// without the model classes behind them. The mouse tools' own state is the CToolState part,
+// which the tools are handed by itself.
+struct CViewState : CToolState {
   CViewState();
   ~CViewState();
   CViewState(const CViewState&) = delete;
   CViewState& operator=(const CViewState&) = delete;
-
-  // Mouse tool and the drag in progress
-  int m_nToolMode = kToolPan;
-  CPixelPoint m_ptPress;
-  CPixelPoint m_ptLast;
-  int m_bLButtonDown = 0;
-  std::array<double, 3> m_dPressAngles{};
-  std::array<double, 4> m_dPressImageExtent{};
-  std::array<double, 6> m_dPressExtent{};
-  std::array<double, 4> m_dPressImageRect{0.0, 100.0, 0.0, 100.0};
-  int m_nToolStage = 0;
-  int m_nRectangleStage = 0;
 
   // Project and files shown
   std::string m_strOpenProject;
@@ -122,7 +102,6 @@ struct CViewState {
   int m_nRedoEdit = 0;
   int m_nCurrentEdit = 0;
   int m_nEditCount = 0;
-  int m_bPolygonStarted = 0;
   int m_bMeshSizeChanged = 0;
 
   // Sand bags, levees and measured cross sections

@@ -6,6 +6,10 @@
 #include "view/CommandRouter.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
+#include "view/tools/PanTool.h"
+#include "view/tools/RotateTool.h"
+#include "view/tools/ToolTable.h"
+#include "view/tools/ZoomBoxTool.h"
 
 namespace {
 
@@ -22,18 +26,22 @@ void ZoomStep(double& xMin, double& xMax, double& yMin, double& yMax, int direct
   yMax -= dy;
 }
 
-void ExtentSizeInPixels(IViewSurface& surface, double xMin, double xMax, double yMin, double yMax,
-                        double& width, double& height) {
-  int leftX, bottomY, rightX, rightY, topX, topY;
-  surface.WorldToScreen(xMin, yMin, leftX, bottomY);
-  surface.WorldToScreen(xMax, yMin, rightX, rightY);
-  surface.WorldToScreen(xMin, yMax, topX, topY);
-  width = rightX - leftX;
-  // Window rows grow downwards: the top corner has the smaller row.
-  height = bottomY - topY;
-}
+CZoomCommands::CZoomCommands(CViewContext& context, CViewState& state, CToolState& tools)
+    : m_context(context),
+      m_state(state),
+      m_tools(tools),
+      m_zoomBox(std::make_unique<CZoomBoxTool>(context, state, tools)),
+      m_pan(std::make_unique<CPanTool>(context, state, tools, CPanTool::kViewAndImage)),
+      m_panImage(std::make_unique<CPanTool>(context, state, tools, CPanTool::kImageOnly)),
+      m_rotate(std::make_unique<CRotateTool>(context, tools)) {}
+
+CZoomCommands::~CZoomCommands() = default;
 
 void CZoomCommands::Register(CCommandRouter& router) {
+  router.Register(
+      kViewZoom, [this] { OnViewZoom(); }, [this](CCmdUI& ui) { OnUpdateViewZoom(ui); });
+  router.Register(
+      kViewPan, [this] { OnViewPan(); }, [this](CCmdUI& ui) { OnUpdateViewPan(ui); });
   auto update = [this](CCmdUI& ui) { OnUpdateViewZoomToFullSize(ui); };
   router.Register(
       kViewIncreasinglyZoomIn, [this] { OnViewIncreasinglyZoomIn(); }, update);
@@ -43,25 +51,56 @@ void CZoomCommands::Register(CCommandRouter& router) {
       kViewZoomToFullSize, [this] { OnViewZoomToFullSize(); }, update);
 }
 
-void CZoomCommands::OnUpdateViewZoomToFullSize(CCmdUI& ui) const {
-  const CGlobalSettings& settings = *m_context.settings;
-  ui.Enable(settings.dataLoaded != 0 || settings.imageLoaded != 0);
+void CZoomCommands::RegisterTools(CToolTable& table) {
+  table.Register(kToolZoomBox, *m_zoomBox);
+  table.Register(kToolPan, *m_pan);
+  table.Register(kToolPanImage, *m_panImage);
+  table.Register(kToolRotate, *m_rotate);
 }
 
-void CZoomCommands::Zoom(int direction) {
+bool CZoomCommands::DataOrImageLoaded() const {
+  const CGlobalSettings& settings = *m_context.settings;
+  return settings.dataLoaded != 0 || settings.imageLoaded != 0;
+}
+
+void CZoomCommands::ToggleToolMode(int mode) {
+  m_tools.m_nToolMode = m_tools.m_nToolMode == mode ? kToolNone : mode;
+}
+
+void CZoomCommands::OnViewZoom() { ToggleToolMode(kToolZoomBox); }
+
+void CZoomCommands::OnViewPan() { ToggleToolMode(kToolPan); }
+
+void CZoomCommands::OnUpdateViewZoom(CCmdUI& ui) const {
+  ui.Enable(DataOrImageLoaded());
+  ui.SetCheck(m_tools.m_nToolMode == kToolZoomBox);
+}
+
+void CZoomCommands::OnUpdateViewPan(CCmdUI& ui) const {
+  ui.Enable(DataOrImageLoaded());
+  ui.SetCheck(m_tools.m_nToolMode == kToolPan);
+}
+
+void CZoomCommands::OnUpdateViewZoomToFullSize(CCmdUI& ui) const { ui.Enable(DataOrImageLoaded()); }
+
+void CZoomCommands::OnMouseWheel(int delta) {
+  if (m_context.settings->dataLoaded == 0 || delta == 0) return;
+  const bool interactive = m_context.scene && !m_context.scene->GetPlanView();
+  Zoom(delta > 0 ? kZoomIn : kZoomOut, interactive);
+}
+
+void CZoomCommands::Zoom(int direction, bool interactive) {
   CGlobalSettings& settings = *m_context.settings;
   CViewState& s = m_state;
   ZoomStep(s.m_dXMin, s.m_dXMax, s.m_dYMin, s.m_dYMax, direction);
   settings.extentChanged = 1;
-  settings.viewXMax = settings.originX + s.m_dXMax;
-  settings.viewXMin = settings.originX + s.m_dXMin;
-  settings.viewYMax = settings.originY + s.m_dYMax;
-  settings.viewYMin = settings.originY + s.m_dYMin;
-  // The scene's axes frame, once there is one, takes ExtentSizeInPixels of the new extent.
+  RecordDisplayedExtent(m_context, s);
+  UpdateAxesSize(m_context, s);
   if (settings.imageLoaded != 0) {
     auto& image = s.m_dImageRect;
     ZoomStep(image[0], image[1], image[2], image[3], direction);
   }
+  if (interactive) m_context.scene->SetInteractive(1);
   m_context.surface->Redraw();
 }
 
@@ -76,14 +115,8 @@ void CZoomCommands::OnViewZoomToFullSize() {
   settings.viewYMax = settings.modelYMax;
   settings.viewXMin = settings.modelXMin;
   settings.viewYMin = settings.modelYMin;
-  if (CAxesFrame* axes = m_context.scene ? m_context.scene->GetAxesFrame() : nullptr) {
-    double width = 0.0, height = 0.0;
-    ExtentSizeInPixels(*m_context.surface, s.m_dXMin, s.m_dXMax, s.m_dYMin, s.m_dYMax, width,
-                       height);
-    axes->SetXYPair(width, height);
-    axes->SetPosition(0, 0);
-    axes->MoveBy(0, 0, 0);
-  }
+  UpdateAxesSize(m_context, s);
+  ResetAxesOffset(m_context);
   s.m_dImageRect = s.m_dImageExtent;
   m_context.surface->Redraw();
 }

@@ -483,18 +483,19 @@ TEST(CommandCatalogue, LeavesCommandsThatNothingSendsOutOfEveryMenuAndToolbar) {
   }
   // Handlers other code calls directly (parameter sheets and results opened from the project
   // tree) or that nothing calls at all.
-  for (int id : {kSetWaterQualityParameters, kSetChemicalParameters, kWaterQualityIntermediateFile,
-                 kChemicalIntermediateFile, kVisualization3DConcentrationHistoryFile,
-                 kShowAnimatedVectorField, kSelectHydraulicStructure, kMoveKLine,
-                 kExportFlowHistoryAsText, kImportChemicalProperties}) {
+  for (int id :
+       {kSetWaterQualityParameters, kSetChemicalParameters, kWaterQualityIntermediateFile,
+        kChemicalIntermediateFile, kVisualization3DConcentrationHistoryFile,
+        kShowAnimatedVectorField, kSelectHydraulicStructure, kMoveKLine, kExportFlowHistoryAsText,
+        kImportChemicalProperties, kPointSelector, kLineSelector, kPolygonSelector, kSelector,
+        kAddASimpleShape, kDeleteAShape, kAddSandBag, kDeleteSandBag, kSelectSandBag}) {
     SCOPED_TRACE(id);
     EXPECT_NE(std::find(notOffered.begin(), notOffered.end(), id), notOffered.end());
   }
-  // Model modes, sand-bag tools and the shape toolbar that is never created are no commands.
-  for (int id :
-       {kSetModelMode0, kSetModelMode1, kSetModelMode2, kSetModelMode3, kSetModelMode4, kAddSandBag,
-        kDeleteSandBag, kSelectSandBag, kShapeToolbarFirstButton, kDeleteAShape,
-        kStartDatabaseProgram, kMeshColoringSwitch, kBoundarySwitch, kVectorColoringSwitch}) {
+  // Model modes and the first button of the shape toolbar that is never created are no commands.
+  for (int id : {kSetModelMode0, kSetModelMode1, kSetModelMode2, kSetModelMode3, kSetModelMode4,
+                 kShapeToolbarFirstButton, kStartDatabaseProgram, kMeshColoringSwitch,
+                 kBoundarySwitch, kVectorColoringSwitch}) {
     SCOPED_TRACE(id);
     EXPECT_EQ(Find(id), nullptr);
   }

@@ -32,10 +32,10 @@ TEST(ToolCursor, EachModeAndStageShowsItsCursorWithItsHotSpot) {
       {10, 1, 0, 180, 0, 0},
       {11, 0, 0, 167, 0, 0},
       {12, 0, 0, 165, 0, 0},
-      {13, 0, 0, 180, 0, 0},  // plain arrow
+      {13, 0, 0, 175, 0, 0},  // K+, though no command sets the mode
       {14, 0, 0, 168, 0, 0},
       {15, 0, 0, 166, 0, 0},
-      {16, 0, 0, 180, 0, 0},  // plain arrow
+      {16, 0, 0, 176, 0, 0},  // K-, likewise
       {17, 0, 0, 173, 0, 0},
       {18, 0, 0, 172, 0, 0},
       {19, 0, 0, 178, 0, 0},
@@ -96,6 +96,7 @@ TEST(ToolCursor, TaggedArrowsCarryTheirLetterAndMark) {
       {214, 'L', CursorMark::Plus},          {213, 'L', CursorMark::Minus},
       {221, 'M', CursorMark::Plus},          {222, 'M', CursorMark::Minus},
       {317, 'S', CursorMark::Plus},          {318, 'S', CursorMark::Minus},
+      {175, 'K', CursorMark::Plus},          {176, 'K', CursorMark::Minus},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.resource);

@@ -49,7 +49,7 @@ class ZoomCommandsTest : public testing::Test {
   CViewState state;
   CFakeViewSurface surface;
   CViewContext context;
-  CZoomCommands zoom{context, state};
+  CZoomCommands zoom{context, state, state};
   CCommandRouter router;
 };
 

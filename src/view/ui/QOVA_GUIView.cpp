@@ -1,9 +1,14 @@
 #include "view/ui/QOVA_GUIView.h"
 
+#include <QImage>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 #include <array>
 #include <cmath>
@@ -23,13 +28,17 @@
 #include "view/DisplayOptionsFollowUp.h"
 #include "view/FrameRules.h"
 #include "view/KeptPicture.h"
+#include "view/MouseHost.h"
+#include "view/PagePlacement.h"
 #include "view/ToolCursor.h"
 #include "view/VariableDisplayHost.h"
 #include "view/ViewFrame.h"
 #include "view/WindowProjection.h"
+#include "view/tools/OverlayShapes.h"
 #include "view/ui/BoundaryDialogsWindow.h"
 #include "view/ui/CursorPictures.h"
 #include "view/ui/FrameBars.h"
+#include "view/ui/OverlayPainting.h"
 #include "view/ui/ParameterSheetWindow.h"
 #include "view/ui/PictureBuffer.h"
 #include "view/ui/ProbeWindow.h"
@@ -54,6 +63,8 @@ struct CQOVA_GUIView::CWindowParts {
   // The last picture and what it was drawn from.
   CPictureBuffer picture;
   CKeptPicture kept;
+  // What the print job puts on its page; null for a blank page.
+  QImage printPicture;
   bool resourcesReserved = false;
   bool missingContextReported = false;
   bool closed = false;
@@ -105,6 +116,25 @@ class CQOVA_GUIView::CVariableDisplayWindow : public IVariableDisplayHost {
     return m_view.m_pMainFrame ? m_view.m_pMainFrame->PlotControlBar() : nullptr;
   }
 
+  CQOVA_GUIView& m_view;
+};
+
+class CQOVA_GUIView::CMouseWindow : public IMouseHost {
+ public:
+  explicit CMouseWindow(CQOVA_GUIView& view) : m_view(view) {}
+
+  bool WindowToWorld(int x, int y, double& worldX, double& worldY, double& worldZ) override {
+    return m_view.UnprojectFromWindow(x, m_view.m_data.Settings().clientHeight - y, worldX, worldY,
+                                      worldZ);
+  }
+  void SetCursorPaneText(const std::string& text) override {
+    if (m_view.m_pMainFrame) m_view.m_pMainFrame->SetCursorPaneText(QString::fromStdString(text));
+  }
+  void UpdateCursor() override { m_view.OnSetCursor(); }
+  // The kept picture is still the one to show: the paint copies it and adds the overlay.
+  void RepaintOverlay() override { m_view.repaint(); }
+
+ private:
   CQOVA_GUIView& m_view;
 };
 
@@ -238,11 +268,14 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_runWindow(
           std::make_unique<CRunWindow>(*this, *m_boundaryDialogsWindow, *m_parameterSheetWindow)),
       m_probeWindow(std::make_unique<CProbeWindow>(this, *m_runWindow)),
-      m_zoom(m_context, m_state),
+      m_mouseWindow(std::make_unique<CMouseWindow>(*this)),
+      m_zoom(m_context, m_state, m_state),
+      m_mouse(m_context, m_state, m_state, m_toolTable, m_zoom, *m_mouseWindow),
       m_planeLayers(m_context, m_state),
       m_planeCommands(m_context, m_state, m_planeLayers),
       m_boundaryReload(m_context, m_state),
       m_variableDisplay(m_context, m_state, *m_variableDisplayWindow),
+      m_shortcuts(m_context, m_state, m_variableDisplay),
       m_toggles(m_context, m_state, *this),
       m_caseSave(m_context, m_state, *m_runWindow),
       m_run(m_context, m_state, m_caseSave, *m_runWindow),
@@ -263,6 +296,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_data.Settings().viewWindow = static_cast<QWidget*>(this);
 
   m_zoom.Register(m_router);
+  m_zoom.RegisterTools(m_toolTable);
   m_project.Register(m_router);
   m_caseCommands.Register(m_router);
   m_caseLoading.Register(m_router);
@@ -275,6 +309,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_router.Register(kViewOptions, [this] { OnViewOptions(); });
   RegisterNeedsDataUpdates(m_router, m_data.Settings());
   m_toggles.Register(m_router);
+  m_shortcuts.Register(m_router);
   m_visualization.Register(m_router);
   m_parameters.Register(m_router);
   // After the case menu's commands: its Properties is the run commands' Case Properties.
@@ -392,6 +427,26 @@ void CQOVA_GUIView::RefreshVariableDisplay() { m_variableDisplay.RefreshVariable
 
 void CQOVA_GUIView::OnUpdateNeedsData(CCmdUI& ui) const {
   ::OnUpdateNeedsData(m_data.Settings(), ui);
+}
+
+bool CQOVA_GUIView::OnPreparePrinting() {
+  m_window->printPicture = QImage();
+  if (!SceneShowsData()) return true;
+  if (isValid()) m_window->printPicture = grabFramebuffer();
+  if (!m_window->printPicture.isNull()) return true;
+  ShowMessage("Error: unable to create the OpenGL rendering context.\nNothing will be drawn.",
+              "Error", MessageButtons::Ok, MessageIcon::Stop);
+  return false;
+}
+
+void CQOVA_GUIView::OnPrint(QPainter& painter, const QRect& page) {
+  const QImage& picture = m_window->printPicture;
+  if (picture.isNull()) return;
+  const PagePlacement place =
+      PlaceOnPage(picture.width(), picture.height(), page.width(), page.height());
+  painter.drawImage(
+      QRect(page.left() + place.left, page.top() + place.top, place.width, place.height), picture,
+      picture.rect());
 }
 
 void CQOVA_GUIView::OnViewOptions() { OpenDisplayOptions(CPSDisplayPmt::kGeneralPage); }
@@ -542,10 +597,27 @@ void CQOVA_GUIView::paintGL() {
       !m_window->kept.Shows(ViewPictureSource(m_pScene.get(), m_data.Settings(), m_state))) {
     if (!DrawPicture()) {
       Render();  // no buffer of its own: straight into the window, at every paint
+      PaintToolOverlay();
       return;
     }
   }
   m_window->picture.CopyInto(window);
+  PaintToolOverlay();
+}
+
+void CQOVA_GUIView::PaintToolOverlay() {
+  COverlayShapes shapes;
+  m_mouse.DrawOverlay(shapes);
+  if (shapes.IsEmpty()) return;
+  // The painter leaves GL state of its own behind (its shader program among it); the scene's
+  // next frame must find the state its last one left.
+  PushDrawingState();
+  {
+    QPainter painter(this);
+    PaintOverlay(painter, shapes, devicePixelRatioF());
+  }
+  PopDrawingState();
+  QOpenGLContext::currentContext()->functions()->glUseProgram(0);
 }
 
 bool CQOVA_GUIView::DrawPicture() {
@@ -594,31 +666,74 @@ void CQOVA_GUIView::enterEvent(QEnterEvent* event) {
   OnSetCursor();
 }
 
+CPixelPoint CQOVA_GUIView::DevicePoint(const QPointF& position) const {
+  const qreal ratio = devicePixelRatioF();
+  return {static_cast<int>(std::lround(position.x() * ratio)),
+          static_cast<int>(std::lround(position.y() * ratio))};
+}
+
+// Qt's implicit grab keeps the mouse with the view from a press until the release.
+void CQOVA_GUIView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    const CPixelPoint point = DevicePoint(event->position());
+    m_mouse.OnLButtonDown(point.x, point.y);
+  }
+  event->accept();
+}
+
 void CQOVA_GUIView::mouseMoveEvent(QMouseEvent* event) {
-  QOpenGLWidget::mouseMoveEvent(event);
+  const CPixelPoint point = DevicePoint(event->position());
+  m_mouse.OnMouseMove(point.x, point.y, (event->buttons() & Qt::LeftButton) != 0);
   OnSetCursor();
+  event->accept();
+}
+
+void CQOVA_GUIView::mouseReleaseEvent(QMouseEvent* event) {
+  const CPixelPoint point = DevicePoint(event->position());
+  if (event->button() == Qt::LeftButton) m_mouse.OnLButtonUp(point.x, point.y);
+  if (event->button() == Qt::RightButton) m_mouse.OnRButtonUp(point.x, point.y);
+  event->accept();
+}
+
+void CQOVA_GUIView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    const CPixelPoint point = DevicePoint(event->position());
+    m_mouse.OnLButtonDblClk(point.x, point.y);
+  }
+  event->accept();
+}
+
+void CQOVA_GUIView::wheelEvent(QWheelEvent* event) {
+  m_mouse.OnMouseWheel(event->angleDelta().y());
+  event->accept();
 }
 
 void CQOVA_GUIView::keyPressEvent(QKeyEvent* event) {
+  int key = 0;
   switch (event->key()) {
     case Qt::Key_Delete:
-      m_toggles.OnDeleteKey();
+      key = kKeyDelete;
       break;
     case Qt::Key_Left:
-      m_toggles.OnKeyDown(kKeyLeft);
+      key = kKeyLeft;
       break;
     case Qt::Key_Right:
-      m_toggles.OnKeyDown(kKeyRight);
+      key = kKeyRight;
       break;
     case Qt::Key_Up:
-      m_toggles.OnKeyDown(kKeyUp);
+      key = kKeyUp;
       break;
     case Qt::Key_Down:
-      m_toggles.OnKeyDown(kKeyDown);
+      key = kKeyDown;
       break;
     default:
       break;
   }
+  if (key == kKeyDelete)
+    m_toggles.OnDeleteKey();
+  else if (key != 0)
+    m_toggles.OnKeyDown(key);
+  if (key != 0) m_mouse.OnKeyDown(key);
   QOpenGLWidget::keyPressEvent(event);
 }
 

@@ -21,6 +21,7 @@
 #include "view/DispatchTable.h"
 #include "view/DisplayToggles.h"
 #include "view/DisplayTogglesHost.h"
+#include "view/MouseDispatch.h"
 #include "view/ParameterCommands.h"
 #include "view/PlaneBarHost.h"
 #include "view/PlaneCommands.h"
@@ -34,12 +35,15 @@
 #include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
 #include "view/ViewData.h"
+#include "view/ViewShortcuts.h"
 #include "view/ViewState.h"
 #include "view/ViewTreeActionTarget.h"
 #include "view/VisualizationCommands.h"
 #include "view/ZoomCommands.h"
+#include "view/tools/ToolTable.h"
 
 class CBoundaryDialogsWindow;
+class QPainter;
 class CParameterSheetWindow;
 class CProbeWindow;
 class CRunWindow;
@@ -69,6 +73,10 @@ class CQOVA_GUIView : public QOpenGLWidget,
   // What each timer's tick runs, by timer id.
   CDispatchTable& TimerRoutes() { return m_timerRoutes; }
   CViewState& State() { return m_state; }
+  // The mouse messages, in framebuffer pixels, as the Qt handlers hand them on, and the tool
+  // of each mode, which the families that own tools fill.
+  CMouseDispatch& Mouse() { return m_mouse; }
+  CToolTable& ToolTable() { return m_toolTable; }
   // The picture the paint routine draws; null while the view has none.
   CScene* GetScene() const { return m_pScene.get(); }
 
@@ -159,6 +167,14 @@ class CQOVA_GUIView : public QOpenGLWidget,
     return m_probe.AddClickedPolylinePoint(name, number, id, x, y, z);
   }
 
+  // Printing. Before a print job: the picture of the window as it is drawn (labels and
+  // textures as on the screen) is taken from the view's own frame, its context untouched; false,
+  // after the message that nothing can be drawn, when it cannot be taken, and the job sends no
+  // page. Without data the page stays blank.
+  bool OnPreparePrinting();
+  // One page: the picture taken, as large as the page (device pixels) allows and centred.
+  void OnPrint(QPainter& painter, const QRect& page);
+
   // View > Options...: the display options sheet at its General page.
   void OnViewOptions();
   // The same sheet at any page (numbered as CPSDisplayPmt makes them); after OK the new range
@@ -238,7 +254,13 @@ class CQOVA_GUIView : public QOpenGLWidget,
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
+  // The mouse goes to the dispatch in framebuffer pixels; a double click's second press is
+  // the double click alone.
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   // Arrows turn the 3D view, Delete hides the selected texts; the key goes on to the window.
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -250,6 +272,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   class CTreeTarget;
   // The variable display's way to the frame's XY graph, the 3D Plot Control bar and the redraw.
   class CVariableDisplayWindow;
+  // The mouse dispatch's way to the window: conversions, pane 3, the cursor, the overlay.
+  class CMouseWindow;
 
   // The scene drawn into the view's picture buffer, kept with what it was drawn from; false,
   // with nothing drawn, when the buffer cannot be made.
@@ -266,6 +290,10 @@ class CQOVA_GUIView : public QOpenGLWidget,
   // The scene frees its display lists as it goes, so the context is made current first.
   void DeleteScene();
   void ReportMissingContext();
+  // The current tool's overlay over the picture just shown, when it has one.
+  void PaintToolOverlay();
+  // An event position in framebuffer pixels.
+  CPixelPoint DevicePoint(const QPointF& position) const;
 
   // Declared in the order they are made: the settings first, so that they go last; the scene
   // after the data store and the projects; the window's parts before the families, and each
@@ -288,11 +316,15 @@ class CQOVA_GUIView : public QOpenGLWidget,
   std::unique_ptr<CBoundaryDialogsWindow> m_boundaryDialogsWindow;
   std::unique_ptr<CRunWindow> m_runWindow;
   std::unique_ptr<CProbeWindow> m_probeWindow;
+  CToolTable m_toolTable;
+  std::unique_ptr<CMouseWindow> m_mouseWindow;
   CZoomCommands m_zoom;
+  CMouseDispatch m_mouse;
   CPlaneLayers m_planeLayers;
   CPlaneCommands m_planeCommands;
   CBoundaryReload m_boundaryReload;
   CVariableDisplay m_variableDisplay;
+  CViewShortcuts m_shortcuts;
   CDisplayToggles m_toggles;
   CCaseSave m_caseSave;
   CRunCommands m_run;

@@ -1,0 +1,176 @@
+// The view's small commands in the real view under Xvfb, with the panels' trees in memory: the
+// two initial-condition shortcuts, the bank-erosion switch, Refresh without data and the
+// project written when the window closes.
+
+#include <QStandardPaths>
+#include <QtTest>
+#include <filesystem>
+#include <memory>
+
+#include "MemoryTreeControl.h"
+#include "QtTestMain.h"
+#include "ScriptedPlatform.h"
+#include "TempFolder.h"
+#include "formats/GeometryFile.h"
+#include "model/GlobalSettings.h"
+#include "project/ProjectList.h"
+#include "render/Scene.h"
+#include "view/CommandIds.h"
+#include "view/CommandRouter.h"
+#include "view/ui/QOVA_GUIView.h"
+
+namespace {
+
+GeometryFileContent Mesh(int ni, int nj) {
+  GeometryFileContent content;
+  content.header.entries = 2;
+  content.header.ni = ni;
+  content.header.nj = nj;
+  content.nodes.resize(static_cast<std::size_t>(ni) * nj);
+  for (int j = 0; j < nj; ++j)
+    for (int i = 0; i < ni; ++i) {
+      GeometryNode& node = content.nodes[static_cast<std::size_t>(j) * ni + i];
+      node.x = 100.0 + 10.0 * i;
+      node.y = 50.0 + 10.0 * j;
+      node.waterSurface = 12.0 + 0.1 * i;
+      node.bedElevation = 10.0 - j + 0.3 * i;
+      node.roughness = 0.03;
+    }
+  return content;
+}
+
+bool Checked(CQOVA_GUIView& view, int id, bool* enabled = nullptr) {
+  CCmdUI ui(id);
+  view.Router().Update(ui);
+  if (enabled) *enabled = ui.IsEnabled();
+  return ui.IsChecked();
+}
+
+}  // namespace
+
+class ViewShortcutsViewTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<CQOVA_GUIView> ShowView() {
+    auto view = std::make_unique<CQOVA_GUIView>();
+    view->resize(300, 200);
+    view->show();
+    if (!QTest::qWaitForWindowExposed(view.get())) return nullptr;
+    view->SetTreeClickHandler([this] { ++m_treeClicks; });
+    return view;
+  }
+
+  // The project <folder>/river with its case folder, its mesh activated, the trees attached.
+  bool OpenMesh(CQOVA_GUIView& view) {
+    CGlobalSettings& settings = *g_pGlobalSettings;
+    settings.projectBasePath = m_folder->File("river");
+    settings.meshRunName = "Case-1";
+    settings.flowRunName = "Run-1";
+    settings.geoHeaderCount = 2;
+    std::filesystem::create_directory(settings.projectBasePath + "_Case-1");
+    view.Projects().AddProject(settings.projectBasePath, settings.projectBasePath);
+    view.SetTreeControls(&m_files, &m_variables);
+    const std::string path = m_folder->File("river.geo");
+    return WriteGeometryFile(path, Mesh(6, 5)).Ok() && view.ActivateDataSet(1, path, 1) == 1;
+  }
+
+  std::unique_ptr<CScriptedPlatform> m_platform;
+  std::unique_ptr<CTempFolder> m_folder;
+  CMemoryTreeControl m_files, m_variables;
+  int m_treeClicks = 0;
+  QStringList m_unexpected;
+
+ private slots:
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+  void init() {
+    m_unexpected.clear();
+    m_treeClicks = 0;
+    m_files.DeleteAllItems();
+    m_variables.DeleteAllItems();
+    m_folder = std::make_unique<CTempFolder>();
+    m_platform = std::make_unique<CScriptedPlatform>(
+        [this](const std::string& what) { m_unexpected << QString::fromStdString(what); });
+  }
+
+  void cleanup() {
+    m_platform.reset();
+    m_folder.reset();
+    QVERIFY2(m_unexpected.isEmpty(), qPrintable(m_unexpected.join('\n')));
+  }
+
+  void theInitialConditionShortcutsShowTheirVariableWithItsItemCurrentAndPan() {
+    auto view = ShowView();
+    QVERIFY(view);
+    bool enabled = true;
+    Checked(*view, kSetFlowIC, &enabled);
+    QVERIFY(!enabled);
+    QVERIFY(OpenMesh(*view));
+    Checked(*view, kSetFlowIC, &enabled);
+    QVERIFY(enabled);
+    struct Case {
+      int command;
+      const char* variable;
+    };
+    for (const Case c :
+         {Case{kSetFlowIC, "Initial Water Surface"}, Case{kSetSedimentIC, "Bed Erodibility"}}) {
+      view->Router().Execute(kViewZoom);
+      QCOMPARE(view->State().m_nToolMode, int{kToolZoomBox});
+      const int action = g_pGlobalSettings->treeAction;
+      QVERIFY(view->Router().Execute(c.command));
+      QCOMPARE(view->State().m_nToolMode, int{kToolPan});
+      QCOMPARE(QString::fromStdString(g_pGlobalSettings->variableName), QString(c.variable));
+      QCOMPARE(QString::fromStdString(m_variables.CurrentLabel().value_or("")),
+               QString(c.variable));
+      CPlotLayer* layer = view->GetScene()->GetCurrentPlotLayer();
+      QVERIFY(layer);
+      QVERIFY(layer->GetVariable());
+      QCOMPARE(QString::fromStdString(layer->GetVariable()->GetName()), QString(c.variable));
+      // Making the item current is no click: no tree action reached the view.
+      QCOMPARE(m_treeClicks, 0);
+      QCOMPARE(g_pGlobalSettings->treeAction, action);
+    }
+  }
+
+  void theBankErosionSwitchFlipsWithItsCheckMark() {
+    auto view = ShowView();
+    QVERIFY(view);
+    QVERIFY(OpenMesh(*view));
+    CScene& scene = *view->GetScene();
+    const int shown = scene.GetBankErosionLayers();
+    bool enabled = false;
+    QCOMPARE(Checked(*view, kShowHideBankErosionHistory, &enabled), shown != 0);
+    QVERIFY(enabled);
+    view->Router().Execute(kShowHideBankErosionHistory);
+    QCOMPARE(scene.GetBankErosionLayers(), shown ? 0 : 1);
+    QCOMPARE(Checked(*view, kShowHideBankErosionHistory), shown == 0);
+    view->Router().Execute(kShowHideBankErosionHistory);
+    QCOMPARE(scene.GetBankErosionLayers(), shown);
+    QCOMPARE(Checked(*view, kShowHideBankErosionHistory), shown != 0);
+  }
+
+  void refreshWithoutDataDoesNothing() {
+    auto view = ShowView();
+    QVERIFY(view);
+    const std::string before = m_files.Outline();
+    QVERIFY(view->Router().Execute(kRunRefresh));
+    QCOMPARE(QString::fromStdString(m_files.Outline()), QString::fromStdString(before));
+    QCOMPARE(m_treeClicks, 0);
+  }
+
+  void closingWritesTheProjectFileThoughNothingChanged() {
+    auto view = ShowView();
+    QVERIFY(view);
+    QVERIFY(OpenMesh(*view));
+    const std::string projectFile = g_pGlobalSettings->projectBasePath + ".qova";
+    std::filesystem::remove(projectFile);
+    QVERIFY(!std::filesystem::exists(projectFile));
+    view->DestroyWindow();
+    QVERIFY(std::filesystem::exists(projectFile));
+    QVERIFY(std::filesystem::file_size(projectFile) > 0);
+  }
+};
+
+QOVA_QTEST_MAIN(ViewShortcutsViewTest)
+#include "ViewShortcutsViewTest.moc"
