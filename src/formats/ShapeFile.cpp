@@ -44,6 +44,10 @@ bool HasShapefileHeader(const std::string& base) {
   return false;
 }
 
+bool IsIdentity(const MapTransform& t) {
+  return t.cosine == 1.0 && t.sine == 0.0 && t.x0 == 0.0 && t.y0 == 0.0;
+}
+
 void ConvertCorner(double& x, double& y, const MapTransform& frame, const MapTransform& toLocal) {
   double mapX = 0.0, mapY = 0.0;
   frame.ToMap(x, y, mapX, mapY);
@@ -70,6 +74,12 @@ int CShapeFile::Open(const std::string& path) {
 }
 
 int CShapeFile::Open(const std::string& path, const MapTransform& toLocal) {
+  m_shapes.clear();
+  return Open(path, toLocal, m_shapes);
+}
+
+int CShapeFile::Open(const std::string& path, const MapTransform& toLocal,
+                     std::vector<CShapeObject>& destination) {
   CloseHandles();
   const std::string base = BasePath(path);
   if (!HasShapefileHeader(base)) return 0;
@@ -82,12 +92,12 @@ int CShapeFile::Open(const std::string& path, const MapTransform& toLocal) {
   }
   NoteFileOpened(base + ".shp");
   m_codePage = ShapeCodePage(DBFGetCodePage(m_dbf.get()));
-  ReadShapes(toLocal);
+  ReadShapes(toLocal, destination);
   m_frame = toLocal;
   return 1;
 }
 
-void CShapeFile::ReadShapes(const MapTransform& toLocal) {
+void CShapeFile::ReadShapes(const MapTransform& toLocal, std::vector<CShapeObject>& destination) {
   int entities = 0;
   double lower[4] = {}, upper[4] = {};
   SHPGetInfo(m_shp.get(), &entities, &m_fileShapeType, lower, upper);
@@ -95,14 +105,18 @@ void CShapeFile::ReadShapes(const MapTransform& toLocal) {
   // The layer's bounds are its corners' images (a rotation turns the box, not its extremes).
   toLocal.ToModel(lower[0], lower[1], m_localBounds[0], m_localBounds[1]);
   toLocal.ToModel(upper[0], upper[1], m_localBounds[2], m_localBounds[3]);
-  m_shapes.assign(std::max(entities, 0), CShapeObject());
+  destination.reserve(destination.size() + std::max(entities, 0));
+  // Each record is copied out before the next is read, so shapelib may read them all into one
+  // buffer of its own.
+  SHPSetFastModeReadObject(m_shp.get(), 1);
   for (int i = 0; i < entities; ++i) {
+    CShapeObject& shape = destination.emplace_back();
     SHPObject* object = SHPReadObject(m_shp.get(), i);
     if (!object) {
-      m_shapes[i].shapeId = i;  // an empty shape keeps its record's place
+      shape.shapeId = i;  // an empty shape keeps its record's place
       continue;
     }
-    Fill(*object, m_shapes[i], toLocal);
+    Fill(*object, shape, toLocal);
     SHPDestroyObject(object);
   }
 }
@@ -111,19 +125,30 @@ void CShapeFile::Fill(const SHPObject& source, CShapeObject& shape,
                       const MapTransform& toLocal) const {
   shape.shapeType = source.nSHPType;
   shape.shapeId = source.nShapeId;
-  shape.SetPartCount(source.nParts);
-  for (int p = 0; p < source.nParts; ++p) {
-    shape.partStarts[p] = source.panPartStart[p];
-    shape.partTypes[p] = source.panPartType ? source.panPartType[p] : 0;
+  if (source.nParts > 0) {
+    shape.partCount = source.nParts;
+    shape.partStarts.assign(source.panPartStart, source.panPartStart + source.nParts);
+    if (source.panPartType)
+      shape.partTypes.assign(source.panPartType, source.panPartType + source.nParts);
+    else
+      shape.partTypes.assign(source.nParts, 0);
   }
-  shape.SetVertexCount(source.nVertices);
-  for (int j = 0; j < source.nVertices; ++j) {
-    double x = source.padfX[j], y = source.padfY[j];
-    ConvertCorner(x, y, m_frame, toLocal);
-    shape.x[j] = x;
-    shape.y[j] = y;
-    shape.z[j] = source.padfZ ? source.padfZ[j] : 0.0;
-    shape.m[j] = source.padfM ? source.padfM[j] : 0.0;
+  const int n = source.nVertices;
+  if (n > 0) {
+    shape.vertexCount = n;
+    shape.x.assign(source.padfX, source.padfX + n);
+    shape.y.assign(source.padfY, source.padfY + n);
+    if (source.padfZ)
+      shape.z.assign(source.padfZ, source.padfZ + n);
+    else
+      shape.z.assign(n, 0.0);
+    if (source.padfM)
+      shape.m.assign(source.padfM, source.padfM + n);
+    else
+      shape.m.assign(n, 0.0);
+    // Map coordinates read under the identity need no conversion.
+    if (!IsIdentity(m_frame) || !IsIdentity(toLocal))
+      for (int j = 0; j < n; ++j) ConvertCorner(shape.x[j], shape.y[j], m_frame, toLocal);
   }
   shape.bounds = {source.dfXMin, source.dfYMin, source.dfZMin, source.dfMMin,
                   source.dfXMax, source.dfYMax, source.dfZMax, source.dfMMax};

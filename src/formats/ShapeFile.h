@@ -49,6 +49,10 @@ class CShapeFile {
   // shape, so shape k stays record k.
   int Open(const std::string& path);
   int Open(const std::string& path, const MapTransform& toLocal);
+  // The same, with the shapes appended to `destination` (untouched when the open fails) in
+  // place of this file's own array, so that a layer joins its project without being moved.
+  int Open(const std::string& path, const MapTransform& toLocal,
+           std::vector<CShapeObject>& destination);
   // SHPClose, then DBFClose, of whatever is still open.
   void CloseHandles();
   bool IsOpen() const { return m_shp != nullptr && m_dbf != nullptr; }
@@ -98,7 +102,7 @@ class CShapeFile {
     void operator()(DBFInfo* handle) const;
   };
 
-  void ReadShapes(const MapTransform& toLocal);
+  void ReadShapes(const MapTransform& toLocal, std::vector<CShapeObject>& destination);
   void Fill(const SHPObject& source, CShapeObject& shape, const MapTransform& toLocal) const;
 
   std::unique_ptr<SHPInfo, ShpCloser> m_shp;

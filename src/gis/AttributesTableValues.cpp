@@ -21,11 +21,95 @@ std::string WholeText(std::int64_t value) {
   return std::string(text, result.ptr);
 }
 
+}  // namespace
+
+// As "%.15g" writes it, from the shortest digits that give the value back: a value read from a
+// decimal of up to 15 significant digits has no more, and finding them is quicker than rounding.
 std::string FractionText(double value) {
-  char text[32];
-  const auto result =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
-  return std::string(text, result.ptr);
+  char text[48];
+  char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+  const char* e = std::find(text, end, 'e');
+  if (e == end) return std::string(text, end - text);  // inf, nan
+  char digits[24];
+  int count = 0;
+  for (const char* c = text; c < e; ++c)
+    if (*c >= '0' && *c <= '9' && count < 24) digits[count++] = *c;
+  int exponent = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+  if (count > 15) {
+    end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15).ptr;
+    return std::string(text, end - text);
+  }
+  if (exponent < -4 || exponent >= 15) return std::string(text, end - text);
+  char out[48];
+  char* o = out;
+  if (text[0] == '-') *o++ = '-';
+  if (exponent < 0) {
+    *o++ = '0';
+    *o++ = '.';
+    for (int k = 0; k < -exponent - 1; ++k) *o++ = '0';
+    for (int k = 0; k < count; ++k) *o++ = digits[k];
+  } else {
+    const int whole = exponent + 1;
+    for (int k = 0; k < whole; ++k) *o++ = k < count ? digits[k] : '0';
+    if (count > whole) {
+      *o++ = '.';
+      for (int k = whole; k < count; ++k) *o++ = digits[k];
+    }
+  }
+  return std::string(out, o - out);
+}
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A plain decimal of the file ("  1545.250000000000000", "-0012") as "%.15g" or "%lld" writes
+// its value, straight from its digits: the parse and the formatting are left to the values
+// that need them (an exponent, more than 15 significant digits, a magnitude "%g" writes with an
+// exponent). Nothing for those.
+std::optional<std::string> PlainDecimalText(std::string_view text, bool whole) {
+  bool negative = false;
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  const std::size_t point = text.find('.');
+  std::string_view integer = text.substr(0, point);
+  std::string_view fraction =
+      point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  if (integer.empty() && fraction.empty()) return std::nullopt;
+  if (whole && point != std::string_view::npos) return std::nullopt;
+  for (std::string_view part : {integer, fraction})
+    for (char c : part)
+      if (!IsDigit(c)) return std::nullopt;
+  while (!integer.empty() && integer.front() == '0') integer.remove_prefix(1);
+  while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+  if (integer.empty() && fraction.empty())
+    return std::string(negative && !whole ? "-0" : "0");  // a double keeps its zero's sign
+  if (integer.size() > (whole ? 18u : 15u)) return std::nullopt;
+  char out[40];
+  char* o = out;
+  if (negative) *o++ = '-';
+  if (integer.empty()) {
+    std::size_t zeros = 0;
+    while (zeros < fraction.size() && fraction[zeros] == '0') ++zeros;
+    if (zeros > 3 || fraction.size() - zeros > 15) return std::nullopt;
+    *o++ = '0';
+    *o++ = '.';
+    o = std::copy(fraction.begin(), fraction.end(), o);
+    return std::string(out, static_cast<std::size_t>(o - out));
+  }
+  std::size_t significant = integer.size() + fraction.size();
+  if (fraction.empty())
+    while (significant > 1 && integer[significant - 1] == '0') --significant;
+  if (!whole && significant > 15) return std::nullopt;
+  o = std::copy(integer.begin(), integer.end(), o);
+  if (!fraction.empty()) {
+    *o++ = '.';
+    o = std::copy(fraction.begin(), fraction.end(), o);
+  }
+  return std::string(out, static_cast<std::size_t>(o - out));
 }
 
 // A cell's number for sorting; nothing for a blank or a text.
@@ -70,9 +154,11 @@ std::string CAttributesTableValues::CellValue(int record, int field) const {
   const std::string_view raw = m_file->ReadRaw(record, field);
   switch (FieldKind(field)) {
     case Kind::Whole:
+      if (auto text = PlainDecimalText(raw, true)) return std::move(*text);
       if (const auto value = ParseWholeNumber(raw)) return WholeText(*value);
       return {};
     case Kind::Fraction:
+      if (auto text = PlainDecimalText(raw, false)) return std::move(*text);
       if (const auto value = ParseNumber(raw)) return FractionText(*value);
       return {};
     case Kind::Text:

@@ -18,6 +18,9 @@
 class CShapeFile;
 class IGraph2D;
 
+// A fraction of the attribute table as "%.15g" writes it.
+std::string FractionText(double value);
+
 class CAttributesTableValues {
  public:
   static constexpr std::array<std::uint32_t, 14> kSeriesPalette = {

@@ -32,7 +32,7 @@ void CShapeObject::AssignFrom(const CShapeObject& other) {
 }
 
 void CShapeObject::ResetDisplaySettings() {
-  const CShapeObject fresh;
+  static const CShapeObject fresh;
   shown = fresh.shown;
   pointColour = fresh.pointColour;
   lineColour = fresh.lineColour;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <vector>
 
 #include "formats/ShapeFile.h"
 #include "io/Paths.h"
@@ -56,27 +57,26 @@ int CShapeLayerLoader::LoadShapeFileLayer(const std::string& path, int append) {
       return 0;
     }
   const MapTransform transform = MapTransform::Of(g_pGlobalSettings);
+  std::vector<CShapeObject>& shapes = m_layers.m_pShapes;
+  shapes.resize(std::min<std::size_t>(shapes.size(), std::max(m_layers.m_nShapeCount, 0)));
+  const std::size_t earlier = append ? shapes.size() : 0;
+  std::vector<CShapeObject> replacing;
   CShapeFile file;
-  if (!file.Open(base, transform)) {
+  if (!file.Open(base, transform, append ? shapes : replacing)) {
     ReportShapeError("ERROR: Failed to load Shape File!");
     return 0;
   }
-
-  std::vector<CShapeObject>& shapes = m_layers.m_pShapes;
-  std::vector<CShapeObject>& added = file.Shapes();
-  shapes.resize(std::min<std::size_t>(shapes.size(), std::max(m_layers.m_nShapeCount, 0)));
   if (append) {
     // The earlier layers join the new one in its frame, so that all of them move together
     // when the transform changes again.
-    if (!SameTransform(Frame(), transform)) ReTransformShapes(transform);
-    for (CShapeObject& shape : shapes) shape.ResetDisplaySettings();
-    for (CShapeObject& shape : added) shape.layerNumber = m_layers.m_nShapeLayers;
+    if (!SameTransform(Frame(), transform)) ReTransform(0, earlier, transform);
+    for (std::size_t i = 0; i < earlier; ++i) shapes[i].ResetDisplaySettings();
+    for (std::size_t i = earlier; i < shapes.size(); ++i)
+      shapes[i].layerNumber = m_layers.m_nShapeLayers;
     m_layers.m_nShapeLayers += 1;
-    shapes.reserve(shapes.size() + added.size());
-    std::move(added.begin(), added.end(), std::back_inserter(shapes));
   } else {
-    for (CShapeObject& shape : added) shape.layerNumber = 0;
-    shapes = std::move(added);
+    for (CShapeObject& shape : replacing) shape.layerNumber = 0;
+    shapes = std::move(replacing);
     m_layers.m_nShapeLayers = 1;
   }
   m_layers.m_nShapeCount = static_cast<int>(shapes.size());
@@ -124,14 +124,20 @@ void CShapeLayerLoader::ReTransformShapes() {
 }
 
 void CShapeLayerLoader::ReTransformShapes(const MapTransform& target) {
+  ReTransform(0, m_layers.m_pShapes.size(), target);
+  SetFrame(target);
+}
+
+void CShapeLayerLoader::ReTransform(std::size_t first, std::size_t last,
+                                    const MapTransform& target) {
   const MapTransform from = Frame();
-  for (CShapeObject& shape : m_layers.m_pShapes) {
+  for (std::size_t i = first; i < last; ++i) {
+    CShapeObject& shape = m_layers.m_pShapes[i];
     Reexpress(shape.bounds[0], shape.bounds[1], from, target);
     Reexpress(shape.bounds[4], shape.bounds[5], from, target);
     const int vertices = shape.UsableVertexCount();
     for (int j = 0; j < vertices; ++j) Reexpress(shape.x[j], shape.y[j], from, target);
   }
-  SetFrame(target);
 }
 
 MapTransform CShapeLayerLoader::Frame() const {

@@ -3,6 +3,7 @@
 // (replacing them or appended as the next layer), colouring every layer along the ramp, and
 // expressing the shapes again when the map transform changes.
 
+#include <cstddef>
 #include <string>
 
 #include "model/MapTransform.h"
@@ -33,6 +34,8 @@ class CShapeLayerLoader {
   MapTransform Frame() const;
   void SetFrame(const MapTransform& frame);
   void ColourLayers();
+  // Shapes [first, last) from the layers' frame into `target` (the frame itself stays).
+  void ReTransform(std::size_t first, std::size_t last, const MapTransform& target);
 
   CShapeLayers& m_layers;
 };

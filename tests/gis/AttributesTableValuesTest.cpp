@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "RecordingGraph.h"
@@ -58,16 +59,31 @@ TEST_F(AttributesTableValuesTest, TheGridShowsEveryRecordWithItsNumbersUncut) {
 TEST_F(AttributesTableValuesTest, WholeNumbersAndFractionsKeepTheirDigits) {
   ShapeRecordFixture point{{}, {0}, {0}, {0}, {0}};
   ASSERT_TRUE(WriteShapeRecords(folder.File("big"), SHPT_POINT, {point}));
-  ASSERT_TRUE(WriteDbfTable(
-      folder.File("big"), "LDID/87",
-      {{"POP", FTInteger, 12, 0}, {"EAST", FTDouble, 12, 2}, {"EMPTY", FTInteger, 5, 0}},
-      {{"5000000001", "5300123.45", ""}}));
+  ASSERT_TRUE(WriteDbfTable(folder.File("big"), "LDID/87",
+                            {{"POP", FTInteger, 12, 0},
+                             {"EAST", FTDouble, 12, 2},
+                             {"EMPTY", FTInteger, 5, 0},
+                             {"LONG", FTDouble, 24, 19}},
+                            {{"5000000001", "5300123.45", "", "0.1234567890123456789"}}));
   CShapeFile big;
   ASSERT_EQ(big.Open(folder.File("big")), 1);
   CAttributesTableValues table(&big, 0, "big", nullptr);
   EXPECT_EQ(table.Cells().Text(1, 1), "5000000001");
   EXPECT_EQ(table.Cells().Text(1, 2), "5300123.45");
-  EXPECT_EQ(table.ExportText(), "POP\tEAST\tEMPTY\t\n5000000001\t5300123.45\t\t\n");
+  EXPECT_EQ(table.Cells().Text(1, 4), "0.123456789012346");  // 15 significant digits
+  EXPECT_EQ(table.ExportText(),
+            "POP\tEAST\tEMPTY\tLONG\t\n5000000001\t5300123.45\t\t0.123456789012346\t\n");
+}
+
+TEST(AttributesTableText, FractionsAreWrittenAsWithFifteenSignificantDigits) {
+  const double values[] = {1545.25,    0.0001,  0.00001, 1e6,        1e15,
+                           1e14 + 0.5, -2.5e-7, 123.0,   5300123.45, 0.1 + 0.2,
+                           1.0 / 3.0,  -0.0,    6.02e23, 100.125,    99999999999999.9};
+  for (double value : values) {
+    char expected[48];
+    std::snprintf(expected, sizeof expected, "%.15g", value);
+    EXPECT_EQ(FractionText(value), expected) << expected;
+  }
 }
 
 TEST_F(AttributesTableValuesTest, AfterASortTheClickedRowSelectsTheRecordItShows) {
