@@ -2,7 +2,9 @@
 // refusing a point-size scale out of range, and the attribute table with its grid, its sort,
 // its selected record and its plot.
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -142,6 +144,19 @@ class DLGShapeDialogsTest : public QObject {
     QCOMPARE(settings->selectedShape, 2);
     Control<QPushButton>(dialog, 1356)->click();
     QCOMPARE(highlights, 1);
+
+    // Copy and Paste work on the grid's cells; an edit stays in the grid.
+    grid->selectionModel()->select(
+        QItemSelection(grid->model()->index(1, 1), grid->model()->index(1, 2)),
+        QItemSelectionModel::ClearAndSelect);
+    dialog.OnCopy();
+    QCOMPARE(QApplication::clipboard()->text(), QString("Zürich Süd\t1001"));
+    grid->selectionModel()->select(grid->model()->index(0, 1),
+                                   QItemSelectionModel::ClearAndSelect);
+    QApplication::clipboard()->setText("Liestal");
+    dialog.OnPaste();
+    QCOMPARE(Cell(*grid, 0, 1), QString("Liestal"));
+    QCOMPARE(QString::fromStdString(file.ReadText(1, 0)), QString("Basel Nord"));
 
     auto* x = Control<QComboBox>(dialog, 1361);
     auto* y = Control<QComboBox>(dialog, 1362);
