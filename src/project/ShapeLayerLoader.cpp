@@ -57,28 +57,20 @@ int CShapeLayerLoader::LoadShapeFileLayer(const std::string& path, int append) {
       return 0;
     }
   const MapTransform transform = MapTransform::Of(g_pGlobalSettings);
+  // An appended layer is read straight onto the end of the project's shapes (which an open
+  // that fails leaves as they were), a replacing one beside them.
   std::vector<CShapeObject>& shapes = m_layers.m_pShapes;
-  shapes.resize(std::min<std::size_t>(shapes.size(), std::max(m_layers.m_nShapeCount, 0)));
-  const std::size_t earlier = append ? shapes.size() : 0;
+  const std::size_t earlier = shapes.size();
   std::vector<CShapeObject> replacing;
   CShapeFile file;
   if (!file.Open(base, transform, append ? shapes : replacing)) {
     ReportShapeError("ERROR: Failed to load Shape File!");
     return 0;
   }
-  if (append) {
-    // The earlier layers join the new one in its frame, so that all of them move together
-    // when the transform changes again.
-    if (!SameTransform(Frame(), transform)) ReTransform(0, earlier, transform);
-    for (std::size_t i = 0; i < earlier; ++i) shapes[i].ResetDisplaySettings();
-    for (std::size_t i = earlier; i < shapes.size(); ++i)
-      shapes[i].layerNumber = m_layers.m_nShapeLayers;
-    m_layers.m_nShapeLayers += 1;
-  } else {
-    for (CShapeObject& shape : replacing) shape.layerNumber = 0;
-    shapes = std::move(replacing);
-    m_layers.m_nShapeLayers = 1;
-  }
+  if (append)
+    JoinEarlierLayers(earlier, transform);
+  else
+    ReplaceLayers(std::move(replacing));
   m_layers.m_nShapeCount = static_cast<int>(shapes.size());
   ColourLayers();
 
@@ -90,6 +82,24 @@ int CShapeLayerLoader::LoadShapeFileLayer(const std::string& path, int append) {
   SetFrame(transform);
   file.CloseHandles();
   return 1;
+}
+
+// The new layer's shapes follow `earlier` shapes, which join its frame, so that all of them
+// move together when the transform changes again, and keep only their geometry, layer and
+// highlight.
+void CShapeLayerLoader::JoinEarlierLayers(std::size_t earlier, const MapTransform& transform) {
+  std::vector<CShapeObject>& shapes = m_layers.m_pShapes;
+  if (!SameTransform(Frame(), transform)) ReTransform(0, earlier, transform);
+  for (std::size_t i = 0; i < earlier; ++i) shapes[i].ResetDisplaySettings();
+  for (std::size_t i = earlier; i < shapes.size(); ++i)
+    shapes[i].layerNumber = m_layers.m_nShapeLayers;
+  m_layers.m_nShapeLayers += 1;
+}
+
+void CShapeLayerLoader::ReplaceLayers(std::vector<CShapeObject> shapes) {
+  for (CShapeObject& shape : shapes) shape.layerNumber = 0;
+  m_layers.m_pShapes = std::move(shapes);
+  m_layers.m_nShapeLayers = 1;
 }
 
 void CShapeLayerLoader::ColourLayers() {

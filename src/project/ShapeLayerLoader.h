@@ -5,11 +5,12 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "model/MapTransform.h"
+#include "model/ShapeObject.h"
 
 class CShapeLayers;
-class CShapeObject;
 
 class CShapeLayerLoader {
  public:
@@ -33,6 +34,8 @@ class CShapeLayerLoader {
   // The layers' own frame, the transform their shapes are expressed in.
   MapTransform Frame() const;
   void SetFrame(const MapTransform& frame);
+  void JoinEarlierLayers(std::size_t earlier, const MapTransform& transform);
+  void ReplaceLayers(std::vector<CShapeObject> shapes);
   void ColourLayers();
   // Shapes [first, last) from the layers' frame into `target` (the frame itself stays).
   void ReTransform(std::size_t first, std::size_t last, const MapTransform& target);

@@ -151,8 +151,7 @@ class DLGShapeDialogsTest : public QObject {
         QItemSelectionModel::ClearAndSelect);
     dialog.OnCopy();
     QCOMPARE(QApplication::clipboard()->text(), QString("Zürich Süd\t1001"));
-    grid->selectionModel()->select(grid->model()->index(0, 1),
-                                   QItemSelectionModel::ClearAndSelect);
+    grid->selectionModel()->select(grid->model()->index(0, 1), QItemSelectionModel::ClearAndSelect);
     QApplication::clipboard()->setText("Liestal");
     dialog.OnPaste();
     QCOMPARE(Cell(*grid, 0, 1), QString("Liestal"));
