@@ -33,6 +33,11 @@ class IGraph2D {
   virtual void InvokeMethod59(int value) = 0;
   virtual void InvokeMethod60(int value) = 0;
   virtual void InvokeMethod61(int value) = 0;
+  // [3] the x range, [4] and [14] the left y range (the shapefile table's plot sets both); a
+  // graph without axes of its own ignores them.
+  virtual void InvokeMethod3(double /*xMin*/, double /*xMax*/) {}
+  virtual void InvokeMethod4(double /*yMin*/, double /*yMax*/) {}
+  virtual void InvokeMethod14(double /*min*/, double /*max*/) {}
   // [40] draws the graph now.
   virtual void RefreshGraph() = 0;
 };

@@ -65,9 +65,9 @@ class CGraphModel : public IGraph2D {
   // [2] the x range and the left y range.
   void InvokeMethod2(double xMin, double xMax, double yMin, double yMax);
   // [3] the x range.
-  void InvokeMethod3(double xMin, double xMax);
+  void InvokeMethod3(double xMin, double xMax) override;
   // [4] the left y range.
-  void InvokeMethod4(double yMin, double yMax);
+  void InvokeMethod4(double yMin, double yMax) override;
   // [6], [7], [8] the titles of the x axis, the left y axis and the graph.
   void SetXAxisTitle(const std::string& title) override;
   void SetYAxisTitle(const std::string& title) override;
@@ -77,7 +77,7 @@ class CGraphModel : public IGraph2D {
   void AddSeries(const std::string& name, int series, int count, const double* x,
                  const double* y) override;
   // [14] the right y range; [15] the right y title ("" clears it).
-  void InvokeMethod14(double min, double max);
+  void InvokeMethod14(double min, double max) override;
   void InvokeMethod15(const std::string& title) override;
   // [16] the marker colour and [20] the line colour of a series; the callers give both the
   // same colour.

@@ -31,6 +31,18 @@ void CShapeObject::AssignFrom(const CShapeObject& other) {
   bounds = other.bounds;
 }
 
+void CShapeObject::ResetDisplaySettings() {
+  static const CShapeObject fresh;
+  shown = fresh.shown;
+  pointColour = fresh.pointColour;
+  lineColour = fresh.lineColour;
+  fillColour = fresh.fillColour;
+  size = fresh.size;
+  filled = fresh.filled;
+  markerIndex = fresh.markerIndex;
+  pointSizeScale = fresh.pointSizeScale;
+}
+
 int CShapeObject::UsableVertexCount() const {
   const std::size_t held = std::min({x.size(), y.size(), z.size(), m.size()});
   return std::clamp(vertexCount, 0, static_cast<int>(held));

@@ -17,6 +17,11 @@ class CShapeObject {
 
   CShapeObject() = default;
   virtual ~CShapeObject() = default;
+  // Layers of hundreds of thousands of shapes move between arrays without copying a vertex.
+  CShapeObject(const CShapeObject&) = default;
+  CShapeObject(CShapeObject&&) noexcept = default;
+  CShapeObject& operator=(const CShapeObject&) = default;
+  CShapeObject& operator=(CShapeObject&&) noexcept = default;
 
   // n > 0: n parts with new start and type arrays (all 0); otherwise nothing changes.
   void SetPartCount(int n);
@@ -25,6 +30,9 @@ class CShapeObject {
   // Geometry, type, id, layer and highlight only: the target keeps its own colours, size, fill,
   // marker, point-size scale and shown flag.
   void AssignFrom(const CShapeObject& other);
+  // What AssignFrom into a fresh shape leaves, without copying the geometry: the colours, size,
+  // fill, marker, point-size scale and shown flag go back to the constructor's values.
+  void ResetDisplaySettings();
 
   // The vertices every array really holds, at most the vertex count.
   int UsableVertexCount() const;

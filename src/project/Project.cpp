@@ -17,6 +17,7 @@
 #include "project/NodeStringPicker.h"
 #include "project/ProjectFileSupport.h"
 #include "project/ProjectTreeBuilder.h"
+#include "project/ShapeLayerLoader.h"
 #include "project/SolverBoundaryWriter.h"
 #include "project/StructureFiles.h"
 #include "project/StructurePicker.h"
@@ -41,6 +42,12 @@ void CProject::ValueToRampColor(const double& value, const double& min, const do
                                 float& red, float& green, float& blue) {
   ::ValueToRampColor(value, min, max, kBlueToRedColorMap, 0, red, green, blue);
 }
+
+int CProject::LoadShapeFileLayer(const std::string& path, const int& append) {
+  return CShapeLayerLoader(m_shapes).LoadShapeFileLayer(path, append);
+}
+
+void CProject::ReTransformShapes() { CShapeLayerLoader(m_shapes).ReTransformShapes(); }
 
 // --- Case list -----------------------------------------------------------------------------
 

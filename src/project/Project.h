@@ -72,6 +72,7 @@ class CProject : public CNamedItem {
   CHistoryStreams& Histories() { return m_histories; }
   CProjectTrees& Trees() { return m_trees; }
   CShapeLayers& Shapes() { return m_shapes; }
+  const CShapeLayers& Shapes() const { return m_shapes; }
 
   static void SplitPath(const std::string& path, std::string& output, const int& mode);
   static int FileExists(const std::string& path);
@@ -151,6 +152,13 @@ class CProject : public CNamedItem {
 
  public:
   // --- end of mesh files
+
+  // --- Shapefile layers (the work is CShapeLayerLoader's)
+  // The ".shp" at `path` as the only layer (append 0) or as the next one (append 1); 1 when
+  // loaded, 0 after its message with the loaded layers unchanged.
+  int LoadShapeFileLayer(const std::string& path, const int& append);
+  // The shapes expressed again in the settings' current map transform.
+  void ReTransformShapes();
 
   // --- Node strings and the solver boundary files (the work is CNodeStringPicker's,
   // CNodeStringFiles' and CSolverBoundaryWriter's)

@@ -11,7 +11,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kShapeFileParts[] = {".shp", ".shx", ".dbf", ".prj"};
+// The ".cpg" carries the attribute table's code page.
+const char* const kShapeFileParts[] = {".shp", ".shx", ".dbf", ".prj", ".cpg"};
 
 std::string WithoutBlanks(std::string name) {
   ReplaceBlanksWithUnderscores(name, name);

@@ -16,6 +16,7 @@
 #include "formats/SolverBoundaryFiles.h"
 #include "model/ParameterGroups.h"
 #include "project/CaseFolders.h"
+#include "project/SampleMapLayers.h"
 
 namespace {
 
@@ -282,6 +283,26 @@ bool WriteRunResults(const std::string& path, const ReachShape& shape,
 }
 
 // The sample's files at one mesh size, with the run's results when asked.
+// The banks are the mesh's outer rows; the island's ring runs clockwise round its border nodes.
+bool WriteMapLayers(const std::string& folder, const ReachShape& shape,
+                    const GeometryFileContent& geometry) {
+  const auto at = [&](int i, int j) {
+    const GeometryNode& node = geometry.nodes[static_cast<std::size_t>(j) * shape.ni + i];
+    return std::make_pair(node.x, node.y);
+  };
+  MapPolyline right, left, ring;
+  for (int i = 0; i < shape.ni; ++i) {
+    right.push_back(at(i, 0));
+    left.push_back(at(i, shape.nj - 1));
+  }
+  for (int j = shape.islandJ1; j < shape.islandJ2; ++j) ring.push_back(at(shape.islandI1, j));
+  for (int i = shape.islandI1; i < shape.islandI2; ++i) ring.push_back(at(i, shape.islandJ2));
+  for (int j = shape.islandJ2; j > shape.islandJ1; --j) ring.push_back(at(shape.islandI2, j));
+  for (int i = shape.islandI2; i > shape.islandI1; --i) ring.push_back(at(i, shape.islandJ1));
+  ring.push_back(ring.front());
+  return WriteSampleMapLayers(folder + "/layers", right, left, ring);
+}
+
 bool WriteReach(const std::string& folder, const ReachShape& shape, bool withResults) {
   const CCaseFolders folders(folder + "/" + kMeanderSampleName);
   const std::string caseFolder = folders.CaseFolder(1);
@@ -294,6 +315,7 @@ bool WriteReach(const std::string& folder, const ReachShape& shape, bool withRes
   const GeometryFileContent geometry = Geometry(shape, line);
   bool written = WriteGeometryFile(folders.GetBasePath() + ".geo", geometry).Ok();
   written &= WriteGeometryFile(caseFile(".geo"), geometry).Ok();
+  written &= WriteMapLayers(folder, shape, geometry);
 
   // The strings name their series files without a folder: opening the case finds them beside
   // the node-string file, wherever the sample was copied to.

@@ -33,8 +33,9 @@ class CPieceWriter {
   std::vector<ShapePiece>& m_pieces;
 };
 
-// Fills one polygon part through the GL utility library's tessellator (odd winding), which
-// cuts concave and self-crossing outlines into triangles without a drawing context.
+// Fills one polygon through the GL utility library's tessellator (odd winding), which cuts
+// concave and self-crossing outlines into triangles without a drawing context. All rings of a
+// shape go in as contours of one polygon, so a hole inside an outer ring stays open.
 class CPartTessellator {
  public:
   CPartTessellator() : m_tessellator(gluNewTess()) {
@@ -53,21 +54,26 @@ class CPartTessellator {
   CPartTessellator(const CPartTessellator&) = delete;
   CPartTessellator& operator=(const CPartTessellator&) = delete;
 
-  // The ring's vertices are in store[0, count).
-  void Fill(const std::vector<CVector3D>& store, int count, Rgba colour, CGeometryBatch& out) {
+  // The rings' vertices are in the store one after the other; contour k holds `counts[k]`.
+  void Fill(const std::vector<CVector3D>& store, const std::vector<int>& counts, Rgba colour,
+            CGeometryBatch& out) {
     if (!m_tessellator) return;
     m_colour = colour;
     m_triangles.clear();
     m_combined.clear();
     m_failed = false;
     gluTessBeginPolygon(m_tessellator, this);
-    gluTessBeginContour(m_tessellator);
-    for (int i = 0; i < count; ++i) {
-      // The tessellator copies the coordinates; the data pointer comes back in the callback.
-      GLdouble coords[3] = {store[i].x, store[i].y, store[i].z};
-      gluTessVertex(m_tessellator, coords, const_cast<CVector3D*>(&store[i]));
+    int next = 0;
+    for (const int count : counts) {
+      gluTessBeginContour(m_tessellator);
+      for (int i = next; i < next + count; ++i) {
+        // The tessellator copies the coordinates; the data pointer comes back in the callback.
+        GLdouble coords[3] = {store[i].x, store[i].y, store[i].z};
+        gluTessVertex(m_tessellator, coords, const_cast<CVector3D*>(&store[i]));
+      }
+      gluTessEndContour(m_tessellator);
+      next += count;
     }
-    gluTessEndContour(m_tessellator);
     gluTessEndPolygon(m_tessellator);
     if (m_failed) return;
     const std::size_t whole = m_triangles.size() / 3 * 3;
@@ -110,8 +116,9 @@ class CShapeBuilder {
   void Polygon(const CShapeObject& shape) {
     const float width = LineWidth(shape.size);
     const bool measures = shape.HasMeasures();
-    for (const CShapeObject::Part& part : shape.Parts()) {
-      if (shape.filled) Fill(shape, part);
+    const std::vector<CShapeObject::Part> parts = shape.Parts();
+    if (shape.filled) Fill(shape, parts);
+    for (const CShapeObject::Part& part : parts) {
       CGeometryBatch& lines = m_out.Lines(width);
       for (int k = 0; k < part.count; ++k) {
         const int i = part.first + k, j = part.first + (k + 1) % part.count;
@@ -177,21 +184,32 @@ class CShapeBuilder {
   }
 
  private:
-  void Fill(const CShapeObject& shape, const CShapeObject::Part& part) {
+  // A shape of one small ring is drawn as it stands; every other goes to the tessellator
+  // with all its rings at once.
+  void Fill(const CShapeObject& shape, const std::vector<CShapeObject::Part>& parts) {
+    if (parts.empty()) return;
     const Rgba colour = PackedToRgba(shape.fillColour, kShapeFillAlpha);
     CGeometryBatch& triangles = m_out.Triangles();
-    if (part.count < 5) {
+    if (parts.size() == 1 && parts[0].count < 5) {
       Vertex3 corners[4];
-      for (int k = 0; k < part.count; ++k) corners[k] = At(shape, part.first + k);
-      triangles.AddPolygon(corners, part.count, colour);
+      for (int k = 0; k < parts[0].count; ++k) corners[k] = At(shape, parts[0].first + k);
+      triangles.AddPolygon(corners, parts[0].count, colour);
       return;
     }
-    if (static_cast<int>(m_store.size()) < part.count) m_store.resize(part.count);
-    for (int k = 0; k < part.count; ++k) {
-      const Vertex3 p = At(shape, part.first + k);
-      m_store[k] = CVector3D(p.x, p.y, p.z);
+    std::vector<int> counts;
+    int total = 0;
+    for (const CShapeObject::Part& part : parts) {
+      counts.push_back(part.count);
+      total += part.count;
     }
-    m_tessellator.Fill(m_store, part.count, colour, triangles);
+    if (static_cast<int>(m_store.size()) < total) m_store.resize(total);
+    int next = 0;
+    for (const CShapeObject::Part& part : parts)
+      for (int k = 0; k < part.count; ++k) {
+        const Vertex3 p = At(shape, part.first + k);
+        m_store[next++] = CVector3D(p.x, p.y, p.z);
+      }
+    m_tessellator.Fill(m_store, counts, colour, triangles);
   }
 
   Vertex3 At(const CShapeObject& shape, int i) const {

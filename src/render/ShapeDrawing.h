@@ -35,7 +35,7 @@ struct ShapePiece {
 };
 
 // The pieces in drawing order. `store` is the tessellator's vertex store; it grows to the
-// largest part handed to the tessellator.
+// largest shape handed to the tessellator (all its rings together).
 std::vector<ShapePiece> BuildShapeGeometry(const CShapeObject* shapes, int count,
                                            const ShapeDrawFrame& frame,
                                            std::vector<CVector3D>& store);

@@ -82,12 +82,14 @@ TEST_F(ProjectFileGather, ThreeShapefilesAreCopiedPartByPartInListOrder) {
     shown.shapeFiles.push_back(base);
   }
   Write(Maps("roads.prj"), "roads.prj");
+  Write(Maps("roads.cpg"), "UTF-8");  // the attribute table's code page goes along
   const CShownFiles gathered = Gather(shown);
   EXPECT_EQ(gathered.shapeFiles, (std::vector<std::string>{Project("river_banks"), Project("roads"),
                                                            Project("gauges")}));
   EXPECT_EQ(CTempFolder::Read(Project("river_banks.dbf")), "river banks.dbf");
   EXPECT_EQ(CTempFolder::Read(Project("gauges.shx")), "gauges.shx");
   EXPECT_EQ(CTempFolder::Read(Project("roads.prj")), "roads.prj");
+  EXPECT_EQ(CTempFolder::Read(Project("roads.cpg")), "UTF-8");
   EXPECT_FALSE(fs::exists(Project("gauges.prj"))) << "a part that is missing stays missing";
 }
 

@@ -115,6 +115,43 @@ TEST_F(ShapeGeometryTest, FourVerticesAreFannedAndFiveGoThroughTheTessellator) {
   EXPECT_GE(store.size(), 5u);
 }
 
+TEST_F(ShapeGeometryTest, AllRingsOfAPolygonAreFilledTogetherSoHolesStayOpen) {
+  // Outer ring clockwise, hole counter-clockwise, an island beside them: one shape of three
+  // parts, as a GIS converter writes it.
+  CShapeObject county = Shape(5, {{100, 200},
+                                  {100, 210},
+                                  {110, 210},
+                                  {110, 200},
+                                  {100, 200},
+                                  {103, 203},
+                                  {107, 203},
+                                  {107, 207},
+                                  {103, 207},
+                                  {103, 203},
+                                  {120, 200},
+                                  {120, 204},
+                                  {124, 204},
+                                  {124, 200},
+                                  {120, 200}});
+  county.SetPartCount(3);
+  county.partStarts = {0, 5, 10};
+  const std::vector<ShapePiece> pieces = Build({county});
+  ASSERT_FALSE(pieces.empty());
+  // 100 of the outer ring less the hole's 16, and the island's 16.
+  EXPECT_NEAR(TriangleArea(pieces[0].batch), 100.0 - 16.0 + 16.0, 1e-4);
+  EXPECT_GE(store.size(), 15u);
+  // No triangle covers the hole's centre (5, 5 from the origin).
+  const CGeometryBatch& fill = pieces[0].batch;
+  for (std::size_t i = 0; i + 2 < fill.VertexCount(); i += 3) {
+    const Vertex3 a = VertexOf(fill, i), b = VertexOf(fill, i + 1), c = VertexOf(fill, i + 2);
+    const auto side = [](const Vertex3& p, const Vertex3& q) {
+      return (q.x - p.x) * (5.0 - p.y) - (q.y - p.y) * (5.0 - p.x);
+    };
+    const double s1 = side(a, b), s2 = side(b, c), s3 = side(c, a);
+    EXPECT_FALSE((s1 > 0 && s2 > 0 && s3 > 0) || (s1 < 0 && s2 < 0 && s3 < 0)) << i;
+  }
+}
+
 TEST_F(ShapeGeometryTest, MeasuresColourTheOutlineAndLinesByTheirLayer) {
   CShapeObject polygon = Shape(25, {{100, 200}, {110, 200}, {110, 210}});
   polygon.filled = 0;

@@ -3,6 +3,7 @@
 // its arguments, and the points of each series handed over.
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ class CRecordingGraph : public IGraph2D {
   void InvokeMethod59(int value) override { Call("InvokeMethod59", value); }
   void InvokeMethod60(int value) override { Call("InvokeMethod60", value); }
   void InvokeMethod61(int value) override { Call("InvokeMethod61", value); }
+  void InvokeMethod3(double min, double max) override { Range("InvokeMethod3", min, max); }
+  void InvokeMethod4(double min, double max) override { Range("InvokeMethod4", min, max); }
+  void InvokeMethod14(double min, double max) override { Range("InvokeMethod14", min, max); }
   void RefreshGraph() override { calls.push_back("RefreshGraph"); }
 
   const std::vector<SSeries>& Series() const { return m_series; }
@@ -56,6 +60,11 @@ class CRecordingGraph : public IGraph2D {
     calls.push_back(name + "(" + arguments + ")");
   }
   void Call(const std::string& name, int value) { Call(name, std::to_string(value)); }
+  void Range(const std::string& name, double min, double max) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g, %g", min, max);
+    Call(name, text);
+  }
 
   std::vector<SSeries> m_series;
 };

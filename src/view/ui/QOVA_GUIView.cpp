@@ -43,6 +43,7 @@
 #include "view/ui/PictureBuffer.h"
 #include "view/ui/ProbeWindow.h"
 #include "view/ui/RunWindow.h"
+#include "view/ui/ShapeWindow.h"
 #include "view/ui/VisualizationWindow.h"
 
 namespace {
@@ -138,7 +139,7 @@ class CQOVA_GUIView::CMouseWindow : public IMouseHost {
   CQOVA_GUIView& m_view;
 };
 
-// Tools not built yet (the wizard, the history player, the map layers' loaders) are left
+// Tools not built yet (the wizard, the history player, the image and terrain loaders) are left
 // alone: their paths stay in the view state and go back into the project file.
 class CQOVA_GUIView::CProjectWindow : public IProjectHost {
  public:
@@ -166,7 +167,9 @@ class CQOVA_GUIView::CProjectWindow : public IProjectHost {
   void OnFileImportDem() override {}
   void LoadBackgroundImage(const std::string&) override {}
   void OnFileImportBitmapImage() override {}
-  int LoadShapeFileLayer(const std::string&, int, int) override { return 0; }
+  int LoadShapeFileLayer(const std::string& path, int append, int fromProject) override {
+    return m_view.LoadShapeFileLayer(path, append, fromProject);
+  }
 
   void SetDocumentTitle(const std::string& title) override {
     if (m_view.m_setDocumentTitle) m_view.m_setDocumentTitle(title);
@@ -290,6 +293,8 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_visualization(m_context, m_state, *m_visualizationWindow),
       m_parameters(m_context, m_state, *m_parameterSheetWindow),
       m_boundary(m_context, *m_boundaryDialogsWindow),
+      m_shapeWindow(std::make_unique<CShapeWindow>(this, [this] { RefreshVariableDisplay(); })),
+      m_shapes(m_context, m_state, *m_shapeWindow),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
   // The main view, as the settings name it; kept as the widget it is.
@@ -317,6 +322,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_runWindow->SetCommands(&m_run);
   m_probe.Register(m_router);
   m_probeWindow->SetCommands(&m_probe);
+  m_shapes.Register(m_router);
   m_parameterSheetWindow->SetAcceptedHandler([this] { m_run.RefreshWizard(); });
   // The arrow and Delete keys reach the view once it has been clicked.
   setFocusPolicy(Qt::StrongFocus);

@@ -32,6 +32,7 @@
 #include "view/ProjectFileWriter.h"
 #include "view/ProjectHost.h"
 #include "view/RunCommands.h"
+#include "view/ShapeCommands.h"
 #include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
 #include "view/ViewData.h"
@@ -48,6 +49,7 @@ class CParameterSheetWindow;
 class CProbeWindow;
 class CRunWindow;
 class CScene;
+class CShapeWindow;
 class CVisualizationWindow;
 class IFrameBars;
 
@@ -161,6 +163,13 @@ class CQOVA_GUIView : public QOpenGLWidget,
   // hand the probe (model coordinates).
   void OnDataProbe() { m_probe.OnDataProbe(); }
   void OnDataExtractFromPolyline() { m_probe.OnDataExtractFromPolyline(); }
+
+  // The shapefile layers: one loaded (the import and the project file's reader), and the
+  // attribute table a shape pick opens.
+  int LoadShapeFileLayer(const std::string& path, int append, int fromList) {
+    return m_shapes.LoadShapeFileLayer(path, append, fromList);
+  }
+  IShapeAttributesHost& ShapeAttributes() { return m_shapes; }
   void ProbeNodeAt(double x, double y) { m_probe.ProbeNodeAt(x, y); }
   bool AddClickedPolylinePoint(const std::string& name, int number, int id, double x, double y,
                                double z) {
@@ -338,6 +347,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CVisualizationCommands m_visualization;
   CParameterCommands m_parameters;
   CBoundaryCommands m_boundary;
+  std::unique_ptr<CShapeWindow> m_shapeWindow;
+  CShapeCommands m_shapes;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
   IFrameBars* m_pMainFrame = nullptr;
 };

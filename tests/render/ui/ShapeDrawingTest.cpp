@@ -15,6 +15,9 @@
 #include "QtTestMain.h"
 #include "SettingsScope.h"
 #include "SettingsWindow.h"
+#include "ShapeFixtures.h"
+#include "TempFolder.h"
+#include "formats/ShapeFile.h"
 #include "model/ColorRamp.h"
 #include "model/MeshNode.h"
 #include "model/ShapeObject.h"
@@ -156,6 +159,44 @@ class ShapeDrawingTest : public QObject {
     // Hidden, it is not drawn at all.
     shapes[0].shown = 0;
     QVERIFY(IsNear(At(Shapes(*scene), 50, 50), kWhite, 0));
+    Release(scene);
+  }
+
+  void aCountysHoleShowsTheBackgroundAndItsRingTheFill() {
+    // The counties as a GIS converter writes them, read back through the shapefile reader.
+    CTempFolder folder;
+    QVERIFY(WriteGisCounties(folder.File("counties")));
+    CShapeFile file;
+    QCOMPARE(file.Open(folder.File("counties")), 1);
+    std::vector<CShapeObject> shapes = file.Shapes();
+    for (CShapeObject& shape : shapes) {
+      shape.fillColour = 0xff0000;  // blue
+      shape.size = 0;
+      shape.lineColour = 0xff0000;
+    }
+    CGlobalSettings& s = **m_settings;
+    s.originX = s.originY = 0;
+    auto scene = std::make_unique<CScene>();
+    scene->SetShapes(shapes.data(), 1);
+    const QImage picture = Shapes(*scene);
+    const QColor fill(77, 77, 255);
+    QVERIFY2(IsNear(At(picture, 5, 5), kWhite, 0), qPrintable(Describe(At(picture, 5, 5), kWhite)));
+    QVERIFY2(IsNear(At(picture, 1.5, 5), fill, 3), qPrintable(Describe(At(picture, 1.5, 5), fill)));
+    QVERIFY(IsNear(At(picture, 8.5, 8.5), fill, 3));
+    QVERIFY(IsNear(At(picture, 22, 2), fill, 3));  // the island
+    QVERIFY(IsNear(At(picture, 15, 5), kWhite, 0));
+
+    // The layer drawn last lies on top: a red square over the blue neighbour, then under it.
+    std::vector<CShapeObject> layers = {shapes[1], shapes[1]};
+    layers[1].x = {10, 10, 20, 20, 10};
+    layers[1].y = {2, 8, 8, 2, 2};
+    layers[1].fillColour = 0x0000ff;
+    layers[1].size = 0;
+    scene->SetShapes(layers.data(), 2);
+    QVERIFY(IsNear(At(Shapes(*scene), 15, 5), QColor(202, 23, 77), 3));
+    std::swap(layers[0], layers[1]);
+    scene->SetShapes(layers.data(), 2);
+    QVERIFY(IsNear(At(Shapes(*scene), 15, 5), QColor(77, 23, 202), 3));
     Release(scene);
   }
 
