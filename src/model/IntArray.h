@@ -1,9 +1,11 @@
 #pragma once
 // A small owned array of ints; a mesh cell is one of four node indices. Up to four values are
-// kept inside the object, so a mesh's cell list costs no allocation per cell.
+// kept inside the object, so a mesh's cell list costs no allocation per cell, and the object is
+// no larger than its count and those four: a longer array keeps the address of its heap values
+// where the four would be.
 
 #include <array>
-#include <memory>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -12,13 +14,30 @@ class CIntArray {
   CIntArray() = default;
   // The four corners of a cell.
   explicit CIntArray(const std::array<int, 4>& values) : count(4), m_inline(values) {}
+  ~CIntArray() { delete[] Heap(); }
+  CIntArray(const CIntArray&) = delete;
+  CIntArray& operator=(const CIntArray&) = delete;
+  CIntArray(CIntArray&& other) noexcept : count(other.count), m_inline(other.m_inline) {
+    other.count = 0;
+  }
+  CIntArray& operator=(CIntArray&& other) noexcept {
+    if (this == &other) return *this;
+    delete[] Heap();
+    count = other.count;
+    m_inline = other.m_inline;
+    other.count = 0;
+    return *this;
+  }
 
   // Drops the old values: n zeros.
   void Resize(int n) {
+    delete[] Heap();
     count = n > 0 ? n : 0;
     m_inline.fill(0);
-    m_heap =
-        count > kInlineCount ? std::make_unique<int[]>(static_cast<std::size_t>(count)) : nullptr;
+    if (count > kInlineCount) {
+      int* heap = new int[static_cast<std::size_t>(count)]();
+      std::memcpy(m_inline.data(), &heap, sizeof heap);
+    }
   }
   // An index outside the array is ignored.
   void SetAt(int i, int value) {
@@ -32,9 +51,18 @@ class CIntArray {
 
  private:
   static constexpr int kInlineCount = 4;
-  int* Data() { return count <= kInlineCount ? m_inline.data() : m_heap.get(); }
-  const int* Data() const { return count <= kInlineCount ? m_inline.data() : m_heap.get(); }
+  static_assert(sizeof(int*) <= kInlineCount * sizeof(int));
+  int* Heap() const {
+    if (count <= kInlineCount) return nullptr;
+    int* heap = nullptr;
+    std::memcpy(&heap, m_inline.data(), sizeof heap);
+    return heap;
+  }
+  int* Data() { return count <= kInlineCount ? m_inline.data() : Heap(); }
+  const int* Data() const { return count <= kInlineCount ? m_inline.data() : Heap(); }
 
   std::array<int, kInlineCount> m_inline{};
-  std::unique_ptr<int[]> m_heap;
 };
+
+// A mesh's cell list holds one per cell.
+static_assert(sizeof(CIntArray) == 5 * sizeof(int));

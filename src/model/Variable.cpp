@@ -13,7 +13,15 @@ void CVariable::SetUp(const std::string& name, int id, int ni, int nj, int nk) {
   m_nk = nk;
   SetName(name);
   const long long count = 1LL * std::max(ni, 0) * std::max(nj, 0) * std::max(nk, 0);
-  m_values.assign(static_cast<std::size_t>(count), 0.0);
+  const auto size = static_cast<std::size_t>(count);
+  if (size <= m_values.capacity()) {
+    // Whoever holds the address of the values keeps it.
+    m_pending.reset();
+    m_values.assign(size, 0.0);
+  } else {
+    Values().swap(m_values);
+    m_pending = PendingValues{size, {}};
+  }
   SetId(id);
   m_count = static_cast<int>(count);
 }
@@ -26,6 +34,7 @@ void CVariable::SetUp(const std::string& name, int id, int ni, int nj, int nk, V
   m_nj = nj;
   m_nk = nk;
   SetName(name);
+  m_pending.reset();
   m_values = std::move(values);
   SetId(id);
   m_count = static_cast<int>(count);
@@ -35,6 +44,7 @@ CVariable::Values CVariable::TakeValues() {
   m_revision.Raise();
   m_ni = m_nj = m_nk = 0;
   m_count = 0;
+  Written();
   return std::move(m_values);
 }
 
@@ -42,14 +52,16 @@ void CVariable::SetUpSeries(const std::string& name, int id, int n) {
   m_revision.Raise();
   m_count = std::max(n, 0);
   SetName(name);
+  m_pending.reset();
   m_values.assign(static_cast<std::size_t>(m_count), 0.0);
   ResetRanges();
   SetId(id);
 }
 
 void CVariable::SetValueWhere(std::span<const std::uint8_t> where, double value) {
-  const std::size_t n = std::min(where.size(), m_values.size());
-  double* values = m_values.data();
+  Values& written = Written();
+  const std::size_t n = std::min(where.size(), written.size());
+  double* values = written.data();
   std::uint8_t any = 0;
   // Written without a branch so that the loop runs on whole vectors of values.
   for (std::size_t index = 0; index < n; ++index) {
@@ -61,10 +73,38 @@ void CVariable::SetValueWhere(std::span<const std::uint8_t> where, double value)
   m_revision.Raise();
 }
 
+void CVariable::SetValueWhere(std::shared_ptr<const std::vector<std::uint8_t>> where,
+                              double value) {
+  if (!where) return;
+  if (!m_pending) return SetValueWhere(std::span<const std::uint8_t>(*where), value);
+  const std::size_t n = std::min(where->size(), m_pending->count);
+  if (std::find_if(where->begin(), where->begin() + static_cast<std::ptrdiff_t>(n),
+                   [](std::uint8_t flag) { return flag != 0; }) ==
+      where->begin() + static_cast<std::ptrdiff_t>(n))
+    return;
+  m_pending->fills.push_back({std::move(where), value});
+  WidenRanges(value, value);
+  m_revision.Raise();
+}
+
+void CVariable::WritePending() const {
+  PendingValues pending = std::move(*m_pending);
+  m_pending.reset();
+  m_values.assign(pending.count, 0.0);
+  double* values = m_values.data();
+  for (const PendingFill& fill : pending.fills) {
+    const std::vector<std::uint8_t>& where = *fill.where;
+    const std::size_t n = std::min(where.size(), pending.count);
+    for (std::size_t index = 0; index < n; ++index)
+      values[index] = where[index] ? fill.value : values[index];
+  }
+}
+
 void CVariable::SetValues(const double* values, int n) {
   if (!values || n < 1) return;
   m_revision.Raise();
   m_count = n;
+  m_pending.reset();
   m_values.assign(values, values + n);
   RecomputeRanges();
 }
@@ -103,7 +143,7 @@ void CVariable::RecomputeRanges() {
   m_revision.Raise();
   m_valueMin = kEmptyMin;
   m_valueMax = kEmptyMax;
-  for (double value : m_values) {
+  for (double value : Written()) {
     m_valueMin = std::min(m_valueMin, value);
     m_valueMax = std::max(m_valueMax, value);
   }
@@ -118,7 +158,8 @@ void CVariable::CopyFrom(const CVariable& other) {
   m_nj = other.m_nj;
   m_nk = other.m_nk;
   m_count = other.m_count;
-  m_values = other.m_values;
+  m_values = other.Written();
+  m_pending.reset();
   RecomputeRanges();
 }
 
@@ -126,13 +167,14 @@ double CVariable::Old(int column, int row, int layer) const {
   const std::size_t index =
       (static_cast<std::size_t>(layer) * m_nj + row) * static_cast<std::size_t>(m_ni) + column;
   // A variable whose values fall short of its dimensions reads zeros past its end.
-  return index < m_values.size() ? m_values[index] : 0.0;
+  const Values& values = Written();
+  return index < values.size() ? values[index] : 0.0;
 }
 
 template <typename NewValue>
 void CVariable::Regrid(int ni, int nj, NewValue value) {
   m_revision.Raise();
-  m_previousValues = m_values;
+  m_previousValues = Written();
   if (m_nk < 1) {
     // A series (or an empty variable) has no node layout: only its dimensions follow the mesh.
     m_ni = ni;

@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,7 +25,9 @@ class CVariable : public CNamedItem {
   CVariable() : CNamedItem(std::string(), -1) {}
   CVariable(const std::string& name, int id) : CNamedItem(name, id) {}
 
-  // Node values: NI x NJ x NK zeros. The ranges are left as they are.
+  // Node values: NI x NJ x NK zeros. The ranges are left as they are. Values that need new
+  // memory are written only when they are first used, so a variable nobody reads (the default
+  // bed of a large mesh) costs none; values that fit the memory held are zeroed in place.
   void SetUp(const std::string& name, int id, int ni, int nj, int nk);
   // The same with node values filled elsewhere, taken whole when there are NI x NJ x NK of
   // them (else zeros): a loader that fills its arrays first gives them over without a copy.
@@ -39,7 +43,7 @@ class CVariable : public CNamedItem {
 
   // Stores one value and widens both ranges by it; an index outside the values is ignored.
   void SetValue(int index, double value) {
-    if (index < 0 || static_cast<std::size_t>(index) >= m_values.size()) return;
+    if (index < 0 || static_cast<std::size_t>(index) >= Written().size()) return;
     m_values[static_cast<std::size_t>(index)] = value;
     WidenRanges(value, value);
     m_revision.Raise();
@@ -47,13 +51,16 @@ class CVariable : public CNamedItem {
   // Stores one value without widening the ranges, for the plot layer's block operations (they
   // widen only the layer's display range); an index outside the values is ignored.
   void WriteValueInPlace(int index, double value) {
-    if (index < 0 || static_cast<std::size_t>(index) >= m_values.size()) return;
+    if (index < 0 || static_cast<std::size_t>(index) >= Written().size()) return;
     m_values[static_cast<std::size_t>(index)] = value;
     m_revision.Raise();
   }
   // Stores value at every index whose flag is set (an index past the values is ignored) and
   // widens both ranges by it when it was stored anywhere.
   void SetValueWhere(std::span<const std::uint8_t> where, double value);
+  // The same, kept with values not yet written until they are (the flags are shared, not
+  // copied); a variable whose values are written stores it at once.
+  void SetValueWhere(std::shared_ptr<const std::vector<std::uint8_t>> where, double value);
   // A copy of the n values with both ranges recomputed over them; nothing for null or n < 1.
   void SetValues(const double* values, int n);
   // The second range.
@@ -89,8 +96,8 @@ class CVariable : public CNamedItem {
   int GetNJ() const { return m_nj; }
   int GetNK() const { return m_nk; }
   int GetCount() const { return m_count; }
-  double GetValue(int index) const { return m_values[index]; }
-  const Values& GetValues() const { return m_values; }
+  double GetValue(int index) const { return Written()[index]; }
+  const Values& GetValues() const { return Written(); }
   const Values& GetPreviousValues() const { return m_previousValues; }
   double GetValueMin() const { return m_valueMin; }
   double GetValueMax() const { return m_valueMax; }
@@ -108,6 +115,30 @@ class CVariable : public CNamedItem {
   std::uint64_t Serial() const { return m_serial.Value(); }
 
  private:
+  // Values set up but not yet written: their count and the flagged values stored since, in
+  // order, over zeros.
+  struct PendingFill {
+    std::shared_ptr<const std::vector<std::uint8_t>> where;
+    double value = 0.0;
+  };
+  struct PendingValues {
+    std::size_t count = 0;
+    std::vector<PendingFill> fills;
+  };
+
+  // The values, written first when they are still pending. A read writes them, so a variable
+  // is read from one thread at a time (as every variable is).
+  const Values& Written() const {
+    if (m_pending) [[unlikely]]
+      WritePending();
+    return m_values;
+  }
+  Values& Written() {
+    if (m_pending) [[unlikely]]
+      WritePending();
+    return m_values;
+  }
+  void WritePending() const;
   // Rebuilds the values on new dimensions; `value(column, row, layer)` gives each new value.
   template <typename NewValue>
   void Regrid(int ni, int nj, NewValue value);
@@ -125,7 +156,8 @@ class CVariable : public CNamedItem {
   int m_count = 0;
   std::string m_sourceName;
   double m_time = 0.0;
-  Values m_values;
+  mutable Values m_values;
+  mutable std::optional<PendingValues> m_pending;
   Values m_previousValues;
   double m_initialMin = kEmptyMin, m_initialMax = kEmptyMax;
   CRevision m_revision;

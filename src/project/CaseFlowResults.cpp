@@ -19,6 +19,8 @@ namespace {
 
 // U, V, E, WS, ZB, TX and TY come from the file as arrays of their own.
 constexpr int kFileColumnCount = 7;
+// Bank_X and Bank_Y are zeros their variables set up themselves.
+constexpr int kBankColumnCount = 2;
 
 // The flow variables by FlowVariable::Id, each under its id; the id is also the variable's slot
 // in the case's variable table (all but the initial bed, which has none).
@@ -95,18 +97,18 @@ int CCaseFlowResults::LoadFlowResults(const std::string& path, const std::string
 
 int CCaseFlowResults::FreshArraysNeeded(const CDataSet& data, std::size_t count) const {
   int replaced = 0;
-  for (const FlowVariableName& entry : kFlowVariables) {
-    const CVariable* old = data.PeekVariable(entry.name);
+  for (int v = 0; v < kCount; ++v) {
+    const CVariable* old = IsBankColumn(v) ? nullptr : data.PeekVariable(kFlowVariables[v].name);
     if (old && old->GetValues().size() == count) ++replaced;
   }
-  return std::max(0, kCount - kFileColumnCount - replaced);
+  return std::max(0, kCount - kFileColumnCount - kBankColumnCount - replaced);
 }
 
 std::vector<CVariable::Values> CCaseFlowResults::TakeReplacedValues(CDataSet& data,
                                                                     std::size_t count) {
   std::vector<CVariable::Values> blocks;
-  for (const FlowVariableName& entry : kFlowVariables) {
-    CVariable* old = data.PeekVariable(entry.name);
+  for (int v = 0; v < kCount; ++v) {
+    CVariable* old = IsBankColumn(v) ? nullptr : data.PeekVariable(kFlowVariables[v].name);
     if (old && old->GetValues().size() == count) blocks.push_back(old->TakeValues());
   }
   return blocks;
@@ -131,13 +133,15 @@ void CCaseFlowResults::Commit(FlowResultsContent& flow, const std::vector<std::u
   frame[kShearY] = std::move(flow.shearY);
   frame[kEddyViscosity] = std::move(flow.eddyViscosity);
   frame[kFlowBedElevation] = std::move(flow.bedElevation);
-  for (CVariable::Values& array : frame) {
-    if (array.size() == count || spare.empty()) continue;
+  for (int v = 0; v < kCount; ++v) {
+    CVariable::Values& array = frame[v];
+    if (array.size() == count || IsBankColumn(v) || spare.empty()) continue;
     array = std::move(spare.back());
     spare.pop_back();
   }
   spare.clear();
-  DerivedFlow derived = DeriveFlowVariables(std::move(frame), wet);
+  // The banks' variables take no values below and set up their zeros themselves.
+  DerivedFlow derived = DeriveFlowVariables(std::move(frame), wet, BankColumns::Left);
   FlowValues& values = derived.values;
   const FlowRanges& ranges = derived.ranges;
   {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -484,8 +485,11 @@ void CCaseMeshFiles::CreateDefaultBed(DefaultBedSizes sizes) {
   m_caseMesh.m_nBedLayers = layers;
   BedFiles().SetUpBedVariables(layers, classes);
   const CMeshBlock& mesh = *m_caseMesh.m_pMesh;
-  std::vector<std::uint8_t> wet(mesh.Nodes().size());
-  for (std::size_t n = 0; n < wet.size(); ++n) wet[n] = mesh.Nodes()[n].code != mesh.deadCode;
+  // The values are written when first read: most meshes without a bed file never show theirs.
+  auto flags = std::make_shared<std::vector<std::uint8_t>>(mesh.Nodes().size());
+  for (std::size_t n = 0; n < flags->size(); ++n)
+    (*flags)[n] = mesh.Nodes()[n].code != mesh.deadCode;
+  const std::shared_ptr<const std::vector<std::uint8_t>> wet = std::move(flags);
   CVariable* erodibility = m_caseMesh.m_pHistoryVariables[3];
   CVariable* deposition = m_caseMesh.m_pHistoryVariables[4];
   CVariable* erosion = m_caseMesh.m_pHistoryVariables[5];

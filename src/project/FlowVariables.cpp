@@ -21,9 +21,15 @@ constexpr std::array<Id, 10> kDerived = {
 
 }  // namespace
 
-DerivedFlow DeriveFlowVariables(FlowValues values, std::span<const std::uint8_t> wet) {
+DerivedFlow DeriveFlowVariables(FlowValues values, std::span<const std::uint8_t> wet,
+                                BankColumns banks) {
   const std::size_t count = wet.size();
+  const bool writeBanks = banks == BankColumns::Written;
   for (Id id : kDerived) {
+    if (IsBankColumn(id) && !writeBanks) {
+      CVariable::Values().swap(values[id]);
+      continue;
+    }
     values[id].clear();
     values[id].reserve(count);
   }
@@ -49,8 +55,10 @@ DerivedFlow DeriveFlowVariables(FlowValues values, std::span<const std::uint8_t>
     values[kShearTotal].push_back(std::sqrt(tx * tx + ty * ty));
     values[kFroudeNumber].push_back(depth > 0.0 ? magnitude / std::sqrt(kGravity * std::abs(depth))
                                                 : 0.0);
-    values[kBankX].push_back(0.0);
-    values[kBankY].push_back(0.0);
+    if (writeBanks) {
+      values[kBankX].push_back(0.0);
+      values[kBankY].push_back(0.0);
+    }
     if (!wet[n]) continue;
     ranges.wetBed.Widen(bed);
     if (depth > 0.0) {

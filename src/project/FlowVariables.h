@@ -63,8 +63,18 @@ struct DerivedFlow {
   FlowRanges ranges;
 };
 
+// Bank_X and Bank_Y hold zeros: written as arrays, or left empty for a loader whose variables
+// set up zeros of their own (and write them only when they are read).
+enum class BankColumns { Written, Left };
+
 // values: the columns of the file, a value per node of `wet` each: the water surface, U, V, the
 // two shear stresses, the eddy viscosity and the flow bed. The others are filled anew, keeping
 // the memory an array brings: the initial bed is the flow bed, Bank_X and Bank_Y are zero.
 // wet: 0 for a dead node, which counts in no range (a results file holds zeros for it).
-DerivedFlow DeriveFlowVariables(FlowValues values, std::span<const std::uint8_t> wet);
+DerivedFlow DeriveFlowVariables(FlowValues values, std::span<const std::uint8_t> wet,
+                                BankColumns banks = BankColumns::Written);
+
+// Bank_X or Bank_Y.
+constexpr bool IsBankColumn(int id) {
+  return id == FlowVariable::kBankX || id == FlowVariable::kBankY;
+}

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numeric>
+#include <utility>
 
 #include "model/ColorRamp.h"
 #include "model/MeshNode.h"
@@ -230,14 +231,15 @@ void CPlotLayer::ComputeVectorMagnitudes() {
 
 void CPlotLayer::ComputeStreamlineSeeds(const std::vector<double>& speeds) {
   m_streamlineSeeds.assign(speeds.size(), 0);
-  std::vector<int> moving;
+  // By rising speed, equal speeds in node order: each speed sorted beside its node, so that the
+  // sort reads no other array.
+  std::vector<std::pair<double, int>> moving;
   for (int node = 0; node < static_cast<int>(speeds.size()); ++node)
-    if (speeds[static_cast<std::size_t>(node)] > kVectorNoise) moving.push_back(node);
-  std::stable_sort(moving.begin(), moving.end(), [&speeds](int a, int b) {
-    return speeds[static_cast<std::size_t>(a)] < speeds[static_cast<std::size_t>(b)];
-  });
+    if (speeds[static_cast<std::size_t>(node)] > kVectorNoise)
+      moving.emplace_back(speeds[static_cast<std::size_t>(node)], node);
+  std::sort(moving.begin(), moving.end());
   for (std::size_t rank = 0; rank < moving.size(); rank += kSpeedSeedStep)
-    m_streamlineSeeds[static_cast<std::size_t>(moving[rank])] = 1;
+    m_streamlineSeeds[static_cast<std::size_t>(moving[rank].second)] = 1;
 
   if (!m_nodes || m_ni < 1 || m_nj < 1) return;
   const auto special = [this](int node) { return m_nodes[node].code == m_specialCode; };

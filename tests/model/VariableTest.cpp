@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -32,6 +34,10 @@ TEST(Variable, EveryChangeRaisesTheRevision) {
       {"SetUpSeries", [](CVariable& v) { v.SetUpSeries("WQTEMP", 1, 4); }},
       {"SetValue", [](CVariable& v) { v.SetValue(2, 9.0); }},
       {"SetValueWhere", [&](CVariable& v) { v.SetValueWhere(where, 9.0); }},
+      {"SetValueWhere, kept",
+       [](CVariable& v) {
+         v.SetValueWhere(std::make_shared<const std::vector<std::uint8_t>>(2, 1), 9.0);
+       }},
       {"SetValues", [&](CVariable& v) { v.SetValues(values, 2); }},
       {"WriteValueInPlace", [](CVariable& v) { v.WriteValueInPlace(2, 9.0); }},
       {"SetRange", [](CVariable& v) { v.SetRange(-1.0, 1.0); }},
@@ -69,6 +75,10 @@ TEST(Variable, ReadingAndEmptyChangesKeepTheRevision) {
       {"WriteValueInPlace past the end", [](CVariable& v) { v.WriteValueInPlace(6, 9.0); }},
       {"WriteValueInPlace before the start", [](CVariable& v) { v.WriteValueInPlace(-1, 9.0); }},
       {"SetValueWhere nowhere", [&](CVariable& v) { v.SetValueWhere(nowhere, 9.0); }},
+      {"SetValueWhere, kept, nowhere",
+       [](CVariable& v) {
+         v.SetValueWhere(std::make_shared<const std::vector<std::uint8_t>>(3, 0), 9.0);
+       }},
       {"SetValues of nothing", [](CVariable& v) { v.SetValues(nullptr, 3); }},
       {"CopyFrom itself", [](CVariable& v) { v.CopyFrom(v); }},
       {"InsertILine at the last column", [](CVariable& v) { v.InsertILine(2, 0.5); }},
@@ -81,6 +91,96 @@ TEST(Variable, ReadingAndEmptyChangesKeepTheRevision) {
     c.call(variable);
     EXPECT_EQ(variable.Revision(), before);
   }
+}
+
+// A variable set up anew is written when it is first used: whatever reads it first, it reads
+// what writing the zeros and the flagged values at once gives, with the same ranges, and the
+// reading changes no revision.
+TEST(Variable, ValuesWrittenOnFirstUseAreThoseWrittenAtOnce) {
+  // 3 x 2 nodes; the second fill is shorter than the values and writes over the first.
+  const std::vector<std::uint8_t> wet = {1, 1, 0, 1, 0, 1}, front = {0, 1, 1};
+  const auto setUp = [&](CVariable& variable, bool kept) {
+    variable.SetUp("Layer 1", 0, 3, 2, 1);
+    if (kept) {
+      variable.SetValueWhere(std::make_shared<const std::vector<std::uint8_t>>(wet), 0.05);
+      variable.SetValueWhere(std::make_shared<const std::vector<std::uint8_t>>(front), -2.0);
+    } else {
+      variable.SetValueWhere(wet, 0.05);
+      variable.SetValueWhere(front, -2.0);
+    }
+  };
+  struct Case {
+    const char* what;
+    std::function<std::vector<double>(CVariable&)> read;
+  };
+  const auto all = [](const CVariable& v) {
+    return std::vector<double>(v.GetValues().begin(), v.GetValues().end());
+  };
+  const Case cases[] = {
+      {"GetValues", all},
+      {"GetValue",
+       [](CVariable& v) {
+         std::vector<double> values;
+         for (int n = 0; n < 6; ++n) values.push_back(v.GetValue(n));
+         return values;
+       }},
+      {"a copy", [&](CVariable& v) { return all(CVariable(v)); }},
+      {"CopyFrom",
+       [&](CVariable& v) {
+         CVariable copy;
+         copy.CopyFrom(v);
+         return all(copy);
+       }},
+      {"TakeValues",
+       [](CVariable& v) {
+         const CVariable::Values taken = v.TakeValues();
+         return std::vector<double>(taken.begin(), taken.end());
+       }},
+      {"SetValue first",
+       [&](CVariable& v) {
+         v.SetValue(4, 7.0);
+         return all(v);
+       }},
+      {"InsertILine first",
+       [&](CVariable& v) {
+         v.InsertILine(0, 0.5);
+         return all(v);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CVariable lazy, eager;
+    setUp(lazy, true);
+    setUp(eager, false);
+    EXPECT_EQ(lazy.GetValueMin(), eager.GetValueMin());
+    EXPECT_EQ(lazy.GetValueMax(), eager.GetValueMax());
+    EXPECT_EQ(lazy.GetRangeMin(), eager.GetRangeMin());
+    EXPECT_EQ(lazy.GetRangeMax(), eager.GetRangeMax());
+    const std::uint64_t revision = lazy.Revision();
+    const std::vector<double> expected = c.read(eager);
+    EXPECT_EQ(c.read(lazy), expected);
+    EXPECT_EQ(lazy.GetValueMin(), eager.GetValueMin());
+    EXPECT_EQ(lazy.GetValueMax(), eager.GetValueMax());
+    if (std::string(c.what) == "GetValues" || std::string(c.what) == "GetValue")
+      EXPECT_EQ(lazy.Revision(), revision);
+  }
+  CVariable eager;
+  setUp(eager, false);
+  EXPECT_EQ(std::vector<double>(eager.GetValues().begin(), eager.GetValues().end()),
+            (std::vector<double>{0.05, -2.0, -2.0, 0.05, 0.0, 0.05}));
+}
+
+// Values set up again on the memory they hold stay where they are: a pointer the view keeps to
+// the shown values still points at them.
+TEST(Variable, SettingUpAgainOnTheMemoryHeldKeepsTheValuesInPlace) {
+  CVariable variable = MakeVariable();
+  const double* held = variable.GetValues().data();
+  variable.SetUp("Bed Elevation", 1, 2, 3, 1);
+  EXPECT_EQ(variable.GetValues().data(), held);
+  EXPECT_EQ(variable.GetValue(5), 0.0);
+  variable.SetUp("Bed Elevation", 1, 3, 3, 1);
+  EXPECT_EQ(variable.GetValues().size(), 9u);
+  EXPECT_EQ(variable.GetValue(8), 0.0);
 }
 
 // A copy is other data: it never carries the revision of the variable it came from, so a

@@ -216,6 +216,26 @@ TEST_F(CaseFlowResults, LoadedFileGivesTheDerivedValuesTheTableAndTheNodesBed) {
   for (int k = 0; k < 6; ++k) EXPECT_DOUBLE_EQ(Mesh()->Nodes()[k].z, z[k]) << k;
 }
 
+// Bank_X and Bank_Y hold a zero at every node, after a first load and after a second one, and
+// have no range.
+TEST_F(CaseFlowResults, BanksHoldZerosAndNoRangeAfterEveryLoad) {
+  for (const char* header : {"100 2.5 3", "200 7.5 9"}) {
+    SCOPED_TRACE(header);
+    ASSERT_EQ(Load(FlowFile(kNodes, header)), 1);
+    for (const char* name : {"Bank_X", "Bank_Y"}) {
+      SCOPED_TRACE(name);
+      const CVariable* bank = Variable(name);
+      ASSERT_NE(bank, nullptr);
+      EXPECT_EQ(std::vector<double>(bank->GetValues().begin(), bank->GetValues().end()),
+                std::vector<double>(6, 0.0));
+      EXPECT_EQ(bank->GetValueMin(), 1e20);
+      EXPECT_EQ(bank->GetValueMax(), -1e20);
+      EXPECT_EQ(bank->GetRangeMin(), 1e20);
+      EXPECT_EQ(bank->GetRangeMax(), -1e20);
+    }
+  }
+}
+
 TEST_F(CaseFlowResults, AllDryFileLeavesTheRangesEmpty) {
   NodeValues dry[5];
   for (int m = 0; m < 5; ++m) dry[m] = {0.5, 0.5, 0.1, 4.0 - m, 4.0, 0.1, 0.1};

@@ -101,3 +101,24 @@ TEST(DeriveFlowVariables, FillsTheArraysItIsGivenInPlace) {
   EXPECT_EQ(derived.values[kWaterDepth].size(), kWet.size());
   EXPECT_DOUBLE_EQ(derived.values[kWaterDepth][0], 2.5);
 }
+
+// A loader whose bank variables set up their own zeros has the banks left empty, and every other
+// variable as a derivation that writes them gives it.
+TEST(DeriveFlowVariables, LeftBanksAreEmptyAndTheRestAsWithWrittenBanks) {
+  const DerivedFlow written = DeriveFlowVariables(Columns(), kWet);
+  FlowValues given = Columns();
+  given[kBankX] = CVariable::Values(kWet.size(), 5.0);  // memory a replaced variable brought
+  const DerivedFlow left = DeriveFlowVariables(std::move(given), kWet, BankColumns::Left);
+  for (int id = 0; id < kCount; ++id) {
+    if (IsBankColumn(id)) {
+      EXPECT_TRUE(left.values[id].empty()) << "variable " << id;
+      EXPECT_EQ(left.values[id].capacity(), 0u) << "variable " << id;
+      continue;
+    }
+    EXPECT_EQ(left.values[id], written.values[id]) << "variable " << id;
+    EXPECT_EQ(left.ranges.underWater[id].min, written.ranges.underWater[id].min) << id;
+    EXPECT_EQ(left.ranges.underWater[id].max, written.ranges.underWater[id].max) << id;
+  }
+  EXPECT_EQ(left.ranges.wetBed.min, written.ranges.wetBed.min);
+  EXPECT_EQ(left.ranges.wetBed.max, written.ranges.wetBed.max);
+}
