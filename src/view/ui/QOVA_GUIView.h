@@ -20,6 +20,7 @@
 #include "view/DispatchTable.h"
 #include "view/DisplayToggles.h"
 #include "view/DisplayTogglesHost.h"
+#include "view/HistoryCommands.h"
 #include "view/ParameterCommands.h"
 #include "view/PlaneBarHost.h"
 #include "view/PlaneCommands.h"
@@ -39,6 +40,7 @@
 #include "view/ZoomCommands.h"
 
 class CBoundaryDialogsWindow;
+class CHistoryWindow;
 class CParameterSheetWindow;
 class CProbeWindow;
 class CRunWindow;
@@ -301,6 +303,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CRunCommands m_run;
   std::unique_ptr<CProbeWindow> m_probeWindow;
   CProbeCommands m_probe;
+  std::unique_ptr<CHistoryWindow> m_historyWindow;
+  CHistoryCommands m_history;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
   IFrameBars* m_pMainFrame = nullptr;
 };
