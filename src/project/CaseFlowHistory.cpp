@@ -4,6 +4,7 @@
 #include <limits>
 #include <new>
 
+#include "formats/LittleEndianBytes.h"
 #include "formats/ModelParameterSet.h"
 #include "io/BinaryReader.h"
 #include "io/ReplacementFile.h"
@@ -62,62 +63,123 @@ std::vector<std::uint32_t> ActiveNodesOf(const CMeshBlock& mesh) {
   return active;
 }
 
+namespace {
+
+// One node's values, in the order of the flow variables.
+struct FlowNodeValues {
+  std::array<double, kCount> value;
+  bool underWater;
+};
+
+// floats: a node's block of the record past its four index integers: U, V, E, WS, ZB, TX, TY, R
+// and, for the bank erosion, BX and BY.
+inline FlowNodeValues NodeValues(const std::uint8_t* floats, bool bank, bool zeroDryNodes) {
+  const auto load = [floats](int k) { return LoadLittleEndianFloat(floats + 4 * k); };
+  double u = load(0), v = load(1), eddy = load(2);
+  const double surface = load(3), bed = load(4);
+  double shearX = load(5), shearY = load(6);
+  const DerivedFlowNode derived = DeriveFlowNode(surface, bed, u, v, shearX, shearY);
+  double dischargeU = derived.dischargeU, dischargeV = derived.dischargeV;
+  double dischargeTotal = derived.dischargeTotal, froude = derived.froude;
+  const bool underWater = derived.depth > 0.0;
+  if (zeroDryNodes && !underWater)
+    u = v = eddy = shearX = shearY = froude = dischargeU = dischargeV = dischargeTotal = 0.0;
+  FlowNodeValues out;
+  out.underWater = underWater;
+  std::array<double, kCount>& value = out.value;
+  value[kWaterSurface] = surface;
+  value[kWaterDepth] = derived.depth;
+  value[kVelocityU] = u;
+  value[kVelocityV] = v;
+  value[kVelocityMagnitude] = derived.magnitude;
+  value[kDischargeU] = dischargeU;
+  value[kDischargeV] = dischargeV;
+  value[kDischargeTotal] = dischargeTotal;
+  value[kShearX] = shearX;
+  value[kShearY] = shearY;
+  value[kShearTotal] = derived.shearTotal;
+  value[kEddyViscosity] = eddy;
+  value[kFroudeNumber] = froude;
+  value[kFlowBedElevation] = bed;
+  value[kBankX] = bank ? load(8) : 0.0;
+  value[kBankY] = bank ? load(9) : 0.0;
+  return out;
+}
+
+// The pass over a record. Writing, it stores every value and keeps where each variable's least
+// and greatest values went: storing those two again with SetValue widens both its ranges as
+// storing every value with it would have. Not writing, it spans the nodes under water, and every
+// active node with kSpanAll. The accumulators are locals, so that the stores into the variables
+// cannot touch them.
+template <bool kWrite, bool kSpanAll>
+FlowFrameRanges StoreFrame(const std::uint8_t* record, const FlowFrameStore& store,
+                           const std::vector<std::uint32_t>& active, const FlowTargets& targets) {
+  std::array<double, kCount> low, high, wetLow, wetHigh;
+  low.fill(CVariable::kEmptyMin);
+  wetLow.fill(CVariable::kEmptyMin);
+  high.fill(CVariable::kEmptyMax);
+  wetHigh.fill(CVariable::kEmptyMax);
+  std::array<std::uint32_t, kCount> lowest{}, highest{};
+  const std::size_t count = active.size();
+  const std::uint32_t* nodes = active.data();
+  const bool bank = store.layout == FlowHistoryLayout::BankErosion;
+  const std::uint64_t blockBytes = FlowHistoryNodeBytes(store.layout);
+  constexpr std::size_t kIndexBytes = 16;
+  const std::uint8_t* floats = record + kFlowHistoryTimeBytes + kIndexBytes;
+  for (std::size_t m = 0; m < count; ++m, floats += blockBytes) {
+    const FlowNodeValues node = NodeValues(floats, bank, store.zeroDryNodes);
+    const std::uint32_t n = nodes[m];
+    if constexpr (kWrite) {
+#pragma GCC unroll 16
+      for (int k = 0; k < kCount; ++k) {
+        const double x = node.value[k];
+        if (targets[k]) targets[k]->WriteValueInPlace(static_cast<int>(n), x);
+        if (x < low[k]) {
+          low[k] = x;
+          lowest[k] = n;
+        }
+        if (x > high[k]) {
+          high[k] = x;
+          highest[k] = n;
+        }
+      }
+    } else if constexpr (kSpanAll) {
+#pragma GCC unroll 16
+      for (int k = 0; k < kCount; ++k) {
+        low[k] = std::min(low[k], node.value[k]);
+        high[k] = std::max(high[k], node.value[k]);
+      }
+    }
+    if (node.underWater) {
+#pragma GCC unroll 16
+      for (int k = 0; k < kCount; ++k) {
+        wetLow[k] = std::min(wetLow[k], node.value[k]);
+        wetHigh[k] = std::max(wetHigh[k], node.value[k]);
+      }
+    }
+  }
+  FlowFrameRanges ranges;
+  for (int k = 0; k < kCount; ++k) {
+    ranges.active[k] = {low[k], high[k]};
+    ranges.underWater[k] = {wetLow[k], wetHigh[k]};
+    if (!kWrite || !targets[k] || active.empty()) continue;
+    targets[k]->SetValue(static_cast<int>(lowest[k]), low[k]);
+    targets[k]->SetValue(static_cast<int>(highest[k]), high[k]);
+  }
+  return ranges;
+}
+
+}  // namespace
+
 FlowFrameRanges StoreFlowFrame(const std::uint8_t* record, const FlowFrameStore& store,
                                const std::vector<std::uint32_t>& active,
                                const FlowTargets& targets) {
-  FlowFrameRanges ranges;
-  // Where each variable's least and greatest values went: storing those two again with
-  // SetValue widens both its ranges as storing every value with it would have.
-  std::array<std::uint32_t, kCount> lowest{}, highest{};
-  std::array<double, kCount> value{};
-  for (std::size_t m = 0; m < active.size(); ++m) {
-    const FlowHistoryNode node = DecodeFlowHistoryNode(record, store.layout, m);
-    double u = node.u, v = node.v, eddy = node.eddyViscosity;
-    double shearX = node.shearX, shearY = node.shearY;
-    const DerivedFlowNode derived =
-        DeriveFlowNode(node.waterSurface, node.bed, u, v, shearX, shearY);
-    double dischargeU = derived.dischargeU, dischargeV = derived.dischargeV;
-    double dischargeTotal = derived.dischargeTotal, froude = derived.froude;
-    const bool underWater = derived.depth > 0.0;
-    if (store.zeroDryNodes && !underWater)
-      u = v = eddy = shearX = shearY = froude = dischargeU = dischargeV = dischargeTotal = 0.0;
-    value[kWaterSurface] = node.waterSurface;
-    value[kWaterDepth] = derived.depth;
-    value[kVelocityU] = u;
-    value[kVelocityV] = v;
-    value[kVelocityMagnitude] = derived.magnitude;
-    value[kDischargeU] = dischargeU;
-    value[kDischargeV] = dischargeV;
-    value[kDischargeTotal] = dischargeTotal;
-    value[kShearX] = shearX;
-    value[kShearY] = shearY;
-    value[kShearTotal] = derived.shearTotal;
-    value[kEddyViscosity] = eddy;
-    value[kFroudeNumber] = froude;
-    value[kFlowBedElevation] = node.bed;
-    value[kBankX] = node.bankX;
-    value[kBankY] = node.bankY;
-    const std::uint32_t n = active[m];
-    for (int k = kWaterSurface; k < kCount; ++k) {
-      if (targets[k]) targets[k]->WriteValueInPlace(static_cast<int>(n), value[k]);
-      FlowRange& all = ranges.active[k];
-      if (value[k] < all.min) {
-        all.min = value[k];
-        lowest[k] = n;
-      }
-      if (value[k] > all.max) {
-        all.max = value[k];
-        highest[k] = n;
-      }
-      if (underWater) ranges.underWater[k].Widen(value[k]);
-    }
-  }
-  for (int k = 0; k < kCount; ++k) {
-    if (!targets[k] || active.empty()) continue;
-    targets[k]->SetValue(static_cast<int>(lowest[k]), ranges.active[k].min);
-    targets[k]->SetValue(static_cast<int>(highest[k]), ranges.active[k].max);
-  }
-  return ranges;
+  const bool write = std::any_of(targets.begin(), targets.end(), [](CVariable* t) { return t; });
+  if (write) return StoreFrame<true, true>(record, store, active, targets);
+  // The bank-erosion history's ranges take in its dry nodes.
+  if (store.layout == FlowHistoryLayout::BankErosion)
+    return StoreFrame<false, true>(record, store, active, targets);
+  return StoreFrame<false, false>(record, store, active, targets);
 }
 
 void FollowFlowBed(CMeshBlock& mesh, const std::vector<std::uint32_t>& active,
