@@ -221,6 +221,7 @@ class CQOVA_GUIView : public QOpenGLWidget,
 
   // IActivationHost
   void CloseHistoryPlayer() override;
+  CHistoryWindow& HistoryWindow() { return *m_historyWindow; }
   void CloseDataProbe() override;
   void SetCasePaneText(const std::string& text) override;
   void Show3DPlotControlBar(bool shown) override;
