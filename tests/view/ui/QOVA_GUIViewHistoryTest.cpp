@@ -15,6 +15,7 @@
 #include "dialogs/HistoryPlayback.h"
 #include "formats/GeometryFile.h"
 #include "model/GlobalSettings.h"
+#include "model/MeshBlock.h"
 #include "project/ProjectList.h"
 #include "view/CommandIds.h"
 #include "view/ViewState.h"
@@ -137,6 +138,58 @@ class QOVA_GUIViewHistoryTest : public QObject {
     }
     QVERIFY(view->Router().Execute(kFirstFrame));
     QCOMPARE(Picture(*view), frames[0]);
+  }
+
+  // The same on a copy of the sample: its case has no flow history until one is written for
+  // the active nodes of its mesh.
+  void theSamplesCaseSaysSoAndPlaysAWrittenHistory() {
+    std::filesystem::copy(QOVA_SAMPLE_DIR, m_folder->Path(),
+                          std::filesystem::copy_options::recursive);
+    auto view = std::make_unique<CQOVA_GUIView>();
+    view->resize(400, 300);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    CGlobalSettings& settings = *g_pGlobalSettings;
+    settings.projectBasePath = m_folder->File("meander");
+    settings.meshRunName = "Case-1";
+    settings.flowRunName = "Run-1";
+    settings.geoHeaderCount = 2;
+    view->Projects().AddProject(settings.projectBasePath, settings.projectBasePath);
+    view->State().m_strProjectName = "meander";
+    QCOMPARE(view->ActivateDataSet(1, m_folder->File("meander.geo"), 1), 1);
+
+    m_platform->ExpectNotice();
+    QVERIFY(view->Router().Execute(kVisualizationFlowHistoryFile));
+    QCOMPARE(m_platform->Messages().size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(m_platform->Messages()[0].text),
+             QString("Flow history file is not present."));
+
+    const CMeshBlock& mesh = *view->State().m_pMeshBlock;
+    std::string bytes;
+    for (int k = 1; k <= 3; ++k) {
+      std::vector<HistoryNodeBytes> nodes;
+      for (std::size_t n = 0; n < mesh.Nodes().size(); ++n) {
+        if (mesh.Nodes()[n].code == mesh.deadCode) continue;
+        HistoryNodeBytes node;
+        node.index = static_cast<int>(n) + 1;
+        node.bed = static_cast<float>(mesh.Nodes()[n].z);
+        node.surface = node.bed + 0.4f * static_cast<float>(k);
+        node.u = 0.3f * static_cast<float>(k);
+        nodes.push_back(node);
+      }
+      bytes += FlowHistoryRecordBytes(600.0 * k, 600.0 * k, nodes);
+    }
+    m_folder->Write("meander_Case-1/meander.his", bytes);
+    settings.variableName = "Water Depth";
+    QVERIFY(view->Router().Execute(kVisualizationFlowHistoryFile));
+    QCOMPARE(m_platform->Messages().size(), std::size_t{1});
+    QVERIFY(view->HistoryWindow().HistoryPlayer());
+    std::vector<QImage> frames{Picture(*view)};
+    for (int k = 2; k <= 3; ++k) {
+      QVERIFY(view->Router().Execute(kNextFrame));
+      frames.push_back(Picture(*view));
+      QVERIFY2(frames[k - 1] != frames[k - 2], qPrintable(QString("frame %1").arg(k)));
+    }
   }
 };
 
