@@ -345,6 +345,17 @@ int CMainFrame::ChooseXYDataType(int index) {
   return g_comboDataType->currentIndex();
 }
 
+void CMainFrame::FillPlaybackBar(QToolBar* bar) {
+  const ToolbarLayout* layout = CommandCatalogue::FindToolbar(CommandCatalogue::kPlaybackToolbar);
+  if (!bar || !layout) return;
+  for (const ToolbarItem& item : layout->items) {
+    if (item.kind == ToolbarItemKind::Separator)
+      bar->addSeparator();
+    else if (item.kind == ToolbarItemKind::Button)
+      bar->addAction(m_actions->CreateButton(item.id));
+  }
+}
+
 void CMainFrame::EnableSectionSlider(bool enabled) {
   if (g_sliderSection) g_sliderSection->setEnabled(enabled);
 }

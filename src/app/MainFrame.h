@@ -56,6 +56,7 @@ class CMainFrame : public QMainWindow, public IFrameBars {
   IPlaneBarHost* PlotControlBar() const override;
   int ChooseXYDataType(int index) override;
   void EnableSectionSlider(bool enabled) override;
+  void FillPlaybackBar(QToolBar* bar) override;
 
   // Brings up the pop-up menu a right click at `globalPos` calls for.
   void OnContextMenu(const QPoint& globalPos);

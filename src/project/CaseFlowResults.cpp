@@ -22,32 +22,7 @@ constexpr int kFileColumnCount = 7;
 // Bank_X and Bank_Y are zeros their variables set up themselves.
 constexpr int kBankColumnCount = 2;
 
-// The flow variables by FlowVariable::Id, each under its id; the id is also the variable's slot
-// in the case's variable table (all but the initial bed, which has none).
-struct FlowVariableName {
-  const char* name;
-  int id;
-};
-
-constexpr std::array<FlowVariableName, kCount> kFlowVariables = {{
-    {"IniBed", 49},
-    {"Water Surface", 6},
-    {"Water Depth", 7},
-    {"U Velocity (x)", 8},
-    {"V Velocity (y)", 9},
-    {"Velocity Magnitude", 10},
-    {"U Specific Discharge", 11},
-    {"V Specific Discharge", 12},
-    {"Total Specific Discharge", 13},
-    {"X Shear Stress", 14},
-    {"Y Shear Stress", 15},
-    {"Total Shear Stress", 16},
-    {"Eddy Viscosity", 17},
-    {"Froude Number", 18},
-    {"Flw Bed Elevation", 25},
-    {"Bank_X", 26},
-    {"Bank_Y", 27},
-}};
+constexpr const auto& kFlowVariables = kFlowVariableNames;
 
 std::vector<std::uint8_t> WetNodes(const CMeshBlock& mesh) {
   std::vector<std::uint8_t> wet(mesh.Nodes().size());

@@ -1,13 +1,10 @@
 #include "project/FlowVariables.h"
 
-#include <cmath>
 #include <utility>
 
 using namespace FlowVariable;
 
 namespace {
-
-constexpr double kGravity = 9.8;
 
 // The variables whose ranges are kept over the wet nodes under water.
 constexpr int kFirstShown = kWaterSurface;
@@ -41,20 +38,18 @@ DerivedFlow DeriveFlowVariables(FlowValues values, std::span<const std::uint8_t>
   const double* bedElevation = values[kFlowBedElevation].data();
   FlowRanges ranges;
   for (std::size_t n = 0; n < count; ++n) {
-    const double u = velocityU[n], v = velocityV[n], bed = bedElevation[n];
-    const double depth = surface[n] - bed;
-    const double magnitude = std::sqrt(u * u + v * v);
-    const double qx = depth * u, qy = depth * v;
-    const double tx = shearX[n], ty = shearY[n];
+    const double bed = bedElevation[n];
+    const DerivedFlowNode node =
+        DeriveFlowNode(surface[n], bed, velocityU[n], velocityV[n], shearX[n], shearY[n]);
+    const double depth = node.depth;
     values[kInitialBed].push_back(bed);
     values[kWaterDepth].push_back(depth);
-    values[kVelocityMagnitude].push_back(magnitude);
-    values[kDischargeU].push_back(qx);
-    values[kDischargeV].push_back(qy);
-    values[kDischargeTotal].push_back(std::sqrt(qx * qx + qy * qy));
-    values[kShearTotal].push_back(std::sqrt(tx * tx + ty * ty));
-    values[kFroudeNumber].push_back(depth > 0.0 ? magnitude / std::sqrt(kGravity * std::abs(depth))
-                                                : 0.0);
+    values[kVelocityMagnitude].push_back(node.magnitude);
+    values[kDischargeU].push_back(node.dischargeU);
+    values[kDischargeV].push_back(node.dischargeV);
+    values[kDischargeTotal].push_back(node.dischargeTotal);
+    values[kShearTotal].push_back(node.shearTotal);
+    values[kFroudeNumber].push_back(node.froude);
     if (writeBanks) {
       values[kBankX].push_back(0.0);
       values[kBankY].push_back(0.0);

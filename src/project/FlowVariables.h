@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -35,6 +36,33 @@ enum Id : int {
   kCount
 };
 }  // namespace FlowVariable
+
+// The name of each flow variable by FlowVariable::Id, and its id, which is also its slot in the
+// case's variable table (all but the initial bed, which has none).
+struct FlowVariableName {
+  const char* name;
+  int id;
+};
+
+inline constexpr std::array<FlowVariableName, FlowVariable::kCount> kFlowVariableNames = {{
+    {"IniBed", 49},
+    {"Water Surface", 6},
+    {"Water Depth", 7},
+    {"U Velocity (x)", 8},
+    {"V Velocity (y)", 9},
+    {"Velocity Magnitude", 10},
+    {"U Specific Discharge", 11},
+    {"V Specific Discharge", 12},
+    {"Total Specific Discharge", 13},
+    {"X Shear Stress", 14},
+    {"Y Shear Stress", 15},
+    {"Total Shear Stress", 16},
+    {"Eddy Viscosity", 17},
+    {"Froude Number", 18},
+    {"Flw Bed Elevation", 25},
+    {"Bank_X", 26},
+    {"Bank_Y", 27},
+}};
 
 // One array of node values per flow variable, by FlowVariable::Id.
 using FlowValues = std::array<CVariable::Values, FlowVariable::kCount>;
@@ -66,6 +94,34 @@ struct DerivedFlow {
 // Bank_X and Bank_Y hold zeros: written as arrays, or left empty for a loader whose variables
 // set up zeros of their own (and write them only when they are read).
 enum class BankColumns { Written, Left };
+
+// What one node's results give besides themselves.
+struct DerivedFlowNode {
+  double depth = 0.0;
+  double magnitude = 0.0;
+  double dischargeU = 0.0, dischargeV = 0.0, dischargeTotal = 0.0;
+  double shearTotal = 0.0;
+  double froude = 0.0;
+};
+
+// The one derivation of a node's values: the depth over the bed, the magnitudes by the root of
+// the sum of squares, the specific discharges H U and H V, the Froude number for a depth above
+// zero (else 0).
+inline DerivedFlowNode DeriveFlowNode(double surface, double bed, double u, double v, double shearX,
+                                      double shearY) {
+  constexpr double kGravity = 9.8;
+  DerivedFlowNode node;
+  node.depth = surface - bed;
+  node.magnitude = std::sqrt(u * u + v * v);
+  node.dischargeU = node.depth * u;
+  node.dischargeV = node.depth * v;
+  node.dischargeTotal =
+      std::sqrt(node.dischargeU * node.dischargeU + node.dischargeV * node.dischargeV);
+  node.shearTotal = std::sqrt(shearX * shearX + shearY * shearY);
+  node.froude =
+      node.depth > 0.0 ? node.magnitude / std::sqrt(kGravity * std::abs(node.depth)) : 0.0;
+  return node;
+}
 
 // values: the columns of the file, a value per node of `wet` each: the water surface, U, V, the
 // two shear stresses, the eddy viscosity and the flow bed. The others are filled anew, keeping

@@ -2,7 +2,10 @@
 // The binary history files of a project that can be played back frame by frame.
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "io/BinaryReader.h"
 
@@ -12,6 +15,24 @@ struct HistoryStream {
   int frameCount = 0;  // frames found when the file was opened
   std::string path;
   int currentFrame = 0;  // the frame read last
+  // The last record read; every frame is read into it, so that playing allocates nothing.
+  std::vector<std::uint8_t> record;
+  // The mesh the history was opened on: its active nodes in mesh order (linear indices) and
+  // its node count. A frame goes only into variables of that many nodes.
+  std::vector<std::uint32_t> activeNodes;
+  std::size_t nodeCount = 0;
+};
+
+// What a history's frame reader is asked: the frame (from 1) either written as the module's
+// results file (writeFlag not 0) or shown with the range mode 0 local, 1 global or 2 the given
+// minimum and maximum.
+struct HistoryFrameRequest {
+  int writeFlag = 0;
+  int frame = 1;
+  std::string outFile;
+  int rangeMode = 0;
+  double min = 0.0;
+  double max = 0.0;
 };
 
 enum class HistoryKind {

@@ -7,9 +7,11 @@
 #include "platform/ProgressBar.h"
 #include "project/BoundarySeriesFiles.h"
 #include "project/CaseBedFiles.h"
+#include "project/CaseFlowHistory.h"
 #include "project/CaseFlowResults.h"
 #include "project/CaseFolders.h"
 #include "project/CaseMeshFiles.h"
+#include "project/CaseSedimentHistory.h"
 #include "project/CaseSedimentResults.h"
 #include "project/CaseTreeUpdate.h"
 #include "project/DataTreeBuilder.h"
@@ -381,6 +383,72 @@ int CProject::LoadSedimentResults(const std::string& path, const std::string& /*
 int CProject::SaveSedimentResults(const std::string& path, const std::string& baseName, int reset) {
   return CCaseSedimentResults(m_caseMesh, m_pDataStore, m_pModelParameters.get())
       .SaveSedimentResults(path, baseName, reset);
+}
+
+// --- 2D histories
+
+CCaseFlowHistory CProject::FlowHistory() {
+  return CCaseFlowHistory(m_caseMesh, m_pDataStore, m_histories, m_pModelParameters.get());
+}
+
+int CProject::CheckFlowHistoryMesh(int ni, int nj, const std::string& path) {
+  return FlowHistory().CheckFlowHistoryMesh(ni, nj, path);
+}
+
+int CProject::CheckBankHistoryMesh(int ni, int nj, const std::string& path) {
+  return FlowHistory().CheckBankHistoryMesh(ni, nj, path);
+}
+
+int CProject::OpenFlowHistory(const std::string& path, const std::string& /*dataSetName*/) {
+  return FlowHistory().OpenFlowHistory(path);
+}
+
+int CProject::ReadFlowHistoryFrame(const HistoryFrameRequest& request) {
+  return FlowHistory().ReadFlowHistoryFrame(request);
+}
+
+int CProject::ExportFlowHistoryAsText(const std::string& outFile) {
+  return FlowHistory().ExportFlowHistoryAsText(outFile);
+}
+
+int CProject::OpenBankErosionHistory(const std::string& path, const std::string& /*dataSetName*/) {
+  HistoryGeoreference georeference;
+  if (g_pGlobalSettings)
+    georeference = {g_pGlobalSettings->geoX0, g_pGlobalSettings->geoY0, g_pGlobalSettings->geoCos,
+                    g_pGlobalSettings->geoSin};
+  return FlowHistory().OpenBankErosionHistory(path, georeference);
+}
+
+int CProject::ReadBankErosionHistoryFrame(const HistoryFrameRequest& request) {
+  return FlowHistory().ReadBankErosionHistoryFrame(request);
+}
+
+int CProject::ExportBankErosionHistoryAsText(const std::string& outFile) {
+  return FlowHistory().ExportBankErosionHistoryAsText(outFile);
+}
+
+CCaseSedimentHistory CProject::SedimentHistory() {
+  return CCaseSedimentHistory(m_caseMesh, m_pDataStore, m_histories, m_pModelParameters.get());
+}
+
+int CProject::CheckSedimentHistoryMesh(int ni, int nj, const std::string& path) {
+  return SedimentHistory().CheckSedimentHistoryMesh(ni, nj, path);
+}
+
+int CProject::OpenSedimentHistory(const std::string& path, const std::string& /*basePath*/) {
+  CWaitCursor wait;
+  const auto loadBed = [this](const std::string& bedPath) { return LoadBedProperties(bedPath); };
+  if (!SedimentHistory().OpenSedimentHistory(path, loadBed)) return 0;
+  if (g_pGlobalSettings) g_pGlobalSettings->sedimentResultOption = m_caseMesh.m_nTransportMode;
+  return 1;
+}
+
+int CProject::ReadSedimentHistoryFrame(const HistoryFrameRequest& request) {
+  return SedimentHistory().ReadSedimentHistoryFrame(request);
+}
+
+int CProject::ExportSedimentHistoryAsText(const std::string& outFile) {
+  return SedimentHistory().ExportSedimentHistoryAsText(outFile);
 }
 
 // --- Trees ---------------------------------------------------------------------------------

@@ -21,6 +21,8 @@
 #include "project/ShapeLayers.h"
 
 class CCaseBedFiles;
+class CCaseFlowHistory;
+class CCaseSedimentHistory;
 class CCaseTreeUpdate;
 class CDataTreeBuilder;
 class CProjectTreeBuilder;
@@ -149,6 +151,8 @@ class CProject : public CNamedItem {
   // The work classes of the mesh and bed files over what the project holds.
   CCaseMeshFiles MeshFiles();
   CCaseBedFiles BedFiles();
+  CCaseFlowHistory FlowHistory();
+  CCaseSedimentHistory SedimentHistory();
 
  public:
   // --- end of mesh files
@@ -248,6 +252,25 @@ class CProject : public CNamedItem {
 
   HistoryStream& History(HistoryKind kind) { return m_histories.Get(kind); }
   void CloseHistories() { m_histories.CloseAll(); }
+
+  // --- 2D histories (the work is CCaseFlowHistory's and CCaseSedimentHistory's). The checks
+  // return 1 when the first record fits the current ni x nj mesh; the openers 1 when opened,
+  // 0 after the history's refusal with nothing changed; the frame readers 1 when the frame was
+  // shown or written; the exports 1 when written. The openers' second argument is accepted for
+  // the callers and has no effect.
+  int CheckFlowHistoryMesh(int ni, int nj, const std::string& path);
+  int CheckBankHistoryMesh(int ni, int nj, const std::string& path);
+  int OpenFlowHistory(const std::string& path, const std::string& dataSetName = std::string());
+  int ReadFlowHistoryFrame(const HistoryFrameRequest& request);
+  int ExportFlowHistoryAsText(const std::string& outFile);
+  int OpenBankErosionHistory(const std::string& path,
+                             const std::string& dataSetName = std::string());
+  int ReadBankErosionHistoryFrame(const HistoryFrameRequest& request);
+  int ExportBankErosionHistoryAsText(const std::string& outFile);
+  int CheckSedimentHistoryMesh(int ni, int nj, const std::string& path);
+  int OpenSedimentHistory(const std::string& path, const std::string& basePath = std::string());
+  int ReadSedimentHistoryFrame(const HistoryFrameRequest& request);
+  int ExportSedimentHistoryAsText(const std::string& outFile);
 
   // --- Trees (the work is CProjectTreeBuilder's, CCaseTreeUpdate's and CDataTreeBuilder's)
   // The File View, built again from the disk; the "Model View" command shows the panel with its

@@ -24,6 +24,18 @@
 
 namespace {
 
+// The variables hold the loaded results only while no history is shown: a flow history, or a
+// sediment or bank-erosion history with its flow frames, leaves its frame in them, and the
+// results file keeps what it holds.
+bool WritesFlowResults(const CGlobalSettings& settings) {
+  return (settings.flowResultStage == 2 || settings.flowResultStage == 3) &&
+         settings.sedimentResultStage != 3 && settings.sedimentResultStage != 4;
+}
+
+bool WritesSedimentResults(const CGlobalSettings& settings) {
+  return settings.sedimentResultStage == 1 || settings.sedimentResultStage == 2;
+}
+
 namespace fs = std::filesystem;
 
 constexpr const char* kQuestionCaption = "QOVA-GUI-Save Changes";
@@ -160,10 +172,10 @@ CCaseSave::FailedWrites CCaseSave::WriteCurrentCase(CProject& project, const std
   FailedWrites failed;
   Note(project.SaveMesh(stem + ".geo") == 1, stem + ".geo", failed);
   const std::string& flow = m_state.m_strFlowResultsFile;
-  if (withResults && settings.flowResultStage != 0 && !flow.empty())
+  if (withResults && WritesFlowResults(settings) && !flow.empty())
     Note(project.SaveFlowResults(flow, base, 0) == 1, flow, failed);
   const std::string& sediment = m_state.m_strSedimentResultsFile;
-  if (withResults && settings.sedimentResultStage != 0 && !sediment.empty())
+  if (withResults && WritesSedimentResults(settings) && !sediment.empty())
     Note(project.SaveSedimentResults(sediment, base, 0) == 1, sediment, failed);
   Note(project.SaveBedProperties(stem + ".bed", base) == 1, stem + ".bed", failed);
   WriteBoundaryFiles(project, stem, failed);
@@ -180,7 +192,7 @@ CCaseSave::FailedWrites CCaseSave::WriteNewCase(CProject& project, const std::st
   FailedWrites failed;
   Note(project.SaveMesh(stem + ".geo") == 1, stem + ".geo", failed);
   const std::string& flow = m_state.m_strFlowResultsFile;
-  if (settings.flowResultStage != 0 && !flow.empty()) {
+  if (WritesFlowResults(settings) && !flow.empty()) {
     const std::string target = folder + "/" + FileNameOf(flow);
     Note(project.SaveFlowResults(target, base, 0) == 1, target, failed);
   }
@@ -191,7 +203,7 @@ CCaseSave::FailedWrites CCaseSave::WriteNewCase(CProject& project, const std::st
   // The 3D flow results (.flw3d) have no writer yet.
   Note(project.SaveBedProperties(stem + ".bed", base) == 1, stem + ".bed", failed);
   const std::string& sediment = m_state.m_strSedimentResultsFile;
-  if (settings.sedimentResultStage != 0 && !sediment.empty()) {
+  if (WritesSedimentResults(settings) && !sediment.empty()) {
     const std::string target = folder + "/" + FileNameOf(sediment);
     Note(project.SaveSedimentResults(target, base, 0) == 1, target, failed);
   }

@@ -107,6 +107,68 @@ std::vector<ActivationRow> DefaultActivationRows() {
     host.InterpolateBedFromCrossSections();
   };
   rows.push_back(std::move(sediment));
+
+  // The histories: the results state is set before the opener runs; a history the opener
+  // refuses leaves it as it was.
+  ActivationRow flowHistory;
+  flowHistory.kind = 2;
+  flowHistory.stages = {4};
+  flowHistory.dialogs = ActivationDialogs::ProbeOnly;
+  flowHistory.reader = [](CProject& project, const std::string& file, const std::string& basePath) {
+    return project.OpenFlowHistory(file, basePath);
+  };
+  flowHistory.readerResultCounts = true;
+  flowHistory.refusalFails = true;
+  flowHistory.stateTiming = ResultsStateTiming::BeforeReader;
+  flowHistory.setResultsState = [](CGlobalSettings& settings, int) {
+    settings.flowResultStage = 4;
+  };
+  flowHistory.defaultVariable = "Water Surface";
+  flowHistory.kindSteps = [](CDataSet& data, CPlotLayer& layer, IActivationHost&) {
+    BindFlowResults(data, layer, true);
+  };
+  rows.push_back(std::move(flowHistory));
+
+  ActivationRow sedimentHistory;
+  sedimentHistory.kind = 3;
+  sedimentHistory.stages = {3};
+  sedimentHistory.dialogs = ActivationDialogs::ProbeOnly;
+  sedimentHistory.reader = [](CProject& project, const std::string& file,
+                              const std::string& basePath) {
+    return project.OpenSedimentHistory(file, basePath);
+  };
+  sedimentHistory.readerResultCounts = true;
+  sedimentHistory.refusalFails = true;
+  sedimentHistory.stateTiming = ResultsStateTiming::BeforeReader;
+  sedimentHistory.setResultsState = [](CGlobalSettings& settings, int) {
+    settings.sedimentResultStage = 3;
+  };
+  sedimentHistory.defaultVariable = "Bed Elevation";
+  rows.push_back(std::move(sedimentHistory));
+
+  ActivationRow bankHistory;
+  bankHistory.kind = 3;
+  bankHistory.stages = {4};
+  bankHistory.dialogs = ActivationDialogs::ProbeOnly;
+  bankHistory.reader = [](CProject& project, const std::string& file, const std::string& basePath) {
+    return project.OpenBankErosionHistory(file, basePath);
+  };
+  bankHistory.readerResultCounts = true;
+  bankHistory.refusalFails = true;
+  bankHistory.stateTiming = ResultsStateTiming::BeforeReader;
+  bankHistory.setResultsState = [](CGlobalSettings& settings, int) {
+    settings.sedimentResultStage = 4;
+  };
+  bankHistory.defaultVariable = "Water Surface";
+  bankHistory.defaultAlways = true;
+  bankHistory.sceneSteps = [](CViewContext& context, CProject& project, CDataSet& data) {
+    CCaseData* caseData = context.dataStore->GetCaseData(0);
+    if (!caseData || !context.scene) return;
+    BuildBankErosionLayers(*context.scene, *caseData,
+                           project.History(HistoryKind::BankErosion).frameCount,
+                           data.PeekVariable("Water Surface"));
+  };
+  rows.push_back(std::move(bankHistory));
   return rows;
 }
 
@@ -196,14 +258,21 @@ int CDataActivation::RunResultsSteps(const ActivationRow& row, const std::string
   if (row.check == ActivationCheck::Mesh && !PassesMeshCheck(row, file)) return 0;
 
   const bool before = row.stateTiming == ResultsStateTiming::BeforeReader;
+  const int flowState = settings.flowResultStage, sedimentState = settings.sedimentResultStage;
   if (before && row.setResultsState) row.setResultsState(settings, stage);
   const int read = row.reader ? row.reader(*project, file, settings.projectBasePath) : 1;
-  if (row.readerResultCounts && read == 0) return 1;
+  if (row.readerResultCounts && read == 0) {
+    if (!row.refusalFails) return 1;
+    settings.flowResultStage = flowState;
+    settings.sedimentResultStage = sedimentState;
+    return 0;
+  }
   settings.dataKind = row.kind;
   settings.dataStage = stage;
 
   ChooseVariable(row, *data);
   if (row.kindSteps) row.kindSteps(*data, *layer, m_host);
+  if (row.sceneSteps) row.sceneSteps(m_context, *project, *data);
   WriteTitles(*data);
   if (!before && row.setResultsState) row.setResultsState(settings, stage);
   project->RebuildDataTree();

@@ -47,8 +47,14 @@ struct ActivationRow {
   // What the kind does after the variable is chosen (with the main data set and the current
   // plot layer); none for most kinds.
   std::function<void(CDataSet& data, CPlotLayer& layer, IActivationHost& host)> kindSteps;
+  // What the kind does to the scene beyond the current plot layer (the bank-erosion frames'
+  // outlines), with the current project; none for most kinds.
+  std::function<void(CViewContext& context, CProject& project, CDataSet& data)> sceneSteps;
   // Whether the reader's result decides if the steps go on.
   bool readerResultCounts = false;
+  // A history whose opener refused it: the results state goes back to what it was and the
+  // activation answers 0, so that no player opens over it.
+  bool refusalFails = false;
 
   bool Matches(int k, int stage) const;
 };

@@ -10,6 +10,7 @@
 #include "model/Variable.h"
 #include "platform/Platform.h"
 #include "platform/ProgressBar.h"
+#include "project/HistoryFrames.h"
 #include "project/ModelFileLoader.h"
 #include "project/Project.h"
 #include "project/ProjectFile.h"
@@ -43,23 +44,6 @@ bool Holds(const std::string& text, const char* part) {
 
 std::string MissingFileQuestion(const std::string& path) {
   return "The file " + path + " can't be found! \nDo you want to search it?";
-}
-
-// The four frame counts the project keeps for the history player.
-int FrameCount(CProject* project, int historyType) {
-  if (!project) return 0;
-  switch (historyType) {
-    case 0:
-      return project->Histories().Get(HistoryKind::Flow2D).frameCount;
-    case 1:
-      return project->Histories().Get(HistoryKind::Sediment).frameCount;
-    case 6:
-      return project->Histories().Get(HistoryKind::Flow3D).frameCount;
-    case 8:
-      return project->Histories().Get(HistoryKind::SuspendedLoad3D).frameCount;
-    default:
-      return 0;
-  }
 }
 
 CTextLabel* TitleLabel(CScene& scene, int number) {
@@ -233,7 +217,7 @@ void CProjectFileReader::ShowHistoryPlayer(int historyType) {
   m_state.m_nHistoryType = historyType;
   m_host.CloseWizard();
   m_host.CloseDataProbe();
-  m_host.ShowHistoryPlayer(historyType, FrameCount(m_project, historyType));
+  m_host.ShowHistoryPlayer(historyType, m_project ? HistoryFrameCount(*m_project, historyType) : 0);
 }
 
 void CProjectFileReader::LoadScatterPoints() {

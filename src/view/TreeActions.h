@@ -51,6 +51,26 @@ class ITreeActionTarget {
   // refreshed.
   virtual bool OpenResultsItem(int itemType) = 0;
 
+  // --- Runs and histories of a case (item types 4, 5, 8, 9, 12, 15 and 18, CResultsItemOpening).
+  // The activation with its answer: 0 when the results or the history were refused.
+  virtual int ActivateResults(int kind, const std::string& file, int stage) {
+    ActivateDataSet(kind, file, stage);
+    return 1;
+  }
+  // The results-file checks of a case (CResultsFileCheck): flow stages 3 and 4 answer the stage
+  // when the file is usable, the sediment stages 2 and 3 0 after a message.
+  virtual int CheckFlowResultsFile(int /*stage*/, const std::string& /*path*/) { return 0; }
+  virtual int CheckSedimentResultsFile(int /*stage*/, const std::string& /*path*/) { return 0; }
+  // 1 when the history's first record fits the loaded mesh (item types 5, 9 and 12).
+  virtual int CheckHistoryMesh(int /*itemType*/, const std::string& /*path*/) { return 0; }
+  // The edit snapshots recorded and not saved.
+  virtual int PendingEditCount() { return 0; }
+  virtual void SetHistoryType(int /*historyType*/) {}
+  // The player for the view's history type with the project's frame count of it.
+  virtual void ShowHistoryPlayer() {}
+  virtual void RebuildDataTree() {}
+  virtual void Redraw() {}
+
   // --- The scene.
   // The number of text labels of the current plot layer, -1 when it has no label list.
   virtual int CurrentLayerLabelCount() = 0;

@@ -75,6 +75,8 @@ struct CViewState : CToolState {
   // History playback
   int m_nHistoryType = 0;
   int m_nHistoryRange = 1;
+  double m_dHistoryMin = 0.0, m_dHistoryMax = 0.0;  // the customised range handed to a player
+  std::string m_strHistoryFolder;                   // the folder of the history opened last
 
   // XY plot and cross sections
   int m_bXAxisDistance = 0;

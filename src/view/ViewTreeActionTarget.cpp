@@ -3,19 +3,30 @@
 #include <algorithm>
 
 #include "formats/ModelParameterSet.h"
+#include "io/Paths.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
 #include "model/MeshBlock.h"
 #include "project/ModelFileLoader.h"
 #include "project/Project.h"
 #include "project/ProjectList.h"
+#include "project/ResultsFileCheck.h"
+#include "project/TreeClickRules.h"
 #include "render/Scene.h"
+#include "view/ResultsItemOpening.h"
 #include "view/ViewProject.h"
 
 CViewTreeActionTarget::CViewTreeActionTarget(const CViewContext& context) : m_context(context) {}
 
 void CViewTreeActionTarget::OnUpdate(int hint) {
   CTreeActions(m_context.settings, *this).OnUpdate(hint);
+}
+
+bool CViewTreeActionTarget::OpenResultsItem(int itemType) {
+  // Without a current project there is no mesh to show results on.
+  if (!m_context.settings || !CurrentProject()) return true;
+  CTreeActions actions(m_context.settings, *this);
+  return CResultsItemOpening(actions, *m_context.settings, *this).Open(itemType);
 }
 
 void CViewTreeActionTarget::SetTreeControls(ITreeControl* fileView, ITreeControl* variableView) {
@@ -99,6 +110,41 @@ void CViewTreeActionTarget::LoadedMeshSize(int& ni, int& nj) {
   if (!mesh) return;
   ni = mesh->ni;
   nj = mesh->nj;
+}
+
+int CViewTreeActionTarget::CheckFlowResultsFile(int stage, const std::string& path) {
+  std::string folder, name;
+  SplitPath(path, folder, 0);
+  SplitPath(m_context.settings ? m_context.settings->projectBasePath : std::string(), name, 1);
+  return CResultsFileCheck(folder, name).CheckFlowResultsFile(stage, path);
+}
+
+int CViewTreeActionTarget::CheckSedimentResultsFile(int stage, const std::string& path) {
+  std::string folder, name;
+  SplitPath(path, folder, 0);
+  SplitPath(m_context.settings ? m_context.settings->projectBasePath : std::string(), name, 1);
+  return CResultsFileCheck(folder, name).CheckSedimentResultsFile(stage, path);
+}
+
+int CViewTreeActionTarget::CheckHistoryMesh(int itemType, const std::string& path) {
+  CProject* project = CurrentProject();
+  int ni = 0, nj = 0;
+  LoadedMeshSize(ni, nj);
+  if (!project) return 0;
+  switch (itemType) {
+    case TreeItemFlowHistory:
+      return project->CheckFlowHistoryMesh(ni, nj, path);
+    case TreeItemSedimentHistory:
+      return project->CheckSedimentHistoryMesh(ni, nj, path);
+    case TreeItemBankErosionHistory:
+      return project->CheckBankHistoryMesh(ni, nj, path);
+    default:
+      return 0;
+  }
+}
+
+void CViewTreeActionTarget::RebuildDataTree() {
+  if (CProject* project = CurrentProject()) project->RebuildDataTree();
 }
 
 int CViewTreeActionTarget::CheckCaseMeshHeader(int ni, int nj, const std::string& projectName,

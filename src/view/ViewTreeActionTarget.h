@@ -71,8 +71,13 @@ class CViewTreeActionTarget : public ITreeActionTarget {
     return false;
   }
   void SetCasePaneText(const std::string&) override {}
-  // Results and histories open with the results; until then they only refresh.
-  bool OpenResultsItem(int) override { return true; }
+  // Runs and histories open with their results (CResultsItemOpening).
+  bool OpenResultsItem(int itemType) override;
+  // The project's checks of a run's or a history's file.
+  int CheckFlowResultsFile(int stage, const std::string& path) override;
+  int CheckSedimentResultsFile(int stage, const std::string& path) override;
+  int CheckHistoryMesh(int itemType, const std::string& path) override;
+  void RebuildDataTree() override;
 
   // --- The scene's labels and the image's saved extent: nothing until the view has them.
   int CurrentLayerLabelCount() override { return -1; }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "FlowHistoryBytes.h"
 #include "formats/CaseInfoFile.h"
 #include "formats/ModelParameterSet.h"
 #include "formats/MonitorPointFile.h"
@@ -11,6 +12,7 @@
 #include "model/CaseInfo.h"
 #include "model/NodeList.h"
 #include "model/SandBagList.h"
+#include "project/HistoryStreams.h"
 #include "project/ModelFileLoader.h"
 
 namespace {
@@ -406,6 +408,79 @@ bool CFuzzCase::RunSedimentResultsFile(std::string_view sedimentResults) {
   if (m_project.LoadSedimentResults(path) != 1) return false;
   m_project.SaveSedimentResults(path, ProjectBase(), 0);
   m_project.SaveSedimentResults(path, ProjectBase(), 1);
+  return true;
+}
+
+namespace {
+
+using HistoryFrameReader = int (CProject::*)(const HistoryFrameRequest&);
+
+// A flow history of the mesh's active nodes (those FuzzMeshText does not make dead), every
+// node under water.
+std::string GoodFlowHistory(const FuzzMesh& mesh, int frames) {
+  std::vector<HistoryNodeBytes> nodes;
+  for (int j = 0; j < mesh.nj; ++j)
+    for (int i = 0; i < mesh.ni; ++i) {
+      const bool ring = i == 0 || j == 0 || i == mesh.ni - 1 || j == mesh.nj - 1;
+      if (mesh.allDead || (i == mesh.ni - 2 && j == mesh.nj - 2 && !ring)) continue;
+      HistoryNodeBytes node;
+      node.index = j * mesh.ni + i + 1;
+      node.surface = 1.0f;
+      node.u = 0.1f;
+      nodes.push_back(node);
+    }
+  std::string bytes;
+  for (int frame = 1; frame <= frames; ++frame)
+    bytes += FlowHistoryRecordBytes(60.0 * frame, 60.0 * frame, nodes);
+  return bytes;
+}
+
+void PlayHistory(CProject& project, HistoryKind kind, HistoryFrameReader read,
+                 const std::string& frameFile) {
+  const int frames = project.History(kind).frameCount;
+  for (int frame = 0; frame <= frames + 1; ++frame)
+    for (int mode = 0; mode < 3; ++mode)
+      (project.*read)({0, frame, std::string(), mode, -1.0, 1.0});
+  (project.*read)({1, 1, frameFile, 0, 0.0, 0.0});
+}
+
+}  // namespace
+
+bool CFuzzCase::RunFlowHistoryFile(std::string_view history) {
+  if (LoadCaseMesh() != 1) return false;
+  const std::string path = CaseFile(".his");
+  WriteBytes(path, history);
+  if (m_project.CheckFlowHistoryMesh(m_mesh.ni, m_mesh.nj, path) != 1) return false;
+  if (m_project.OpenFlowHistory(path) != 1) return false;
+  PlayHistory(m_project, HistoryKind::Flow2D, &CProject::ReadFlowHistoryFrame,
+              CaseFile("_frame.flw"));
+  m_project.ExportFlowHistoryAsText(CaseFile("_his.txt"));
+  return true;
+}
+
+bool CFuzzCase::RunBankHistoryFile(std::string_view history) {
+  if (LoadCaseMesh() != 1) return false;
+  const std::string path = CaseFile(".geo_his");
+  WriteBytes(path, history);
+  if (m_project.CheckBankHistoryMesh(m_mesh.ni, m_mesh.nj, path) != 1) return false;
+  if (m_project.OpenBankErosionHistory(path) != 1) return false;
+  PlayHistory(m_project, HistoryKind::BankErosion, &CProject::ReadBankErosionHistoryFrame,
+              CaseFile("_frame.flw"));
+  m_project.ExportBankErosionHistoryAsText(CaseFile("_geo_his.txt"));
+  return true;
+}
+
+bool CFuzzCase::RunSedimentHistoryFile(std::string_view history) {
+  if (LoadCaseMesh() != 1) return false;
+  if (m_project.SaveBedProperties(CaseFile(".bed"), ProjectBase()) != 1) return false;
+  WriteBytes(CaseFile(".his"), GoodFlowHistory(m_mesh, 8));
+  const std::string path = CaseFile(".sed");
+  WriteBytes(path, history);
+  if (m_project.CheckSedimentHistoryMesh(m_mesh.ni, m_mesh.nj, path) != 1) return false;
+  if (m_project.OpenSedimentHistory(path) != 1) return false;
+  PlayHistory(m_project, HistoryKind::Sediment, &CProject::ReadSedimentHistoryFrame,
+              CaseFile("_frame.sdm"));
+  m_project.ExportSedimentHistoryAsText(CaseFile("_sed.txt"));
   return true;
 }
 

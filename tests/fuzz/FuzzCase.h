@@ -161,6 +161,15 @@ class CFuzzCase {
   // time 0. Whether it loaded.
   bool RunSedimentResultsFile(std::string_view sedimentResults);
 
+  // --- histories: the case's flow history (.his), bank-erosion history (.geo_his) or sediment
+  // history (.sed, with the default bed and a good flow history of eight frames beside it) over
+  // the case mesh: checked and opened; then every frame and the ones either side read in each
+  // range mode, the first written as a frame file, and the whole exported as text. Whether it
+  // opened.
+  bool RunFlowHistoryFile(std::string_view history);
+  bool RunBankHistoryFile(std::string_view history);
+  bool RunSedimentHistoryFile(std::string_view history);
+
   // --- parameter files: one file of a family read into a fresh parameter set of the case,
   // then written; the result of the write.
   static std::vector<std::string> ParameterExtensions(ParameterFamily family);

@@ -94,6 +94,18 @@ const std::map<std::string, Accepts>& Families() {
        [](CFuzzCase& river, const std::string& bytes) {
          return river.RunSedimentResultsFile(bytes) && river.Platform().Messages().empty();
        }},
+      {"flow_history",
+       [](CFuzzCase& river, const std::string& bytes) {
+         return river.RunFlowHistoryFile(bytes) && river.Platform().Messages().empty();
+       }},
+      {"bank_history",
+       [](CFuzzCase& river, const std::string& bytes) {
+         return river.RunBankHistoryFile(bytes) && river.Platform().Messages().empty();
+       }},
+      {"sediment_history",
+       [](CFuzzCase& river, const std::string& bytes) {
+         return river.RunSedimentHistoryFile(bytes) && river.Platform().Messages().empty();
+       }},
       {"flow_parameters", Parameters(ParameterFamily::Flow)},
       {"sediment_parameters", Parameters(ParameterFamily::Sediment)},
       {"wind_3d_parameters", Parameters(ParameterFamily::WindAndThreeD)},

@@ -16,6 +16,11 @@ class CRecordingTreeActionTarget : public ITreeActionTarget {
   int meshNi = 0, meshNj = 0;
   bool dialogOk = true;
   bool resultsRefresh = true;
+  int activationResult = 1;
+  int flowResultsCheck = -1;  // -1: the stage asked for (the file is usable)
+  int sedimentResultsCheck = 3;
+  int historyMeshCheck = 1;
+  int pendingEdits = 0;
   std::set<int> labels;  // numbers of the current layer's labels
   bool hasLabelList = false;
   int labelCount = 0;  // what the list says its count is
@@ -67,6 +72,27 @@ class CRecordingTreeActionTarget : public ITreeActionTarget {
     Record("OpenResultsItem(" + std::to_string(itemType) + ")");
     return resultsRefresh;
   }
+  int ActivateResults(int kind, const std::string& file, int stage) override {
+    ActivateDataSet(kind, file, stage);
+    return activationResult;
+  }
+  int CheckFlowResultsFile(int stage, const std::string& path) override {
+    Record("CheckFlowResultsFile(" + std::to_string(stage) + ", " + path + ")");
+    return flowResultsCheck < 0 ? stage : flowResultsCheck;
+  }
+  int CheckSedimentResultsFile(int stage, const std::string& path) override {
+    Record("CheckSedimentResultsFile(" + std::to_string(stage) + ", " + path + ")");
+    return sedimentResultsCheck;
+  }
+  int CheckHistoryMesh(int itemType, const std::string& path) override {
+    Record("CheckHistoryMesh(" + std::to_string(itemType) + ", " + path + ")");
+    return historyMeshCheck;
+  }
+  int PendingEditCount() override { return pendingEdits; }
+  void SetHistoryType(int type) override { Record("SetHistoryType(" + std::to_string(type) + ")"); }
+  void ShowHistoryPlayer() override { Record("ShowHistoryPlayer()"); }
+  void RebuildDataTree() override { Record("RebuildDataTree()"); }
+  void Redraw() override { Record("Redraw()"); }
 
   int CurrentLayerLabelCount() override {
     Record("CurrentLayerLabelCount()");

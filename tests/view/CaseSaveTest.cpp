@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ActivationFixture.h"
+#include "FlowHistoryBytes.h"
 #include "MessageExpectations.h"
 #include "formats/GeometryFile.h"
 #include "model/CaseInfo.h"
@@ -181,6 +182,30 @@ TEST_F(CaseSave, AValuesEditGoesIntoTheCurrentCaseWithTheShownFlowResults) {
   EXPECT_FALSE(SaveEnabled());
   EXPECT_EQ(saveHost.undos, 0);
   EXPECT_EQ(platform.WaitCursorDepth(), 0);
+}
+
+TEST_F(CaseSave, AFlowHistoryShownOverFinalResultsLeavesTheResultsFileAsItWas) {
+  std::string flow;
+  ASSERT_NO_FATAL_FAILURE(ShowFlowResults("_Run-1(0).flw", flow));
+  const std::string before = CTempFolder::Read(flow);
+  std::vector<HistoryNodeBytes> nodes(kNI * kNJ);
+  for (int n = 0; n < kNI * kNJ; ++n) {
+    nodes[n].index = n + 1;
+    nodes[n].surface = 30.0f;
+    nodes[n].u = 2.0f;
+  }
+  const std::string history = CaseFile(".his");
+  folder.Write("river_Case-1/river.his", FlowHistoryRecordBytes(60.0, 60.0, nodes));
+  ASSERT_EQ(activation.ActivateDataSet(2, history, 4), 1);
+  ASSERT_EQ(Project().ReadFlowHistoryFrame({0, 1, std::string(), 0, 0.0, 0.0}), 1);
+  WriteCaseFiles({"river.bed", "river.nsg", "river.ldk", "river.pdis"});
+  Edit();
+  platform.QueueAnswer(MessageAnswer::Yes);
+
+  save.OnSaveChangesToCurrentRun();
+
+  EXPECT_DOUBLE_EQ(RoughnessIn(CaseFile(".geo")), kEditedRoughness);
+  EXPECT_EQ(CTempFolder::Read(flow), before);
 }
 
 TEST_F(CaseSave, NoToTheQuestionChangesNothing) {

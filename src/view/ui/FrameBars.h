@@ -8,6 +8,7 @@
 
 class CGraph2DZYX;
 class IPlaneBarHost;
+class QToolBar;
 
 class IFrameBars {
  public:
@@ -30,4 +31,7 @@ class IFrameBars {
   // entry then chosen is returned; -1, with the list as it was, when it has no such entry.
   virtual int ChooseXYDataType(int index) = 0;
   virtual void EnableSectionSlider(bool enabled) = 0;
+
+  // The history player's bar (184) filled with the frame's own buttons of its commands.
+  virtual void FillPlaybackBar(QToolBar* /*bar*/) {}
 };

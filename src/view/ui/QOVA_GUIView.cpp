@@ -39,6 +39,7 @@
 #include "view/ui/CursorPictures.h"
 #include "view/ui/FrameBars.h"
 #include "view/ui/OverlayPainting.h"
+#include "view/ui/HistoryWindow.h"
 #include "view/ui/ParameterSheetWindow.h"
 #include "view/ui/PictureBuffer.h"
 #include "view/ui/ProbeWindow.h"
@@ -160,7 +161,9 @@ class CQOVA_GUIView::CProjectWindow : public IProjectHost {
   void CloseWizard() override { m_view.m_runWindow->DestroyWizard(); }
   void CloseHistoryPlayer() override { m_view.CloseHistoryPlayer(); }
   void CloseDataProbe() override { m_view.CloseDataProbe(); }
-  void ShowHistoryPlayer(int, int) override {}
+  void ShowHistoryPlayer(int historyType, int frameCount) override {
+    m_view.m_history.ShowHistoryPlayer(historyType, frameCount);
+  }
 
   void LoadPointDataFile(const std::string&) override {}
   void OnFileImportScatterPoints() override {}
@@ -252,6 +255,16 @@ class CQOVA_GUIView::CTreeTarget : public CViewTreeActionTarget {
     CViewTreeActionTarget::SetCaseFolder(folder);
     m_view.m_state.m_strCaseFolder = folder;
   }
+  // Runs and histories.
+  int ActivateResults(int kind, const std::string& file, int stage) override {
+    return m_view.ActivateDataSet(kind, file, stage);
+  }
+  int PendingEditCount() override { return m_view.m_state.m_nEditCount; }
+  void SetHistoryType(int historyType) override { m_view.m_state.m_nHistoryType = historyType; }
+  void ShowHistoryPlayer() override {
+    m_view.m_history.ShowPlayerFor(m_view.m_state.m_nHistoryType);
+  }
+  void Redraw() override { m_view.OnDraw(); }
 
  private:
   CQOVA_GUIView& m_view;
@@ -295,6 +308,17 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_boundary(m_context, *m_boundaryDialogsWindow),
       m_shapeWindow(std::make_unique<CShapeWindow>(this, [this] { RefreshVariableDisplay(); })),
       m_shapes(m_context, m_state, *m_shapeWindow),
+      m_historyWindow(std::make_unique<CHistoryWindow>(
+          this, CHistoryWindow::ViewOperations{
+                    [this](int kind, const std::string& file, int stage) {
+                      return ActivateDataSet(kind, file, stage);
+                    },
+                    [this] { RefreshVariableDisplay(); }, [this] { m_runWindow->DestroyWizard(); },
+                    [this] { CloseDataProbe(); },
+                    [this](QToolBar* bar) {
+                      if (m_pMainFrame) m_pMainFrame->FillPlaybackBar(bar);
+                    }})),
+      m_history(m_context, m_state, *m_historyWindow),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
   // The main view, as the settings name it; kept as the widget it is.
@@ -323,6 +347,8 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_probe.Register(m_router);
   m_probeWindow->SetCommands(&m_probe);
   m_shapes.Register(m_router);
+  m_history.Register(m_router);
+  m_historyWindow->SetCommands(&m_history);
   m_parameterSheetWindow->SetAcceptedHandler([this] { m_run.RefreshWizard(); });
   // The arrow and Delete keys reach the view once it has been clicked.
   setFocusPolicy(Qt::StrongFocus);
@@ -552,8 +578,7 @@ int CQOVA_GUIView::ActivateDataSet(const int& kind, const std::string& file, con
   return m_activation.ActivateDataSet(kind, file, stage);
 }
 
-// The history player comes with the results; until then none is open.
-void CQOVA_GUIView::CloseHistoryPlayer() {}
+void CQOVA_GUIView::CloseHistoryPlayer() { m_historyWindow->DestroyHistoryPlayer(); }
 
 void CQOVA_GUIView::CloseDataProbe() { m_probe.CloseDataProbe(); }
 

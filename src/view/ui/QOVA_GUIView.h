@@ -22,6 +22,7 @@
 #include "view/DisplayToggles.h"
 #include "view/DisplayTogglesHost.h"
 #include "view/MouseDispatch.h"
+#include "view/HistoryCommands.h"
 #include "view/ParameterCommands.h"
 #include "view/PlaneBarHost.h"
 #include "view/PlaneCommands.h"
@@ -45,6 +46,7 @@
 
 class CBoundaryDialogsWindow;
 class QPainter;
+class CHistoryWindow;
 class CParameterSheetWindow;
 class CProbeWindow;
 class CRunWindow;
@@ -249,6 +251,7 @@ class CQOVA_GUIView : public QOpenGLWidget,
 
   // IActivationHost
   void CloseHistoryPlayer() override;
+  CHistoryWindow& HistoryWindow() { return *m_historyWindow; }
   void CloseDataProbe() override;
   void SetCasePaneText(const std::string& text) override;
   void Show3DPlotControlBar(bool shown) override;
@@ -349,6 +352,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CBoundaryCommands m_boundary;
   std::unique_ptr<CShapeWindow> m_shapeWindow;
   CShapeCommands m_shapes;
+  std::unique_ptr<CHistoryWindow> m_historyWindow;
+  CHistoryCommands m_history;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
   IFrameBars* m_pMainFrame = nullptr;
 };

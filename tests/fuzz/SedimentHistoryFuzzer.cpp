@@ -1,0 +1,14 @@
+// libFuzzer target. The sediment history (.sed, its flow history and bed beside it) of the case
+// over its 5 x 4 mesh: checked, opened, every frame read in each range mode, one written, and the
+// whole exported as text.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "FuzzCase.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  CFuzzCase river;
+  river.RunSedimentHistoryFile(FuzzBytes(data, size));
+  return 0;
+}
