@@ -12,6 +12,7 @@
 #include "model/GlobalSettings.h"
 #include "project/TreeClickRules.h"
 #include "view/TreeActions.h"
+#include "view/TreeClick.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ class ResultsItemOpening : public ::testing::Test {
     settings.dataLoaded = 1;
     settings.sedimentResultOption = 7;
     settings.sedimentResultStage = 9;
+    target.actions = &actions;
+    target.settings = &settings;
   }
 
   void ClickFile(int caseNumber, const std::string& file, int type) {
@@ -40,9 +43,13 @@ class ResultsItemOpening : public ::testing::Test {
   static std::string Path(int caseNumber, const std::string& file) {
     return "/data/reach_Case-" + std::to_string(caseNumber) + "/" + file;
   }
+  // The click is carried out as the tree gives it: the opening runs inside the click and its
+  // calls are the ones recorded.
   bool Open() {
-    target.calls.clear();
-    return CResultsItemOpening(actions, settings, target).Open(settings.treeItemType);
+    target.opened = false;
+    actions.OnUpdate(TreeClick::FromSettings(settings));
+    target.calls = target.openingCalls;
+    return target.opened;
   }
   static Calls SwitchTo(int n) {
     const std::string base = "/data/reach_Case-" + std::to_string(n) + "/reach";
@@ -62,7 +69,21 @@ class ResultsItemOpening : public ::testing::Test {
 
   CGlobalSettings settings;
   CTestPlatform platform;
-  CRecordingTreeActionTarget target;
+  // A target that opens a results item the way the view's does.
+  struct COpeningTarget : CRecordingTreeActionTarget {
+    bool OpenResultsItem(int itemType) override {
+      calls.clear();
+      opened = CResultsItemOpening(*actions, *settings, *this).Open(itemType);
+      openingCalls = calls;
+      return opened;
+    }
+    CTreeActions* actions = nullptr;
+    CGlobalSettings* settings = nullptr;
+    Calls openingCalls;
+    bool opened = false;
+  };
+
+  COpeningTarget target;
   CTreeActions actions{&settings, target};
 };
 
