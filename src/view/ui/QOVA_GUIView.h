@@ -51,7 +51,6 @@ class CQOVA_GUIView : public QOpenGLWidget,
                       public IViewSurface,
                       public IDisplayOptionsOwner,
                       public IActivationHost,
-                      public IPlaneViewHost,
                       public IDisplayTogglesHost {
   Q_OBJECT
 
@@ -193,15 +192,15 @@ class CQOVA_GUIView : public QOpenGLWidget,
   void OnPlaneKI() { m_planeCommands.OnPlaneKI(); }
   void OnChangePlaneNumber() { m_planeCommands.OnChangePlaneNumber(); }
   void FillPlaneCombo() { m_planeCommands.FillPlaneCombo(); }
-  void OnSelchangePlaneCombo() { m_planeCommands.OnSelchangePlaneCombo(); }
+  void OnSelchangePlaneCombo() { m_variableDisplay.OnSelchangePlaneCombo(); }
   void OnAddAPlane() { m_planeCommands.OnAddAPlane(); }
   void OnDeleteAPlane() { m_planeCommands.OnDeleteAPlane(); }
   void OnUpdatePlaneCommands(CCmdUI& ui) const { m_planeCommands.OnUpdatePlaneCommands(ui); }
   void OnUpdatePlaneIJ(CCmdUI& ui) const { m_planeCommands.OnUpdatePlaneIJ(ui); }
   void OnUpdatePlaneJK(CCmdUI& ui) const { m_planeCommands.OnUpdatePlaneJK(ui); }
   void OnUpdatePlaneKI(CCmdUI& ui) const { m_planeCommands.OnUpdatePlaneKI(ui); }
-  // IPlaneViewHost: shows the variable the settings name as displayed, and redraws.
-  void RefreshVariableDisplay() override;
+  // Shows the variable the settings name as displayed, and redraws.
+  void RefreshVariableDisplay();
 
   // IViewSurface
   void Redraw() override;
@@ -248,7 +247,7 @@ class CQOVA_GUIView : public QOpenGLWidget,
   class CProjectWindow;
   // The tree clicks' way to the view's own operations.
   class CTreeTarget;
-  // The variable display's way to the frame's XY graph, the 3D Plot Control bar and the redraw.
+  // The variable display's way to the frame's XY graph and the 3D Plot Control bar.
   class CVariableDisplayWindow;
 
   // The scene drawn into the view's picture buffer, kept with what it was drawn from; false,
