@@ -50,9 +50,9 @@ class CWindowlessOpen : public IProjectHost,
         m_planeLayers(context, state),
         m_planeCommands(context, state, m_planeLayers),
         m_reload(context, state),
-        m_caseSave(context, state, *this),
-        m_activation(context, state, m_planeLayers, m_planeCommands, m_reload, m_caseSave, *this),
-        m_display(context, state, m_planeCommands, *this) {
+        m_display(context, state, m_planeCommands, *this),
+        m_caseSave(context, state, m_display, *this),
+        m_activation(context, state, m_planeLayers, m_planeCommands, m_reload, m_caseSave, *this) {
     m_document.SetSaveShownProject([this] { m_commands.WriteOpenProjectFile(); });
     m_document.SetGeometryReads(&projects.GeometryReads());
   }
@@ -139,7 +139,7 @@ class CWindowlessOpen : public IProjectHost,
   CPlaneLayers m_planeLayers;
   CPlaneCommands m_planeCommands;
   CBoundaryReload m_reload;
+  CVariableDisplay m_display;
   CCaseSave m_caseSave;
   CDataActivation m_activation;
-  CVariableDisplay m_display;
 };

@@ -241,8 +241,8 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_boundaryReload(m_context, m_state),
       m_variableDisplay(m_context, m_state, m_planeCommands, *m_variableDisplayWindow),
       m_toggles(m_context, m_state, *this),
-      m_caseSave(m_context, m_state, *m_runWindow),
-      m_run(m_context, m_state, m_caseSave, *m_runWindow),
+      m_caseSave(m_context, m_state, m_variableDisplay, *m_runWindow),
+      m_run(m_context, m_state, m_caseSave, m_boundaryReload, m_variableDisplay, *m_runWindow),
       m_probe(m_context, m_state, *m_probeWindow),
       m_activation(m_context, m_state, m_planeLayers, m_planeCommands, m_boundaryReload, m_caseSave,
                    *this),
@@ -491,7 +491,7 @@ int CQOVA_GUIView::ActivateDataSet(const int& kind, const std::string& file, con
 // The history player comes with the results; until then none is open.
 void CQOVA_GUIView::CloseHistoryPlayer() {}
 
-void CQOVA_GUIView::CloseDataProbe() { m_probe.CloseDataProbe(); }
+void CQOVA_GUIView::CloseDataProbe() { m_probeWindow->DestroyProbe(); }
 
 void CQOVA_GUIView::SetCasePaneText(const std::string& text) {
   if (m_pMainFrame) m_pMainFrame->SetCasePaneText(QString::fromStdString(text));
