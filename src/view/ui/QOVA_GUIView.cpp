@@ -240,7 +240,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_planeCommands(m_context, m_state, m_planeLayers),
       m_boundaryReload(m_context, m_state),
       m_variableDisplay(m_context, m_state, m_planeCommands, *m_variableDisplayWindow),
-      m_toggles(m_context, m_state, *this),
+      m_toggles(m_context, m_state, m_zoom, *this),
       m_caseSave(m_context, m_state, m_variableDisplay, *m_runWindow),
       m_run(m_context, m_state, m_caseSave, m_boundaryReload, m_variableDisplay, *m_runWindow),
       m_probe(m_context, m_state, *m_probeWindow),

@@ -169,9 +169,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   int OnRedrawRequest(int id, int unused) override;
   // Display toggles: the Add Text dialog tells the view after each change to the newest label.
   void OnTextLabelChanged();
-  // IDisplayTogglesHost
-  void OnViewZoomToFullSize() override;
-  // The cross-section plot is not built yet: nothing to draw again.
+  void OnViewZoomToFullSize();
+  // IDisplayTogglesHost: the cross-section plot is not built yet: nothing to draw again.
   void OnChangeSectionNumber() override {}
 
   // A client point (device pixels from the top-left corner) to world coordinates, and a world
