@@ -18,6 +18,7 @@
 #include "project/ProjectList.h"
 #include "view/CaseSaveHost.h"
 #include "view/CommandRouter.h"
+#include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
 #include "view/ViewProject.h"
 #include "view/ViewState.h"
@@ -158,7 +159,7 @@ void CCaseSave::OnSaveChangesToANewRun() {
   // The node-string snapshots stay: a later edit of the same number takes its group over.
   DropSnapshots(edits, false);
   ClearEditState(kToolNone);
-  m_host.RefreshVariableDisplay();
+  m_display.RefreshVariableDisplay();
   project->UpdateCaseTree(number, kCaseAdded);
   m_state.m_nCaseCount = settings.caseCount = project->CaseList().m_nCaseCount;
   // The tree update read the cases back from disk; the current case learns of the save after.

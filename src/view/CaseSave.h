@@ -15,14 +15,17 @@
 class CCmdUI;
 class CMeshBlock;
 class CProject;
+class CVariableDisplay;
 class ICaseSaveHost;
 struct CViewContext;
 struct CViewState;
 
 class CCaseSave {
  public:
-  CCaseSave(CViewContext& context, CViewState& state, ICaseSaveHost& host)
-      : m_context(context), m_state(state), m_host(host) {}
+  // The display shows the current case again after a save into a new one.
+  CCaseSave(CViewContext& context, CViewState& state, CVariableDisplay& display,
+            ICaseSaveHost& host)
+      : m_context(context), m_state(state), m_display(display), m_host(host) {}
 
   // Writes the edits into the current case's files. After a change of the mesh size the
   // case's results no longer fit: the user either lets them be deleted or saves into a new
@@ -54,5 +57,6 @@ class CCaseSave {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CVariableDisplay& m_display;
   ICaseSaveHost& m_host;
 };

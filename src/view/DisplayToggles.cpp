@@ -13,6 +13,7 @@
 #include "view/DisplayTogglesHost.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
+#include "view/ZoomCommands.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ void CDisplayToggles::OnView3D() {
       SetPlainMargins();
     else
       SetMargins(kTickMargins[0], kTickMargins[1], kTickMargins[2], kTickMargins[3]);
-    m_host.OnViewZoomToFullSize();
+    m_zoom.OnViewZoomToFullSize();
   }
   // The 3D model is never lit, in either view.
   if (IsThreeD(ModelModeOf(settings.modelMode))) scene->SetLighting(0);

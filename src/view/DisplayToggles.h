@@ -13,6 +13,7 @@ class CCmdUI;
 class CCommandRouter;
 class CPlotLayer;
 class CScene;
+class CZoomCommands;
 class IDisplayTogglesHost;
 struct CViewContext;
 struct CViewState;
@@ -35,8 +36,10 @@ class CDisplayToggles {
   // The z scale never goes below this by a decrease.
   static constexpr double kSmallestZScale = 0.2;
 
-  CDisplayToggles(CViewContext& context, CViewState& state, IDisplayTogglesHost& host)
-      : m_context(context), m_state(state), m_host(host) {}
+  // Going back to the plan view ends with the zoom commands' Zoom to Full Size.
+  CDisplayToggles(CViewContext& context, CViewState& state, CZoomCommands& zoom,
+                  IDisplayTogglesHost& host)
+      : m_context(context), m_state(state), m_zoom(zoom), m_host(host) {}
 
   void Register(CCommandRouter& router);
 
@@ -129,5 +132,6 @@ class CDisplayToggles {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CZoomCommands& m_zoom;
   IDisplayTogglesHost& m_host;
 };

@@ -33,11 +33,3 @@ class IPlaneBarHost {
   virtual void SetPlaneNameText(const std::string& text) = 0;
   virtual std::string GetPlaneNameText() const = 0;
 };
-
-// What the plane commands ask of the view itself.
-class IPlaneViewHost {
- public:
-  virtual ~IPlaneViewHost() = default;
-  // Shows the displayed variable of the settings on the current layer and redraws.
-  virtual void RefreshVariableDisplay() = 0;
-};

@@ -52,7 +52,6 @@ void CPlaneCommands::Register(CCommandRouter& router) {
   router.Register(
       kPlaneKI, [this] { OnPlaneKI(); }, [this](CCmdUI& ui) { OnUpdatePlaneKI(ui); });
   router.Register(kPlaneNumber, [this] { OnChangePlaneNumber(); });
-  router.Register(kPlaneCombo, [this] { OnSelchangePlaneCombo(); });
   router.Register(
       kAddAPlane, [this] { OnAddAPlane(); }, planeRule);
   router.Register(
@@ -125,20 +124,20 @@ void CPlaneCommands::FillPlaneCombo() {
   m_bar->SetPlaneComboSelection(0);
 }
 
-void CPlaneCommands::OnSelchangePlaneCombo() {
+bool CPlaneCommands::OnSelchangePlaneCombo() {
   CGlobalSettings* settings = m_context.settings;
-  if (!m_bar || !settings || settings->dataLoaded == 0) return;
+  if (!m_bar || !settings || settings->dataLoaded == 0) return false;
   const int orientation = m_state.m_nPlaneOrientation;
   const PlaneFamily* family = FindPlaneFamily(orientation);
   const int selected = m_bar->GetPlaneComboSelection();
-  if (!family || selected < 0) return;
+  if (!family || selected < 0) return false;
   const int k = std::atoi(m_bar->GetPlaneComboText(selected).c_str()) - 1;
   m_state.m_bPlanesShown = 0;
 
   CPlotLayerGroup* group =
       m_context.scene ? m_context.scene->GetLayerGroup(family->group) : nullptr;
   CPlotLayer* layer = group ? group->GetLayer(family->layerPrefix + std::to_string(k)) : nullptr;
-  if (!layer) return;
+  if (!layer) return false;
   layer->Style().boundary = 1;
 
   if (settings->flow3DResultStage != 0) {
@@ -164,7 +163,7 @@ void CPlaneCommands::OnSelchangePlaneCombo() {
     layer->Style().boundaryLineColour = colour;
     layer->SetDisplayRange(settings->value3DMin[entry], settings->value3DMax[entry]);
   }
-  if (m_view) m_view->RefreshVariableDisplay();
+  return true;
 }
 
 void CPlaneCommands::OnAddAPlane() {

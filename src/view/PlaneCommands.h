@@ -2,7 +2,8 @@
 // The 3D Plot Control bar's commands: the orientation buttons, the plane number beside the
 // slider, the plane combo and Add a Plane and Delete a Plane, with their update rules. They
 // move the working planes through the mesh and keep the planes the user added; the bar is
-// reached through IPlaneBarHost, the variable display through IPlaneViewHost.
+// reached through IPlaneBarHost. The variable display, which follows a plane chosen in the
+// combo, holds these commands and registers the combo's handler.
 
 #include <string>
 
@@ -10,7 +11,6 @@ class CCmdUI;
 class CCommandRouter;
 class CPlaneLayers;
 class IPlaneBarHost;
-class IPlaneViewHost;
 struct CViewContext;
 struct CViewState;
 
@@ -19,11 +19,8 @@ class CPlaneCommands {
   CPlaneCommands(CViewContext& context, CViewState& state, CPlaneLayers& planes)
       : m_context(context), m_state(state), m_planes(planes) {}
 
-  // Either may be null (no bar yet, no view): the commands then leave it out.
-  void SetHosts(IPlaneBarHost* bar, IPlaneViewHost* view) {
-    m_bar = bar;
-    m_view = view;
-  }
+  // Null while there is no bar yet: the commands then leave it out.
+  void SetBar(IPlaneBarHost* bar) { m_bar = bar; }
   void Register(CCommandRouter& router);
 
   // The orientation becomes current: the slider takes its count, ticks and current plane,
@@ -37,8 +34,9 @@ class CPlaneCommands {
   void OnChangePlaneNumber();
   // The added planes of the current orientation, in the order added; the first selected.
   void FillPlaneCombo();
-  // The plane chosen in the combo becomes the current layer and shows its variable.
-  void OnSelchangePlaneCombo();
+  // The plane chosen in the combo becomes the current layer and takes its variable's name,
+  // colour and range; true when a plane was chosen, and the display is then to show it.
+  bool OnSelchangePlaneCombo();
   // Adds the slider's plane of the current orientation (once); nothing is redrawn.
   void OnAddAPlane();
   // Deletes the combo's plane of the current orientation; nothing is redrawn.
@@ -63,5 +61,4 @@ class CPlaneCommands {
   CViewState& m_state;
   CPlaneLayers& m_planes;
   IPlaneBarHost* m_bar = nullptr;
-  IPlaneViewHost* m_view = nullptr;
 };

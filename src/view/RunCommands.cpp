@@ -11,10 +11,12 @@
 #include "project/Project.h"
 #include "project/ProjectList.h"
 #include "project/SolverHandOver.h"
+#include "view/BoundaryReload.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/CommandUpdates.h"
 #include "view/RunHost.h"
+#include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
 #include "view/ViewProject.h"
 #include "view/ViewState.h"
@@ -44,8 +46,14 @@ void ClearResultStages(CGlobalSettings& settings) {
 }  // namespace
 
 CRunCommands::CRunCommands(CViewContext& context, CViewState& state, CCaseSave& save,
+                           CBoundaryReload& boundaryReload, CVariableDisplay& display,
                            IRunHost& host)
-    : m_context(context), m_state(state), m_host(host), m_save(save) {}
+    : m_context(context),
+      m_state(state),
+      m_host(host),
+      m_save(save),
+      m_boundaryReload(boundaryReload),
+      m_display(display) {}
 
 void CRunCommands::Register(CCommandRouter& router) {
   m_router = &router;
@@ -97,14 +105,14 @@ void CRunCommands::OnRunSimulation() {
 void CRunCommands::RefreshAfterRun(CProject& project, const std::string& caseStem, int caseNumber) {
   CGlobalSettings& settings = *m_context.settings;
   settings.projectMigrated = 0;
-  m_host.ReloadBoundaryData(caseStem + ".nsg", 1);
+  m_boundaryReload.ReloadBoundaryData(caseStem + ".nsg", 1);
   m_host.ResetXYPlotAfterRun();
   if (caseNumber > 0) project.UpdateCaseTree(caseNumber, kRescanCase);
   ClearResultStages(settings);
   project.RebuildDataTree();
   settings.variableName = kShownAfterRun;
   settings.variableParent.clear();  // a plain variable, not a field's component
-  m_host.RefreshVariableDisplay();
+  m_display.RefreshVariableDisplay();
 }
 
 void CRunCommands::OnRunProperties() {

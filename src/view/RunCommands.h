@@ -8,17 +8,21 @@
 
 #include "view/CaseSave.h"
 
+class CBoundaryReload;
 class CCmdUI;
 class CCommandRouter;
 class CProject;
+class CVariableDisplay;
 class IRunHost;
 struct CViewContext;
 struct CViewState;
 
 class CRunCommands {
  public:
-  // The saves of the edits are the case save's, which the wizard's steps reach too.
-  CRunCommands(CViewContext& context, CViewState& state, CCaseSave& save, IRunHost& host);
+  // The saves of the edits are the case save's, which the wizard's steps reach too; after a run
+  // the boundary data are reloaded and the display shows the case again.
+  CRunCommands(CViewContext& context, CViewState& state, CCaseSave& save,
+               CBoundaryReload& boundaryReload, CVariableDisplay& display, IRunHost& host);
 
   // The wizard's steps run through the same router.
   void Register(CCommandRouter& router);
@@ -53,5 +57,7 @@ class CRunCommands {
   CViewState& m_state;
   IRunHost& m_host;
   CCaseSave& m_save;
+  CBoundaryReload& m_boundaryReload;
+  CVariableDisplay& m_display;
   const CCommandRouter* m_router = nullptr;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // What the run commands ask of the window: the Run Simulation and Case Properties dialogs run
-// modally over the view, the refresh of the view after a run, and the one modeless wizard. The
-// view forwards to its dialogs and panels; tests give a recording host.
+// modally over the view, the XY plot after a run, and the one modeless wizard. The view forwards
+// to its dialogs and panels; tests give a recording host.
 
 #include <optional>
 #include <string>
@@ -21,7 +21,6 @@ class IRunHost : public ICaseSaveHost {
                                  int caseNumber) = 0;
 
   // --- The view after a run.
-  virtual void ReloadBoundaryData(const std::string& nodeStringFile, int reload) = 0;
   // The cross-section bar's data types refilled with its second entry chosen, and the XY plot
   // drawn for it (or, without one, the graph cleared for the I cross section).
   virtual void ResetXYPlotAfterRun() = 0;

@@ -21,7 +21,10 @@
 #include "render/SimulationTime.h"
 #include "render/TextLabel.h"
 #include "render/TextLabelList.h"
+#include "view/CommandIds.h"
+#include "view/CommandRouter.h"
 #include "view/DisplayOptionsFollowUp.h"
+#include "view/PlaneCommands.h"
 #include "view/VariableDisplayHost.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -172,6 +175,14 @@ struct CVariableDisplay::Refresh {
   CPlotLayer* CurrentLayer() const { return scene ? scene->GetCurrentPlotLayer() : nullptr; }
 };
 
+void CVariableDisplay::Register(CCommandRouter& router) {
+  router.Register(kPlaneCombo, [this] { OnSelchangePlaneCombo(); });
+}
+
+void CVariableDisplay::OnSelchangePlaneCombo() {
+  if (m_planeCommands.OnSelchangePlaneCombo()) RefreshVariableDisplay();
+}
+
 void CVariableDisplay::RefreshVariableDisplay() {
   CGlobalSettings& settings = *m_context.settings;
   Refresh refresh{settings};
@@ -216,7 +227,7 @@ void CVariableDisplay::RefreshVariableDisplay() {
   }
 
   SetEditingSwitches();
-  m_host.Redraw();
+  if (m_context.surface) m_context.surface->Redraw();
 }
 
 void CVariableDisplay::ShowOnPlane(Refresh& refresh) {
@@ -229,10 +240,10 @@ void CVariableDisplay::ShowOnPlane(Refresh& refresh) {
 }
 
 void CVariableDisplay::ShowOnIJPlane(Refresh& refresh, int planeNumber) {
-  if (m_state.m_nPlaneOrientation != kIJ) m_host.OnPlaneIJ();
+  if (m_state.m_nPlaneOrientation != kIJ) m_planeCommands.OnPlaneIJ();
   m_state.m_nPlaneIJ = planeNumber;
   m_host.SetPlaneSliderPosition(m_state.m_nPlaneIJ);
-  m_host.OnChangePlaneNumber();
+  m_planeCommands.OnChangePlaneNumber();
   // The surface and bed quantities are 2D variables, shown on an I-J plane as they are.
   refresh.variable = refresh.dataSet ? refresh.dataSet->PeekVariable(refresh.name) : nullptr;
   BindPlaneLayers(refresh, kIJ, m_state.m_nPlaneIJ - 1, refresh.name);
@@ -275,7 +286,7 @@ void CVariableDisplay::ShowOnCurrentPlane(Refresh& refresh) {
                   suspendedLoad ? refresh.parent : refresh.name);
 
   m_host.SetPlaneSliderPosition(planeNumber);
-  m_host.OnChangePlaneNumber();
+  m_planeCommands.OnChangePlaneNumber();
 }
 
 void CVariableDisplay::BindPlaneLayers(Refresh& refresh, int orientation, int k,

@@ -3,10 +3,13 @@
 // values on the current plot layer, the display range of layer and legend, the title and time
 // lines with name and unit, in the 3D model the plane it belongs on, the XY plot's titles and
 // ranges for the cross-section plot, the layer's switches that follow the kind of variable, and
-// the redraw. It runs after everything that changes what is shown.
+// the redraw. It runs after everything that changes what is shown. It holds the plane commands,
+// whose working plane it moves, and shows the plane chosen in their combo.
 
 #include <string>
 
+class CCommandRouter;
+class CPlaneCommands;
 class CVariable;
 class IVariableDisplayHost;
 struct CViewContext;
@@ -14,10 +17,16 @@ struct CViewState;
 
 class CVariableDisplay {
  public:
-  CVariableDisplay(CViewContext& context, CViewState& state, IVariableDisplayHost& host)
-      : m_context(context), m_state(state), m_host(host) {}
+  CVariableDisplay(CViewContext& context, CViewState& state, CPlaneCommands& planeCommands,
+                   IVariableDisplayHost& host)
+      : m_context(context), m_state(state), m_planeCommands(planeCommands), m_host(host) {}
+
+  // The plane combo of the 3D Plot Control bar.
+  void Register(CCommandRouter& router);
 
   void RefreshVariableDisplay();
+  // The plane chosen in the combo becomes the current layer and shows its variable.
+  void OnSelchangePlaneCombo();
 
  private:
   struct Refresh;
@@ -40,5 +49,6 @@ class CVariableDisplay {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CPlaneCommands& m_planeCommands;
   IVariableDisplayHost& m_host;
 };

@@ -1,8 +1,8 @@
 #pragma once
-// What the variable display reaches outside the scene: the XY Plot panel's graph (each
-// operation under the number the graph knows it by), the 3D Plot Control bar with the plane
-// commands behind it, and the view's redraw. The view implements it over the frame; tests give
-// a recording fake.
+// What the variable display reaches of the window: the XY Plot panel's graph (each operation
+// under the number the graph knows it by) and the 3D Plot Control bar's slider and name field.
+// The plane commands it holds itself and it redraws through the surface. The view implements it
+// over the frame; tests give a recording fake.
 
 #include <string>
 
@@ -26,16 +26,9 @@ class IVariableDisplayHost {
   // [42] the number of points of series `series` along the section.
   virtual void SetXYPointCount(int series, int count) = 0;
 
-  // --- 3D planes
-  // Makes I-J the working orientation, with the bar and the scene's current group following.
-  virtual void OnPlaneIJ() = 0;
+  // --- 3D Plot Control bar
   // The plane slider's position, without the notification a user's move would send.
   virtual void SetPlaneSliderPosition(int position) = 0;
-  // Shows the slider's plane on the working plane, as the number field's change does.
-  virtual void OnChangePlaneNumber() = 0;
   // The bar's field naming the variable on the chosen plane.
   virtual void SetPlaneNameText(const std::string& text) = 0;
-
-  // Draws the picture now, before returning.
-  virtual void Redraw() = 0;
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "DisplayFamilies.h"
 #include "FakeViewSurface.h"
 #include "MemoryTreeControl.h"
 #include "SettingsScope.h"
@@ -65,13 +66,11 @@ class CRecordingActivationHost : public IActivationHost {
   CMemoryTreeControl variableView;
 };
 
-// What the save of mesh edits asks of the window: an undo, a refresh of the display.
+// What the save of mesh edits asks of the window: an undo.
 class CRecordingCaseSaveHost : public ICaseSaveHost {
  public:
   void OnUndo() override { ++undos; }
-  void RefreshVariableDisplay() override { ++refreshes; }
   int undos = 0;
-  int refreshes = 0;
 };
 
 class ActivationTest : public ::testing::Test {
@@ -83,7 +82,8 @@ class ActivationTest : public ::testing::Test {
         planeLayers(context, state),
         planeCommands(context, state, planeLayers),
         reload(context, state),
-        caseSave(context, state, saveHost),
+        display(context, state, planeCommands, displayHost),
+        caseSave(context, state, display, saveHost),
         activation(context, state, planeLayers, planeCommands, reload, caseSave, host) {
     settings.projectBasePath = folder.File("river");
     settings.meshRunName = "Case-1";
@@ -169,6 +169,8 @@ class ActivationTest : public ::testing::Test {
   CPlaneLayers planeLayers;
   CPlaneCommands planeCommands;
   CBoundaryReload reload;
+  CQuietVariableDisplayHost displayHost;
+  CVariableDisplay display;
   CRecordingCaseSaveHost saveHost;
   CCaseSave caseSave;
   CRecordingActivationHost host;

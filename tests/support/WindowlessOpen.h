@@ -50,9 +50,9 @@ class CWindowlessOpen : public IProjectHost,
         m_planeLayers(context, state),
         m_planeCommands(context, state, m_planeLayers),
         m_reload(context, state),
-        m_caseSave(context, state, *this),
-        m_activation(context, state, m_planeLayers, m_planeCommands, m_reload, m_caseSave, *this),
-        m_display(context, state, *this) {
+        m_display(context, state, m_planeCommands, *this),
+        m_caseSave(context, state, m_display, *this),
+        m_activation(context, state, m_planeLayers, m_planeCommands, m_reload, m_caseSave, *this) {
     m_document.SetSaveShownProject([this] { m_commands.WriteOpenProjectFile(); });
     m_document.SetGeometryReads(&projects.GeometryReads());
   }
@@ -116,11 +116,8 @@ class CWindowlessOpen : public IProjectHost,
   void SetXYRightAxisTitle(const std::string&) override {}
   void SetXYRanges(double, double, double, double) override {}
   void SetXYPointCount(int, int) override {}
-  void OnPlaneIJ() override {}
-  void OnChangePlaneNumber() override {}
   void SetPlaneSliderPosition(int) override {}
   void SetPlaneNameText(const std::string&) override {}
-  void Redraw() override {}
 
   // Runs before each activation, as the user's edit of a file between two reads of it would.
   std::function<void(int kind, const std::string& path)> beforeActivation;
@@ -142,7 +139,7 @@ class CWindowlessOpen : public IProjectHost,
   CPlaneLayers m_planeLayers;
   CPlaneCommands m_planeCommands;
   CBoundaryReload m_reload;
+  CVariableDisplay m_display;
   CCaseSave m_caseSave;
   CDataActivation m_activation;
-  CVariableDisplay m_display;
 };

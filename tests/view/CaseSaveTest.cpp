@@ -45,10 +45,8 @@ class CRecordingCaseSaveHost : public ICaseSaveHost {
     ++undos;
     if (onUndo) onUndo();
   }
-  void RefreshVariableDisplay() override { ++refreshes; }
 
   int undos = 0;
-  int refreshes = 0;
   std::function<void()> onUndo;
 };
 
@@ -136,7 +134,7 @@ class CaseSave : public ActivationTest {
 
   CMemoryTreeControl fileView;
   CRecordingCaseSaveHost saveHost;
-  CCaseSave save{context, state, saveHost};
+  CCaseSave save{context, state, display, saveHost};
 };
 
 TEST_F(CaseSave, EnabledOnlyWithDataLoadedAndAnEdit) {
@@ -267,6 +265,7 @@ TEST_F(CaseSave, NoToTheWarningThenYesSavesIntoANewCaseAndUndoesInMemory) {
   };
   platform.QueueAnswer(MessageAnswer::No);
   platform.QueueAnswer(MessageAnswer::Yes);
+  const int redraws = surface.redraws;
 
   save.OnSaveChangesToCurrentRun();
 
@@ -289,7 +288,8 @@ TEST_F(CaseSave, NoToTheWarningThenYesSavesIntoANewCaseAndUndoesInMemory) {
 
   EXPECT_EQ(saveHost.undos, 3);
   EXPECT_EQ(writtenAtUndo, (std::vector<bool>{true, true, true}));
-  EXPECT_EQ(saveHost.refreshes, 1);
+  // The display showed the current case again, once.
+  EXPECT_EQ(surface.redraws - redraws, 1);
   EXPECT_DOUBLE_EQ(Data()->PeekVariable("Bed Roughness")->GetValues()[kEditedNode], kOldRoughness);
   EXPECT_EQ(state.m_nEditCount + state.m_nCurrentEdit + state.m_nRedoEdit, 0);
   EXPECT_EQ(state.m_bMeshSizeChanged, 0);
@@ -415,6 +415,9 @@ TEST_F(CaseSave, ANewCaseTakesTheThreeDParametersOnlyInTheThreeDModel) {
     settings.modelMode = NumberOf(c.modelMode);
     Edit();
     platform.QueueAnswer(MessageAnswer::Yes);
+    // Shown again in the 3D model, the case's bed goes onto its planes, and this 2D case has no
+    // vertical-layer file for them: the plane commands say so.
+    if (IsThreeD(c.modelMode)) platform.ExpectNotice();
     save.OnSaveChangesToANewRun();
     const std::string folderOfCase = folder.File(c.newCase);
     ASSERT_TRUE(fs::exists(folderOfCase + "/river.geo"));

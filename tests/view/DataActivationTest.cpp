@@ -218,8 +218,10 @@ TEST(DataActivationWithoutMesh, ResultsBeforeAnyMeshReadNothing) {
   CPlaneLayers planeLayers(context, state);
   CPlaneCommands planeCommands(context, state, planeLayers);
   CBoundaryReload reload(context, state);
+  CQuietVariableDisplayHost displayHost;
+  CVariableDisplay display(context, state, planeCommands, displayHost);
   CRecordingCaseSaveHost saveHost;
-  CCaseSave caseSave(context, state, saveHost);
+  CCaseSave caseSave(context, state, display, saveHost);
   CRecordingActivationHost host;
   CDataActivation activation(context, state, planeLayers, planeCommands, reload, caseSave, host);
   settings->projectBasePath = "/nowhere/river";

@@ -27,6 +27,7 @@
 #include "view/ViewContext.h"
 #include "view/ViewFrame.h"
 #include "view/ViewState.h"
+#include "view/ZoomCommands.h"
 
 namespace {
 
@@ -36,9 +37,7 @@ const char* const kProject = "/data/river";
 
 class CRecordingTogglesHost : public IDisplayTogglesHost {
  public:
-  int zoomsToFullSize = 0;
   int sectionRedraws = 0;
-  void OnViewZoomToFullSize() override { ++zoomsToFullSize; }
   void OnChangeSectionNumber() override { ++sectionRedraws; }
 };
 
@@ -82,6 +81,18 @@ class DisplayTogglesTest : public testing::Test {
     return {settings.margin1, settings.margin2, settings.margin3, settings.margin4};
   }
 
+  // The view shows a part of the model, which Zoom to Full Size shows whole.
+  void ShowPartOfTheModel() {
+    settings.modelXMin = 100.0, settings.modelXMax = 900.0;
+    settings.modelYMin = 200.0, settings.modelYMax = 700.0;
+    settings.viewXMin = settings.viewYMin = 300.0;
+    settings.viewXMax = settings.viewYMax = 400.0;
+  }
+  bool ShowsTheWholeModel() const {
+    return settings.viewXMin == settings.modelXMin && settings.viewXMax == settings.modelXMax &&
+           settings.viewYMin == settings.modelYMin && settings.viewYMax == settings.modelYMax;
+  }
+
   void Enter3DView() {
     scene.SetPlanView(0);
     scene.SetLighting(1);
@@ -97,7 +108,8 @@ class DisplayTogglesTest : public testing::Test {
   CFakeViewSurface surface;
   CViewContext context;
   CRecordingTogglesHost host;
-  CDisplayToggles toggles{context, state, host};
+  CZoomCommands zoom{context, state};
+  CDisplayToggles toggles{context, state, zoom, host};
   CCommandRouter router;
 
  private:
@@ -141,6 +153,7 @@ TEST_F(DisplayTogglesTest, View3DFromPlanViewTurnsAndLightsTheViewKeepingTheYTur
   scene.SetLighting(0);
   scene.SetRotationX(5.0), scene.SetRotationY(12.0), scene.SetRotationZ(7.0);
   settings.showAxes = 1;
+  ShowPartOfTheModel();
   EXPECT_FALSE(Checked(kView3D));
   Run(kView3D);
   EXPECT_EQ(scene.GetPlanView(), 0);
@@ -150,7 +163,7 @@ TEST_F(DisplayTogglesTest, View3DFromPlanViewTurnsAndLightsTheViewKeepingTheYTur
   EXPECT_EQ(scene.GetRotationZ(), -30.0);
   // No tick values in the 3D view, so no room for them either.
   EXPECT_EQ(Margins(), (std::vector<int>{50, 10, 10, 10}));
-  EXPECT_EQ(host.zoomsToFullSize, 0);
+  EXPECT_FALSE(ShowsTheWholeModel());
   EXPECT_EQ(surface.redraws, 1);
   EXPECT_TRUE(Checked(kView3D));
 }
@@ -166,7 +179,7 @@ TEST_F(DisplayTogglesTest, View3DBackToPlanViewTakesTheImageTurnAndZoomsToFullSi
     scene.SetRotationX(-45.0), scene.SetRotationY(12.0), scene.SetRotationZ(-30.0);
     settings.imageAngle = 17.5;
     settings.showAxes = c.showAxes;
-    const int zooms = host.zoomsToFullSize;
+    ShowPartOfTheModel();
     Run(kView3D);
     EXPECT_EQ(scene.GetPlanView(), 1);
     EXPECT_EQ(scene.GetLighting(), 0);
@@ -174,7 +187,7 @@ TEST_F(DisplayTogglesTest, View3DBackToPlanViewTakesTheImageTurnAndZoomsToFullSi
     EXPECT_EQ(scene.GetRotationY(), 0.0);
     EXPECT_EQ(scene.GetRotationZ(), 17.5);
     EXPECT_EQ(Margins(), c.margins);
-    EXPECT_EQ(host.zoomsToFullSize, zooms + 1);
+    EXPECT_TRUE(ShowsTheWholeModel());
     EXPECT_FALSE(Checked(kView3D));
   }
 }
@@ -214,7 +227,8 @@ TEST_F(DisplayTogglesTest, XYZAxisMakesRoomForTickValuesOnlyInPlanView) {
   // Switched on in the 3D view, the ticks get their room at the way back to the plan view.
   Run(kView3D);
   EXPECT_EQ(Margins(), (std::vector<int>{50, 50, 100, 10}));
-  EXPECT_EQ(surface.redraws, 6);
+  // Five toggles, the way back and its zoom to full size: each draws once.
+  EXPECT_EQ(surface.redraws, 7);
 }
 
 // --- Update rules --------------------------------------------------------------------------------

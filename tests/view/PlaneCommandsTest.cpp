@@ -75,12 +75,6 @@ class CRecordingPlaneBar : public IPlaneBarHost {
   void Pick(int index) { selection = index; }
 };
 
-class CRecordingPlaneView : public IPlaneViewHost {
- public:
-  int refreshes = 0;
-  void RefreshVariableDisplay() override { ++refreshes; }
-};
-
 const char* const kGroups[3] = {"Plane_IJ", "Plane_JK", "Plane_KI"};
 const char* const kWorking[3] = {"Working Plane_IJ", "Working Plane_JK", "Working Plane_KI"};
 const int kWorkingNumbers[3] = {55555, 66666, 77777};
@@ -131,8 +125,12 @@ class PlaneCommandsTest : public testing::Test {
     context.scene = &scene;
     context.surface = &surface;
     planes.RenewPlaneState();
-    commands.SetHosts(&bar, &view);
+    commands.SetBar(&bar);
     commands.Register(router);
+    // The variable display's handler of the combo: a chosen plane is shown.
+    router.Register(kPlaneCombo, [this] {
+      if (commands.OnSelchangePlaneCombo()) ++displayRefreshes;
+    });
   }
   ~PlaneCommandsTest() override { g_pGlobalSettings = previousSettings; }
 
@@ -186,7 +184,7 @@ class PlaneCommandsTest : public testing::Test {
   CPlaneLayers planes{context, state};
   CPlaneCommands commands{context, state, planes};
   CRecordingPlaneBar bar;
-  CRecordingPlaneView view;
+  int displayRefreshes = 0;
   CCommandRouter router;
 };
 
@@ -509,7 +507,7 @@ TEST_F(PlaneCommandsTest, ComboAndListsWaitForData) {
   bar.Pick(0);
   router.Execute(kPlaneCombo);
   EXPECT_EQ(bar.comboResets, resets);
-  EXPECT_EQ(view.refreshes, 0);
+  EXPECT_EQ(displayRefreshes, 0);
   EXPECT_EQ(state.m_bPlanesShown, 1);
 }
 
@@ -562,7 +560,7 @@ TEST_F(PlaneCommandsTest, ChosenPlaneBecomesCurrentAndShowsItsVariableInItsColou
       EXPECT_EQ(layer->GetDisplayMin(), -c.entry);
       EXPECT_EQ(layer->GetDisplayMax(), 100 + c.entry);
     }
-    EXPECT_EQ(view.refreshes, ++refreshes);
+    EXPECT_EQ(displayRefreshes, ++refreshes);
   }
 }
 
@@ -590,7 +588,7 @@ TEST_F(PlaneCommandsTest, ComboEntryWhosePlaneIsGoneIsIgnored) {
   settings.variableName = "Pressure";
   bar.Pick(0);
   router.Execute(kPlaneCombo);
-  EXPECT_EQ(view.refreshes, 0);
+  EXPECT_EQ(displayRefreshes, 0);
   EXPECT_EQ(settings.variableName, "Pressure");
   EXPECT_EQ(bar.nameText, "");
 }

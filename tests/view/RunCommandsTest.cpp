@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "DisplayFamilies.h"
+#include "FakeViewSurface.h"
 #include "MemoryTreeControl.h"
 #include "SettingsScope.h"
 #include "TempFolder.h"
@@ -39,14 +41,8 @@ class CRecordingRunHost : public IRunHost {
   void RunCaseProperties(CProject*, const std::string& projectName, int caseNumber) override {
     calls.push_back("properties " + projectName + " " + std::to_string(caseNumber));
   }
-  void ReloadBoundaryData(const std::string& nodeStringFile, int reload) override {
-    calls.push_back("reload " + nodeStringFile + " " + std::to_string(reload));
-  }
   void ResetXYPlotAfterRun() override { calls.push_back("xy plot"); }
   void OnUndo() override { calls.push_back("undo"); }
-  void RefreshVariableDisplay() override {
-    calls.push_back("show " + g_pGlobalSettings->variableName);
-  }
   bool HasWizard() const override { return wizard; }
   void OpenWizard() override {
     calls.push_back("open wizard");
@@ -79,8 +75,8 @@ RunChoice FromRest() {
 class RunCommandsTest : public testing::Test {
  protected:
   RunCommandsTest()
-      : settings(*m_scope), projects(&store), context{&settings, &store,  &projects,
-                                                      nullptr,   nullptr, nullptr} {
+      : settings(*m_scope), projects(&store), context{&settings, &store,   &projects,
+                                                      nullptr,   &surface, nullptr} {
     settings.projectBasePath = folder.File("river");
     settings.dataLoaded = 1;
     settings.caseNumber = 1;
@@ -106,8 +102,11 @@ class RunCommandsTest : public testing::Test {
     platform.SetString(kSolverProfileSection, kSolverProfileKey, solver);
     platform.ExpectProcesses();
   }
-  std::vector<std::string> RefreshCalls() const {
-    return {"reload " + CaseFile("river.nsg") + " 1", "xy plot", "show Initial Bed Elevation"};
+  // What the window is asked after a run; the display then shows the bed, once.
+  std::vector<std::string> RefreshCalls() const { return {"xy plot"}; }
+  void ExpectShownAfterRuns(int runs) const {
+    EXPECT_EQ(surface.redraws, runs);
+    EXPECT_EQ(settings.variableName, "Initial Bed Elevation");
   }
 
   CTestPlatform platform;
@@ -118,10 +117,12 @@ class RunCommandsTest : public testing::Test {
   CProjectList projects;
   CMemoryTreeControl fileView;
   CViewState state;
+  CFakeViewSurface surface;
   CViewContext context;
   CRecordingRunHost host;
-  CCaseSave save{context, state, host};
-  CRunCommands commands{context, state, save, host};
+  CDisplayFamilies families{context, state};
+  CCaseSave save{context, state, families.display, host};
+  CRunCommands commands{context, state, save, families.reload, families.display, host};
   CCommandRouter router;
 };
 
@@ -156,6 +157,7 @@ TEST_F(RunCommandsTest, RunFromRestStartsTheSolverAndShowsTheCaseWithoutResults)
   std::vector<std::string> expected{"run dialog river"};
   for (const std::string& call : RefreshCalls()) expected.push_back(call);
   EXPECT_EQ(host.calls, expected);
+  ExpectShownAfterRuns(1);
   EXPECT_EQ(settings.projectMigrated, 0);
   for (int stage : {settings.flowResultStage, settings.sedimentResultStage, settings.wqResultStage,
                     settings.chemResultStage, settings.cohesiveResultStage})
@@ -181,6 +183,7 @@ TEST_F(RunCommandsTest, FailedStartIsReportedAndTheViewIsStillRefreshed) {
     EXPECT_EQ(platform.Messages()[n].caption, "QOVA_GUI-QOVA2D Model Run Error");
     EXPECT_EQ(platform.Messages()[n].icon, MessageIcon::Exclamation);
     EXPECT_EQ(host.calls.size(), 1 + RefreshCalls().size());
+    ExpectShownAfterRuns(static_cast<int>(n) + 1);
     EXPECT_TRUE(fs::exists(CaseFile("case")));
   }
   EXPECT_TRUE(platform.Processes().empty());

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "DisplayFamilies.h"
 #include "MemoryTreeControl.h"
 #include "MessageExpectations.h"
 #include "SettingsScope.h"
@@ -54,10 +55,8 @@ class CDialogLogicRunHost : public IRunHost {
     return dialog.Choice();
   }
   void RunCaseProperties(CProject*, const std::string&, int) override {}
-  void ReloadBoundaryData(const std::string&, int) override {}
   void ResetXYPlotAfterRun() override {}
   void OnUndo() override {}
-  void RefreshVariableDisplay() override {}
   bool HasWizard() const override { return false; }
   void OpenWizard() override {}
   void FocusWizard() override {}
@@ -163,8 +162,9 @@ class CRunFinding {
   CViewState state;
   CViewContext context;
   CDialogLogicRunHost host;
-  CCaseSave save{context, state, host};
-  CRunCommands commands{context, state, save, host};
+  CDisplayFamilies families{context, state};
+  CCaseSave save{context, state, families.display, host};
+  CRunCommands commands{context, state, save, families.reload, families.display, host};
   CCommandRouter router;
 };
 

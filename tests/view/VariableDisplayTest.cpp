@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "FakeViewSurface.h"
 #include "FixedAdvanceFonts.h"
+#include "ScriptedPlatform.h"
 #include "SettingsWindow.h"
 #include "dialogs/GraphModel.h"
 #include "model/CaseData.h"
@@ -25,6 +27,8 @@
 #include "render/Scene.h"
 #include "render/TextLabel.h"
 #include "render/TextLabelList.h"
+#include "view/PlaneCommands.h"
+#include "view/PlaneLayers.h"
 #include "view/VariableDisplayHost.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -37,17 +41,12 @@ constexpr int kNI = 4, kNJ = 3, kNK = 3;
 // steps of 5, 10 long), the longest of constant J is j = 2 (three steps of 3, 9 long).
 constexpr double kLongestILine = 10.0, kLongestJLine = 9.0;
 
-// The graph of the XY Plot panel as a real model, the bar's controls and the plane commands as
-// records. The plane commands do to the scene what the view's do, as far as the display needs.
+// The graph of the XY Plot panel as a real model, the bar's slider and name field as records.
 class RecordingHost : public IVariableDisplayHost {
  public:
   CGraphModel graph;
-  int redraws = 0;
-  int planeIJCalls = 0;
-  int planeNumberChanges = 0;
   std::vector<int> sliderPositions;
   std::string planeName = "(untouched)";
-  std::function<void()> onPlaneIJ, onChangePlaneNumber;
 
   int GetXYSeriesCount() override { return graph.InvokeMethod45(); }
   void AddXYSeries(const std::string& name, int series) override {
@@ -61,18 +60,11 @@ class RecordingHost : public IVariableDisplayHost {
     graph.InvokeMethod2(xMin, xMax, yMin, yMax);
   }
   void SetXYPointCount(int series, int count) override { graph.InvokeMethod42(series, count); }
-  void OnPlaneIJ() override {
-    ++planeIJCalls;
-    if (onPlaneIJ) onPlaneIJ();
-  }
   void SetPlaneSliderPosition(int position) override { sliderPositions.push_back(position); }
-  void OnChangePlaneNumber() override {
-    ++planeNumberChanges;
-    if (onChangePlaneNumber) onChangePlaneNumber();
-  }
   void SetPlaneNameText(const std::string& text) override { planeName = text; }
-  void Redraw() override { ++redraws; }
 };
+
+constexpr const char* kNoVerticalLayerFile = "Warning: The vertical distribution file";
 
 void FillMesh(CMeshBlock& mesh) {
   {
@@ -133,8 +125,16 @@ class DisplayWorld {
     settings.variableParent = parent;
   }
   void Refresh() {
-    CVariableDisplay display(context, state, host);
+    CVariableDisplay display(context, state, planeCommands, host);
     display.RefreshVariableDisplay();
+  }
+  // The plane number changes the plane commands were asked for: the case has no vertical-layer
+  // file, so each is refused with its warning.
+  int PlaneNumberChanges() const {
+    int changes = 0;
+    for (const MessageRecord& message : platform.Messages())
+      changes += message.text.rfind(kNoVerticalLayerFile, 0) == 0 ? 1 : 0;
+    return changes;
   }
 
   CVariable* Variable(const std::string& name) { return dataSet->GetVariable(name); }
@@ -151,7 +151,14 @@ class DisplayWorld {
   CCaseDataList cases;
   CViewState state;
   RecordingHost host;
-  CViewContext context{&settings, &cases, nullptr, &scene, nullptr, &fonts};
+  CFakeViewSurface surface;
+  CViewContext context{&settings, &cases, nullptr, &scene, &surface, &fonts};
+  CPlaneLayers planeLayers{context, state};
+  CPlaneCommands planeCommands{context, state, planeLayers};
+  // Any message but the plane commands' refusal fails the test.
+  CScriptedPlatform platform{[](const std::string& failure) {
+    if (failure.find(kNoVerticalLayerFile) == std::string::npos) ADD_FAILURE() << failure;
+  }};
   CCaseData* caseData = nullptr;
   CMeshBlock* mesh = nullptr;
   CDataSet* dataSet = nullptr;
@@ -190,7 +197,7 @@ TEST(VariableDisplay, ShowsTheVariableOnTheCurrentLayerWithItsRangeTitleAndTime)
     EXPECT_DOUBLE_EQ(variable->GetRangeMin(), -0.3);
     EXPECT_EQ(w.Title(0)->GetText(), c.title);
     EXPECT_EQ(w.Title(1)->GetText(), "Time = 0(d): 1(h): 2(m): 5(s)");
-    EXPECT_EQ(w.host.redraws, 1);
+    EXPECT_EQ(w.surface.redraws, 1);
   }
 }
 
@@ -348,7 +355,7 @@ TEST(VariableDisplay, NothingToShowLeavesLayerLabelsAndPlotButSetsTheSwitchesAnd
     EXPECT_EQ(w.host.graph.GraphTitle(), "");
     // A results name hides the boundary markers; the picture is drawn again.
     EXPECT_EQ(w.layer->GetRecordTable().GetVisible(), 0);
-    EXPECT_EQ(w.host.redraws, 1);
+    EXPECT_EQ(w.surface.redraws, 1);
   }
 }
 
@@ -364,7 +371,7 @@ TEST(VariableDisplay, WithoutCaseOrCurrentLayerNothingIsBoundAndTheViewStillRedr
     EXPECT_DOUBLE_EQ(w.state.m_dValueMin, 0.0);
     EXPECT_DOUBLE_EQ(w.state.m_dValueMax, 2.5);
     EXPECT_EQ(w.Title(0)->GetText(), "Water Depth (m)");
-    EXPECT_EQ(w.host.redraws, 1);
+    EXPECT_EQ(w.surface.redraws, 1);
   }
   {
     SCOPED_TRACE("no case data");
@@ -374,7 +381,7 @@ TEST(VariableDisplay, WithoutCaseOrCurrentLayerNothingIsBoundAndTheViewStillRedr
     w.Refresh();
     EXPECT_EQ(w.layer->GetVariable(), nullptr);
     EXPECT_EQ(w.Title(0)->GetText(), "before");
-    EXPECT_EQ(w.host.redraws, 1);
+    EXPECT_EQ(w.surface.redraws, 1);
   }
   {
     SCOPED_TRACE("no scene");
@@ -383,7 +390,7 @@ TEST(VariableDisplay, WithoutCaseOrCurrentLayerNothingIsBoundAndTheViewStillRedr
     w.Show("Layer Thickness 2", "Layer Thickness");
     w.Refresh();
     EXPECT_EQ(w.state.m_pVariable, w.Component("Layer Thickness", 1));
-    EXPECT_EQ(w.host.redraws, 1);
+    EXPECT_EQ(w.surface.redraws, 1);
   }
 }
 
@@ -494,9 +501,9 @@ TEST(VariableDisplay, OtherXYPlotsKeepTheirTitlesAndOnlyAnEmptyGraphGetsTheSecti
 
 // A 3D case of 4 x 3 columns and 3 levels: the plane meshes, the plane variables of
 // "Velocity Magnitude" and of the suspended load (3 size classes), and the scene's three plane
-// groups with their working planes and, in each, the added plane of index 1. The view's plane
-// commands are played by the host: I-J makes its group current, a plane number change shows the
-// working plane (which then follows the Variable View) and makes it current.
+// groups with their working planes and, in each, the added plane of index 1. The plane commands
+// are the real ones: I-J makes its group current; the case has no vertical-layer file, so a plane
+// number change is refused and the working plane is the one the display binds.
 class Display3DWorld : public DisplayWorld {
  public:
   static constexpr const char* kGroups[3] = {"Plane_IJ", "Plane_JK", "Plane_KI"};
@@ -538,16 +545,6 @@ class Display3DWorld : public DisplayWorld {
     settings.planeColorBlue[13] = 6;
     // As a 3D mesh activation leaves it: the working plane follows the Variable View.
     state.m_bPlanesShown = 1;
-
-    host.onPlaneIJ = [this] {
-      state.m_nPlaneOrientation = 0;
-      scene.GetLayerGroup("Plane_IJ");
-    };
-    host.onChangePlaneNumber = [this] {
-      state.m_bPlanesShown = 1;
-      const int o = state.m_nPlaneOrientation;
-      scene.GetLayerGroup(kGroups[o])->GetLayerByNumber(55555 + 11111 * o);
-    };
   }
 
   void AddPlaneVariable(const std::string& name, int n, double offset) {
@@ -584,10 +581,11 @@ TEST(VariableDisplay3D, SurfaceAndBedQuantitiesMoveToTheTopOrBottomIJPlane) {
     w.state.m_nPlaneIJ = 2;
     w.Show(c.name, "Flow Results");
     w.Refresh();
-    EXPECT_EQ(w.host.planeIJCalls, 1);
+    // I-J became the working orientation.
+    EXPECT_EQ(w.state.m_nPlaneOrientation, 0);
     EXPECT_EQ(w.state.m_nPlaneIJ, c.plane);
     EXPECT_EQ(w.host.sliderPositions, std::vector<int>{c.plane});
-    EXPECT_EQ(w.host.planeNumberChanges, 1);
+    EXPECT_EQ(w.PlaneNumberChanges(), 1);
     // The 2D variable goes onto the working plane, which is the current layer.
     CVariable* variable = w.Variable(c.name);
     EXPECT_EQ(w.CurrentGroup(), "Plane_IJ");
@@ -608,7 +606,6 @@ TEST(VariableDisplay3D, WithoutWorkingPlaneModeTheAddedPlaneTakesValuesRangeAndC
   Display3DWorld w;
   // A plane chosen in the plane combo, and no vertical-layer file: the plane command refuses.
   w.state.m_bPlanesShown = 0;
-  w.host.onChangePlaneNumber = nullptr;
   CPlotLayer* top = w.scene.GetLayerGroup("Plane_IJ")->AddLayer("Plane_IJ_2", 2);
   w.scene.GetLayerGroup("Plane_IJ")->GetLayer(kProject);
   w.Show("Water Depth", "Flow Results");
@@ -645,7 +642,9 @@ TEST(VariableDisplay3D, OtherQuantitiesShowTheirPlaneVariableOnTheCurrentOrienta
     w.Show("Velocity Magnitude", "Flow Results");
     w.Refresh();
     CVariable* variable = w.Variable(c.variable);
-    EXPECT_EQ(w.host.planeIJCalls, 0);
+    // The orientation stays, and the slider's plane is shown on it.
+    EXPECT_EQ(w.state.m_nPlaneOrientation, c.orientation);
+    EXPECT_EQ(w.PlaneNumberChanges(), 1);
     EXPECT_EQ(w.host.sliderPositions, std::vector<int>{2});
     EXPECT_EQ(w.added[c.orientation]->GetVariable(), variable);
     EXPECT_EQ(w.added[c.orientation]->GetVariableName(), "Velocity Magnitude");
@@ -710,7 +709,7 @@ TEST(VariableDisplay3D, PlanesMissingFromTheCaseShowNothingAndBreakNothing) {
     w.Refresh();
     EXPECT_EQ(w.layer->GetVariable(), nullptr);
     EXPECT_EQ(w.host.planeName, "(untouched)");
-    EXPECT_EQ(w.host.redraws, 1);
+    EXPECT_EQ(w.surface.redraws, 1);
     w.Show("Water Depth", "Flow Results");
     w.Refresh();
     // The top plane of no levels is plane 1.

@@ -72,8 +72,8 @@ struct CQOVA_GUIView::CWindowParts {
   bool closed = false;
 };
 
-// The plane commands are reached through the router, as the 3D Plot Control bar reaches them;
-// the graph is the XY Plot panel's, once the frame has introduced itself.
+// The graph and the bar are the XY Plot panel's and the 3D Plot Control bar's, once the frame
+// has introduced itself.
 class CQOVA_GUIView::CVariableDisplayWindow : public IVariableDisplayHost {
  public:
   explicit CVariableDisplayWindow(CQOVA_GUIView& view) : m_view(view) {}
@@ -100,15 +100,12 @@ class CQOVA_GUIView::CVariableDisplayWindow : public IVariableDisplayHost {
   void SetXYPointCount(int series, int count) override {
     if (Graph()) Graph()->InvokeMethod42(series, count);
   }
-  void OnPlaneIJ() override { m_view.m_router.Execute(kPlaneIJ); }
   void SetPlaneSliderPosition(int position) override {
     if (PlaneBar()) PlaneBar()->SetPlaneSliderPos(position);
   }
-  void OnChangePlaneNumber() override { m_view.m_router.Execute(kPlaneNumber); }
   void SetPlaneNameText(const std::string& text) override {
     if (PlaneBar()) PlaneBar()->SetPlaneNameText(text);
   }
-  void Redraw() override { m_view.OnDraw(); }
 
  private:
   CGraph2DZYX* Graph() const {
@@ -290,11 +287,11 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_planeLayers(m_context, m_state),
       m_planeCommands(m_context, m_state, m_planeLayers),
       m_boundaryReload(m_context, m_state),
-      m_variableDisplay(m_context, m_state, *m_variableDisplayWindow),
+      m_variableDisplay(m_context, m_state, m_planeCommands, *m_variableDisplayWindow),
       m_shortcuts(m_context, m_state, m_variableDisplay),
-      m_toggles(m_context, m_state, *this),
-      m_caseSave(m_context, m_state, *m_runWindow),
-      m_run(m_context, m_state, m_caseSave, *m_runWindow),
+      m_toggles(m_context, m_state, m_zoom, *this),
+      m_caseSave(m_context, m_state, m_variableDisplay, *m_runWindow),
+      m_run(m_context, m_state, m_caseSave, m_boundaryReload, m_variableDisplay, *m_runWindow),
       m_probe(m_context, m_state, *m_probeWindow),
       m_activation(m_context, m_state, m_planeLayers, m_planeCommands, m_boundaryReload, m_caseSave,
                    *this),
@@ -330,8 +327,8 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_caseCommands.Register(m_router);
   m_caseLoading.Register(m_router);
   m_router.Register(kFileSaveProjectFile, [this] { OnFileSaveProjectFile(); });
-  m_planeCommands.SetHosts(nullptr, this);
   m_planeCommands.Register(m_router);
+  m_variableDisplay.Register(m_router);
   m_router.Register(
       kViewModelView, [this] { OnViewModelView(); },
       [this](CCmdUI& ui) { OnUpdateViewModelView(ui); });
@@ -384,7 +381,7 @@ CQOVA_GUIView::~CQOVA_GUIView() {
 
 void CQOVA_GUIView::SetMainFrame(IFrameBars* frame) {
   m_pMainFrame = frame;
-  m_planeCommands.SetHosts(frame ? frame->PlotControlBar() : nullptr, this);
+  m_planeCommands.SetBar(frame ? frame->PlotControlBar() : nullptr);
 }
 
 void CQOVA_GUIView::SetTreeClickHandler(std::function<void()> handler) {
@@ -580,7 +577,7 @@ int CQOVA_GUIView::ActivateDataSet(const int& kind, const std::string& file, con
 
 void CQOVA_GUIView::CloseHistoryPlayer() { m_historyWindow->DestroyHistoryPlayer(); }
 
-void CQOVA_GUIView::CloseDataProbe() { m_probe.CloseDataProbe(); }
+void CQOVA_GUIView::CloseDataProbe() { m_probeWindow->DestroyProbe(); }
 
 void CQOVA_GUIView::SetCasePaneText(const std::string& text) {
   if (m_pMainFrame) m_pMainFrame->SetCasePaneText(QString::fromStdString(text));

@@ -59,7 +59,6 @@ class CQOVA_GUIView : public QOpenGLWidget,
                       public IViewSurface,
                       public IDisplayOptionsOwner,
                       public IActivationHost,
-                      public IPlaneViewHost,
                       public IDisplayTogglesHost {
   Q_OBJECT
 
@@ -197,9 +196,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   int OnRedrawRequest(int id, int unused) override;
   // Display toggles: the Add Text dialog tells the view after each change to the newest label.
   void OnTextLabelChanged();
-  // IDisplayTogglesHost
-  void OnViewZoomToFullSize() override;
-  // The cross-section plot is not built yet: nothing to draw again.
+  void OnViewZoomToFullSize();
+  // IDisplayTogglesHost: the cross-section plot is not built yet: nothing to draw again.
   void OnChangeSectionNumber() override {}
 
   // A client point (device pixels from the top-left corner) to world coordinates, and a world
@@ -220,15 +218,15 @@ class CQOVA_GUIView : public QOpenGLWidget,
   void OnPlaneKI() { m_planeCommands.OnPlaneKI(); }
   void OnChangePlaneNumber() { m_planeCommands.OnChangePlaneNumber(); }
   void FillPlaneCombo() { m_planeCommands.FillPlaneCombo(); }
-  void OnSelchangePlaneCombo() { m_planeCommands.OnSelchangePlaneCombo(); }
+  void OnSelchangePlaneCombo() { m_variableDisplay.OnSelchangePlaneCombo(); }
   void OnAddAPlane() { m_planeCommands.OnAddAPlane(); }
   void OnDeleteAPlane() { m_planeCommands.OnDeleteAPlane(); }
   void OnUpdatePlaneCommands(CCmdUI& ui) const { m_planeCommands.OnUpdatePlaneCommands(ui); }
   void OnUpdatePlaneIJ(CCmdUI& ui) const { m_planeCommands.OnUpdatePlaneIJ(ui); }
   void OnUpdatePlaneJK(CCmdUI& ui) const { m_planeCommands.OnUpdatePlaneJK(ui); }
   void OnUpdatePlaneKI(CCmdUI& ui) const { m_planeCommands.OnUpdatePlaneKI(ui); }
-  // IPlaneViewHost: shows the variable the settings name as displayed, and redraws.
-  void RefreshVariableDisplay() override;
+  // Shows the variable the settings name as displayed, and redraws.
+  void RefreshVariableDisplay();
 
   // IViewSurface
   void Redraw() override;
@@ -282,7 +280,7 @@ class CQOVA_GUIView : public QOpenGLWidget,
   class CProjectWindow;
   // The tree clicks' way to the view's own operations.
   class CTreeTarget;
-  // The variable display's way to the frame's XY graph, the 3D Plot Control bar and the redraw.
+  // The variable display's way to the frame's XY graph and the 3D Plot Control bar.
   class CVariableDisplayWindow;
   // The mouse dispatch's way to the window: conversions, pane 3, the cursor, the overlay.
   class CMouseWindow;

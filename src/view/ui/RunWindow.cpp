@@ -36,10 +36,6 @@ void CRunWindow::RunCaseProperties(CProject* project, const std::string& project
   dialog.exec();
 }
 
-void CRunWindow::ReloadBoundaryData(const std::string& nodeStringFile, int reload) {
-  m_view.ReloadBoundaryData(nodeStringFile, reload);
-}
-
 // The bar's data types come from the case's hydrograph and rating-curve inlets; the first entry
 // past the cross sections is plotted, and without one the I cross section is.
 void CRunWindow::ResetXYPlotAfterRun() {
@@ -56,8 +52,6 @@ void CRunWindow::ResetXYPlotAfterRun() {
   if (graph) graph->ClearGraph();
   if (frame) frame->EnableSectionSlider(true);
 }
-
-void CRunWindow::RefreshVariableDisplay() { m_view.RefreshVariableDisplay(); }
 
 void CRunWindow::OpenWizard() {
   if (m_wizard) return;

@@ -1,7 +1,7 @@
 #pragma once
 // The run commands' way to the window: the Run Simulation and Case Properties dialogs modal over
-// the view, the view's refresh after a run, and the one modeless wizard, which the window keeps
-// and deletes once it asked to be closed.
+// the view, the XY plot after a run, and the one modeless wizard, which the window keeps and
+// deletes once it asked to be closed.
 
 #include <QPointer>
 
@@ -28,11 +28,9 @@ class CRunWindow : public IRunHost {
                                                CProject* project) override;
   void RunCaseProperties(CProject* project, const std::string& projectName,
                          int caseNumber) override;
-  void ReloadBoundaryData(const std::string& nodeStringFile, int reload) override;
   void ResetXYPlotAfterRun() override;
   // Edits cannot be taken back yet: no edit is ever recorded.
   void OnUndo() override {}
-  void RefreshVariableDisplay() override;
 
   bool HasWizard() const override { return !m_wizard.isNull(); }
   void OpenWizard() override;
