@@ -108,7 +108,7 @@ class DisplayTogglesTest : public testing::Test {
   CFakeViewSurface surface;
   CViewContext context;
   CRecordingTogglesHost host;
-  CZoomCommands zoom{context, state};
+  CZoomCommands zoom{context, state, state};
   CDisplayToggles toggles{context, state, zoom, host};
   CCommandRouter router;
 
