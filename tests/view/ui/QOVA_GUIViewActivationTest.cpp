@@ -10,7 +10,7 @@
 
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
-#include "TempFolder.h"
+#include "ViewTestWorld.h"
 #include "formats/GeometryFile.h"
 #include "model/GlobalSettings.h"
 #include "model/MeshBlock.h"
@@ -64,7 +64,7 @@ class QOVA_GUIViewActivationTest : public QObject {
     view->show();
     if (!QTest::qWaitForWindowExposed(view.get())) return nullptr;
     CGlobalSettings& settings = *g_pGlobalSettings;
-    settings.projectBasePath = m_folder->File("river");
+    settings.projectBasePath = m_world.Folder().File("river");
     settings.meshRunName = "Case-1";
     settings.flowRunName = "Run-1";
     settings.geoHeaderCount = 2;
@@ -74,29 +74,21 @@ class QOVA_GUIViewActivationTest : public QObject {
   }
 
   std::string WriteMesh(const std::string& name, int ni, int nj) {
-    const std::string path = m_folder->File(name);
+    const std::string path = m_world.Folder().File(name);
     if (!WriteGeometryFile(path, Mesh(ni, nj)).Ok()) return std::string();
     return path;
   }
 
-  std::unique_ptr<CScriptedPlatform> m_platform;
-  std::unique_ptr<CTempFolder> m_folder;
-  QStringList m_unexpected;
+  CViewTestWorld m_world;
 
  private slots:
   void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-  void init() {
-    m_unexpected.clear();
-    m_folder = std::make_unique<CTempFolder>();
-    m_platform = std::make_unique<CScriptedPlatform>(
-        [this](const std::string& what) { m_unexpected << QString::fromStdString(what); });
-  }
+  void init() { m_world.Begin(); }
 
   void cleanup() {
-    m_platform.reset();
-    m_folder.reset();
-    QVERIFY2(m_unexpected.isEmpty(), qPrintable(m_unexpected.join('\n')));
+    const QString unexpected = m_world.End();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
   }
 
   void refusedGeometryLeavesThePictureAsItWas() {
@@ -107,11 +99,11 @@ class QOVA_GUIViewActivationTest : public QObject {
     const QImage before = Picture(*view);
     QVERIFY(NonWhitePixels(before) > 100);  // the mesh is there to compare
 
-    const std::string bad = m_folder->Write("bad.geo", "4\t4\n1 2 3\n");
-    m_platform->ExpectNotice();
+    const std::string bad = m_world.Folder().Write("bad.geo", "4\t4\n1 2 3\n");
+    m_world.Platform().ExpectNotice();
     QCOMPARE(view->ActivateDataSet(1, bad, 1), 0);
-    QCOMPARE(m_platform->Messages().size(), std::size_t{1});
-    QCOMPARE(QString::fromStdString(m_platform->Messages()[0].caption),
+    QCOMPARE(m_world.Platform().Messages().size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(m_world.Platform().Messages()[0].caption),
              QString("QOVA_GUI-Geometry File Reading Error"));
     view->OnDraw();
     QCOMPARE(view->grabFramebuffer(), before);

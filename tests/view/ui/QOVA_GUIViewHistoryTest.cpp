@@ -11,7 +11,7 @@
 #include "FlowHistoryBytes.h"
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
-#include "TempFolder.h"
+#include "ViewTestWorld.h"
 #include "dialogs/HistoryPlayback.h"
 #include "formats/GeometryFile.h"
 #include "model/GlobalSettings.h"
@@ -77,24 +77,16 @@ class QOVA_GUIViewHistoryTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<CScriptedPlatform> m_platform;
-  std::unique_ptr<CTempFolder> m_folder;
-  QStringList m_unexpected;
+  CViewTestWorld m_world;
 
  private slots:
   void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-  void init() {
-    m_unexpected.clear();
-    m_folder = std::make_unique<CTempFolder>();
-    m_platform = std::make_unique<CScriptedPlatform>(
-        [this](const std::string& what) { m_unexpected << QString::fromStdString(what); });
-  }
+  void init() { m_world.Begin(); }
 
   void cleanup() {
-    m_platform.reset();
-    m_folder.reset();
-    QVERIFY2(m_unexpected.isEmpty(), qPrintable(m_unexpected.join('\n')));
+    const QString unexpected = m_world.End();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
   }
 
   void aMissingHistoryIsSaidAndAWrittenOneIsPlayedFrameByFrame() {
@@ -103,7 +95,7 @@ class QOVA_GUIViewHistoryTest : public QObject {
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view.get()));
     CGlobalSettings& settings = *g_pGlobalSettings;
-    settings.projectBasePath = m_folder->File("river");
+    settings.projectBasePath = m_world.Folder().File("river");
     settings.meshRunName = "Case-1";
     settings.flowRunName = "Run-1";
     settings.geoHeaderCount = 2;
@@ -111,21 +103,21 @@ class QOVA_GUIViewHistoryTest : public QObject {
     std::filesystem::create_directory(caseFolder);
     view->Projects().AddProject(settings.projectBasePath, settings.projectBasePath);
     view->State().m_strProjectName = "river";
-    const std::string geometry = m_folder->File("river.geo");
+    const std::string geometry = m_world.Folder().File("river.geo");
     QVERIFY(WriteGeometryFile(geometry, Mesh()).Ok());
     QCOMPARE(view->ActivateDataSet(1, geometry, 1), 1);
 
-    m_platform->ExpectNotice();
+    m_world.Platform().ExpectNotice();
     QVERIFY(view->Router().Execute(kVisualizationFlowHistoryFile));
-    QCOMPARE(m_platform->Messages().size(), std::size_t{1});
-    QCOMPARE(QString::fromStdString(m_platform->Messages()[0].text),
+    QCOMPARE(m_world.Platform().Messages().size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(m_world.Platform().Messages()[0].text),
              QString("Flow history file is not present."));
 
-    m_folder->Write("river_Case-1/river.his", History(3));
+    m_world.Folder().Write("river_Case-1/river.his", History(3));
     // The water depth, as a user picks it in the variable tree, stays shown with the history.
     settings.variableName = "Water Depth";
     QVERIFY(view->Router().Execute(kVisualizationFlowHistoryFile));
-    QCOMPARE(m_platform->Messages().size(), std::size_t{1});
+    QCOMPARE(m_world.Platform().Messages().size(), std::size_t{1});
     QCOMPARE(view->State().m_nHistoryType, 0);
     QVERIFY(view->HistoryWindow().HistoryPlayer());
     QCOMPARE(view->HistoryWindow().HistoryPlayer()->GetFields().frameCount, 3);
@@ -143,25 +135,25 @@ class QOVA_GUIViewHistoryTest : public QObject {
   // The same on a copy of the sample: its case has no flow history until one is written for
   // the active nodes of its mesh.
   void theSamplesCaseSaysSoAndPlaysAWrittenHistory() {
-    std::filesystem::copy(QOVA_SAMPLE_DIR, m_folder->Path(),
+    std::filesystem::copy(QOVA_SAMPLE_DIR, m_world.Folder().Path(),
                           std::filesystem::copy_options::recursive);
     auto view = std::make_unique<CQOVA_GUIView>();
     view->resize(400, 300);
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view.get()));
     CGlobalSettings& settings = *g_pGlobalSettings;
-    settings.projectBasePath = m_folder->File("meander");
+    settings.projectBasePath = m_world.Folder().File("meander");
     settings.meshRunName = "Case-1";
     settings.flowRunName = "Run-1";
     settings.geoHeaderCount = 2;
     view->Projects().AddProject(settings.projectBasePath, settings.projectBasePath);
     view->State().m_strProjectName = "meander";
-    QCOMPARE(view->ActivateDataSet(1, m_folder->File("meander.geo"), 1), 1);
+    QCOMPARE(view->ActivateDataSet(1, m_world.Folder().File("meander.geo"), 1), 1);
 
-    m_platform->ExpectNotice();
+    m_world.Platform().ExpectNotice();
     QVERIFY(view->Router().Execute(kVisualizationFlowHistoryFile));
-    QCOMPARE(m_platform->Messages().size(), std::size_t{1});
-    QCOMPARE(QString::fromStdString(m_platform->Messages()[0].text),
+    QCOMPARE(m_world.Platform().Messages().size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(m_world.Platform().Messages()[0].text),
              QString("Flow history file is not present."));
 
     const CMeshBlock& mesh = *view->State().m_pMeshBlock;
@@ -179,10 +171,10 @@ class QOVA_GUIViewHistoryTest : public QObject {
       }
       bytes += FlowHistoryRecordBytes(600.0 * k, 600.0 * k, nodes);
     }
-    m_folder->Write("meander_Case-1/meander.his", bytes);
+    m_world.Folder().Write("meander_Case-1/meander.his", bytes);
     settings.variableName = "Water Depth";
     QVERIFY(view->Router().Execute(kVisualizationFlowHistoryFile));
-    QCOMPARE(m_platform->Messages().size(), std::size_t{1});
+    QCOMPARE(m_world.Platform().Messages().size(), std::size_t{1});
     QVERIFY(view->HistoryWindow().HistoryPlayer());
     std::vector<QImage> frames{Picture(*view)};
     for (int k = 2; k <= 3; ++k) {

@@ -18,7 +18,7 @@
 
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
-#include "TempFolder.h"
+#include "ViewTestWorld.h"
 #include "formats/GeometryFile.h"
 #include "model/GlobalSettings.h"
 #include "project/ProjectList.h"
@@ -74,13 +74,13 @@ class ViewPrintingTest : public QObject {
     if (!QTest::qWaitForWindowExposed(view.get())) return nullptr;
     if (!withMesh) return view;
     CGlobalSettings& settings = *g_pGlobalSettings;
-    settings.projectBasePath = m_folder->File("river");
+    settings.projectBasePath = m_world.Folder().File("river");
     settings.meshRunName = "Case-1";
     settings.flowRunName = "Run-1";
     settings.geoHeaderCount = 2;
     std::filesystem::create_directory(settings.projectBasePath + "_Case-1");
     view->Projects().AddProject(settings.projectBasePath, settings.projectBasePath);
-    const std::string path = m_folder->File("river.geo");
+    const std::string path = m_world.Folder().File("river.geo");
     if (!WriteGeometryFile(path, Mesh(9, 5)).Ok() || view->ActivateDataSet(1, path, 1) != 1)
       return nullptr;
     view->OnDraw();
@@ -90,28 +90,20 @@ class ViewPrintingTest : public QObject {
   std::unique_ptr<QPrinter> PdfPrinter(const QString& name) {
     auto printer = std::make_unique<QPrinter>();
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(QString::fromStdString(m_folder->File(name.toStdString())));
+    printer->setOutputFileName(QString::fromStdString(m_world.Folder().File(name.toStdString())));
     return printer;
   }
 
-  std::unique_ptr<CScriptedPlatform> m_platform;
-  std::unique_ptr<CTempFolder> m_folder;
-  QStringList m_unexpected;
+  CViewTestWorld m_world;
 
  private slots:
   void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-  void init() {
-    m_unexpected.clear();
-    m_folder = std::make_unique<CTempFolder>();
-    m_platform = std::make_unique<CScriptedPlatform>(
-        [this](const std::string& what) { m_unexpected << QString::fromStdString(what); });
-  }
+  void init() { m_world.Begin(); }
 
   void cleanup() {
-    m_platform.reset();
-    m_folder.reset();
-    QVERIFY2(m_unexpected.isEmpty(), qPrintable(m_unexpected.join('\n')));
+    const QString unexpected = m_world.End();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
   }
 
   void aWideWindowFillsTheWidthOfATallPageCentredAndTheViewStaysAsItWas() {
@@ -190,10 +182,10 @@ class ViewPrintingTest : public QObject {
     CQOVA_GUIView view;  // never shown: no drawing context
     g_pGlobalSettings->dataLoaded = 1;
     auto printer = PdfPrinter("none.pdf");
-    m_platform->ExpectNotice();
+    m_world.Platform().ExpectNotice();
     QVERIFY(!PrintViewPage(view, *printer));
-    QCOMPARE(m_platform->Messages().size(), std::size_t{1});
-    const MessageRecord& message = m_platform->Messages()[0];
+    QCOMPARE(m_world.Platform().Messages().size(), std::size_t{1});
+    const MessageRecord& message = m_world.Platform().Messages()[0];
     QCOMPARE(
         QString::fromStdString(message.text),
         QString("Error: unable to create the OpenGL rendering context.\nNothing will be drawn."));

@@ -10,7 +10,7 @@
 #include "MemoryTreeControl.h"
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
-#include "TempFolder.h"
+#include "ViewTestWorld.h"
 #include "formats/GeometryFile.h"
 #include "model/GlobalSettings.h"
 #include "project/ProjectList.h"
@@ -64,40 +64,34 @@ class ViewShortcutsViewTest : public QObject {
   // The project <folder>/river with its case folder, its mesh activated, the trees attached.
   bool OpenMesh(CQOVA_GUIView& view) {
     CGlobalSettings& settings = *g_pGlobalSettings;
-    settings.projectBasePath = m_folder->File("river");
+    settings.projectBasePath = m_world.Folder().File("river");
     settings.meshRunName = "Case-1";
     settings.flowRunName = "Run-1";
     settings.geoHeaderCount = 2;
     std::filesystem::create_directory(settings.projectBasePath + "_Case-1");
     view.Projects().AddProject(settings.projectBasePath, settings.projectBasePath);
     view.SetTreeControls(&m_files, &m_variables);
-    const std::string path = m_folder->File("river.geo");
+    const std::string path = m_world.Folder().File("river.geo");
     return WriteGeometryFile(path, Mesh(6, 5)).Ok() && view.ActivateDataSet(1, path, 1) == 1;
   }
 
-  std::unique_ptr<CScriptedPlatform> m_platform;
-  std::unique_ptr<CTempFolder> m_folder;
+  CViewTestWorld m_world;
   CMemoryTreeControl m_files, m_variables;
   int m_treeClicks = 0;
-  QStringList m_unexpected;
 
  private slots:
   void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
   void init() {
-    m_unexpected.clear();
     m_treeClicks = 0;
     m_files.DeleteAllItems();
     m_variables.DeleteAllItems();
-    m_folder = std::make_unique<CTempFolder>();
-    m_platform = std::make_unique<CScriptedPlatform>(
-        [this](const std::string& what) { m_unexpected << QString::fromStdString(what); });
+    m_world.Begin();
   }
 
   void cleanup() {
-    m_platform.reset();
-    m_folder.reset();
-    QVERIFY2(m_unexpected.isEmpty(), qPrintable(m_unexpected.join('\n')));
+    const QString unexpected = m_world.End();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
   }
 
   void theInitialConditionShortcutsShowTheirVariableWithItsItemCurrentAndPan() {
