@@ -1,6 +1,6 @@
 #pragma once
 // The sediment half of the inlet and outlet pages: the suspended-load and bed-load files of one
-// string and its sediment type, their two imports and Delete Sediment BC. The part works on
+// string and its sediment type, their two imports and Delete Sediment BC. The piece works on
 // copies and writes them into the string only when its page stores; the files copied into the
 // case folder and the settings' current sediment files change at once and stay changed when the
 // sheet is cancelled.
@@ -13,7 +13,7 @@
 
 class CNodeStringSegment;
 
-// The part's edits, top to bottom as the pages show them.
+// The piece's edits, top to bottom as the pages show them.
 enum class SedimentBoundaryEdit { kSuspendedLoadFile, kBedloadFile };
 constexpr std::size_t kSedimentBoundaryEditCount = 2;
 using SedimentBoundaryEdits =
@@ -35,7 +35,7 @@ struct SedimentBoundaryPage {
   bool unknownTypeEnablesFiles;
 };
 
-// The enable state of the part's controls.
+// The enable state of the piece's controls.
 struct SedimentBoundaryControls {
   bool suspendedLoadFileEnabled = true;
   bool bedloadFileEnabled = true;
@@ -62,7 +62,7 @@ class CSedimentBoundaryFiles {
   void OnInitDialog(const CNodeStringSegment* segment);
 
   // The .sbc and .bbc imports; a refused or cancelled import changes nothing. An accepted one
-  // makes the type follow the files the part holds.
+  // makes the type follow the files the piece holds.
   EditChange<SedimentBoundaryEdit> OnImportSBCFile();
   EditChange<SedimentBoundaryEdit> OnImportBBCFile();
   EditChange<SedimentBoundaryEdit> OnDeleteSedimentBC();
