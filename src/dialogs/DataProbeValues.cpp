@@ -316,9 +316,9 @@ void CDataProbeValues::FillValueRows(const CMeshBlock& mesh, const CDataSet* dat
   MapTransform::Of(g_pGlobalSettings).ToMap(meshNode.x, meshNode.y, at.worldX, at.worldY);
   const bool flowBed = dataSet && dataSet->PeekVariable("Flw Bed Elevation");
   at.bed = ValueAt(dataSet, flowBed ? "Flw Bed Elevation" : "Initial Bed Elevation", node);
-  for (const ProbeRowSpec& spec : RowsOf(m_source))
-    m_valueRows.push_back({spec.first.label, CellValue(spec.first, at), spec.second.label,
-                           CellValue(spec.second, at)});
+  for (const ProbeRowSpec& row : RowsOf(m_source))
+    m_valueRows.push_back(
+        {row.first.label, CellValue(row.first, at), row.second.label, CellValue(row.second, at)});
 }
 
 void CDataProbeValues::FillSecondRows(const CDataSet* dataSet, int node) {

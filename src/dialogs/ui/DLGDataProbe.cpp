@@ -44,9 +44,10 @@ QTableWidget* MakeList(ProbeControl id, const QRect& place, QWidget* parent) {
 void SetColumns(QTableWidget* list, const std::vector<ProbeListColumn>& columns) {
   list->setColumnCount(static_cast<int>(columns.size()));
   for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
-    const ProbeListColumn& spec = columns[static_cast<std::size_t>(column)];
-    list->setHorizontalHeaderItem(column, new QTableWidgetItem(QString::fromStdString(spec.title)));
-    list->setColumnWidth(column, spec.width);
+    const ProbeListColumn& listColumn = columns[static_cast<std::size_t>(column)];
+    list->setHorizontalHeaderItem(column,
+                                  new QTableWidgetItem(QString::fromStdString(listColumn.title)));
+    list->setColumnWidth(column, listColumn.width);
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
+#include "SlopingMesh.h"
 #include "ViewTestWorld.h"
 #include "formats/GeometryFile.h"
 #include "model/GlobalSettings.h"
@@ -27,25 +28,8 @@
 
 namespace {
 
+const SlopingMeshShape kShape{5000.0, 800.0, 0.0, 0.5};
 const QColor kWhite(255, 255, 255);
-
-GeometryFileContent Mesh(int ni, int nj) {
-  GeometryFileContent content;
-  content.header.entries = 2;
-  content.header.ni = ni;
-  content.header.nj = nj;
-  content.nodes.resize(static_cast<std::size_t>(ni) * nj);
-  for (int j = 0; j < nj; ++j)
-    for (int i = 0; i < ni; ++i) {
-      GeometryNode& node = content.nodes[static_cast<std::size_t>(j) * ni + i];
-      node.x = 5000.0 + 10.0 * i;
-      node.y = 800.0 + 10.0 * j;
-      node.waterSurface = 12.0;
-      node.bedElevation = 10.0 - 0.5 * j + 0.3 * i;
-      node.roughness = 0.03;
-    }
-  return content;
-}
 
 // Pane 3 as the frame would show it; the rest of the frame is not there.
 class CPaneRecorder : public IFrameBars {
@@ -141,7 +125,7 @@ class MouseToolsViewTest : public QObject {
     std::filesystem::create_directory(settings.projectBasePath + "_Case-1");
     view->Projects().AddProject(settings.projectBasePath, settings.projectBasePath);
     const std::string path = m_world.Folder().File("river.geo");
-    if (!WriteGeometryFile(path, Mesh(9, 7)).Ok()) return nullptr;
+    if (!WriteGeometryFile(path, SlopingMesh(9, 7, kShape)).Ok()) return nullptr;
     if (view->ActivateDataSet(1, path, 1) != 1) return nullptr;
     Picture(*view);
     return view;

@@ -10,6 +10,7 @@
 
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
+#include "SlopingMesh.h"
 #include "ViewTestWorld.h"
 #include "formats/GeometryFile.h"
 #include "model/GlobalSettings.h"
@@ -26,24 +27,6 @@ int NonWhitePixels(const QImage& picture) {
   for (int y = 0; y < picture.height(); y += 3)
     for (int x = 0; x < picture.width(); x += 3) count += picture.pixelColor(x, y) != kWhite;
   return count;
-}
-
-GeometryFileContent Mesh(int ni, int nj) {
-  GeometryFileContent content;
-  content.header.entries = 2;
-  content.header.ni = ni;
-  content.header.nj = nj;
-  content.nodes.resize(static_cast<std::size_t>(ni) * nj);
-  for (int j = 0; j < nj; ++j)
-    for (int i = 0; i < ni; ++i) {
-      GeometryNode& node = content.nodes[static_cast<std::size_t>(j) * ni + i];
-      node.x = 100.0 + 10.0 * i;
-      node.y = 50.0 + 10.0 * j;
-      node.waterSurface = 12.0;
-      node.bedElevation = 10.0 - j + 0.3 * i;
-      node.roughness = 0.03;
-    }
-  return content;
 }
 
 QImage Picture(CQOVA_GUIView& view) {
@@ -75,7 +58,7 @@ class QOVA_GUIViewActivationTest : public QObject {
 
   std::string WriteMesh(const std::string& name, int ni, int nj) {
     const std::string path = m_world.Folder().File(name);
-    if (!WriteGeometryFile(path, Mesh(ni, nj)).Ok()) return std::string();
+    if (!WriteGeometryFile(path, SlopingMesh(ni, nj)).Ok()) return std::string();
     return path;
   }
 

@@ -18,6 +18,7 @@
 
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
+#include "SlopingMesh.h"
 #include "ViewTestWorld.h"
 #include "formats/GeometryFile.h"
 #include "model/GlobalSettings.h"
@@ -27,24 +28,6 @@
 namespace {
 
 const QColor kPaper(255, 0, 255);  // what the page shows where nothing was printed
-
-GeometryFileContent Mesh(int ni, int nj) {
-  GeometryFileContent content;
-  content.header.entries = 2;
-  content.header.ni = ni;
-  content.header.nj = nj;
-  content.nodes.resize(static_cast<std::size_t>(ni) * nj);
-  for (int j = 0; j < nj; ++j)
-    for (int i = 0; i < ni; ++i) {
-      GeometryNode& node = content.nodes[static_cast<std::size_t>(j) * ni + i];
-      node.x = 100.0 + 10.0 * i;
-      node.y = 50.0 + 10.0 * j;
-      node.waterSurface = 12.0;
-      node.bedElevation = 10.0 - j + 0.3 * i;
-      node.roughness = 0.03;
-    }
-  return content;
-}
 
 int PdfPages(const QString& path) {
   QFile file(path);
@@ -81,7 +64,7 @@ class ViewPrintingTest : public QObject {
     std::filesystem::create_directory(settings.projectBasePath + "_Case-1");
     view->Projects().AddProject(settings.projectBasePath, settings.projectBasePath);
     const std::string path = m_world.Folder().File("river.geo");
-    if (!WriteGeometryFile(path, Mesh(9, 5)).Ok() || view->ActivateDataSet(1, path, 1) != 1)
+    if (!WriteGeometryFile(path, SlopingMesh(9, 5)).Ok() || view->ActivateDataSet(1, path, 1) != 1)
       return nullptr;
     view->OnDraw();
     return view;

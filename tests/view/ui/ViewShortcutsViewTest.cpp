@@ -10,6 +10,7 @@
 #include "MemoryTreeControl.h"
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
+#include "SlopingMesh.h"
 #include "ViewTestWorld.h"
 #include "formats/GeometryFile.h"
 #include "model/GlobalSettings.h"
@@ -21,24 +22,7 @@
 
 namespace {
 
-GeometryFileContent Mesh(int ni, int nj) {
-  GeometryFileContent content;
-  content.header.entries = 2;
-  content.header.ni = ni;
-  content.header.nj = nj;
-  content.nodes.resize(static_cast<std::size_t>(ni) * nj);
-  for (int j = 0; j < nj; ++j)
-    for (int i = 0; i < ni; ++i) {
-      GeometryNode& node = content.nodes[static_cast<std::size_t>(j) * ni + i];
-      node.x = 100.0 + 10.0 * i;
-      node.y = 50.0 + 10.0 * j;
-      node.waterSurface = 12.0 + 0.1 * i;
-      node.bedElevation = 10.0 - j + 0.3 * i;
-      node.roughness = 0.03;
-    }
-  return content;
-}
-
+const SlopingMeshShape kShape{100.0, 50.0, 0.1, 1.0};
 bool Checked(CQOVA_GUIView& view, int id, bool* enabled = nullptr) {
   CCmdUI ui(id);
   view.Router().Update(ui);
@@ -72,7 +56,8 @@ class ViewShortcutsViewTest : public QObject {
     view.Projects().AddProject(settings.projectBasePath, settings.projectBasePath);
     view.SetTreeControls(&m_files, &m_variables);
     const std::string path = m_world.Folder().File("river.geo");
-    return WriteGeometryFile(path, Mesh(6, 5)).Ok() && view.ActivateDataSet(1, path, 1) == 1;
+    return WriteGeometryFile(path, SlopingMesh(6, 5, kShape)).Ok() &&
+           view.ActivateDataSet(1, path, 1) == 1;
   }
 
   CViewTestWorld m_world;
