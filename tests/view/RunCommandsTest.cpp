@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ActivationFixture.h"
 #include "DisplayFamilies.h"
 #include "FakeViewSurface.h"
 #include "MemoryTreeControl.h"
@@ -17,8 +18,10 @@
 #include "TempFolder.h"
 #include "TestPlatform.h"
 #include "formats/CaseInfoFile.h"
+#include "formats/NodeStringFile.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
+#include "model/NodeStringGroup.h"
 #include "project/ProjectList.h"
 #include "project/SolverHandOver.h"
 #include "view/CommandIds.h"
@@ -275,4 +278,43 @@ TEST_F(RunCommandsTest, WizardStepRunsItsMenuCommandsWhenBuiltAndEnabled) {
   ran.clear();
   commands.OnWizardStep();
   EXPECT_TRUE(ran.empty()) << "without a wizard there is no step";
+}
+
+namespace {
+
+// A run over a case the activation has shown, with the families the run holds.
+class RunOverAShownCase : public ActivationTest {
+ protected:
+  RunOverAShownCase() {
+    settings.caseNumber = 1;
+    WriteMesh(folder.File("river_Case-1/river.geo"), Mesh2D(3, 3));
+    EXPECT_EQ(activation.ActivateDataSet(1, WriteMesh(GeometryPath(), Mesh2D(3, 3)), 1), 1);
+    const std::string solver = folder.Write("QOVA2D", "#!/bin/true\n");
+    fs::permissions(solver, fs::perms::owner_all, fs::perm_options::replace);
+    platform.SetString(kSolverProfileSection, kSolverProfileKey, solver);
+    platform.ExpectProcesses();
+    host.choice = FromRest();
+  }
+
+  CRecordingRunHost host;
+  CRunCommands commands{context, state, caseSave, reload, display, host};
+};
+
+}  // namespace
+
+// After a run the boundary strings are read again from the case folder, where the run keeps
+// its own copies, not from beside the project.
+TEST_F(RunOverAShownCase, RunReadsTheBoundaryStringsOfTheCaseFolder) {
+  NodeStringFileContent strings;
+  NodeStringRecord inlet;
+  inlet.kind = 1;
+  inlet.I2 = 1;
+  strings.strings = {inlet};
+  ASSERT_TRUE(WriteNodeStringFile(CaseFile(".nsg"), strings).Ok());
+
+  commands.OnRunSimulation();
+
+  EXPECT_EQ(state.m_strNodeStringFile, CaseFile(".nsg"));
+  ASSERT_NE(state.m_pBoundaryGroup, nullptr);
+  EXPECT_EQ(state.m_pBoundaryGroup->GetSegmentCount(), 1);
 }
