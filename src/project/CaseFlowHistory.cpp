@@ -183,7 +183,7 @@ int CCaseFlowHistory::OpenFlowHistory(const std::string& path) {
   if (firstRead && frames >= 1) {
     widen(first);
     for (const FlowFrameRanges& ranges :
-         ScanFlowHistoryFrames(path, store, size, active, 2, frames))
+         ScanFlowHistoryFrames(history.stream, path, store, size, active, 2, frames))
       widen(ranges);
   }
   if (m_parameters) m_parameters->wqFlowFrameCount = history.frameCount;

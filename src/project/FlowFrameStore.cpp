@@ -348,7 +348,7 @@ FlowFrameRanges StoreFlowFrame(const std::uint8_t* record, const FlowFrameStore&
   return whole.Ranges();
 }
 
-std::vector<FlowFrameRanges> ScanFlowHistoryFrames(const std::string& path,
+std::vector<FlowFrameRanges> ScanFlowHistoryFrames(CBinaryReader& file, const std::string& path,
                                                    const FlowFrameStore& store,
                                                    std::uint64_t recordBytes,
                                                    const std::vector<std::uint32_t>& active,
@@ -363,16 +363,22 @@ std::vector<FlowFrameRanges> ScanFlowHistoryFrames(const std::string& path,
   const std::size_t chunks = NodeChunkCount(items);
   std::vector<std::vector<NodeSpans>> spans(chunks, std::vector<NodeSpans>(frames));
   std::vector<std::vector<std::uint8_t>> unread(chunks, std::vector<std::uint8_t>(frames, 0));
+  // The readers and their buffers are made here, so that a chunk's thread only reads.
+  std::vector<CBinaryReader> others(chunks - 1);
+  std::vector<std::vector<std::uint8_t>> pieces(
+      chunks, std::vector<std::uint8_t>(items > 0 ? kScanPieceNodes * blockBytes : 0));
+  std::vector<std::uint8_t> opened(chunks, 0);
+  opened[0] = file.IsOpen();
+  for (std::size_t c = 1; c < chunks; ++c) opened[c] = others[c - 1].Open(path);
   ForEachNodeChunk(items, chunks, [&](std::size_t c, std::size_t begin, std::size_t end) {
-    CBinaryReader file;
-    const bool open = begin < end && file.Open(path);
-    std::vector<std::uint8_t> piece(open ? kScanPieceNodes * blockBytes : 0);
+    CBinaryReader& reader = c == 0 ? file : others[c - 1];
+    std::vector<std::uint8_t>& piece = pieces[c];
     for (std::size_t item = begin; item < end;) {
       const std::size_t frame = item / nodes, m = item % nodes;
       const std::size_t count = std::min({end - item, nodes - m, kScanPieceNodes});
       const std::uint64_t offset = (static_cast<std::uint64_t>(first) - 1 + frame) * recordBytes +
                                    kFlowHistoryTimeBytes + m * blockBytes;
-      if (open && file.Seek(offset) && file.ReadBytes(piece.data(), count * blockBytes))
+      if (opened[c] && reader.Seek(offset) && reader.ReadBytes(piece.data(), count * blockBytes))
         StoreNodesAs(store, false, piece.data(), active.data() + m, count, {}, spans[c][frame]);
       else
         unread[c][frame] = 1;

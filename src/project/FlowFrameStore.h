@@ -13,6 +13,7 @@
 #include "formats/FlowHistoryRecord.h"
 #include "project/FlowVariables.h"
 
+class CBinaryReader;
 class CMeshBlock;
 
 // The flow variables a frame fills, by FlowVariable::Id; null for those it leaves alone.
@@ -42,10 +43,12 @@ FlowFrameRanges StoreFlowFrame(const std::uint8_t* record, const FlowFrameStore&
                                const std::vector<std::uint32_t>& active,
                                const FlowTargets& targets);
 
-// The ranges of frames first to last (from 1) of the history file at path, whose records are
-// recordBytes long, as StoreFlowFrame without targets gives them, in frame order; the frames
-// before the first one that could not be read whole.
-std::vector<FlowFrameRanges> ScanFlowHistoryFrames(const std::string& path,
+// The ranges of frames first to last (from 1) of the history file opened in `file` from path,
+// whose records are recordBytes long, as StoreFlowFrame without targets gives them, in frame
+// order; the frames before the first one that could not be read whole. A large history is
+// read in parts side by side, the first through `file`, the others through readers of their
+// own.
+std::vector<FlowFrameRanges> ScanFlowHistoryFrames(CBinaryReader& file, const std::string& path,
                                                    const FlowFrameStore& store,
                                                    std::uint64_t recordBytes,
                                                    const std::vector<std::uint32_t>& active,

@@ -8,6 +8,7 @@
 
 #include "FlowHistoryBytes.h"
 #include "TempFolder.h"
+#include "io/BinaryReader.h"
 
 using namespace FlowVariable;
 
@@ -167,8 +168,9 @@ TEST(FlowFrameStore, AScanGivesEachFramesRangesAndStopsBeforeAFrameNotWhole) {
     bytes += RecordOf(active, 4, bank).substr(0, recordBytes / 2);
     const std::string path = folder.Write(bank ? "case.geo_his" : "case.his", bytes);
 
+    CBinaryReader file(path);
     const std::vector<FlowFrameRanges> scanned =
-        ScanFlowHistoryFrames(path, c.store, recordBytes, active, 2, 4);
+        ScanFlowHistoryFrames(file, path, c.store, recordBytes, active, 2, 4);
     ASSERT_EQ(scanned.size(), 2u);
     for (int frame = 2; frame <= 3; ++frame) {
       SCOPED_TRACE("frame " + std::to_string(frame));
