@@ -31,6 +31,11 @@ bool IsBankVariable(int v) { return v == kBankX || v == kBankY; }
 
 bool BelongsTo(int v, bool bank) { return FollowsRangeMode(v) || (bank && IsBankVariable(v)); }
 
+void NoteMeshFollowsBed(HistoryStream& history, const CMeshBlock& mesh, const CVariable& bed) {
+  history.followedMesh = mesh.Revision();
+  history.followedBed = bed.Revision();
+}
+
 // The bank mesh of one record: model positions by the inverse georeference, the bed as z,
 // dead where the main mesh is dead and special on the outer rows and columns.
 void FillBankNodes(const std::uint8_t* record, const CMeshBlock& mesh,
@@ -192,6 +197,7 @@ int CCaseFlowHistory::OpenFlowHistory(const std::string& path) {
     targets[v]->SetXYPair(whole[v].min, whole[v].max);
     targets[v]->SetInitialRange(whole[v].min, whole[v].max);
   }
+  NoteMeshFollowsBed(history, *mesh, *targets[kFlowBedElevation]);
   history.activeNodes = std::move(active);
   history.currentFrame = 0;
   return 1;
@@ -303,6 +309,9 @@ int CCaseFlowHistory::ReadFrame(HistoryStream& history, FlowHistoryLayout layout
   }
 
   const bool bank = layout == FlowHistoryLayout::BankErosion;
+  const CVariable* shownBed = data->PeekVariable(kFlowVariableNames[kFlowBedElevation].name);
+  const bool meshFollowsBed = shownBed && shownBed->Revision() == history.followedBed &&
+                              mesh->Revision() == history.followedMesh;
   FlowTargets targets{};
   for (int v = 0; v < kCount; ++v) {
     if (!BelongsTo(v, bank)) continue;
@@ -321,7 +330,8 @@ int CCaseFlowHistory::ReadFrame(HistoryStream& history, FlowHistoryLayout layout
   }
   const FlowFrameRanges ranges =
       StoreFlowFrame(record, {layout, false}, history.activeNodes, targets);
-  FollowFlowBed(*mesh, history.activeNodes, *targets[kFlowBedElevation]);
+  CVariable& bed = *targets[kFlowBedElevation];
+  if (!meshFollowsBed || ranges.bedChanged) FollowFlowBed(*mesh, history.activeNodes, bed);
   for (int v = 0; v < kCount; ++v) {
     if (!FollowsRangeMode(v)) continue;
     const FlowRange& frame = bank ? ranges.active[v] : ranges.underWater[v];
@@ -330,6 +340,7 @@ int CCaseFlowHistory::ReadFrame(HistoryStream& history, FlowHistoryLayout layout
     else if (request.rangeMode == 2)
       targets[v]->SetRange(request.min, request.max);
   }
+  NoteMeshFollowsBed(history, *mesh, bed);
   return 1;
 }
 

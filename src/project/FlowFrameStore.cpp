@@ -31,6 +31,7 @@ inline double Greatest(double greatest, double value) {
 // The least and greatest values of some nodes, over all of them and over those under water.
 struct NodeSpans {
   std::array<double, kCount> low, high, wetLow, wetHigh;
+  bool bedChanged = false;
 
   NodeSpans() {
     low.fill(CVariable::kEmptyMin);
@@ -46,6 +47,7 @@ struct NodeSpans {
       wetLow[k] = Least(wetLow[k], later.wetLow[k]);
       wetHigh[k] = Greatest(wetHigh[k], later.wetHigh[k]);
     }
+    bedChanged = bedChanged || later.bedChanged;
   }
   FlowFrameRanges Ranges() const {
     FlowFrameRanges ranges;
@@ -164,6 +166,14 @@ void SpanBlock(const double* x, const double* depth, std::size_t count, BlockWat
     spans.wetLow[k] = Least(spans.wetLow[k], low);
     spans.wetHigh[k] = Greatest(spans.wetHigh[k], high);
   }
+}
+
+// Whether any of the block's values of one variable differs from the one at its node.
+bool DiffersFrom(const double* out, const std::uint32_t* nodes, const double* x,
+                 std::size_t count) {
+  bool differs = false;
+  for (std::size_t i = 0; i < count; ++i) differs = differs || !(out[nodes[i]] == x[i]);
+  return differs;
 }
 
 // The block's values of one variable at their nodes. Nodes that follow one another (every
@@ -287,7 +297,10 @@ void StoreNodes(const std::uint8_t* blocks, const std::uint32_t* nodes, std::siz
       const double* x = block.value[k].data();
       SpanBlock<kSpanAll>(x, depth, length, water, k, spans);
       if constexpr (kWrite) {
-        if (arrays[k]) StoreBlock(arrays[k], nodes + first, x, length);
+        if (!arrays[k]) continue;
+        if (k == kFlowBedElevation && !spans.bedChanged)
+          spans.bedChanged = DiffersFrom(arrays[k], nodes + first, x, length);
+        StoreBlock(arrays[k], nodes + first, x, length);
       }
     }
   }
@@ -345,7 +358,9 @@ FlowFrameRanges StoreFlowFrame(const std::uint8_t* record, const FlowFrameStore&
   for (int k = 0; k < kCount; ++k)
     if (arrays[k] && whole.low[k] <= whole.high[k])
       targets[k]->WidenRangesBy(whole.low[k], whole.high[k]);
-  return whole.Ranges();
+  FlowFrameRanges ranges = whole.Ranges();
+  ranges.bedChanged = !arrays[kFlowBedElevation] || whole.bedChanged;
+  return ranges;
 }
 
 std::vector<FlowFrameRanges> ScanFlowHistoryFrames(CBinaryReader& file, const std::string& path,

@@ -24,6 +24,8 @@ using FlowTargets = std::array<CVariable*, FlowVariable::kCount>;
 struct FlowFrameRanges {
   std::array<FlowRange, FlowVariable::kCount> active;
   std::array<FlowRange, FlowVariable::kCount> underWater;
+  // Whether storing changed a value of the flow bed (always, when it had no target).
+  bool bedChanged = true;
 };
 
 // How a record's nodes go into the variables.
