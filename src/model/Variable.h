@@ -55,6 +55,19 @@ class CVariable : public CNamedItem {
     m_values[static_cast<std::size_t>(index)] = value;
     m_revision.Raise();
   }
+  // The node values for a loader that stores whole arrays in place (from threads of its own,
+  // each over other nodes) and then widens the ranges once with WidenRangesBy: what it stores
+  // counts as changed, since the revision is raised here, before the stores.
+  std::span<double> ValuesInPlace() {
+    m_revision.Raise();
+    Values& values = Written();
+    return {values.data(), values.size()};
+  }
+  // Both ranges widened as storing the values from min to max with SetValue would widen them.
+  void WidenRangesBy(double min, double max) {
+    WidenRanges(min, max);
+    m_revision.Raise();
+  }
   // Stores value at every index whose flag is set (an index past the values is ignored) and
   // widens both ranges by it when it was stored anywhere.
   void SetValueWhere(std::span<const std::uint8_t> where, double value);

@@ -4,7 +4,6 @@
 #include <limits>
 #include <new>
 
-#include "formats/LittleEndianBytes.h"
 #include "formats/ModelParameterSet.h"
 #include "io/BinaryReader.h"
 #include "io/ReplacementFile.h"
@@ -32,6 +31,11 @@ bool IsBankVariable(int v) { return v == kBankX || v == kBankY; }
 
 bool BelongsTo(int v, bool bank) { return FollowsRangeMode(v) || (bank && IsBankVariable(v)); }
 
+void NoteMeshFollowsBed(HistoryStream& history, const CMeshBlock& mesh, const CVariable& bed) {
+  history.followedMesh = mesh.Revision();
+  history.followedBed = bed.Revision();
+}
+
 // The bank mesh of one record: model positions by the inverse georeference, the bed as z,
 // dead where the main mesh is dead and special on the outer rows and columns.
 void FillBankNodes(const std::uint8_t* record, const CMeshBlock& mesh,
@@ -53,146 +57,6 @@ void FillBankNodes(const std::uint8_t* record, const CMeshBlock& mesh,
 }
 
 }  // namespace
-
-std::vector<std::uint32_t> ActiveNodesOf(const CMeshBlock& mesh) {
-  std::vector<std::uint32_t> active;
-  const auto& nodes = mesh.Nodes();
-  active.reserve(nodes.size());
-  for (std::size_t n = 0; n < nodes.size(); ++n)
-    if (nodes[n].code != mesh.deadCode) active.push_back(static_cast<std::uint32_t>(n));
-  return active;
-}
-
-namespace {
-
-// One node's values, in the order of the flow variables.
-struct FlowNodeValues {
-  std::array<double, kCount> value;
-  bool underWater;
-};
-
-// floats: a node's block of the record past its four index integers: U, V, E, WS, ZB, TX, TY, R
-// and, for the bank erosion, BX and BY.
-inline FlowNodeValues NodeValues(const std::uint8_t* floats, bool bank, bool zeroDryNodes) {
-  const auto load = [floats](int k) { return LoadLittleEndianFloat(floats + 4 * k); };
-  double u = load(0), v = load(1), eddy = load(2);
-  const double surface = load(3), bed = load(4);
-  double shearX = load(5), shearY = load(6);
-  const DerivedFlowNode derived = DeriveFlowNode(surface, bed, u, v, shearX, shearY);
-  double dischargeU = derived.dischargeU, dischargeV = derived.dischargeV;
-  double dischargeTotal = derived.dischargeTotal, froude = derived.froude;
-  const bool underWater = derived.depth > 0.0;
-  if (zeroDryNodes && !underWater)
-    u = v = eddy = shearX = shearY = froude = dischargeU = dischargeV = dischargeTotal = 0.0;
-  FlowNodeValues out;
-  out.underWater = underWater;
-  std::array<double, kCount>& value = out.value;
-  value[kWaterSurface] = surface;
-  value[kWaterDepth] = derived.depth;
-  value[kVelocityU] = u;
-  value[kVelocityV] = v;
-  value[kVelocityMagnitude] = derived.magnitude;
-  value[kDischargeU] = dischargeU;
-  value[kDischargeV] = dischargeV;
-  value[kDischargeTotal] = dischargeTotal;
-  value[kShearX] = shearX;
-  value[kShearY] = shearY;
-  value[kShearTotal] = derived.shearTotal;
-  value[kEddyViscosity] = eddy;
-  value[kFroudeNumber] = froude;
-  value[kFlowBedElevation] = bed;
-  value[kBankX] = bank ? load(8) : 0.0;
-  value[kBankY] = bank ? load(9) : 0.0;
-  return out;
-}
-
-// The pass over a record. Writing, it stores every value and keeps where each variable's least
-// and greatest values went: storing those two again with SetValue widens both its ranges as
-// storing every value with it would have. Not writing, it spans the nodes under water, and every
-// active node with kSpanAll. The accumulators are locals, so that the stores into the variables
-// cannot touch them.
-template <bool kWrite, bool kSpanAll>
-FlowFrameRanges StoreFrame(const std::uint8_t* record, const FlowFrameStore& store,
-                           const std::vector<std::uint32_t>& active, const FlowTargets& targets) {
-  std::array<double, kCount> low, high, wetLow, wetHigh;
-  low.fill(CVariable::kEmptyMin);
-  wetLow.fill(CVariable::kEmptyMin);
-  high.fill(CVariable::kEmptyMax);
-  wetHigh.fill(CVariable::kEmptyMax);
-  std::array<std::uint32_t, kCount> lowest{}, highest{};
-  const std::size_t count = active.size();
-  const std::uint32_t* nodes = active.data();
-  const bool bank = store.layout == FlowHistoryLayout::BankErosion;
-  const std::uint64_t blockBytes = FlowHistoryNodeBytes(store.layout);
-  constexpr std::size_t kIndexBytes = 16;
-  const std::uint8_t* floats = record + kFlowHistoryTimeBytes + kIndexBytes;
-  for (std::size_t m = 0; m < count; ++m, floats += blockBytes) {
-    const FlowNodeValues node = NodeValues(floats, bank, store.zeroDryNodes);
-    const std::uint32_t n = nodes[m];
-    if constexpr (kWrite) {
-#pragma GCC unroll 16
-      for (int k = 0; k < kCount; ++k) {
-        const double x = node.value[k];
-        if (targets[k]) targets[k]->WriteValueInPlace(static_cast<int>(n), x);
-        if (x < low[k]) {
-          low[k] = x;
-          lowest[k] = n;
-        }
-        if (x > high[k]) {
-          high[k] = x;
-          highest[k] = n;
-        }
-      }
-    } else if constexpr (kSpanAll) {
-#pragma GCC unroll 16
-      for (int k = 0; k < kCount; ++k) {
-        low[k] = std::min(low[k], node.value[k]);
-        high[k] = std::max(high[k], node.value[k]);
-      }
-    }
-    if (node.underWater) {
-#pragma GCC unroll 16
-      for (int k = 0; k < kCount; ++k) {
-        wetLow[k] = std::min(wetLow[k], node.value[k]);
-        wetHigh[k] = std::max(wetHigh[k], node.value[k]);
-      }
-    }
-  }
-  FlowFrameRanges ranges;
-  for (int k = 0; k < kCount; ++k) {
-    ranges.active[k] = {low[k], high[k]};
-    ranges.underWater[k] = {wetLow[k], wetHigh[k]};
-    if (!kWrite || !targets[k] || active.empty()) continue;
-    targets[k]->SetValue(static_cast<int>(lowest[k]), low[k]);
-    targets[k]->SetValue(static_cast<int>(highest[k]), high[k]);
-  }
-  return ranges;
-}
-
-}  // namespace
-
-FlowFrameRanges StoreFlowFrame(const std::uint8_t* record, const FlowFrameStore& store,
-                               const std::vector<std::uint32_t>& active,
-                               const FlowTargets& targets) {
-  const bool write = std::any_of(targets.begin(), targets.end(), [](CVariable* t) { return t; });
-  if (write) return StoreFrame<true, true>(record, store, active, targets);
-  // The bank-erosion history's ranges take in its dry nodes.
-  if (store.layout == FlowHistoryLayout::BankErosion)
-    return StoreFrame<false, true>(record, store, active, targets);
-  return StoreFrame<false, false>(record, store, active, targets);
-}
-
-void FollowFlowBed(CMeshBlock& mesh, const std::vector<std::uint32_t>& active,
-                   const CVariable& bed) {
-  const auto& nodes = mesh.Nodes();
-  const double* z = bed.GetValues().data();
-  if (bed.GetValues().size() < nodes.size()) return;
-  std::size_t m = 0;
-  while (m < active.size() && nodes[active[m]].z == z[active[m]]) ++m;
-  if (m == active.size()) return;
-  CMeshNodeEdit edit = mesh.EditNodes();
-  for (; m < active.size(); ++m) edit[active[m]].z = z[active[m]];
-}
 
 bool ReadHistoryRecord(HistoryStream& history, int frame) {
   if (frame < 1 || frame > history.frameCount || history.recordSize <= 0 ||
@@ -301,26 +165,31 @@ int CCaseFlowHistory::OpenFlowHistory(const std::string& path) {
   history.currentFrame = 0;
   history.nodeCount = mesh->Nodes().size();
 
-  ReadHistoryRecord(history, 1);
+  const bool firstRead = ReadHistoryRecord(history, 1);
   const std::uint8_t* record = history.record.data();
   const FlowHistoryTimes times = DecodeFlowHistoryTimes(record);
   m_caseMesh.m_dCurrentTime = times.secondTime;
   const FlowTargets targets = MakeVariables(false);
   for (int v = kWaterSurface; v <= kFroudeNumber; ++v) targets[v]->SetTime(times.time);
-  StoreFlowFrame(record, {FlowHistoryLayout::Flow, false}, active, targets);
+  const FlowFrameStore store{FlowHistoryLayout::Flow, false};
+  const FlowFrameRanges first = StoreFlowFrame(record, store, active, targets);
   FollowFlowBed(*mesh, active, *targets[kFlowBedElevation]);
 
-  // One pass over the whole records for the ranges over every frame, under water only.
+  // The ranges over every whole frame, under water only: the first frame's from its store, the
+  // others' from one pass over the rest of the file.
   std::array<FlowRange, kCount> whole;
-  const int frames = WholeHistoryFrames(history);
-  for (int frame = 1; frame <= frames; ++frame) {
-    if (!ReadHistoryRecord(history, frame)) break;
-    const FlowFrameRanges ranges =
-        StoreFlowFrame(history.record.data(), {FlowHistoryLayout::Flow, false}, active, {});
+  const auto widen = [&whole](const FlowFrameRanges& ranges) {
     for (int v = 0; v < kCount; ++v) {
       whole[v].Widen(ranges.underWater[v].min);
       whole[v].Widen(ranges.underWater[v].max);
     }
+  };
+  const int frames = WholeHistoryFrames(history);
+  if (firstRead && frames >= 1) {
+    widen(first);
+    for (const FlowFrameRanges& ranges :
+         ScanFlowHistoryFrames(history.stream, path, store, size, active, 2, frames))
+      widen(ranges);
   }
   if (m_parameters) m_parameters->wqFlowFrameCount = history.frameCount;
   for (int v = 0; v < kCount; ++v) {
@@ -328,6 +197,7 @@ int CCaseFlowHistory::OpenFlowHistory(const std::string& path) {
     targets[v]->SetXYPair(whole[v].min, whole[v].max);
     targets[v]->SetInitialRange(whole[v].min, whole[v].max);
   }
+  NoteMeshFollowsBed(history, *mesh, *targets[kFlowBedElevation]);
   history.activeNodes = std::move(active);
   history.currentFrame = 0;
   return 1;
@@ -439,6 +309,9 @@ int CCaseFlowHistory::ReadFrame(HistoryStream& history, FlowHistoryLayout layout
   }
 
   const bool bank = layout == FlowHistoryLayout::BankErosion;
+  const CVariable* shownBed = data->PeekVariable(kFlowVariableNames[kFlowBedElevation].name);
+  const bool meshFollowsBed = shownBed && shownBed->Revision() == history.followedBed &&
+                              mesh->Revision() == history.followedMesh;
   FlowTargets targets{};
   for (int v = 0; v < kCount; ++v) {
     if (!BelongsTo(v, bank)) continue;
@@ -457,7 +330,8 @@ int CCaseFlowHistory::ReadFrame(HistoryStream& history, FlowHistoryLayout layout
   }
   const FlowFrameRanges ranges =
       StoreFlowFrame(record, {layout, false}, history.activeNodes, targets);
-  FollowFlowBed(*mesh, history.activeNodes, *targets[kFlowBedElevation]);
+  CVariable& bed = *targets[kFlowBedElevation];
+  if (!meshFollowsBed || ranges.bedChanged) FollowFlowBed(*mesh, history.activeNodes, bed);
   for (int v = 0; v < kCount; ++v) {
     if (!FollowsRangeMode(v)) continue;
     const FlowRange& frame = bank ? ranges.active[v] : ranges.underWater[v];
@@ -466,6 +340,7 @@ int CCaseFlowHistory::ReadFrame(HistoryStream& history, FlowHistoryLayout layout
     else if (request.rangeMode == 2)
       targets[v]->SetRange(request.min, request.max);
   }
+  NoteMeshFollowsBed(history, *mesh, bed);
   return 1;
 }
 

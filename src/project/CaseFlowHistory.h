@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "formats/FlowHistoryRecord.h"
+#include "project/FlowFrameStore.h"
 #include "project/FlowVariables.h"
 #include "project/HistoryStreams.h"
 
@@ -29,37 +30,6 @@ struct HistoryGeoreference {
   double x0 = 0.0, y0 = 0.0;
   double cos = 1.0, sin = 0.0;
 };
-
-// The flow variables a frame fills, by FlowVariable::Id; null for those it leaves alone.
-using FlowTargets = std::array<CVariable*, FlowVariable::kCount>;
-
-// What a stored frame spans: over every active node (what SetValue at each would widen by) and
-// over the active nodes under water (a depth above zero).
-struct FlowFrameRanges {
-  std::array<FlowRange, FlowVariable::kCount> active;
-  std::array<FlowRange, FlowVariable::kCount> underWater;
-};
-
-// How a record's nodes go into the variables.
-struct FlowFrameStore {
-  FlowHistoryLayout layout = FlowHistoryLayout::Flow;
-  // A dry node (depth not above zero) shows no velocity, eddy viscosity, shear or Froude
-  // number, as the sediment history's companion frames show it.
-  bool zeroDryNodes = false;
-};
-
-// The active nodes of the mesh in mesh order, as linear indices.
-std::vector<std::uint32_t> ActiveNodesOf(const CMeshBlock& mesh);
-
-// Decodes the record's node blocks into the targets at their nodes; nothing else changes.
-FlowFrameRanges StoreFlowFrame(const std::uint8_t* record, const FlowFrameStore& store,
-                               const std::vector<std::uint32_t>& active,
-                               const FlowTargets& targets);
-
-// The mesh nodes take the flow bed's values where they differ; a fixed bed changes nothing, so
-// no cell list is rebuilt.
-void FollowFlowBed(CMeshBlock& mesh, const std::vector<std::uint32_t>& active,
-                   const CVariable& bed);
 
 class CCaseFlowHistory {
  public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "formats/BedFile.h"
 #include "formats/FlowHistoryRecord.h"
@@ -258,13 +259,19 @@ std::vector<std::array<double, 2>> CCaseSedimentHistory::Store(const std::uint8_
   std::vector<CVariable*> out(targets.variables.begin(), targets.variables.end());
   for (const auto* field : {&targets.composition, &targets.bedLoad, &targets.suspendedLoad})
     out.insert(out.end(), field->begin(), field->end());
-  // Where each value range ends: storing those two again with SetValue widens both ranges as
-  // storing every value with it would have.
-  std::vector<std::array<std::uint32_t, 2>> ends(out.size(), {0u, 0u});
+  // The values go straight into the arrays, each of which then widens its ranges once by
+  // what it took, as storing every value with SetValue would have. An array without a value
+  // for every active node takes none.
+  const std::size_t needed = active.empty() ? 0 : static_cast<std::size_t>(active.back()) + 1;
+  std::vector<double*> arrays(out.size(), nullptr);
+  for (std::size_t k = 0; write && !active.empty() && k < out.size(); ++k) {
+    const std::span<double> values = out[k]->ValuesInPlace();
+    if (values.size() >= needed) arrays[k] = values.data();
+  }
+  const double* bed = flowBed ? flowBed->GetValues().data() : nullptr;
+  const std::size_t bedCount = flowBed ? flowBed->GetValues().size() : 0;
   const auto put = [&](std::size_t k, std::uint32_t n, double value) {
-    if (write) out[k]->WriteValueInPlace(static_cast<int>(n), value);
-    if (value < spans[k].min) ends[k][0] = n;
-    if (value > spans[k].max) ends[k][1] = n;
+    if (arrays[k]) arrays[k][n] = value;
     spans[k].Widen(value);
   };
   const std::size_t composition = 5, bedLoad = 5 + classes, suspended = 5 + 2 * classes;
@@ -273,7 +280,7 @@ std::vector<std::array<double, 2>> CCaseSedimentHistory::Store(const std::uint8_
     for (int c = 0; c < classes; ++c) put(composition + c, n, layout.FinalFraction(record, m, c));
     put(kD50, n, layout.D50(record, m));
     put(kBedChange, n, layout.BedChange(record, m));
-    if (flowBed && n < flowBed->GetValues().size()) put(kBedElevation, n, flowBed->GetValue(n));
+    if (n < bedCount) put(kBedElevation, n, bed[n]);
     if (layout.BedLoad()) {
       put(kBedLoad, n, layout.Rate(record, m, 0));
       for (int c = 0; c < classes; ++c) put(bedLoad + c, n, layout.PartFraction(record, m, 0, c));
@@ -285,10 +292,8 @@ std::vector<std::array<double, 2>> CCaseSedimentHistory::Store(const std::uint8_
   }
   std::vector<std::array<double, 2>> ranges;
   for (std::size_t k = 0; k < spans.size(); ++k) {
-    if (write && spans[k].min <= spans[k].max) {
-      out[k]->SetValue(static_cast<int>(ends[k][0]), spans[k].min);
-      out[k]->SetValue(static_cast<int>(ends[k][1]), spans[k].max);
-    }
+    if (arrays[k] && spans[k].min <= spans[k].max)
+      out[k]->WidenRangesBy(spans[k].min, spans[k].max);
     ranges.push_back({spans[k].min, spans[k].max});
   }
   return ranges;

@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <span>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "model/Variable.h"
 
 // The flow variables in the order the results loader makes them.
@@ -95,32 +99,58 @@ struct DerivedFlow {
 // set up zeros of their own (and write them only when they are read).
 enum class BankColumns { Written, Left };
 
-// What one node's results give besides themselves.
-struct DerivedFlowNode {
-  double depth = 0.0;
-  double magnitude = 0.0;
-  double dischargeU = 0.0, dischargeV = 0.0, dischargeTotal = 0.0;
-  double shearTotal = 0.0;
-  double froude = 0.0;
+// What a node's results give besides themselves, for one node (double) or, in the history
+// player's pass, for two side by side (a pair the processor holds in one register).
+template <typename Real>
+struct DerivedFlowOf {
+  Real depth{};
+  Real magnitude{};
+  Real dischargeU{}, dischargeV{}, dischargeTotal{};
+  Real shearTotal{};
+  Real froude{};
 };
+
+using DerivedFlowNode = DerivedFlowOf<double>;
+
+// The operations the derivation takes, on one value and on a pair.
+inline double FlowRoot(double x) { return std::sqrt(x); }
+inline double FlowAbs(double x) { return std::abs(x); }
+inline double FlowConstant(double, double constant) { return constant; }
+inline double FlowWherePositive(double test, double value) { return test > 0.0 ? value : 0.0; }
+#if defined(__SSE2__)
+inline __m128d FlowRoot(__m128d x) { return _mm_sqrt_pd(x); }
+inline __m128d FlowAbs(__m128d x) { return _mm_andnot_pd(_mm_set1_pd(-0.0), x); }
+inline __m128d FlowConstant(__m128d, double constant) { return _mm_set1_pd(constant); }
+inline __m128d FlowWherePositive(__m128d test, __m128d value) {
+  return _mm_and_pd(_mm_cmpgt_pd(test, _mm_setzero_pd()), value);
+}
+#endif
 
 // The one derivation of a node's values: the depth over the bed, the magnitudes by the root of
 // the sum of squares, the specific discharges H U and H V, the Froude number for a depth above
-// zero (else 0).
-inline DerivedFlowNode DeriveFlowNode(double surface, double bed, double u, double v, double shearX,
-                                      double shearY) {
+// zero (else 0). The same operations in the same order for one node and for a pair, so both
+// give the same values to the last bit.
+template <typename Real>
+inline DerivedFlowOf<Real> DeriveFlowOf(Real surface, Real bed, Real u, Real v, Real shearX,
+                                        Real shearY) {
   constexpr double kGravity = 9.8;
-  DerivedFlowNode node;
+  DerivedFlowOf<Real> node;
   node.depth = surface - bed;
-  node.magnitude = std::sqrt(u * u + v * v);
+  node.magnitude = FlowRoot(u * u + v * v);
   node.dischargeU = node.depth * u;
   node.dischargeV = node.depth * v;
   node.dischargeTotal =
-      std::sqrt(node.dischargeU * node.dischargeU + node.dischargeV * node.dischargeV);
-  node.shearTotal = std::sqrt(shearX * shearX + shearY * shearY);
-  node.froude =
-      node.depth > 0.0 ? node.magnitude / std::sqrt(kGravity * std::abs(node.depth)) : 0.0;
+      FlowRoot(node.dischargeU * node.dischargeU + node.dischargeV * node.dischargeV);
+  node.shearTotal = FlowRoot(shearX * shearX + shearY * shearY);
+  node.froude = FlowWherePositive(
+      node.depth,
+      node.magnitude / FlowRoot(FlowConstant(node.depth, kGravity) * FlowAbs(node.depth)));
   return node;
+}
+
+inline DerivedFlowNode DeriveFlowNode(double surface, double bed, double u, double v, double shearX,
+                                      double shearY) {
+  return DeriveFlowOf<double>(surface, bed, u, v, shearX, shearY);
 }
 
 // values: the columns of the file, a value per node of `wet` each: the water surface, U, V, the

@@ -21,6 +21,11 @@ struct HistoryStream {
   // its node count. A frame goes only into variables of that many nodes.
   std::vector<std::uint32_t> activeNodes;
   std::size_t nodeCount = 0;
+  // The revisions of the mesh and of its flow bed once the mesh last followed the bed: while
+  // neither has changed and a frame brings the same bed, the mesh follows it still and its
+  // nodes need not be looked at.
+  std::uint64_t followedMesh = 0;
+  std::uint64_t followedBed = 0;
 };
 
 // What a history's frame reader is asked: the frame (from 1) either written as the module's

@@ -159,6 +159,30 @@ TEST_F(CaseFlowHistory, AFixedBedLeavesTheMeshAloneFromFrameToFrame) {
   EXPECT_DOUBLE_EQ(Variable("Water Surface").GetValue(0), 11.0);
 }
 
+TEST_F(CaseFlowHistory, AMeshOrBedChangedBetweenFramesOfAFixedBedFollowsTheBedAgain) {
+  std::string bytes;
+  for (int frame = 1; frame <= 3; ++frame) {
+    std::vector<HistoryNodeBytes> nodes;
+    for (int m = 0; m < 5; ++m) nodes.push_back(Node(1, m));
+    bytes += FlowHistoryRecordBytes(frame, frame, nodes);
+  }
+  ASSERT_EQ(project.OpenFlowHistory(WriteHistory(bytes)), 1);
+  ASSERT_EQ(Read(1), 1);
+  EXPECT_DOUBLE_EQ(Mesh()->Nodes()[kActive[4]].z, Bed(1, 4));
+  // The user lowers a node between two frames of the same bed.
+  Mesh()->EditNodes()[kActive[4]].z = -3.0;
+  ASSERT_EQ(Read(2), 1);
+  EXPECT_DOUBLE_EQ(Mesh()->Nodes()[kActive[4]].z, Bed(1, 4));
+  // Another load leaves the shown bed and the mesh apart: the frame's bed is not the one
+  // before it, so the mesh follows it again.
+  Variable("Flw Bed Elevation").WriteValueInPlace(kActive[2], -4.0);
+  Mesh()->EditNodes()[kActive[2]].z = -4.0;
+  const std::uint64_t revision = Mesh()->Revision();
+  ASSERT_EQ(Read(3), 1);
+  EXPECT_DOUBLE_EQ(Mesh()->Nodes()[kActive[2]].z, Bed(1, 2));
+  EXPECT_NE(Mesh()->Revision(), revision);
+}
+
 TEST_F(CaseFlowHistory, TheMeshCheckComparesEveryStoredIndexWithTheNodesOwn) {
   const std::string good = WriteHistory(History(2));
   EXPECT_EQ(project.CheckFlowHistoryMesh(3, 2, good), 1);
