@@ -59,6 +59,7 @@ void CMeshEditCommands::Register(CCommandRouter& router) {
 void CMeshEditCommands::RegisterTools(CToolTable& table) {
   for (std::size_t t = 0; t < m_tools.size(); ++t)
     table.Register(kToolCommands[t].mode, *m_tools[t]);
+  m_rectangle.RegisterTools(table);
 }
 
 bool CMeshEditCommands::CanEditMesh() const {

@@ -107,6 +107,11 @@ TEST_F(MeshEditCommandsTest, MoveKLineIsNeverOfferedAndAlwaysDisabled) {
   EXPECT_EQ(table.Find(kToolMoveKLine), nullptr);
 }
 
+TEST_F(MeshEditCommandsTest, EveryToolOfTheFamilyIsInTheTableWithTheRectangleAmongThem) {
+  for (const ToolCommand& command : kCommands) EXPECT_NE(table.Find(command.mode), nullptr);
+  EXPECT_NE(table.Find(kToolRectangularMesh), nullptr);
+}
+
 TEST_F(MeshEditCommandsTest, ClicksInTheAddToolAddALineEachAndTheToolStaysOn) {
   router.Execute(kAddILine);
   const CPixelPoint inCell = At(c.PointInCell(2, 1, 0.5, 0.5));
