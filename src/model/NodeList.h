@@ -67,6 +67,7 @@ struct NodeIndices {
 
 class CNodeList {
  public:
+  using iterator = std::list<CNodePoint>::iterator;
   using const_iterator = std::list<CNodePoint>::const_iterator;
 
   CNodeList() = default;
@@ -100,6 +101,9 @@ class CNodeList {
   // The monitor-point file (.mon) of a list is saved and loaded by SaveToFile and LoadFromFile
   // of formats/MonitorPointFile.h.
 
+  // Walking a list may change its points' indices and coordinates, never their order.
+  iterator begin() { return m_points.begin(); }
+  iterator end() { return m_points.end(); }
   const_iterator begin() const { return m_points.begin(); }
   const_iterator end() const { return m_points.end(); }
 

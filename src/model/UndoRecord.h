@@ -16,6 +16,19 @@ struct CPoint3 {
   double x = 0.0, y = 0.0, z = 0.0;
 };
 
+// The values one grid line held in one variable of a data set (or one component of a field),
+// layer by layer along the line: what a line deletion takes away and its undo puts back.
+struct CLineValues {
+  std::string variable;  // the variable, or the field of the component
+  int component = -1;    // -1 for a variable
+  std::vector<double> values;
+};
+
+// A monitor point's 1-based I and J, as an edit found it.
+struct CMonitorIndex {
+  int i = 0, j = 0;
+};
+
 class CUndoRecord : public CNamedItem {
  public:
   // Kinds of edit.
@@ -71,4 +84,18 @@ class CUndoRecord : public CNamedItem {
   std::vector<CMeshNode> nodesBefore;
   std::unique_ptr<CDataSet> dataSetAfter;
   std::unique_ptr<CDataSet> dataSetBefore;
+
+  // Whether the edit is in force: Undo reverses only an applied edit, Restore re-applies only
+  // one that is not, so that neither acts twice in a row on the same edit.
+  bool applied = true;
+  // An edit undone before a newer edit was made: the newer one was made without it, so it is
+  // never re-applied over it.
+  bool superseded = false;
+  // Line edits by index. A deletion (and a line move) keeps the removed line: its nodes in
+  // nodesBefore, its values here, and the monitor points as they stood. A move also keeps
+  // the cell and fraction at which its line went in again.
+  std::vector<CLineValues> removedValues;
+  std::vector<CMonitorIndex> monitorsBefore;
+  int targetCell = -1;
+  double targetFraction = 0.5;
 };

@@ -18,6 +18,7 @@
 #include "project/ProjectList.h"
 #include "view/CaseSaveHost.h"
 #include "view/CommandRouter.h"
+#include "view/NodeStringSnapshots.h"
 #include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
 #include "view/ViewProject.h"
@@ -225,10 +226,9 @@ void CCaseSave::WriteBoundaryFiles(CProject& project, const std::string& stem,
 void CCaseSave::DropSnapshots(int edits, bool withNodeStrings) {
   CCaseData* caseData = m_context.dataStore ? m_context.dataStore->GetCaseData(0) : nullptr;
   if (!caseData) return;
-  for (int i = 1; i <= edits; ++i) {
-    caseData->RemoveUndoRecordById(i);
-    if (withNodeStrings) caseData->RemoveNodeStringGroupById(-i);
-  }
+  for (int i = 1; i <= edits; ++i) caseData->RemoveUndoRecordById(i);
+  // Each number owns six snapshot groups, and the one after the last edit is numbered past it.
+  if (withNodeStrings) NodeStringSnapshots::DropAll(*caseData, edits + 1);
 }
 
 void CCaseSave::RecordCaseInfo(CProject& project, int edits) {

@@ -53,6 +53,8 @@ void CDisplayToggles::Register(CCommandRouter& router) {
   add(kShowHideBCVectors, &CDisplayToggles::OnShowHideBCVectors,
       &CDisplayToggles::OnUpdateShowHideBCVectors);
   add(kShowHideMesh, &CDisplayToggles::OnShowHideMesh, &CDisplayToggles::OnUpdateShowHideMesh);
+  add(kShowHideDryArea, &CDisplayToggles::OnShowHideDryArea,
+      &CDisplayToggles::OnUpdateShowHideDryArea);
   add(kShowHideVelocityField, &CDisplayToggles::OnShowHideVelocityField,
       &CDisplayToggles::OnUpdateShowHideVelocityField);
   add(kShowUniformVelocityField, &CDisplayToggles::OnShowUniformVelocityField,
@@ -275,6 +277,35 @@ void CDisplayToggles::OnShowHideMesh() {
 void CDisplayToggles::OnUpdateShowHideMesh(CCmdUI& ui) const {
   const CPlotLayer* layer = CurrentLayer();
   UpdateLayerSwitch(ui, true, layer && layer->GetStyle().meshLines != 0);
+}
+
+void CDisplayToggles::OnShowHideDryArea() {
+  CScene* scene = m_context.scene;
+  if (!scene) return;
+  // Each lookup makes what it finds the current group and layer.
+  CPlotLayerGroup* meshGroup = scene->GetLayerGroupByNumber(0);
+  CPlotLayer* meshLayer =
+      meshGroup ? meshGroup->GetLayer(m_context.settings->projectBasePath) : nullptr;
+  if (IsThreeD(ModelModeOf(m_context.settings->modelMode))) {
+    static constexpr const char* kPlanes[3][2] = {{"Plane_IJ", "Working Plane_IJ"},
+                                                  {"Plane_JK", "Working Plane_JK"},
+                                                  {"Plane_KI", "Working Plane_KI"}};
+    const int kind = m_state.m_nPlaneOrientation;
+    if (kind >= 0 && kind < 3)
+      if (CPlotLayerGroup* group = scene->GetLayerGroup(kPlanes[kind][0]))
+        group->GetLayer(kPlanes[kind][1]);
+  }
+  CPlotLayer* current = CurrentLayer();
+  if (!current) return;
+  const int dry = current->GetStyle().dryArea != 0 ? 0 : 1;
+  if (meshLayer) meshLayer->Style().dryArea = dry;
+  current->Style().dryArea = dry;
+  Redraw();
+}
+
+void CDisplayToggles::OnUpdateShowHideDryArea(CCmdUI& ui) const {
+  const CPlotLayer* layer = CurrentLayer();
+  Apply(ui, DataLoaded(), layer && layer->GetStyle().dryArea != 0);
 }
 
 void CDisplayToggles::OnShowHideVelocityField() {

@@ -79,6 +79,10 @@ class CDisplayToggles {
   void OnUpdateShowUniformVelocityField(CCmdUI& ui) const;
   // The contour family: a command whose style is the current one switches contours off, any
   // other state switches its own style on.
+  // The mesh layer's dry cells, and in the 3D model those of the working plane shown, hidden or
+  // shown together, both to the opposite of the current layer's state.
+  void OnShowHideDryArea();
+  void OnUpdateShowHideDryArea(CCmdUI& ui) const;
   void OnShowHideContourLine();
   void OnUpdateShowHideContourLine(CCmdUI& ui) const;
   void OnShowContourLinesVariedColors();

@@ -13,6 +13,7 @@
 #include "render/Scene.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/NodeStringSnapshots.h"
 #include "view/ProjectHost.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -314,11 +315,12 @@ void CProjectCommands::OnFileSaveAsGeometryFile() {
     if (CProject* project = m_context.projects->GetProject(m_context.settings->projectBasePath))
       project->SaveMesh(*chosen);
   // The saved mesh is the new starting point: every edit snapshot goes.
-  if (CCaseData* caseData = m_context.dataStore ? m_context.dataStore->GetCaseData(0) : nullptr)
-    for (int k = 1; k <= m_state.m_nEditCount; ++k) {
-      caseData->RemoveMeshBlockById(k);
-      caseData->RemoveDataSetById(k);
-    }
+  // They are the edit records and the node-string snapshots; the case's mesh blocks and data
+  // sets (the elevation grid is block 1000) are no snapshots and stay.
+  if (CCaseData* caseData = m_context.dataStore ? m_context.dataStore->GetCaseData(0) : nullptr) {
+    for (int k = 1; k <= m_state.m_nEditCount; ++k) caseData->RemoveUndoRecordById(k);
+    NodeStringSnapshots::DropAll(*caseData, m_state.m_nEditCount + 1);
+  }
   m_state.m_nRedoEdit = 0;
   m_state.m_nCurrentEdit = 0;
   m_state.m_nEditCount = 0;

@@ -639,4 +639,46 @@ TEST_F(DisplayTogglesTest, DistanceAxisSwitchIsOnlyForCrossSectionsAndRemembersI
   EXPECT_EQ(host.sectionRedraws, 2);
 }
 
+// --- Dry areas ----------------------------------------------------------------------------------
+
+TEST_F(DisplayTogglesTest, DryAreaFlipsTheMeshLayerAndItsCheckMarkFollows) {
+  ASSERT_EQ(layer->GetStyle().dryArea, 1);
+  EXPECT_TRUE(Checked(kShowHideDryArea));
+  const int redraws = surface.redraws;
+  Run(kShowHideDryArea);
+  EXPECT_EQ(layer->GetStyle().dryArea, 0);
+  EXPECT_FALSE(Checked(kShowHideDryArea));
+  Run(kShowHideDryArea);
+  EXPECT_EQ(layer->GetStyle().dryArea, 1);
+  EXPECT_EQ(surface.redraws, redraws + 2);
+  settings.dataLoaded = 0;
+  EXPECT_FALSE(Enabled(kShowHideDryArea));
+}
+
+TEST_F(DisplayTogglesTest, DryAreaInThreeDSwitchesMeshAndWorkingPlaneToThePlanesOpposite) {
+  settings.modelMode = NumberOf(ModelMode::ThreeD);
+  CPlotLayer* plane = scene.AddLayerGroup("Plane_JK", 5)->AddLayer("Working Plane_JK", 66666);
+  plane->Initialize("Working Plane_JK", 0, 66666);
+  plane->Style().dryArea = 0;
+  state.m_nPlaneOrientation = 1;
+  Run(kShowHideDryArea);
+  EXPECT_EQ(plane->GetStyle().dryArea, 1);
+  EXPECT_EQ(layer->GetStyle().dryArea, 1);
+  EXPECT_EQ(scene.GetCurrentPlotLayer(), plane);
+  Run(kShowHideDryArea);
+  EXPECT_EQ(plane->GetStyle().dryArea, 0);
+  EXPECT_EQ(layer->GetStyle().dryArea, 0);
+}
+
+TEST_F(DisplayTogglesTest, DryAreaWithoutTheMeshLayerStillTogglesTheCurrentLayer) {
+  CPlotLayer* other = scene.AddLayerGroup("results", 7)->AddLayer("results", 3);
+  other->Initialize("results", 0, 3);
+  settings.projectBasePath = "/data/elsewhere";
+  // Group 0 becomes current; its layer is not named after the project.
+  Run(kShowHideDryArea);
+  EXPECT_EQ(scene.GetCurrentPlotLayer(), layer);
+  EXPECT_EQ(layer->GetStyle().dryArea, 0);
+  EXPECT_EQ(other->GetStyle().dryArea, 1);
+}
+
 }  // namespace

@@ -355,16 +355,24 @@ TEST_F(ProjectCommandsTest, AProjectNamedWithABlankIsRefusedByItsReaderThenOpens
   EXPECT_NE(projects.GetProject(base), nullptr);
 }
 
-TEST_F(ProjectCommandsTest, SaveAsGeometryFileDropsEveryEditSnapshot) {
+TEST_F(ProjectCommandsTest, SaveAsGeometryFileDropsEveryEditRecordAndSnapshotButNoMeshBlock) {
   settings->projectBasePath = folder.File("river");
   dataStore.AddCaseData(settings->projectBasePath, 0);
   CCaseData& caseData = *dataStore.GetCaseData(0);
-  for (int k = 1; k <= 3; ++k) {
-    caseData.AddMeshBlock("edit" + std::to_string(k), k, 2, 2, 1);
-    caseData.AddDataSet("edit" + std::to_string(k), k, 2, 2, 1);
+  // A thousand edits: the elevation grid (block 1000) and other blocks are no snapshots.
+  const int edits = 1000;
+  for (int k = 1; k <= edits; ++k) {
+    caseData.AddUndoRecord("Edit_" + std::to_string(k), k, CUndoRecord::kMoveNode);
+    caseData.AddNodeStringGroup("Edit_" + std::to_string(k), -k);
+    caseData.AddNodeStringGroup("Edit_" + std::to_string(k) + "_POINTDIS", -k);
   }
-  state.m_nEditCount = 2;
-  state.m_nCurrentEdit = 2;
+  caseData.AddNodeStringGroup("Edit_1001", -1001);
+  caseData.AddNodeStringGroup("Edit_1002", -1002);  // past the edits: not this history's
+  caseData.AddMeshBlock("grid", 1000, 2, 2, 1);
+  caseData.AddMeshBlock("edit2", 2, 2, 2, 1);
+  caseData.AddDataSet("edit2", 2, 2, 2, 1);
+  state.m_nEditCount = edits;
+  state.m_nCurrentEdit = edits;
   state.m_nToolMode = 11;
   platform.QueueFileName(folder.File("copy.geo"));
 
@@ -374,9 +382,12 @@ TEST_F(ProjectCommandsTest, SaveAsGeometryFileDropsEveryEditSnapshot) {
   EXPECT_EQ(platform.FileDialogs()[0].request.title, "Save as Geo File");
   EXPECT_EQ(platform.FileDialogs()[0].request.filter, "Geo Files (*.geo)|*.geo||");
   EXPECT_EQ(platform.FileDialogs()[0].request.defaultExtension, "geo");
-  EXPECT_EQ(caseData.GetMeshBlockById(1), nullptr);
-  EXPECT_EQ(caseData.GetMeshBlockById(2), nullptr);
-  EXPECT_NE(caseData.GetMeshBlockById(3), nullptr);  // not an edit of this session
+  EXPECT_EQ(caseData.GetUndoRecordCount(), 0);
+  EXPECT_EQ(caseData.GetNodeStringGroupCount(), 1);
+  EXPECT_NE(caseData.PeekNodeStringGroup("Edit_1002"), nullptr);
+  EXPECT_NE(caseData.GetMeshBlockById(1000), nullptr);
+  EXPECT_NE(caseData.GetMeshBlockById(2), nullptr);
+  EXPECT_NE(caseData.GetDataSetById(2), nullptr);
   EXPECT_EQ(state.m_nEditCount, 0);
   EXPECT_EQ(state.m_nCurrentEdit, 0);
   EXPECT_EQ(state.m_nToolMode, kToolPan);

@@ -39,6 +39,7 @@
 #include "view/ui/CursorPictures.h"
 #include "view/ui/FrameBars.h"
 #include "view/ui/HistoryWindow.h"
+#include "view/ui/MeshEditWindow.h"
 #include "view/ui/OverlayPainting.h"
 #include "view/ui/ParameterSheetWindow.h"
 #include "view/ui/PictureBuffer.h"
@@ -290,7 +291,10 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_variableDisplay(m_context, m_state, m_planeCommands, *m_variableDisplayWindow),
       m_shortcuts(m_context, m_state, m_variableDisplay),
       m_toggles(m_context, m_state, m_zoom, *this),
-      m_caseSave(m_context, m_state, m_variableDisplay, *m_runWindow),
+      m_meshEditWindow(std::make_unique<CMeshEditWindow>(this)),
+      m_meshEdit(m_context, m_state, m_boundaryReload, m_variableDisplay, m_planeRebuild,
+                 *m_meshEditWindow),
+      m_caseSave(m_context, m_state, m_variableDisplay, m_meshEdit.History()),
       m_run(m_context, m_state, m_caseSave, m_boundaryReload, m_variableDisplay, *m_runWindow),
       m_probe(m_context, m_state, *m_probeWindow),
       m_activation(m_context, m_state, m_planeLayers, m_planeCommands, m_boundaryReload, m_caseSave,
@@ -335,6 +339,8 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_router.Register(kViewOptions, [this] { OnViewOptions(); });
   RegisterNeedsDataUpdates(m_router, m_data.Settings());
   m_toggles.Register(m_router);
+  m_meshEdit.Register(m_router);
+  m_meshEdit.RegisterTools(m_toolTable);
   m_shortcuts.Register(m_router);
   m_visualization.Register(m_router);
   m_parameters.Register(m_router);

@@ -22,11 +22,13 @@
 #include "view/DisplayToggles.h"
 #include "view/DisplayTogglesHost.h"
 #include "view/HistoryCommands.h"
+#include "view/MeshEditCommands.h"
 #include "view/MouseDispatch.h"
 #include "view/ParameterCommands.h"
 #include "view/PlaneBarHost.h"
 #include "view/PlaneCommands.h"
 #include "view/PlaneLayers.h"
+#include "view/PlaneRebuildHost.h"
 #include "view/ProbeCommands.h"
 #include "view/ProjectCommands.h"
 #include "view/ProjectFileReader.h"
@@ -47,6 +49,7 @@
 class CBoundaryDialogsWindow;
 class QPainter;
 class CHistoryWindow;
+class CMeshEditWindow;
 class CParameterSheetWindow;
 class CProbeWindow;
 class CRunWindow;
@@ -336,6 +339,9 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CVariableDisplay m_variableDisplay;
   CViewShortcuts m_shortcuts;
   CDisplayToggles m_toggles;
+  CNoPlaneRebuild m_planeRebuild;
+  std::unique_ptr<CMeshEditWindow> m_meshEditWindow;
+  CMeshEditCommands m_meshEdit;
   CCaseSave m_caseSave;
   CRunCommands m_run;
   CProbeCommands m_probe;

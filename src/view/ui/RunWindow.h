@@ -29,7 +29,7 @@ class CRunWindow : public IRunHost {
   void RunCaseProperties(CProject* project, const std::string& projectName,
                          int caseNumber) override;
   void ResetXYPlotAfterRun() override;
-  // Edits cannot be taken back yet: no edit is ever recorded.
+  // The save-changes commands take edits back through the edit history, not the window.
   void OnUndo() override {}
 
   bool HasWizard() const override { return !m_wizard.isNull(); }
