@@ -11,6 +11,7 @@
 
 #include "BoundaryToolsCase.h"
 #include "model/GlobalSettings.h"
+#include "project/BoundaryState.h"
 #include "project/Project.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
@@ -124,6 +125,36 @@ TEST_F(NodeStringToolsTest, AnInletsOkWritesTheStringsAndTheirSolverFilesAndCanc
   EXPECT_EQ(dialogs.calls, (std::vector<std::string>{"select", "Outlet B.C.---Case-1"}));
   EXPECT_TRUE(Exists(".nsg"));
   EXPECT_EQ(Ranges(Boundary()), (std::vector<std::string>{"2 5 2 5 8", "1 0 2 0 6"}));
+}
+
+// A case whose inlets carry water-quality, chemical and cohesive series (as their files left
+// them) has every one of those files written again by an inlet's OK, and none by an outlet's.
+TEST_F(NodeStringToolsTest, AnInletsOkRewritesTheInletSeriesFilesAndAnOutletsDoesNot) {
+  ASSERT_TRUE(Show());
+  AddInlet();
+  CBoundaryState& series = Project().Boundary();
+  series.m_nWaterQualitySeriesBound.fill(1);
+  series.m_nChemicalSeriesBound = series.m_nCohesiveSeriesBound = 1;
+  int id = 100;
+  for (const char* name : {"WQBNDSTRING", "CHBNDSTRING", "CSBNDSTRING"}) {
+    while (!Case()->IsNodeStringGroupIdUnused(id)) ++id;
+    if (Case()->IsNodeStringGroupNameUnused(name)) Case()->AddNodeStringGroup(name, id);
+    Case()->PeekNodeStringGroup(name)->AddSegment()->SetIndexRange(0, 2, 0, 6);
+  }
+  const std::vector<std::string> inletFiles = {
+      "river.ch_hyd",     "river.cs_hyd",      "river.wq_hyd1NH3",  "river.wq_hyd2NO3",
+      "river.wq_hyd3PO4", "river.wq_hyd4PHYT", "river.wq_hyd5CBOD", "river.wq_hyd6DO",
+      "river.wq_hyd7ON",  "river.wq_hyd8OP"};
+  RemoveCaseFiles();
+  dialogs.kindAnswer = 2;
+  Add(5, 2, 5, 8);
+  for (const std::string& name : inletFiles)
+    EXPECT_FALSE(Exists(name.substr(5))) << name << " written for an outlet";
+  RemoveCaseFiles();
+  dialogs.kindAnswer = 1;
+  Add(0, 8, 0, 10);
+  for (const std::string& name : inletFiles) EXPECT_TRUE(Exists(name.substr(5))) << name;
+  EXPECT_TRUE(Exists(".nsg"));
 }
 
 TEST_F(NodeStringToolsTest, CancelInTheSheetWithdrawsThatStringAloneAndWritesNothing) {
