@@ -21,7 +21,9 @@
 #include "ViewPictures.h"
 #include "ViewTestWorld.h"
 #include "dialogs/ui/DLGPointDischarge.h"
+#include "dialogs/ui/DLGSelectBoundary.h"
 #include "dialogs/ui/DLGStructureOption.h"
+#include "dialogs/ui/PSInletBC.h"
 #include "formats/GeometryFile.h"
 #include "model/GlobalSettings.h"
 #include "model/NodeStringGroup.h"
@@ -143,6 +145,35 @@ class BoundaryToolsViewTest : public QObject {
              std::string("Node string must contain at least three nodes."));
     QCOMPARE(view->State().m_nToolStage, 0);
     QCOMPARE(Picture(*view), plain);
+  }
+
+  void anOutletChosenAndAcceptedInItsSheetIsDrawnAndWrittenToTheNsg() {
+    auto view = ShowViewWithMesh();
+    QVERIFY(view);
+    QVERIFY(view->Router().Execute(kAddNodeString));
+    const QImage plain = Picture(*view);
+    QString caption;
+    CModalScript user({
+        When<CDLGSelectBoundary>([](CDLGSelectBoundary& dialog) {
+          ClickButton(FindControl<QRadioButton>(&dialog, "Outlet Boundary Condition"));
+          QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                            Qt::LeftButton);
+        }),
+        When<CPSInletBC>([&caption](CPSInletBC& sheet) {
+          caption = sheet.windowTitle();
+          sheet.OkButton()->click();
+        }),
+    });
+    ClickNode(*view, 0, 2);
+    ClickNode(*view, 0, 8);
+    QCOMPARE(user.done, std::size_t{2});
+    QCOMPARE(caption, QString("Outlet B.C.---Case-1"));
+    CNodeStringGroup* strings = Project(*view).GetMainBoundaryGroup();
+    QVERIFY(strings && strings->GetHead());
+    QCOMPARE(strings->GetHead()->kind, 2);
+    QVERIFY(std::filesystem::exists(CaseFile(".nsg")));
+    QCOMPARE(view->State().m_nToolMode, int{kToolAddNodeString});
+    QVERIFY(ChangedAround(plain, Picture(*view), NodePoint(*view, 0, 5), 15) > 0);
   }
 
   void aBrinkLineChosenInOptionIsDrawnAsARecordAndWrittenToTheLdk() {
