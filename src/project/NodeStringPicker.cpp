@@ -79,7 +79,7 @@ void CNodeStringPicker::RemoveSegmentFromGroup(CNodeStringGroup& group,
                                                CNodeStringSegment* segment) {
   if (!segment || !group.Contains(segment)) return;
   m_picking.Forget(segment);
-  group.RemoveSegment(segment->I1, segment->J1, segment->I2, segment->J2);
+  group.RemoveSegment(segment);
 }
 
 int CNodeStringPicker::CheckNodeStringRange(int i1, int i2, int j1, int j2) {
@@ -192,11 +192,15 @@ void CNodeStringPicker::ModifyNodeString(double x1, double y1, double x2, double
       return ShowError("Some of the nodes in the string belong to other strings.", kHyphenCaption);
 
   current->SetIndexRange(range.i1, range.j1, range.i2, range.j2);
+  // The moved end is kept where the string's ends are kept, as an added string's are.
+  double x = 0.0, y = 0.0;
   if (endMoves) {
     const CMeshNode& node = mesh->Node(range.i2, range.j2);
-    current->SetEndPoint(node.x, node.y);
+    m_transform.ToMap(node.x, node.y, x, y);
+    current->SetEndPoint(x, y);
   } else {
     const CMeshNode& node = mesh->Node(range.i1, range.j1);
-    current->SetStartPoint(node.x, node.y);
+    m_transform.ToMap(node.x, node.y, x, y);
+    current->SetStartPoint(x, y);
   }
 }

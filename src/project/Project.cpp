@@ -125,7 +125,7 @@ int CProject::CheckOneLineDike(const int& i1, const int& i2, const int& j1, cons
 int CProject::AddOneLineDike(const double& x1, const double& y1, const double& x2, const double& y2,
                              const int& breaching) {
   return StructurePickerOf(*this).AddOneLineDike(x1, y1, x2, y2, breaching == 1,
-                                                 PickedStructureMapping(g_pGlobalSettings));
+                                                 ReadStructureMapping(g_pGlobalSettings));
 }
 void CProject::DeleteOneLineDikeAt(const double& x, const double& y, const int& ask) {
   StructurePickerOf(*this).DeleteOneLineDikeAt(x, y, ask != 0);
@@ -133,7 +133,7 @@ void CProject::DeleteOneLineDikeAt(const double& x, const double& y, const int& 
 int CProject::AddPointDischarge(const double& x1, const double& y1, const double& x2,
                                 const double& y2) {
   return StructurePickerOf(*this).AddPointDischarge(x1, y1, x2, y2,
-                                                    PickedStructureMapping(g_pGlobalSettings));
+                                                    ReadStructureMapping(g_pGlobalSettings));
 }
 int CProject::SelectPointDischargeAt(const double& x, const double& y) {
   return StructurePickerOf(*this).SelectPointDischargeAt(x, y);
@@ -166,8 +166,9 @@ int CProject::SavePointDischarges(const std::string& path) {
 namespace {
 
 CNodeStringPicker NodeStringPickerOf(CProject& p) {
+  // Strings are placed as the readers place them: a rotated mesh already lies on the map.
   return CNodeStringPicker(p.CaseMesh(), p.Picking(), p.GetDataStore(),
-                           MapTransform::Of(g_pGlobalSettings));
+                           ReadStructureMapping(g_pGlobalSettings).transform);
 }
 
 CSolverBoundaryWriter SolverBoundaryWriterOf(CProject& p) {

@@ -51,6 +51,11 @@ bool BlocksShareANode(const NodeBlock& a, const CNodeStringSegment& s) {
          RangesMeet(a.j1, a.j2, std::min(s.J1, s.J2), std::max(s.J1, s.J2));
 }
 
+bool SameBlock(const NodeBlock& a, const CNodeStringSegment& s) {
+  return a.i1 == std::min(s.I1, s.I2) && a.i2 == std::max(s.I1, s.I2) &&
+         a.j1 == std::min(s.J1, s.J2) && a.j2 == std::max(s.J1, s.J2);
+}
+
 }  // namespace
 
 CNodeStringGroup* CStructurePicker::Group(const char* name) const {
@@ -110,9 +115,9 @@ bool CStructurePicker::AddPointDischarge(double x1, double y1, double x2, double
   CNodeStringGroup* group = Group(kDischargeGroup);
   if (!group || !LocatePickedBlock(m_caseMesh.m_pMesh, x1, y1, x2, y2, block)) return false;
   m_boundary.m_pPointDischargeGroup = group;
-  // A block equal to an existing one is refused too: it would count that inflow twice.
+  // A block equal to an existing one is accepted: an intake and a spill may share a node.
   for (const auto& s : *group) {
-    if (BlocksShareANode(block, *s)) {
+    if (BlocksShareANode(block, *s) && !SameBlock(block, *s)) {
       ShowError("Point discharge must not be overlapped!", kRefusalCaption);
       return false;
     }

@@ -27,7 +27,7 @@ class CStructurePicker {
   // With ask only after the question; nothing happens when no structure lies under the point.
   void DeleteOneLineDikeAt(double x, double y, bool ask);
   // A point discharge over the block the nodes nearest the two points span, made current;
-  // refused when it shares a node with another one.
+  // refused when it shares a node with another one, unless it covers just the same block.
   bool AddPointDischarge(double x1, double y1, double x2, double y2,
                          const StructurePointMapping& mapping);
   // The discharge under the point becomes the current one; false (the current one stays) when

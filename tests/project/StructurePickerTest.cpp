@@ -128,7 +128,7 @@ TEST_F(StructurePicker, PointDischargeCoversTheBlockAndIsPickedInsideIt) {
   EXPECT_EQ(Group("POINTDISCHARGE")->GetHead(), discharge);
 }
 
-TEST_F(StructurePicker, PointDischargesMustNotShareANode) {
+TEST_F(StructurePicker, PointDischargesShareNoNodeUnlessTheyCoverTheVerySameBlock) {
   CTestPlatform platform;
   ASSERT_EQ(project.AddPointDischarge(20.0, 10.0, 40.0, 20.0), 1);  // 2..4 x 2..4
   struct Case {
@@ -136,7 +136,7 @@ TEST_F(StructurePicker, PointDischargesMustNotShareANode) {
     bool accepted;
   } cases[] = {
       {40.0, 20.0, 60.0, 30.0, false},  // shares the corner node (4, 4)
-      {20.0, 10.0, 40.0, 20.0, false},  // the very same block would double its inflow
+      {20.0, 10.0, 40.0, 20.0, true},   // the very same block: an intake beside a spill
       {30.0, 15.0, 30.0, 15.0, false},  // inside
       {50.0, 10.0, 60.0, 20.0, true},   // next to it
   };
@@ -150,7 +150,8 @@ TEST_F(StructurePicker, PointDischargesMustNotShareANode) {
       EXPECT_EQ(platform.Messages().back().caption, "QOVA_GUI-File Error");
     }
   }
-  EXPECT_EQ(Ranges("POINTDISCHARGE"), (std::vector<std::string>{"5 2 6 4 0", "2 2 4 4 0"}));
+  EXPECT_EQ(Ranges("POINTDISCHARGE"),
+            (std::vector<std::string>{"5 2 6 4 0", "2 2 4 4 0", "2 2 4 4 0"}));
 }
 
 TEST_F(StructurePicker, DeletingAsksAndForgetsTheCurrentStructure) {

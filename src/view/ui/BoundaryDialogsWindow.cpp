@@ -4,6 +4,7 @@
 #include "dialogs/ui/DLGBoundaryConditions.h"
 #include "dialogs/ui/DLGPointDischarge.h"
 #include "dialogs/ui/DLGSelectBoundary.h"
+#include "dialogs/ui/DLGStructureOption.h"
 
 std::optional<int> CBoundaryDialogsWindow::RunSelectBoundary() {
   CDLGSelectBoundary dialog(m_parent);
@@ -31,4 +32,10 @@ int CBoundaryDialogsWindow::RunPointDischarge(CNodeStringSegment& pointDischarge
   CDLGPointDischarge dialog(&pointDischarge, &ordinates, m_parent);
   dialog.exec();
   return dialog.GetType();
+}
+
+std::optional<int> CBoundaryDialogsWindow::RunStructureOption(int twoDimensionalPick) {
+  CDLGStructureOption dialog(&twoDimensionalPick, m_parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.GetKind();
 }

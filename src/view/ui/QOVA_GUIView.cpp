@@ -307,6 +307,9 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_visualization(m_context, m_state, *m_visualizationWindow),
       m_parameters(m_context, m_state, *m_parameterSheetWindow),
       m_boundary(m_context, *m_boundaryDialogsWindow),
+      m_nodeStringTools(m_context, m_state, m_boundary, m_boundaryReload, m_variableDisplay, m_run),
+      m_structureTools(m_context, m_state, m_boundary, m_boundaryReload, m_variableDisplay,
+                       *m_boundaryDialogsWindow),
       m_shapeWindow(std::make_unique<CShapeWindow>(this, [this] { RefreshVariableDisplay(); })),
       m_shapes(m_context, m_state, *m_shapeWindow),
       m_historyWindow(std::make_unique<CHistoryWindow>(
@@ -347,6 +350,11 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   // After the case menu's commands: its Properties is the run commands' Case Properties.
   m_run.Register(m_router);
   m_runWindow->SetCommands(&m_run);
+  // After the parameter commands: "Set Chemical Parameters" takes Select Node String's rule.
+  m_nodeStringTools.Register(m_router);
+  m_nodeStringTools.RegisterTools(m_toolTable);
+  m_structureTools.Register(m_router);
+  m_structureTools.RegisterTools(m_toolTable);
   m_probe.Register(m_router);
   m_probeWindow->SetCommands(&m_probe);
   m_shapes.Register(m_router);

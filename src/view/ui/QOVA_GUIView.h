@@ -24,6 +24,7 @@
 #include "view/HistoryCommands.h"
 #include "view/MeshEditCommands.h"
 #include "view/MouseDispatch.h"
+#include "view/NodeStringTools.h"
 #include "view/ParameterCommands.h"
 #include "view/PlaneBarHost.h"
 #include "view/PlaneCommands.h"
@@ -36,6 +37,7 @@
 #include "view/ProjectHost.h"
 #include "view/RunCommands.h"
 #include "view/ShapeCommands.h"
+#include "view/StructureTools.h"
 #include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
 #include "view/ViewData.h"
@@ -354,6 +356,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CVisualizationCommands m_visualization;
   CParameterCommands m_parameters;
   CBoundaryCommands m_boundary;
+  CNodeStringTools m_nodeStringTools;
+  CStructureTools m_structureTools;
   std::unique_ptr<CShapeWindow> m_shapeWindow;
   CShapeCommands m_shapes;
   std::unique_ptr<CHistoryWindow> m_historyWindow;
