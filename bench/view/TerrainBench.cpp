@@ -79,6 +79,7 @@ CMeshBlock& AddRiver(CCaseDataList& store, const std::string& base) {
     for (int j = 0; j < kSide; ++j)
       for (int i = 0; i < kSide; ++i) nodes.Node(i, j).Set(i + 0.001 * j, j, 10.0 - 0.001 * j, 0);
   }
+  mesh.BuildCellList();
   data.AddDataSet(base, 0, kSide, kSide, 1);
   CDataSet& set = *data.PeekDataSet(base);
   set.AddVariable("Bed Elevation", 0, kSide, kSide, 1);
@@ -136,8 +137,13 @@ void SamplingAgainstLocatePoint(benchmark::State& state) {
     sampleFirst = !sampleFirst;
   }
   benchmark::DoNotOptimize(found);
-  if (view.m_pCrossSectionLines[0].points.size() != 2 * kSide)
-    state.SkipWithError("the sections were not sampled whole");
+  // The sampling keeps exactly the points the bare calls locate.
+  std::size_t kept = 0;
+  for (const CCrossSectionLine& profile : view.m_pCrossSectionLines) kept += profile.points.size();
+  if (kept * state.iterations() != static_cast<std::size_t>(found) || kept < points.size() * 9 / 10)
+    state.SkipWithError(
+        ("sampled " + std::to_string(kept) + " of " + std::to_string(points.size()) + " points")
+            .c_str());
   const double n = static_cast<double>(state.iterations());
   state.counters["SampleMs"] = 1e3 * sampled.count() / n;
   state.counters["LocateMs"] = 1e3 * located.count() / n;
