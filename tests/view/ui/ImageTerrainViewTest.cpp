@@ -31,6 +31,7 @@
 #include "model/CrossSectionLine.h"
 #include "model/GlobalSettings.h"
 #include "model/MapTransform.h"
+#include "model/ModelMode.h"
 #include "project/ProjectList.h"
 #include "render/BackgroundImage.h"
 #include "render/Scene.h"
@@ -356,6 +357,42 @@ class ImageTerrainViewTest : public QObject {
       for (const CCrossSectionPoint& point : profile.points)
         QVERIFY2(point.z > 95.0 && point.z < 103.0, qPrintable(QString::number(point.z)));
     }
+  }
+
+  // A grid opened in the terrain mode with nothing loaded: the view writes the bounding mesh
+  // beside it and opens that as a project of its own, through its real initial update.
+  void aGridOpenedWithNothingLoadedOpensOverItsBoundingMesh() {
+    auto view = std::make_unique<CQOVA_GUIView>();
+    view->resize(400, 300);
+    view->SetMainFrame(&m_frame);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    CGlobalSettings& settings = *g_pGlobalSettings;
+    settings.dataLoaded = 0;
+    settings.modelMode = NumberOf(ModelMode::DigitalElevationModel);
+    std::filesystem::create_directories(m_world.Folder().File("dem"));
+    const std::string grid = m_world.Folder().Write(
+        "dem/valley.asc",
+        "ncols        4\r\nnrows        3\r\nxllcorner    600200.000000000000\r\n"
+        "yllcorner    4500000.000000000000\r\ncellsize     10.000000000000\r\n"
+        "NODATA_value -9999\r\n 101 102 103 104\r\n 100 101 -9999 103\r\n"
+        " 99 100 101 102\r\n");
+    m_world.Platform().QueueFileName(grid);
+    view->Router().Execute(kFileImportDEM);
+    const std::string geometry = ReadAll(m_world.Folder().File("dem/valley.geo"));
+    int corners = 0;
+    for (std::size_t at = geometry.find("-20000"); at != std::string::npos;
+         at = geometry.find("-20000", at + 1))
+      ++corners;
+    QCOMPARE(corners, 4);
+    QCOMPARE(settings.projectBasePath, m_world.Folder().File("dem/valley"));
+    QCOMPARE(settings.dataLoaded, 1);
+    QVERIFY(view->State().m_pMeshBlock);
+    QCOMPARE(view->State().m_strPointDataFile, grid);
+    QCOMPARE(view->GetScene()->GetScatterCount(), 12);
+    QCOMPARE(settings.modelMode, NumberOf(ModelMode::DigitalElevationModel));
+    // The bounding mesh is drawn: the middle of the view is no longer blank.
+    QVERIFY(Picture(*view).pixelColor(200, 150) != QColor(255, 255, 255));
   }
 
   // The stand-in solver reports a step while the view's own one-second timer runs; the view
