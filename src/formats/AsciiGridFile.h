@@ -2,7 +2,9 @@
 // The elevation grid in the ESRI ASCII form (.asc), as the terrain import reads it: six header
 // lines of which only the last field counts (ncols, nrows, xllcorner, yllcorner, cellsize,
 // NODATA_value, in this order and with the keywords not checked), then nrows x ncols values
-// row by row, the northernmost row first.
+// row by row, the northernmost row first. NODATA_value may be left out (a grid without gaps):
+// a sixth line holding exactly ncols numbers is then the first row, and noData is NaN, which no
+// value equals.
 
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "formats/GeoreferenceFile.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -73,5 +74,11 @@ std::optional<CGeoreference> ReadGeoreferenceFile(const std::string& path) {
   g.geoY0 = transform[1];
   g.geoCos = transform[2];
   g.geoSin = transform[3];
+  // A transform that cannot be turned back (or is no number) would put the model nowhere.
+  for (const double value : extent)
+    if (!std::isfinite(value)) return std::nullopt;
+  for (const double value : transform)
+    if (!std::isfinite(value)) return std::nullopt;
+  if (g.geoCos * g.geoCos + g.geoSin * g.geoSin == 0.0) return std::nullopt;
   return g;
 }

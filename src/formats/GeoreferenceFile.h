@@ -24,5 +24,6 @@ std::string GeoreferenceFilePath(const std::string& imagePath);
 // Replaces the file whole; false (and an old file untouched) when it cannot be written.
 bool WriteGeoreferenceFile(const std::string& path, const CGeoreference& georeference);
 
-// Nothing when the file is missing or does not hold the three lines in full.
+// Nothing when the file is missing, does not hold the three lines in full, holds a value that is
+// no finite number, or a transform whose cosine and sine are both 0.
 std::optional<CGeoreference> ReadGeoreferenceFile(const std::string& path);

@@ -6,6 +6,8 @@
 //   to the model: x = (a (X - x0) + b (Y - y0)) / D,  y = (a (Y - y0) - b (X - x0)) / D,
 //                 D = a^2 + b^2
 
+#include <optional>
+
 class CGlobalSettings;
 
 struct MapTransform {
@@ -27,6 +29,13 @@ struct MapTransform {
     mapX = x * cosine - y * sine + x0;
     mapY = x * sine + y * cosine + y0;
   }
+  // The similarity that takes the image points (x1, y1) and (x2, y2) exactly onto the map points
+  // (X1, Y1) and (X2, Y2); its cosine and sine carry the scale. Nothing for two image points
+  // closer than 1e-4 (squared distance at most 1e-8).
+  static std::optional<MapTransform> FromTwoPoints(double x1, double y1, double x2, double y2,
+                                                   double mapX1, double mapY1, double mapX2,
+                                                   double mapY2);
+
   // Dividing by 1 changes nothing, so the common transform without scaling skips it.
   void ToModel(double mapX, double mapY, double& x, double& y) const {
     const double norm = Norm();

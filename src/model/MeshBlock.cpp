@@ -242,6 +242,24 @@ int CMeshBlock::MoveNode(int index, double x, double y) {
   return 1;
 }
 
+int CMeshBlock::SetNodeCode(int index, int code) {
+  if (index < 0 || index >= LayerNodeCount()) return 0;
+  CMeshNode& node = m_nodes[static_cast<std::size_t>(index)];
+  const auto kind = [this](int c) { return (c == deadCode ? 1 : 0) | (c == normalCode ? 2 : 0); };
+  const bool cellsChange = kind(node.code) != kind(code);
+  const bool cellsCurrent = m_cellListBuilt && m_cellListSource == CurrentCellListSource();
+  node.code = code;
+  if (cellsChange) {
+    Changed();
+    BuildCellList();
+    return 1;
+  }
+  m_revision.Raise();
+  // The cells are those of the new code too.
+  if (cellsCurrent) m_cellListSource = CurrentCellListSource();
+  return 1;
+}
+
 void CMeshBlock::SetNodes(std::span<const CMeshNode> newNodes) {
   if (newNodes.empty()) return;
   m_nodes.assign(newNodes.begin(), newNodes.end());

@@ -108,6 +108,10 @@ class CMeshBlock : public CNamedItem {
   // Gives node `index` of the first layer a new plane position and keeps the cell list, as a
   // node drag does; the search indexes follow the node. 0 for an index outside the layer.
   int MoveNode(int index, double x, double y);
+  // Gives node `index` of the first layer a new code, as a mark on it does. The cells are built
+  // again only when the node becomes dead or normal or stops being so; the search indexes stay.
+  // 0 for an index outside the layer.
+  int SetNodeCode(int index, int code);
 
   // --- point location and grid-line editing -------------------------------------------------
   // 1 when (x, y) lies inside a cell. Always names the nearest node (the first of equally near

@@ -17,6 +17,7 @@
 #include "model/ParameterGroups.h"
 #include "project/CaseFolders.h"
 #include "project/SampleMapLayers.h"
+#include "project/SampleTerrainLayers.h"
 
 namespace {
 
@@ -316,6 +317,10 @@ bool WriteReach(const std::string& folder, const ReachShape& shape, bool withRes
   bool written = WriteGeometryFile(folders.GetBasePath() + ".geo", geometry).Ok();
   written &= WriteGeometryFile(caseFile(".geo"), geometry).Ok();
   written &= WriteMapLayers(folder, shape, geometry);
+  // The photo, survey and grid are made for the sample's own reach only: over a large mesh they
+  // would take far longer to write than the mesh itself.
+  if (shape.ni == kMeanderSampleNI && shape.nj == kMeanderSampleNJ)
+    written &= WriteSampleTerrainLayers(folder + "/layers", geometry);
 
   // The strings name their series files without a folder: opening the case finds them beside
   // the node-string file, wherever the sample was copied to.

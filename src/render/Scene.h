@@ -103,6 +103,8 @@ class CScene {
   double GetDisplayMax() const { return m_displayMax; }
   int GetBankErosionLayers() const { return m_bankErosionLayers; }
   int GetImageMapping() const { return m_imageMapping; }
+  int GetVectorPhase() const { return m_vectorPhase; }
+  int GetStreamlinePhase() const { return m_streamlinePhase; }
   int GetBedTexture() const { return m_bedTexture; }
   int GetWaterTexture() const { return m_waterTexture; }
   IFonts* GetFonts() const { return m_fonts; }

@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "formats/GeoreferenceFile.h"
 #include "io/TextFields.h"
 #include "model/GlobalSettings.h"
 #include "platform/Platform.h"
@@ -15,6 +14,7 @@
 #include "render/Scene.h"
 #include "render/TextLabel.h"
 #include "render/TextLabelList.h"
+#include "view/ImageGeoreference.h"
 #include "view/ProjectHost.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -95,41 +95,14 @@ void FillLegend(const CColorLegend& legend, CProjectFileLegend& out) {
 void CProjectFileWriter::OnFileSaveProjectFile() {
   CGlobalSettings& settings = *m_context.settings;
   if (settings.dataLoaded == 0) return;
-  if (settings.imageLoaded != 0 && settings.georeferenced == 1 && !WriteGeoreferenceFile()) {
+  if (settings.imageLoaded != 0 && settings.georeferenced == 1 &&
+      !WriteImageGeoreference(settings, m_state)) {
     ShowMessage("The \".grm\" file may be write protected or used by other application.",
                 kSaveErrorCaption, MessageButtons::Ok, MessageIcon::Exclamation);
     return;
   }
   WriteProjectFile(settings.projectBasePath + ".qova");
   if (m_state.m_nEditCount > 0) m_host.OnSaveChangesToCurrentRun();
-}
-
-bool CProjectFileWriter::WriteGeoreferenceFile() {
-  CGlobalSettings& settings = *m_context.settings;
-  // Beside the image as it was loaded, even after a save has copied it into the project folder.
-  // Without that base path the image's own name stands in: a name of its own beats a file
-  // named ".grm" in whatever folder the program runs in.
-  const std::string path = m_state.m_strImageBase.empty()
-                               ? GeoreferenceFilePath(m_state.m_strImageFile)
-                               : m_state.m_strImageBase + ".grm";
-  const std::array<double, 4>& extent = m_state.m_dImageExtent;  // x min, x max, y min, y max
-  CGeoreference georeference;
-  georeference.right = extent[1];
-  georeference.left = extent[0];
-  georeference.top = extent[3];
-  georeference.bottom = extent[2];
-  georeference.imageAngle = settings.imageAngle;
-  georeference.geoX0 = m_state.m_dImageX0;
-  georeference.geoY0 = m_state.m_dImageY0;
-  georeference.geoCos = m_state.m_dImageCos;
-  georeference.geoSin = m_state.m_dImageSin;
-  georeference.mappingType = settings.mappingType;
-  if (!::WriteGeoreferenceFile(path, georeference)) return false;
-  settings.geoX0 = georeference.geoX0;
-  settings.geoY0 = georeference.geoY0;
-  settings.geoCos = georeference.geoCos;
-  settings.geoSin = georeference.geoSin;
-  return true;
 }
 
 int CProjectFileWriter::WriteProjectFile(const std::string& path) {

@@ -26,7 +26,6 @@ class CProjectFileWriter {
   int WriteProjectFile(const std::string& path);
 
  private:
-  bool WriteGeoreferenceFile();
   void GatherShownFiles(const std::string& path);
   // The sections that need no plot layer, the files and the view; false (content half filled)
   // without one.

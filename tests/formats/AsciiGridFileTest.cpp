@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,55 @@ TEST(AsciiGridFile, BadGridsAreRefusedWithTheTerrainMessage) {
   }
   EXPECT_EQ(ReadAsciiGridFile(folder.File("missing.asc")).outcome.message,
             "File cannot be loaded!");
+}
+
+// The NODATA_value a GIS converter writes for a grid of 16-bit values.
+const std::string kShortGrid = std::to_string(-(1 << 15));
+
+// As a GIS converter writes them: keywords padded with blanks, long decimals, value rows that
+// begin with a blank, LF or CR LF line ends.
+TEST(AsciiGridFile, ReadsGridsAsAConverterWritesThem) {
+  for (const char* end : {"\n", "\r\n"}) {
+    SCOPED_TRACE(end[0] == '\r' ? "CR LF" : "LF");
+    const std::string e = end;
+    const std::string bytes = "ncols        3" + e + "nrows        2" + e +
+                              "xllcorner    600200.000000000000" + e +
+                              "yllcorner    4100100.000000000000" + e +
+                              "cellsize     5.000000000000" + e + "NODATA_value " + kShortGrid + e +
+                              " 101.5 101.25 " + kShortGrid + e + " 100 99.75 99.5" + e;
+    CTempFolder folder;
+    const FileRead<AsciiGridFileContent> read = ReadAsciiGridFile(folder.Write("reach.asc", bytes));
+    ASSERT_TRUE(read.Ok());
+    EXPECT_EQ(read.record.columns, 3);
+    EXPECT_DOUBLE_EQ(read.record.xLowerLeft, 600200.0);
+    EXPECT_DOUBLE_EQ(read.record.noData, -(1 << 15));
+    EXPECT_EQ(read.record.values,
+              (std::vector<double>{101.5, 101.25, -(1 << 15), 100, 99.75, 99.5}));
+  }
+}
+
+// NODATA_value is optional: a grid without gaps may leave it out, and its first row then
+// follows cellsize. Every value counts, whatever it is.
+TEST(AsciiGridFile, AHeaderWithoutNoDataValueStartsTheValuesOnItsSixthLine) {
+  CTempFolder folder;
+  CCountingProgress progress;
+  const std::string wide(150, ' ');  // a row longer than a header line may take
+  const FileRead<AsciiGridFileContent> read =
+      ReadAsciiGridFile(folder.Write("reach.asc",
+                                     "ncols 3\r\nnrows 2\r\nxllcorner 10\r\nyllcorner 20\r\n"
+                                     "cellsize 1\r\n 7.5" +
+                                         wide + "-9999 8\r\n 9 10 11\r\n"),
+                        &progress);
+  ASSERT_TRUE(read.Ok());
+  EXPECT_TRUE(std::isnan(read.record.noData));
+  EXPECT_EQ(read.record.values, (std::vector<double>{7.5, -9999, 8, 9, 10, 11}));
+  EXPECT_EQ(progress.begun, 2);
+  EXPECT_EQ(progress.steps, 2);
+  // A single row is the whole grid.
+  const auto single = ReadAsciiGridFile(
+      folder.Write("row.asc", "ncols 2\nnrows 1\nxllcorner 0\nyllcorner 0\ncellsize 1\n4 5\n"));
+  ASSERT_TRUE(single.Ok());
+  EXPECT_EQ(single.record.values, (std::vector<double>{4, 5}));
 }
 
 }  // namespace

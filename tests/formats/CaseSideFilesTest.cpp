@@ -96,4 +96,53 @@ TEST(CaseSideFiles, RefusedLeftSandBagFileStaysAsItWas) {
   ASSERT_EQ(platform.Messages().size(), 1u);
 }
 
+TEST(CaseSideFiles, AReportIsAFirstLineOfTwoWholeNumbersAndATime) {
+  CTempFolder folder;
+  EXPECT_FALSE(ReadSandBagReport(folder.File("missing.sandbg10")).has_value());
+  struct Case {
+    const char* bytes;
+    bool report;
+    int count;
+    double time;
+  } cases[] = {
+      {"0\t0\t0\n", true, 0, 0.0},
+      {"-3\t2\t125.5\n", true, -3, 125.5},
+      {"-1 0 7.25\r\nrest\n", true, -1, 7.25},
+      {"-3\t2", false, 0, 0.0},  // the solver is still writing the line
+      {"-3\t2\t\n", false, 0, 0.0},
+      {"", false, 0, 0.0},
+      {"x\t2\t1\n", false, 0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    const auto read = ReadSandBagReport(folder.Write("reach.sandbg10", c.bytes));
+    ASSERT_EQ(read.has_value(), c.report);
+    if (!read) continue;
+    EXPECT_EQ(read->count, c.count);
+    EXPECT_EQ(read->time, c.time);
+  }
+}
+
+TEST(CaseSideFiles, TheLeveeBedFileListsItsRecordsWithEightDecimals) {
+  CTempFolder folder;
+  const std::string path = folder.Write("reach.leveebed", "0\n");
+  ASSERT_TRUE(WriteLeveeBedFile(path, {{4, 2, 101.5}, {1, 3, -0.125}}));
+  EXPECT_EQ(CTempFolder::Read(path), "2\n4\t2\t101.50000000\n1\t3\t-0.12500000\n");
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);
+  EXPECT_FALSE(WriteLeveeBedFile(path, {{1, 1, 1.0}}));
+}
+
+TEST(CaseSideFiles, TheAcknowledgementReplacesAReportStillThereInSixDigits) {
+  CTempFolder folder;
+  const std::string path = folder.Write("reach.sandbg10", "-3\t2\t125.5\n");
+  ASSERT_TRUE(AcknowledgeSandBagReport(path, 125.5));
+  EXPECT_EQ(CTempFolder::Read(path), "0\t1\t125.5\n");
+  ASSERT_TRUE(AcknowledgeSandBagReport(path, 3600.123456));
+  EXPECT_EQ(CTempFolder::Read(path), "0\t1\t3600.12\n");
+  std::filesystem::remove(path);
+  EXPECT_FALSE(AcknowledgeSandBagReport(path, 1.0));
+  EXPECT_FALSE(std::filesystem::exists(path)) << "a file taken away is not made again";
+}
+
 }  // namespace

@@ -73,6 +73,9 @@ TEST(GeoreferenceFile, AMissingOrBrokenFileReadsAsNothing) {
       "1\t2\t3\t4\t5\n6\t7\t8\t9\t10\n0\n",  // a value too many
       "1\t2\t3\t4\tx\n6\t7\t8\t9\n0\n",      // no number
       "1\t2\t3\t4\t5\n6\t7\t8\t9\n0.5\n",    // mapping type is a whole number
+      "1\t2\t3\t4\t5\n6\t7\t0\t0\n1\n",      // a transform without inverse
+      "1\t2\t3\t4\t5\n6\t7\tnan\t0\n1\n",    // a transform that is no number
+      "inf\t2\t3\t4\t5\n6\t7\t1\t0\n1\n",    // a window without end
   };
   for (const char* bytes : broken) {
     SCOPED_TRACE(bytes);

@@ -193,6 +193,26 @@ TEST(MeshBlock, SetNodeCodeInRangeRebuildsTheCells) {
   EXPECT_EQ(block.cellCount, 0);
 }
 
+// A mark is a code neither dead nor normal: the cells stay as they are, and a later build of the
+// cell list has nothing to do. A code that kills a node takes its cells away.
+TEST(MeshBlock, SetNodeCodeBuildsTheCellsAgainOnlyWhenTheyChange) {
+  CMeshBlock block;
+  MakeRectangle(block, 4, 4);
+  ASSERT_EQ(block.cellCount, 9);
+  EXPECT_EQ(block.SetNodeCode(5, 30001), 1);
+  EXPECT_EQ(block.Nodes()[5].code, 30001);
+  EXPECT_EQ(block.SetNodeCode(5, 1), 1);
+  EXPECT_EQ(block.cellCount, 9);
+  block.BuildCellList();
+  EXPECT_EQ(block.cellCount, 9);
+  EXPECT_EQ(block.LocatePoint(1.5, 1.5), 1) << "the search still finds the cells";
+  EXPECT_EQ(block.SetNodeCode(5, kDead), 1);
+  EXPECT_EQ(block.cellCount, 5);
+  EXPECT_EQ(block.SetNodeCode(5, kNormal), 1);
+  EXPECT_EQ(block.cellCount, 9);
+  EXPECT_EQ(block.SetNodeCode(16, kDead), 0);
+}
+
 TEST(MeshBlock, RectanglesOutsideTheMeshAreRefused) {
   const int outside[][4] = {{-1, 0, 2, 2}, {0, -1, 2, 2}, {0, 0, 4, 2}, {0, 0, 2, 4}, {4, 4, 5, 5}};
   for (const auto& r : outside) {
@@ -300,6 +320,7 @@ TEST(MeshBlock, EveryChangeRaisesTheRevision) {
          b.ReplaceNodes({std::begin(copy), std::end(copy)}, 2, 2);
        }},
       {"MoveNode", [](CMeshBlock& b) { b.MoveNode(5, 1.2, 1.3); }},
+      {"SetNodeCode", [](CMeshBlock& b) { b.SetNodeCode(5, 30001); }},
       {"MoveNodeNearPoint", [](CMeshBlock& b) { b.MoveNodeNearPoint(1.1, 0.9, 1.2, 1.3); }},
       {"InsertILineAtPoint",
        [](CMeshBlock& b) {
@@ -387,6 +408,7 @@ TEST(MeshBlock, LookingAndRefusedEditsKeepTheRevision) {
          b.InsertILineAtPoint(-9, 0);
        }},
       {"MoveNode outside the layer", [](CMeshBlock& b) { b.MoveNode(12, 1.0, 1.0); }},
+      {"SetNodeCode outside the layer", [](CMeshBlock& b) { b.SetNodeCode(12, 1); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -229,7 +229,9 @@ TEST_F(ProjectFileWriterTest, ASetGeoreferenceIsWrittenBesideTheImageAsLoaded) {
   settings.mappingType = 2;
   state.m_strImageFile = folder.Write("maps/aerial.jpg", "jpeg");
   state.m_strImageBase = folder.File("maps/aerial");
-  state.m_dImageExtent = {100.0, 900.0, 50.0, 650.0};
+  // Line 1 is the window of the image shown, not its home window.
+  state.m_dImageRect = {100.0, 900.0, 50.0, 650.0};
+  state.m_dImageExtent = {0.0, 1200.0, 0.0, 900.0};
   state.m_dImageX0 = 600000.5;
   state.m_dImageY0 = 4500000.25;
   state.m_dImageCos = 0.8;

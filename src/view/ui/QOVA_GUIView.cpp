@@ -40,12 +40,14 @@
 #include "view/ui/FrameBars.h"
 #include "view/ui/HistoryWindow.h"
 #include "view/ui/MeshEditWindow.h"
+#include "view/ui/ImageWindow.h"
 #include "view/ui/OverlayPainting.h"
 #include "view/ui/ParameterSheetWindow.h"
 #include "view/ui/PictureBuffer.h"
 #include "view/ui/ProbeWindow.h"
 #include "view/ui/RunWindow.h"
 #include "view/ui/ShapeWindow.h"
+#include "view/ui/TerrainWindow.h"
 #include "view/ui/VisualizationWindow.h"
 
 namespace {
@@ -138,8 +140,7 @@ class CQOVA_GUIView::CMouseWindow : public IMouseHost {
   CQOVA_GUIView& m_view;
 };
 
-// Tools not built yet (the wizard, the history player, the image and terrain loaders) are left
-// alone: their paths stay in the view state and go back into the project file.
+// The project road's way to the view's own operations and its families.
 class CQOVA_GUIView::CProjectWindow : public IProjectHost {
  public:
   explicit CProjectWindow(CQOVA_GUIView& view) : m_view(view) {}
@@ -163,11 +164,11 @@ class CQOVA_GUIView::CProjectWindow : public IProjectHost {
     m_view.m_history.ShowHistoryPlayer(historyType, frameCount);
   }
 
-  void LoadPointDataFile(const std::string&) override {}
-  void OnFileImportScatterPoints() override {}
-  void OnFileImportDem() override {}
-  void LoadBackgroundImage(const std::string&) override {}
-  void OnFileImportBitmapImage() override {}
+  void LoadPointDataFile(const std::string& path) override { m_view.LoadPointDataFile(path); }
+  void OnFileImportScatterPoints() override { m_view.m_terrain.OnFileImportScatterPoints(); }
+  void OnFileImportDem() override { m_view.m_terrain.OnFileImportDem(); }
+  void LoadBackgroundImage(const std::string& path) override { m_view.LoadBackgroundImage(path); }
+  void OnFileImportBitmapImage() override { m_view.m_images.OnFileImportBitmapImage(); }
   int LoadShapeFileLayer(const std::string& path, int append, int fromProject) override {
     return m_view.LoadShapeFileLayer(path, append, fromProject);
   }
@@ -249,6 +250,9 @@ class CQOVA_GUIView::CTreeTarget : public CViewTreeActionTarget {
     m_view.m_state.m_strSedimentResultsFile.clear();
   }
   std::string PointDataFile() override { return m_view.m_state.m_strPointDataFile; }
+  void LoadPointDataFile(const std::string& path) override { m_view.LoadPointDataFile(path); }
+  void OnFileImportScatterPoints() override { m_view.m_terrain.OnFileImportScatterPoints(); }
+  void OnFileImportDem() override { m_view.m_terrain.OnFileImportDem(); }
   void SetCaseFolder(const std::string& folder) override {
     CViewTreeActionTarget::SetCaseFolder(folder);
     m_view.m_state.m_strCaseFolder = folder;
@@ -312,6 +316,19 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
                        *m_boundaryDialogsWindow),
       m_shapeWindow(std::make_unique<CShapeWindow>(this, [this] { RefreshVariableDisplay(); })),
       m_shapes(m_context, m_state, *m_shapeWindow),
+      m_imageWindow(std::make_unique<CImageWindow>(this, m_data.Settings(),
+                                                   [this] { RefreshVariableDisplay(); })),
+      m_images(m_context, m_state, m_shapes, *m_imageWindow),
+      m_terrainWindow(std::make_unique<CTerrainWindow>(CTerrainWindow::ViewOperations{
+          [this] { return m_pMainFrame; },
+          [this](const std::string& title) {
+            if (m_setDocumentTitle) m_setDocumentTitle(title);
+          },
+          [this] { OnInitialUpdate(); }, [this] { RefreshVariableDisplay(); }})),
+      m_crossSectionBar(std::make_unique<CUnbuiltCrossSectionBar>()),
+      m_terrain(m_context, m_state, *m_terrainWindow, *m_crossSectionBar),
+      m_sandBagExchange(m_context, m_state),
+      m_animationStep(m_context, m_state),
       m_historyWindow(std::make_unique<CHistoryWindow>(
           this, CHistoryWindow::ViewOperations{
                     [this](int kind, const std::string& file, int stage) {
@@ -358,6 +375,11 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_probe.Register(m_router);
   m_probeWindow->SetCommands(&m_probe);
   m_shapes.Register(m_router);
+  m_images.Register(m_router);
+  m_images.RegisterTools(m_toolTable);  // after the zoom tools: mode 21 is the image's own
+  m_terrain.Register(m_router);
+  m_timerRoutes.Register(kMeshTimer, [this] { m_sandBagExchange.OnMeshTimer(); });
+  m_timerRoutes.Register(kAnimationTimer, [this] { m_animationStep.OnAnimationTimer(); });
   m_history.Register(m_router);
   m_historyWindow->SetCommands(&m_history);
   m_parameterSheetWindow->SetAcceptedHandler([this] { m_run.RefreshWizard(); });
@@ -603,9 +625,9 @@ void CQOVA_GUIView::Show3DPlotControlBar(bool shown) {
 
 bool CQOVA_GUIView::RestartMeshTimer() { return RestartTimer(kMeshTimer); }
 
-// Measured cross sections cannot be loaded yet, so there is nothing to bring the bed in line
-// with.
-void CQOVA_GUIView::InterpolateBedFromCrossSections() {}
+void CQOVA_GUIView::InterpolateBedFromCrossSections() {
+  m_terrain.InterpolateBedFromCrossSections();
+}
 
 void CQOVA_GUIView::initializeGL() {
   m_window->kept.Forget();

@@ -11,6 +11,7 @@
 
 #include "dialogs/DisplayOptionsOwner.h"
 #include "view/ActivationHost.h"
+#include "view/AnimationStep.h"
 #include "view/BoundaryCommands.h"
 #include "view/BoundaryReload.h"
 #include "view/CaseLoading.h"
@@ -23,6 +24,7 @@
 #include "view/DisplayTogglesHost.h"
 #include "view/HistoryCommands.h"
 #include "view/MeshEditCommands.h"
+#include "view/ImageCommands.h"
 #include "view/MouseDispatch.h"
 #include "view/NodeStringTools.h"
 #include "view/ParameterCommands.h"
@@ -36,8 +38,10 @@
 #include "view/ProjectFileWriter.h"
 #include "view/ProjectHost.h"
 #include "view/RunCommands.h"
+#include "view/SandBagExchange.h"
 #include "view/ShapeCommands.h"
 #include "view/StructureTools.h"
+#include "view/TerrainCommands.h"
 #include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
 #include "view/ViewData.h"
@@ -52,6 +56,9 @@ class CBoundaryDialogsWindow;
 class QPainter;
 class CHistoryWindow;
 class CMeshEditWindow;
+class CImageWindow;
+class CTerrainWindow;
+class ICrossSectionBar;
 class CParameterSheetWindow;
 class CProbeWindow;
 class CRunWindow;
@@ -176,6 +183,11 @@ class CQOVA_GUIView : public QOpenGLWidget,
     return m_shapes.LoadShapeFileLayer(path, append, fromList);
   }
   IShapeAttributesHost& ShapeAttributes() { return m_shapes; }
+  // The background image and its ".grm" (the import and the project file's reader).
+  void LoadBackgroundImage(const std::string& path) { m_images.LoadBackgroundImage(path); }
+  CImageCommands& Images() { return m_images; }
+  // A scatter-point or measured cross-section file by name (the project file, Run > Load).
+  void LoadPointDataFile(const std::string& path) { m_terrain.LoadPointDataFile(path); }
   void ProbeNodeAt(double x, double y) { m_probe.ProbeNodeAt(x, y); }
   bool AddClickedPolylinePoint(const std::string& name, int number, int id, double x, double y,
                                double z) {
@@ -360,6 +372,13 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CStructureTools m_structureTools;
   std::unique_ptr<CShapeWindow> m_shapeWindow;
   CShapeCommands m_shapes;
+  std::unique_ptr<CImageWindow> m_imageWindow;
+  CImageCommands m_images;
+  std::unique_ptr<CTerrainWindow> m_terrainWindow;
+  std::unique_ptr<ICrossSectionBar> m_crossSectionBar;
+  CTerrainCommands m_terrain;
+  CSandBagExchange m_sandBagExchange;
+  CAnimationStep m_animationStep;
   std::unique_ptr<CHistoryWindow> m_historyWindow;
   CHistoryCommands m_history;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state

@@ -1,0 +1,50 @@
+#pragma once
+// The terrain imports: File > Import > Scatter Points, Measured Cross Sections and Digital
+// Elevation Model (ASCII), the loading of a point file by name (the project file, Run > Load,
+// the project tree), and the mesh's bed sampled along every measured cross section, which the
+// cross-section plot sets against the survey. A grid opened with nothing loaded in the
+// mesh-generation mode starts a project of its own over the grid's bounding mesh.
+
+#include <string>
+
+class CCmdUI;
+class CCommandRouter;
+class CProject;
+class ICrossSectionBar;
+class ITerrainHost;
+struct CViewContext;
+struct CViewState;
+
+class CTerrainCommands {
+ public:
+  CTerrainCommands(CViewContext& context, CViewState& state, ITerrainHost& host,
+                   ICrossSectionBar& bar)
+      : m_context(context), m_state(state), m_host(host), m_bar(bar) {}
+
+  void Register(CCommandRouter& router);
+
+  void OnFileImportScatterPoints();
+  void OnFileImportMeasuredCrossSections();
+  void OnFileImportDem();
+  // Enabled with data loaded, or with nothing loaded in the mesh-generation mode.
+  void OnUpdateFileImportDem(CCmdUI& ui) const;
+
+  // A point file: measured cross sections when its path holds "_mcs", else scatter points.
+  void LoadPointDataFile(const std::string& path);
+  // The sampled profiles of the measured cross sections, from the shown case's bed.
+  void InterpolateBedFromCrossSections();
+
+ private:
+  CProject* CurrentProject() const;
+  // The case's scatter-point set given to the scene; false without one.
+  bool ShowScatterPoints();
+  // One empty profile per measured section, then the sampling.
+  void ResampleSections();
+  void PrepareCrossSectionPlot();
+  void StartProjectFromGrid(const std::string& path);
+
+  CViewContext& m_context;
+  CViewState& m_state;
+  ITerrainHost& m_host;
+  ICrossSectionBar& m_bar;
+};

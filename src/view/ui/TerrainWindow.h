@@ -1,0 +1,45 @@
+#pragma once
+// The terrain imports' way to the window: the XY Plot panel's graph, the document's title and
+// the view's own initial update and refresh; and, until the cross-section toolbar has its
+// family, a bar that does nothing.
+
+#include <functional>
+#include <string>
+
+#include "view/TerrainHost.h"
+
+class IFrameBars;
+
+class CTerrainWindow : public ITerrainHost {
+ public:
+  struct ViewOperations {
+    std::function<IFrameBars*()> frame;
+    std::function<void(const std::string&)> setDocumentTitle;
+    std::function<void()> initialUpdate;
+    std::function<void()> refresh;
+  };
+  explicit CTerrainWindow(ViewOperations view) : m_view(std::move(view)) {}
+
+  void ClearXYGraph() override;
+  void SetXYGraphTitle(const std::string& title) override;
+  void SetXYXAxisTitle(const std::string& title) override;
+  void SetXYRanges(double xMin, double xMax, double yMin, double yMax) override;
+  void SetXYPointCount(int series, int count) override;
+  void SetDocumentTitle(const std::string& title) override;
+  void OnInitialUpdate() override;
+  void RefreshVariableDisplay() override;
+
+ private:
+  ViewOperations m_view;
+};
+
+// The cross-section toolbar as long as nothing owns it: every request is passed over.
+class CUnbuiltCrossSectionBar : public ICrossSectionBar {
+ public:
+  void ReleaseSectionButtons() override {}
+  void ClearPlottedSeries() override {}
+  void ResetXYPlotDataTypes() override {}
+  void SelectXYDataType(int) override {}
+  void SetSectionSlider(int, int, int, int) override {}
+  void OnChangeSectionNumber() override {}
+};

@@ -1,0 +1,234 @@
+#include "view/TerrainCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "FakeViewSurface.h"
+#include "TempFolder.h"
+#include "TestPlatform.h"
+#include "model/CaseData.h"
+#include "model/GlobalSettings.h"
+#include "model/ModelMode.h"
+#include "project/ProjectList.h"
+#include "render/Scene.h"
+#include "view/CommandIds.h"
+#include "view/CommandRouter.h"
+#include "view/TerrainHost.h"
+#include "view/ViewState.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Notes every request to the window and to the cross-section bar, in order.
+class CRecordingTerrainWindow : public ITerrainHost, public ICrossSectionBar {
+ public:
+  void ClearXYGraph() override { calls.push_back("ClearXYGraph"); }
+  void SetXYGraphTitle(const std::string& title) override { calls.push_back("Title " + title); }
+  void SetXYXAxisTitle(const std::string& title) override { calls.push_back("X " + title); }
+  void SetXYRanges(double xMin, double xMax, double yMin, double yMax) override {
+    calls.push_back("Ranges " + Number(xMin) + " " + Number(xMax) + " " + Number(yMin) + " " +
+                    Number(yMax));
+  }
+  void SetXYPointCount(int series, int count) override {
+    calls.push_back("Points " + std::to_string(series) + " " + std::to_string(count));
+  }
+  void SetDocumentTitle(const std::string& title) override { calls.push_back("Document " + title); }
+  void OnInitialUpdate() override {
+    calls.push_back("OnInitialUpdate");
+    if (initialUpdate) initialUpdate();
+  }
+  void RefreshVariableDisplay() override { calls.push_back("RefreshVariableDisplay"); }
+  void ReleaseSectionButtons() override { calls.push_back("ReleaseSectionButtons"); }
+  void ClearPlottedSeries() override { calls.push_back("ClearPlottedSeries"); }
+  void ResetXYPlotDataTypes() override { calls.push_back("ResetXYPlotDataTypes"); }
+  void SelectXYDataType(int index) override {
+    calls.push_back("SelectXYDataType " + std::to_string(index));
+  }
+  void SetSectionSlider(int first, int last, int tick, int position) override {
+    calls.push_back("Slider " + std::to_string(first) + " " + std::to_string(last) + " " +
+                    std::to_string(tick) + " " + std::to_string(position));
+  }
+  void OnChangeSectionNumber() override { calls.push_back("OnChangeSectionNumber"); }
+
+  static std::string Number(double v) { return std::to_string(static_cast<long long>(v)); }
+
+  std::vector<std::string> calls;
+  std::function<void()> initialUpdate;
+};
+
+// Three sections across a 5 x 4 mesh 10 m apart (x 0 to 40, y 0 to 30), in map coordinates
+// equal to the model's.
+const char* const kThreeSections =
+    "3\n"
+    "1 3\n1 5 1\n20 5 0\n39 5 1\n"
+    "2 2\n1 15 1\n39 15 1\n"
+    "3 2\n1 25 1\n39 25 1\n";
+
+class TerrainCommandsTest : public ::testing::Test {
+ protected:
+  TerrainCommandsTest() : m_previous(g_pGlobalSettings) {
+    g_pGlobalSettings = &settings;
+    base = folder.File("reach");
+    for (const char* sub : {"survey", "reach_mcs", "dem"})
+      std::filesystem::create_directories(folder.File(sub));
+    settings.projectBasePath = base;
+    settings.dataLoaded = 1;
+    settings.geoX0 = settings.geoY0 = settings.geoSin = 0.0;
+    settings.geoCos = 1.0;
+    settings.modelZMin = 90.0, settings.modelZMax = 110.0;
+    settings.modelMode = NumberOf(ModelMode::TwoD);
+    projects.AddProject(base, base);
+    AddCase(base);
+    commands.Register(router);
+  }
+  ~TerrainCommandsTest() override { g_pGlobalSettings = m_previous; }
+
+  void AddCase(const std::string& name, const char* bedName = "Bed Elevation") {
+    CCaseData* caseData = dataStore.AddCaseData(name, 0);
+    caseData->AddMeshBlock(name, 0, 5, 4, 1);
+    {
+      auto nodes = caseData->PeekMeshBlockById(0)->EditNodes();
+      for (int n = 0; n < 20; ++n) nodes[n].Set(10.0 * (n % 5), 10.0 * (n / 5), 0.0, 0);
+    }
+    caseData->PeekMeshBlockById(0)->BuildCellList();
+    caseData->AddDataSet(name, 0, 5, 4, 1);
+    CDataSet* data = caseData->PeekDataSetById(0);
+    data->AddVariable(bedName, 0, 5, 4, 1);
+    for (int n = 0; n < 20; ++n) data->PeekVariable(bedName)->SetValue(n, 100.0 + n);
+  }
+  std::vector<std::string> CallsFrom(const std::string& first) const {
+    auto at = std::find(window.calls.begin(), window.calls.end(), first);
+    return {at, window.calls.end()};
+  }
+
+  CTempFolder folder;
+  std::string base;
+  CGlobalSettings settings;
+  CTestPlatform platform;
+  CCaseDataList dataStore;
+  CProjectList projects{&dataStore};
+  CScene scene;
+  CFakeViewSurface surface;
+  CViewContext context{&settings, &dataStore, &projects, &scene, &surface};
+  CViewState state;
+  CRecordingTerrainWindow window;
+  CTerrainCommands commands{context, state, window, window};
+  CCommandRouter router;
+
+ private:
+  CGlobalSettings* m_previous;
+};
+
+TEST_F(TerrainCommandsTest, MeasuredSectionsAreSampledOnTheMeshBedAndReadiedForThePlot) {
+  platform.QueueFileName(folder.Write("survey/reach.mesh_mcs", kThreeSections));
+  router.Execute(kFileImportMeasuredCrossSections);
+  ASSERT_EQ(platform.FileDialogs().size(), 1u);
+  EXPECT_EQ(platform.FileDialogs()[0].request.title, "Open a Measured Cross Section File");
+  EXPECT_EQ(platform.FileDialogs()[0].request.filter,
+            "Measured Cross Section Files (*.mesh_mcs)|*.mesh_mcs||");
+  EXPECT_EQ(settings.hasScatterPoints, 1);
+  EXPECT_EQ(state.m_strPointDataFile, folder.File("survey/reach.mesh_mcs"));
+  EXPECT_EQ(scene.GetScatterCount(), 7);
+  ASSERT_EQ(state.m_pCrossSectionLines.size(), 3u);
+  for (const CCrossSectionLine& profile : state.m_pCrossSectionLines)
+    EXPECT_EQ(profile.points.size(), 10u) << "2 x NI samples, all inside";
+  // Section 2 runs along y = 15 between rows 1 and 2 (beds 105..109 and 110..114); its first
+  // sample (1, 15) weighs the corners at x 0 by 1 / sqrt(26), those at x 10 by 1 / sqrt(106).
+  const double nearWeight = 1.0 / std::sqrt(26.0), farWeight = 1.0 / std::sqrt(106.0);
+  EXPECT_NEAR(state.m_pCrossSectionLines[1].points.front().z,
+              (nearWeight * (105.0 + 110.0) + farWeight * (106.0 + 111.0)) /
+                  (2.0 * (nearWeight + farWeight)),
+              1e-9);
+  EXPECT_EQ(CallsFrom("ClearXYGraph"),
+            (std::vector<std::string>{
+                "ClearXYGraph", "Title Measured Cross Section", "X Cross Section Number",
+                "Ranges 1 3 90 110", "Points 0 3", "ReleaseSectionButtons", "ClearPlottedSeries",
+                "ResetXYPlotDataTypes", "SelectXYDataType 1", "Slider 1 3 5 1",
+                "OnChangeSectionNumber", "RefreshVariableDisplay"}));
+  EXPECT_EQ(state.m_nXYDataType, 1);
+}
+
+TEST_F(TerrainCommandsTest, TheSampledBedIsTheFlowBedWhenTheCaseHasNoBedElevation) {
+  dataStore.RemoveById(0);
+  AddCase(base, "Flw Bed Elevation");
+  commands.LoadPointDataFile(folder.Write("reach_mcs/sections.txt", kThreeSections));
+  ASSERT_EQ(state.m_pCrossSectionLines.size(), 3u) << "a path holding _mcs reads as sections";
+  EXPECT_EQ(state.m_pCrossSectionLines[0].points.size(), 10u);
+  EXPECT_EQ(settings.hasScatterPoints, 1);
+  // Without any bed the profiles stay empty, one per section.
+  dataStore.RemoveById(0);
+  AddCase(base, "Velocity");
+  commands.LoadPointDataFile(folder.Write("reach_mcs/sections.txt", kThreeSections));
+  ASSERT_EQ(state.m_pCrossSectionLines.size(), 3u);
+  EXPECT_TRUE(state.m_pCrossSectionLines[2].points.empty());
+}
+
+TEST_F(TerrainCommandsTest, ScatterPointsAreGivenToTheScene) {
+  platform.QueueFileName(folder.Write("survey/reach.mesh_xyz", "3\n1 2 3\n4 5 6\n7 8 9\n"));
+  router.Execute(kFileImportScatterPoints);
+  EXPECT_EQ(platform.FileDialogs()[0].request.title, "Open a Scatter Points File");
+  EXPECT_EQ(scene.GetScatterCount(), 3);
+  EXPECT_TRUE(state.m_pCrossSectionLines.empty());
+  EXPECT_EQ(window.calls.back(), "RefreshVariableDisplay");
+  platform.QueueFileName(std::nullopt);
+  router.Execute(kFileImportScatterPoints);
+  EXPECT_EQ(state.m_strPointDataFile, folder.File("survey/reach.mesh_xyz"));
+}
+
+// NODATA_value is the 16-bit grids' -(1 << 15).
+const std::string kGrid = std::string("ncols        3\n") + "nrows        2\n" +
+                          "xllcorner    600200.000000000000\n" +
+                          "yllcorner    4100100.000000000000\n" + "cellsize     5.000000000000\n" +
+                          "NODATA_value " + std::to_string(-(1 << 15)) + "\n" + " 101 102 103\n" +
+                          " 104 105 " + std::to_string(-(1 << 15)) + "\n";
+
+TEST_F(TerrainCommandsTest, AGridIsShownAsPointsAndEnabledWithNothingLoadedInMeshMode) {
+  CCmdUI ui(kFileImportDEM);
+  router.Update(ui);
+  EXPECT_TRUE(ui.IsEnabled());
+  platform.QueueFileName(folder.Write("reach.asc", kGrid));
+  router.Execute(kFileImportDEM);
+  EXPECT_EQ(platform.FileDialogs()[0].request.filter, "DEM (Ascii) Files (*.asc)|*.asc||");
+  EXPECT_EQ(scene.GetScatterCount(), 6);
+  EXPECT_EQ(settings.hasDem, 1);
+  EXPECT_EQ(settings.modelMode, NumberOf(ModelMode::DigitalElevationModel));
+  settings.dataLoaded = 0;
+  router.Update(ui);
+  EXPECT_TRUE(ui.IsEnabled());
+  settings.modelMode = NumberOf(ModelMode::ThreeD);
+  router.Update(ui);
+  EXPECT_FALSE(ui.IsEnabled());
+}
+
+TEST_F(TerrainCommandsTest, AGridOpenedWithNothingLoadedStartsAProjectOverItsBoundingMesh) {
+  settings.dataLoaded = 0;
+  settings.modelMode = NumberOf(ModelMode::DigitalElevationModel);
+  const std::string grid = folder.Write("dem/valley.asc", kGrid);
+  window.initialUpdate = [&] {
+    settings.dataLoaded = 1;
+    projects.AddProject(settings.projectBasePath, settings.projectBasePath);
+    AddCase(settings.projectBasePath);
+  };
+  platform.QueueFileName(grid);
+  router.Execute(kFileImportDEM);
+  const std::string geometry = CTempFolder::Read(folder.File("dem/valley.geo"));
+  std::size_t corners = 0;
+  for (std::size_t at = geometry.find("-20000"); at != std::string::npos;
+       at = geometry.find("-20000", at + 1))
+    ++corners;
+  EXPECT_EQ(corners, 4u);
+  EXPECT_EQ(settings.projectBasePath, folder.File("dem/valley"));
+  EXPECT_EQ(state.m_strProjectName, "valley");
+  EXPECT_EQ(window.calls.front(), "Document " + folder.File("dem/valley"));
+  EXPECT_EQ(window.calls[1], "OnInitialUpdate");
+  EXPECT_EQ(state.m_strPointDataFile, grid);
+  EXPECT_EQ(scene.GetScatterCount(), 6);
+  EXPECT_EQ(settings.modelMode, NumberOf(ModelMode::DigitalElevationModel));
+}
+
+}  // namespace
