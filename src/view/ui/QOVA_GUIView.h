@@ -24,6 +24,7 @@
 #include "view/HistoryCommands.h"
 #include "view/MouseDispatch.h"
 #include "view/ParameterCommands.h"
+#include "view/PictureExport.h"
 #include "view/PlaneBarHost.h"
 #include "view/PlaneCommands.h"
 #include "view/PlaneLayers.h"
@@ -236,6 +237,15 @@ class CQOVA_GUIView : public QOpenGLWidget,
   int ClientHeight() const override;
   void MakeCurrent() override;
   bool RestartTimer(int id) override;
+  bool ReadPicture(BitmapImage& picture) override;
+
+  // Pictures of the view.
+  void OnFileExportAsBitmap() { m_pictures.OnFileExportAsBitmap(); }
+  bool SaveViewAsBitmap(const std::string& path) { return m_pictures.SaveViewAsBitmap(path); }
+  bool ExportGeoTiffFrame(const std::string& bmpPath, const std::string& tifPath,
+                          const std::string& tfwPath) {
+    return m_pictures.ExportGeoTiffFrame(bmpPath, tifPath, tfwPath);
+  }
 
   // Data-set activation.
   int ActivateDataSet(const int& kind, const std::string& file, const int& stage);
@@ -288,6 +298,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   // The scene drawn into the view's picture buffer, kept with what it was drawn from; false,
   // with nothing drawn, when the buffer cannot be made.
   bool DrawPicture();
+  // The picture into the window's buffer: drawn when what it shows changed, else the kept one.
+  void PaintPicture();
   void Render();
   // Data is loaded and the scene is there to draw it.
   bool SceneShowsData() const;
@@ -352,6 +364,7 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CShapeCommands m_shapes;
   std::unique_ptr<CHistoryWindow> m_historyWindow;
   CHistoryCommands m_history;
+  CPictureExport m_pictures;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
   IFrameBars* m_pMainFrame = nullptr;
 };
