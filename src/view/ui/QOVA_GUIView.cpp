@@ -318,6 +318,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
                     }})),
       m_history(m_context, m_state, *m_historyWindow),
       m_pictures(m_context),
+      m_frameExports(m_context, m_state, *m_historyWindow, m_history, m_pictures),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
   // The main view, as the settings name it; kept as the widget it is.
@@ -349,6 +350,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_history.Register(m_router);
   m_historyWindow->SetCommands(&m_history);
   m_pictures.Register(m_router);
+  m_frameExports.Register(m_router);
   m_parameterSheetWindow->SetAcceptedHandler([this] { m_run.RefreshWizard(); });
   // The arrow and Delete keys reach the view once it has been clicked.
   setFocusPolicy(Qt::StrongFocus);

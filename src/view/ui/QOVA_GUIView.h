@@ -21,6 +21,7 @@
 #include "view/DispatchTable.h"
 #include "view/DisplayToggles.h"
 #include "view/DisplayTogglesHost.h"
+#include "view/FrameExportCommands.h"
 #include "view/HistoryCommands.h"
 #include "view/MouseDispatch.h"
 #include "view/ParameterCommands.h"
@@ -246,6 +247,10 @@ class CQOVA_GUIView : public QOpenGLWidget,
                           const std::string& tfwPath) {
     return m_pictures.ExportGeoTiffFrame(bmpPath, tifPath, tfwPath);
   }
+  void OnExtractFrameData() { m_frameExports.OnExtractFrameData(); }
+  void OnExportImage() { m_frameExports.OnExportImage(); }
+  void OnCreateAvi() { m_frameExports.OnCreateAvi(); }
+  CFrameExportCommands& FrameExports() { return m_frameExports; }
 
   // Data-set activation.
   int ActivateDataSet(const int& kind, const std::string& file, const int& stage);
@@ -365,6 +370,7 @@ class CQOVA_GUIView : public QOpenGLWidget,
   std::unique_ptr<CHistoryWindow> m_historyWindow;
   CHistoryCommands m_history;
   CPictureExport m_pictures;
+  CFrameExportCommands m_frameExports;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
   IFrameBars* m_pMainFrame = nullptr;
 };
