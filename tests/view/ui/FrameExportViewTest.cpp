@@ -20,6 +20,7 @@
 #include "formats/BitmapFile.h"
 #include "formats/GeometryFile.h"
 #include "model/GlobalSettings.h"
+#include "model/MeshBlock.h"
 #include "project/ProjectList.h"
 #include "view/CommandIds.h"
 #include "view/ViewState.h"
@@ -187,6 +188,64 @@ class FrameExportViewTest : public QObject {
       QVERIFY2(entry.path().extension() != ".BMP" && name.rfind(".movie-frames", 0) != 0,
                name.c_str());
     }
+  }
+
+  // On a copy of the sample, as a new user tries it: the view saved as a bitmap, then, with a
+  // history written for its mesh, three frames exported as bitmaps and as a movie.
+  void theSamplesViewAndHistoryAreExportedAsPicturesAndAMovie() {
+    std::filesystem::copy(QOVA_SAMPLE_DIR, m_world.Folder().Path(),
+                          std::filesystem::copy_options::recursive);
+    auto view = std::make_unique<CQOVA_GUIView>();
+    view->resize(320, 240);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    CGlobalSettings& settings = *g_pGlobalSettings;
+    settings.projectBasePath = m_world.Folder().File("meander");
+    settings.meshRunName = "Case-1";
+    settings.flowRunName = "Run-1";
+    settings.geoHeaderCount = 2;
+    view->Projects().AddProject(settings.projectBasePath, settings.projectBasePath);
+    view->State().m_strProjectName = "meander";
+    QCOMPARE(view->ActivateDataSet(1, m_world.Folder().File("meander.geo"), 1), 1);
+    view->OnDraw();
+    const std::string picture = m_world.Folder().File("meander view.BMP");
+    m_world.Platform().QueueFileName(picture);
+    QVERIFY(view->Router().Execute(kFileExportAsBitmap));
+    QVERIFY(QImage(QString::fromStdString(picture)).convertToFormat(QImage::Format_RGB888) ==
+            view->grabFramebuffer().convertToFormat(QImage::Format_RGB888));
+
+    const CMeshBlock& mesh = *view->State().m_pMeshBlock;
+    std::string bytes;
+    for (int k = 1; k <= 3; ++k) {
+      std::vector<HistoryNodeBytes> nodes;
+      for (std::size_t n = 0; n < mesh.Nodes().size(); ++n) {
+        if (mesh.Nodes()[n].code == mesh.deadCode) continue;
+        HistoryNodeBytes node;
+        node.index = static_cast<int>(n) + 1;
+        node.bed = static_cast<float>(mesh.Nodes()[n].z);
+        node.surface = node.bed + 0.4f * static_cast<float>(k);
+        node.u = 0.3f * static_cast<float>(k);
+        nodes.push_back(node);
+      }
+      bytes += FlowHistoryRecordBytes(600.0 * k, 600.0 * k, nodes);
+    }
+    m_world.Folder().Write("meander_Case-1/meander.his", bytes);
+    settings.variableName = "Water Depth";
+    QVERIFY(view->Router().Execute(kVisualizationFlowHistoryFile));
+    CDLGHistoryFile* player = view->HistoryWindow().Player();
+    QVERIFY(player);
+    Type(*player, "StartFrame", "1");
+    Type(*player, "Skip", "0");
+    Type(*player, "EndFrame", "3");
+    QVERIFY(view->Router().Execute(kExportImage));
+    for (const char* name : {"meander-0001.BMP", "meander-0002.BMP", "meander-0003.BMP"})
+      QVERIFY2(!QImage(QString::fromStdString(m_world.Folder().File(name))).isNull(), name);
+    const std::string movie = m_world.Folder().File("meander.avi");
+    m_world.Platform().QueueFileName(movie);
+    QVERIFY(view->Router().Execute(kCreateAVI));
+    const RiffChunk riff = WalkRiff(CTempFolder::Read(movie));
+    QVERIFY(riff.sizesAgree);
+    QCOMPARE(riff.Find("movi")->Count("00db"), 3);
   }
 };
 
