@@ -129,9 +129,15 @@ bool PutFrame(CAviMovie& movie, const BitmapImage& frame) {
   chunk.Word32(movie.frameBytes);
   const std::uint64_t offset = movie.size - (HeaderSize(true) - 4);
   if (!Put(movie, chunk.Bytes().data(), chunk.Bytes().size())) return false;
-  for (int row = 0; row < frame.height; ++row)
-    if (!Put(movie, frame.pixels.data() + static_cast<std::size_t>(row) * frame.rowStride, stride))
-      return false;
+  if (frame.rowStride == stride) {
+    // One write of the whole frame goes past the stream's buffer, straight to the file.
+    if (!Put(movie, frame.pixels.data(), movie.frameBytes)) return false;
+  } else {
+    for (int row = 0; row < frame.height; ++row)
+      if (!Put(movie, frame.pixels.data() + static_cast<std::size_t>(row) * frame.rowStride,
+               stride))
+        return false;
+  }
   movie.frameOffsets.push_back(static_cast<std::uint32_t>(offset));
   return std::fflush(movie.file) == 0;
 }

@@ -153,13 +153,13 @@ BitmapRead ReadBitmapFile(const std::string& path) {
   return result;
 }
 
-std::vector<std::uint8_t> EncodeBitmap(const BitmapImage& image, BitmapHeader header) {
+std::vector<std::uint8_t> EncodeBitmapHeaders(const BitmapImage& image, BitmapHeader header) {
   const std::size_t stride = BitmapRowStride(image.width);
   const std::size_t rows = image.height > 0 ? static_cast<std::size_t>(image.height) : 0;
   const std::size_t pixelBytes = stride * rows;
   const std::size_t offset = kFileHeaderSize + kInfoHeaderSize;
   std::vector<std::uint8_t> out;
-  out.reserve(offset + pixelBytes);
+  out.reserve(offset);
   out.push_back('B');
   out.push_back('M');
   PutWord32(out, static_cast<std::uint32_t>(offset + pixelBytes));
@@ -178,6 +178,15 @@ std::vector<std::uint8_t> EncodeBitmap(const BitmapImage& image, BitmapHeader he
   PutWord32(out, dotsPerMetre);
   PutWord32(out, 0);  // no palette
   PutWord32(out, 0);
+  return out;
+}
+
+std::vector<std::uint8_t> EncodeBitmap(const BitmapImage& image, BitmapHeader header) {
+  const std::size_t stride = BitmapRowStride(image.width);
+  const std::size_t rows = image.height > 0 ? static_cast<std::size_t>(image.height) : 0;
+  const std::size_t pixelBytes = stride * rows;
+  const std::size_t offset = kFileHeaderSize + kInfoHeaderSize;
+  std::vector<std::uint8_t> out = EncodeBitmapHeaders(image, header);
   // Row by row, so an image kept with a wider stride (or missing its last bytes) still makes a
   // well-formed file; what is missing is black.
   out.resize(offset + pixelBytes, 0);
