@@ -645,8 +645,10 @@ void CQOVA_GUIView::PaintPicture() {
   const GLuint window = defaultFramebufferObject();
   if (!m_state.m_bActivating &&
       !m_window->kept.Shows(ViewPictureSource(m_pScene.get(), m_data.Settings(), m_state))) {
-    // No buffer of its own: straight into the window, at every paint.
-    if (!DrawPicture()) return Render();
+    if (!DrawPicture()) {
+      Render();  // no buffer of its own: straight into the window, at every paint
+      return;
+    }
   }
   m_window->picture.CopyInto(window);
 }
