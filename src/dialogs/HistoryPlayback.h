@@ -49,7 +49,8 @@ class CHistoryPlayback {
   // The caption of the history type; empty outside 0 .. 8 (the caption then stays).
   std::string Caption() const;
 
-  // Read by the frame exports.
+  // Read by the frame exports, once they have taken what the user typed into the fields.
+  void UpdateFieldsFromControls() { ReadFields(); }
   int CurrentFrame() const { return m_fields.currentFrame; }
   int StartFrame() const { return m_fields.startFrame; }
   int Step() const { return m_fields.step; }

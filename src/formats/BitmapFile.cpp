@@ -153,13 +153,13 @@ BitmapRead ReadBitmapFile(const std::string& path) {
   return result;
 }
 
-std::vector<std::uint8_t> EncodeBitmap(const BitmapImage& image) {
+std::vector<std::uint8_t> EncodeBitmapHeaders(const BitmapImage& image, BitmapHeader header) {
   const std::size_t stride = BitmapRowStride(image.width);
   const std::size_t rows = image.height > 0 ? static_cast<std::size_t>(image.height) : 0;
   const std::size_t pixelBytes = stride * rows;
   const std::size_t offset = kFileHeaderSize + kInfoHeaderSize;
   std::vector<std::uint8_t> out;
-  out.reserve(offset + pixelBytes);
+  out.reserve(offset);
   out.push_back('B');
   out.push_back('M');
   PutWord32(out, static_cast<std::uint32_t>(offset + pixelBytes));
@@ -171,11 +171,22 @@ std::vector<std::uint8_t> EncodeBitmap(const BitmapImage& image) {
   PutWord16(out, 1);   // planes
   PutWord16(out, 24);  // bits per pixel
   PutWord32(out, 0);   // no compression
-  PutWord32(out, static_cast<std::uint32_t>(pixelBytes));
-  PutWord32(out, 2835);  // 72 dots per inch, in dots per metre
-  PutWord32(out, 2835);
+  const bool sized = header == BitmapHeader::Sized;
+  PutWord32(out, sized ? static_cast<std::uint32_t>(pixelBytes) : 0);
+  const std::uint32_t dotsPerMetre = sized ? 2835 : 0;  // 72 dots per inch
+  PutWord32(out, dotsPerMetre);
+  PutWord32(out, dotsPerMetre);
   PutWord32(out, 0);  // no palette
   PutWord32(out, 0);
+  return out;
+}
+
+std::vector<std::uint8_t> EncodeBitmap(const BitmapImage& image, BitmapHeader header) {
+  const std::size_t stride = BitmapRowStride(image.width);
+  const std::size_t rows = image.height > 0 ? static_cast<std::size_t>(image.height) : 0;
+  const std::size_t pixelBytes = stride * rows;
+  const std::size_t offset = kFileHeaderSize + kInfoHeaderSize;
+  std::vector<std::uint8_t> out = EncodeBitmapHeaders(image, header);
   // Row by row, so an image kept with a wider stride (or missing its last bytes) still makes a
   // well-formed file; what is missing is black.
   out.resize(offset + pixelBytes, 0);

@@ -41,8 +41,16 @@ struct BitmapRead {
 BitmapRead ReadBitmapFile(const std::string& path);
 BitmapRead DecodeBitmap(std::span<const std::uint8_t> bytes);
 
+// What the information header says beyond the picture's size: the bed texture gives the pixel
+// bytes and 72 dots per inch; a saved view leaves both 0, as a picture of a screen has no print
+// size.
+enum class BitmapHeader { Sized, Bare };
+
 // The file bytes of a 24-bit bitmap (a 40-byte information header, bottom-up rows).
-std::vector<std::uint8_t> EncodeBitmap(const BitmapImage& image);
+std::vector<std::uint8_t> EncodeBitmap(const BitmapImage& image,
+                                       BitmapHeader header = BitmapHeader::Sized);
+// The 54 bytes of its two headers alone, for a writer that sends the rows from the image.
+std::vector<std::uint8_t> EncodeBitmapHeaders(const BitmapImage& image, BitmapHeader header);
 // 1 when the whole file was written.
 int WriteBitmapFile(const std::string& path, const BitmapImage& image);
 

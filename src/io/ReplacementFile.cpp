@@ -32,9 +32,20 @@ std::string ReserveSiblingName(const std::string& target) {
 
 }  // namespace
 
+std::string ReserveReplacementName(const std::string& target) {
+  return MayWrite(target) ? ReserveSiblingName(target) : std::string();
+}
+
+bool MoveOverTarget(const std::string& partial, const std::string& target) {
+  std::error_code error;
+  std::filesystem::rename(partial, target, error);
+  if (!error) return true;
+  std::filesystem::remove(partial, error);
+  return false;
+}
+
 CReplacementFile::CReplacementFile(const std::string& target, LineEnd lineEnd) : m_target(target) {
-  if (!MayWrite(target)) return;
-  m_partial = ReserveSiblingName(target);
+  m_partial = ReserveReplacementName(target);
   if (m_partial.empty()) return;
   m_writer = std::make_unique<CTextWriter>(m_partial, lineEnd);
   if (!m_writer->IsOpen()) Discard();
@@ -49,14 +60,9 @@ bool CReplacementFile::Commit() {
     return false;
   }
   m_writer.reset();
-  std::error_code error;
-  std::filesystem::rename(m_partial, m_target, error);
-  if (error) {
-    Discard();
-    return false;
-  }
+  const bool moved = MoveOverTarget(m_partial, m_target);
   m_partial.clear();
-  return true;
+  return moved;
 }
 
 void CReplacementFile::Discard() {

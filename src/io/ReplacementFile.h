@@ -8,6 +8,14 @@
 
 #include "io/TextWriter.h"
 
+// The same detour for files that are not written as text (pictures, movies): an empty new file
+// beside the target under a name nobody uses, or "" when the target may not be written or no
+// such file could be made.
+std::string ReserveReplacementName(const std::string& target);
+// Moves the finished new file over the target; on failure the new file goes and the target
+// stays.
+bool MoveOverTarget(const std::string& partial, const std::string& target);
+
 class CReplacementFile {
  public:
   explicit CReplacementFile(const std::string& target, LineEnd lineEnd = LineEnd::Lf);

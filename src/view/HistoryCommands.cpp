@@ -60,7 +60,7 @@ void CHistoryCommands::Register(CCommandRouter& router) {
       kLastFrame, [this] { OnLastFrame(); }, playFrame);
   router.Register(
       kFirstFrame, [this] { OnFirstFrame(); }, playFrame);
-  // The exports of the frames are built elsewhere; they follow the same rule once they are.
+  // The frame exports are their own family's; they follow the same rule.
   for (const int id : {kExtractFrameData, kExportImage, kCreateAVI})
     router.RegisterUpdate(id, playFrame);
   router.Register(

@@ -8,6 +8,7 @@ class CGlobalSettings;
 class CProjectList;
 class CScene;
 class IFonts;
+struct BitmapImage;
 
 // The view's window as the families see it. Coordinates of the window are device pixels with
 // y downwards; world coordinates are model coordinates less the coordinate origin.
@@ -26,6 +27,10 @@ class IViewSurface {
   // ticks reach the view's OnTimer. False for an id the view has no timer for (and for a
   // surface without timers).
   virtual bool RestartTimer(int /*id*/) { return false; }
+  // The picture as last drawn, read from the window's buffer without drawing again, at the
+  // client size; false for a surface without a picture. std::bad_alloc when its memory cannot
+  // be had.
+  virtual bool ReadPicture(BitmapImage& /*picture*/) { return false; }
 };
 
 struct CViewContext {

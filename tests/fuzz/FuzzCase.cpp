@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "FlowHistoryBytes.h"
+#include "export/BmpToTiff.h"
 #include "formats/CaseInfoFile.h"
 #include "formats/ModelParameterSet.h"
 #include "formats/MonitorPointFile.h"
@@ -398,6 +399,14 @@ bool CFuzzCase::RunFlowResultsFile(std::string_view flowResults) {
   m_project.SaveFlowResults(path, ProjectBase(), 0);
   m_project.SaveFlowResults(path, ProjectBase(), 1);
   return true;
+}
+
+bool CFuzzCase::RunBmpToTiff(std::string_view bitmap) {
+  const std::string path = CaseFile(".bmp");
+  WriteBytes(path, bitmap);
+  CBmpToTiff conversion;
+  conversion.Convert(path, CaseFile(".tif"));
+  return conversion.Written();
 }
 
 bool CFuzzCase::RunSedimentResultsFile(std::string_view sedimentResults) {

@@ -170,6 +170,10 @@ class CFuzzCase {
   bool RunBankHistoryFile(std::string_view history);
   bool RunSedimentHistoryFile(std::string_view history);
 
+  // --- pictures: the bytes as a bitmap in the case folder, converted into a TIFF beside it.
+  // Whether the TIFF was written.
+  bool RunBmpToTiff(std::string_view bitmap);
+
   // --- parameter files: one file of a family read into a fresh parameter set of the case,
   // then written; the result of the write.
   static std::vector<std::string> ParameterExtensions(ParameterFamily family);

@@ -106,6 +106,8 @@ const std::map<std::string, Accepts>& Families() {
        [](CFuzzCase& river, const std::string& bytes) {
          return river.RunSedimentHistoryFile(bytes) && river.Platform().Messages().empty();
        }},
+      {"bmp_to_tiff",
+       [](CFuzzCase& river, const std::string& bytes) { return river.RunBmpToTiff(bytes); }},
       {"flow_parameters", Parameters(ParameterFamily::Flow)},
       {"sediment_parameters", Parameters(ParameterFamily::Sediment)},
       {"wind_3d_parameters", Parameters(ParameterFamily::WindAndThreeD)},

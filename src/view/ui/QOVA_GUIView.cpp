@@ -21,6 +21,7 @@
 #include "platform/Platform.h"
 #include "platform/qt/QtFonts.h"
 #include "render/DrawingResources.h"
+#include "render/FramebufferPixels.h"
 #include "render/ProjectionMatrices.h"
 #include "render/Scene.h"
 #include "view/CommandIds.h"
@@ -340,6 +341,8 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
                       if (m_pMainFrame) m_pMainFrame->FillPlaybackBar(bar);
                     }})),
       m_history(m_context, m_state, *m_historyWindow),
+      m_pictures(m_context),
+      m_frameExports(m_context, m_state, *m_historyWindow, m_history, m_pictures),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
   // The main view, as the settings name it; kept as the widget it is.
@@ -382,6 +385,8 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_timerRoutes.Register(kAnimationTimer, [this] { m_animationStep.OnAnimationTimer(); });
   m_history.Register(m_router);
   m_historyWindow->SetCommands(&m_history);
+  m_pictures.Register(m_router);
+  m_frameExports.Register(m_router);
   m_parameterSheetWindow->SetAcceptedHandler([this] { m_run.RefreshWizard(); });
   // The arrow and Delete keys reach the view once it has been clicked.
   setFocusPolicy(Qt::StrongFocus);
@@ -607,6 +612,18 @@ bool CQOVA_GUIView::RestartTimer(int id) {
   return true;
 }
 
+// The window's buffer as a paint leaves it: the kept picture, or, when a redraw asked for one
+// that no paint has drawn yet (a repaint inside a command can wait for the event loop), that
+// picture drawn now, as the paint will show it. A grab would draw every time.
+bool CQOVA_GUIView::ReadPicture(BitmapImage& picture) {
+  if (!isValid()) return false;
+  makeCurrent();
+  PaintPicture();
+  const CGlobalSettings& settings = m_data.Settings();
+  ReadFramebufferPixels(settings.clientWidth, settings.clientHeight, picture);
+  return true;
+}
+
 int CQOVA_GUIView::ActivateDataSet(const int& kind, const std::string& file, const int& stage) {
   return m_activation.ActivateDataSet(kind, file, stage);
 }
@@ -656,17 +673,20 @@ void CQOVA_GUIView::resizeGL(int width, int height) {
 // the window alone (an expose, an activation, a menu closed over it) copies the kept picture.
 // While an activation replaces the data under the scene the window keeps its last picture too.
 void CQOVA_GUIView::paintGL() {
+  PaintPicture();
+  PaintToolOverlay();
+}
+
+void CQOVA_GUIView::PaintPicture() {
   const GLuint window = defaultFramebufferObject();
   if (!m_state.m_bActivating &&
       !m_window->kept.Shows(ViewPictureSource(m_pScene.get(), m_data.Settings(), m_state))) {
     if (!DrawPicture()) {
       Render();  // no buffer of its own: straight into the window, at every paint
-      PaintToolOverlay();
       return;
     }
   }
   m_window->picture.CopyInto(window);
-  PaintToolOverlay();
 }
 
 void CQOVA_GUIView::PaintToolOverlay() {

@@ -22,12 +22,14 @@
 #include "view/DispatchTable.h"
 #include "view/DisplayToggles.h"
 #include "view/DisplayTogglesHost.h"
+#include "view/FrameExportCommands.h"
 #include "view/HistoryCommands.h"
 #include "view/MeshEditCommands.h"
 #include "view/ImageCommands.h"
 #include "view/MouseDispatch.h"
 #include "view/NodeStringTools.h"
 #include "view/ParameterCommands.h"
+#include "view/PictureExport.h"
 #include "view/PlaneBarHost.h"
 #include "view/PlaneCommands.h"
 #include "view/PlaneLayers.h"
@@ -253,6 +255,19 @@ class CQOVA_GUIView : public QOpenGLWidget,
   int ClientHeight() const override;
   void MakeCurrent() override;
   bool RestartTimer(int id) override;
+  bool ReadPicture(BitmapImage& picture) override;
+
+  // Pictures of the view.
+  void OnFileExportAsBitmap() { m_pictures.OnFileExportAsBitmap(); }
+  bool SaveViewAsBitmap(const std::string& path) { return m_pictures.SaveViewAsBitmap(path); }
+  bool ExportGeoTiffFrame(const std::string& bmpPath, const std::string& tifPath,
+                          const std::string& tfwPath) {
+    return m_pictures.ExportGeoTiffFrame(bmpPath, tifPath, tfwPath);
+  }
+  void OnExtractFrameData() { m_frameExports.OnExtractFrameData(); }
+  void OnExportImage() { m_frameExports.OnExportImage(); }
+  void OnCreateAvi() { m_frameExports.OnCreateAvi(); }
+  CFrameExportCommands& FrameExports() { return m_frameExports; }
 
   // Data-set activation.
   int ActivateDataSet(const int& kind, const std::string& file, const int& stage);
@@ -305,6 +320,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   // The scene drawn into the view's picture buffer, kept with what it was drawn from; false,
   // with nothing drawn, when the buffer cannot be made.
   bool DrawPicture();
+  // The picture into the window's buffer: drawn when what it shows changed, else the kept one.
+  void PaintPicture();
   void Render();
   // Data is loaded and the scene is there to draw it.
   bool SceneShowsData() const;
@@ -381,6 +398,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CAnimationStep m_animationStep;
   std::unique_ptr<CHistoryWindow> m_historyWindow;
   CHistoryCommands m_history;
+  CPictureExport m_pictures;
+  CFrameExportCommands m_frameExports;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
   IFrameBars* m_pMainFrame = nullptr;
 };
