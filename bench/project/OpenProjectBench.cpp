@@ -22,27 +22,13 @@
 #include <vector>
 
 #include "BenchRiver.h"
+#include "WindowlessOpen.h"
 #include "io/NumberFormat.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
-#include "model/TreeControl.h"
 #include "platform/Platform.h"
-#include "project/GeometryDocument.h"
 #include "project/Project.h"
 #include "project/ProjectList.h"
-#include "render/Scene.h"
-#include "view/ActivationHost.h"
-#include "view/BoundaryReload.h"
-#include "view/CaseLoading.h"
-#include "view/DataActivation.h"
-#include "view/ProjectCommands.h"
-#include "view/ProjectFileReader.h"
-#include "view/ProjectFileWriter.h"
-#include "view/ProjectHost.h"
-#include "view/VariableDisplay.h"
-#include "view/VariableDisplayHost.h"
-#include "view/ViewContext.h"
-#include "view/ViewState.h"
 
 namespace fs = std::filesystem;
 
@@ -68,128 +54,6 @@ void MakeFlowResults(const fs::path& path) {
   }
   std::ofstream(path, std::ios::binary) << text;
 }
-
-// A window surface that shows nothing.
-class CQuietSurface : public IViewSurface {
- public:
-  void Redraw() override {}
-  void ScreenToWorld(int x, int y, double& worldX, double& worldY) override {
-    worldX = x;
-    worldY = y;
-  }
-  void WorldToScreen(double worldX, double worldY, int& x, int& y) override {
-    x = static_cast<int>(worldX);
-    y = static_cast<int>(worldY);
-  }
-  int ClientWidth() const override { return 1280; }
-  int ClientHeight() const override { return 1024; }
-  void MakeCurrent() override {}
-};
-
-// The program as the window wires it, the window's own parts doing nothing: the document, then
-// the view's families with the view's answers to their hosts.
-class CWindowlessProgram : public IProjectHost,
-                           public IActivationHost,
-                           public IVariableDisplayHost {
- public:
-  explicit CWindowlessProgram(CGlobalSettings& settings)
-      : m_projects(&m_store),
-        m_scene(std::make_unique<CScene>()),
-        m_context{&settings, &m_store, &m_projects, m_scene.get(), &m_surface, nullptr},
-        m_commands(m_context, m_state, *this),
-        m_reader(m_context, m_state, *this),
-        m_writer(m_context, m_state, *this),
-        m_caseLoading(m_context, m_state, *this),
-        m_reload(m_context, m_state),
-        m_activation(m_context, m_state, *this),
-        m_display(m_context, m_state, *this) {
-    m_document.SetSaveShownProject([this] { m_commands.WriteOpenProjectFile(); });
-    m_document.SetGeometryReads(&m_projects.GeometryReads());
-  }
-
-  // What the program does with the file named on its command line.
-  bool Open(const std::string& path) {
-    if (!m_document.OnOpenDocument(path)) return false;
-    m_commands.OnInitialUpdate();
-    return true;
-  }
-  const CViewState& State() const { return m_state; }
-
-  int ActivateDataSet(int kind, const std::string& path, int stage) override {
-    return m_activation.ActivateDataSet(kind, path, stage);
-  }
-  void RefreshVariableDisplay() override { m_display.RefreshVariableDisplay(); }
-  void LoadLatestRunResults(const std::string& geometryFile) override {
-    m_caseLoading.LoadLatestRunResults(geometryFile);
-  }
-  void OnRunLoad() override { m_caseLoading.OnRunLoad(); }
-  int ReadProjectFile(const std::string& path) override { return m_reader.ReadProjectFile(path); }
-  int WriteProjectFile(const std::string& path) override { return m_writer.WriteProjectFile(path); }
-  void ReloadBoundaryData(const std::string& nodeStringFile, int reload) override {
-    m_reload.ReloadBoundaryData(nodeStringFile, reload);
-  }
-  void ReplaceScene() override {
-    m_scene = std::make_unique<CScene>();
-    m_context.scene = m_scene.get();
-  }
-  void AttachTrees(CProject& project) override {
-    project.SetProjectTreePanel(&m_fileView);
-    project.SetDataTreeCtrl(&m_variableView);
-  }
-  ITreeControl* VariableViewTree() override { return &m_variableView; }
-  bool RestartMeshTimer() override { return true; }
-
-  void OnSaveChangesToCurrentRun() override {}
-  void CloseWizard() override {}
-  void CloseHistoryPlayer() override {}
-  void CloseDataProbe() override {}
-  void ShowHistoryPlayer(int, int) override {}
-  void LoadPointDataFile(const std::string&) override {}
-  void OnFileImportScatterPoints() override {}
-  void OnFileImportDem() override {}
-  void LoadBackgroundImage(const std::string&) override {}
-  void OnFileImportBitmapImage() override {}
-  int LoadShapeFileLayer(const std::string&, int, int) override { return 0; }
-  void SetDocumentTitle(const std::string&) override {}
-  void SetCasePaneText(const std::string&) override {}
-  void SetCursorPaneText(const std::string&) override {}
-  void ResetXYPlot() override {}
-  void EmptyTrees() override {}
-  void ClearWindow() override {}
-  void Show3DPlotControlBar(bool) override {}
-  void BuildPlaneLayer(int, const std::string&, int, int) override {}
-  void OnPlaneIJ() override {}
-  void OnChangePlaneNumber() override {}
-  void InterpolateBedFromCrossSections() override {}
-  int GetXYSeriesCount() override { return 1; }
-  void AddXYSeries(const std::string&, int) override {}
-  void SetXYGraphTitle(const std::string&) override {}
-  void SetXYXAxisTitle(const std::string&) override {}
-  void SetXYYAxisTitle(const std::string&) override {}
-  void SetXYRightAxisTitle(const std::string&) override {}
-  void SetXYRanges(double, double, double, double) override {}
-  void SetXYPointCount(int, int) override {}
-  void SetPlaneSliderPosition(int) override {}
-  void SetPlaneNameText(const std::string&) override {}
-  void Redraw() override {}
-
- private:
-  CCaseDataList m_store;
-  CProjectList m_projects;
-  std::unique_ptr<CScene> m_scene;
-  CQuietSurface m_surface;
-  CDetachedTreeControl m_fileView, m_variableView;
-  CViewState m_state;
-  CViewContext m_context;
-  CGeometryDocument m_document;
-  CProjectCommands m_commands;
-  CProjectFileReader m_reader;
-  CProjectFileWriter m_writer;
-  CCaseLoading m_caseLoading;
-  CBoundaryReload m_reload;
-  CDataActivation m_activation;
-  CVariableDisplay m_display;
-};
 
 // Counts the files the readers open; no message boxes, so every message takes its default.
 class COpenCounter : public IFileOpens {
@@ -252,11 +116,11 @@ void OpenProjectAgainstLoad(benchmark::State& state) {
   int geometryReads = 0, caseGeometryReads = 0;
   const auto open = [&] {
     counter.Forget();
-    auto program = std::make_unique<CWindowlessProgram>(settings);
+    auto program = std::make_unique<CWindowlessOpen>(settings);
     Seconds taken = timed([&] {
       if (!program->Open(geometry)) state.SkipWithError("not opened");
     });
-    if (program->State().m_strFlowResultsFile != flowResults.string())
+    if (program->state.m_strFlowResultsFile != flowResults.string())
       state.SkipWithError("the newest results are not shown");
     geometryReads = counter.Count(geometry);
     caseGeometryReads = counter.Count(caseGeometry);

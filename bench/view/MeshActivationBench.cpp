@@ -12,6 +12,7 @@
 #include <string>
 
 #include "BenchRiver.h"
+#include "DisplayFamilies.h"
 #include "formats/GeometryFile.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
@@ -19,7 +20,8 @@
 #include "project/ProjectList.h"
 #include "render/Scene.h"
 #include "view/ActivationHost.h"
-#include "view/BoundaryReload.h"
+#include "view/CaseSave.h"
+#include "view/CaseSaveHost.h"
 #include "view/DataActivation.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -28,27 +30,17 @@ namespace {
 
 constexpr int kSide = 1000;
 
-// The window's side of an activation without a window: the reload is the real one.
-class CBenchActivationHost : public IActivationHost {
+// The window's side of an activation without a window; the families it holds are the real ones.
+class CBenchActivationHost : public IActivationHost, public ICaseSaveHost {
  public:
-  explicit CBenchActivationHost(CBoundaryReload& reload) : m_reload(reload) {}
   void CloseHistoryPlayer() override {}
   void CloseDataProbe() override {}
   void SetCasePaneText(const std::string&) override {}
   void Show3DPlotControlBar(bool) override {}
   ITreeControl* VariableViewTree() override { return nullptr; }
-  void ReloadBoundaryData(const std::string& path, int reload) override {
-    m_reload.ReloadBoundaryData(path, reload);
-  }
-  void BuildPlaneLayer(int, const std::string&, int, int) override {}
-  void OnPlaneIJ() override {}
-  void OnChangePlaneNumber() override {}
   bool RestartMeshTimer() override { return true; }
-  void OnSaveChangesToCurrentRun() override {}
   void InterpolateBedFromCrossSections() override {}
-
- private:
-  CBoundaryReload& m_reload;
+  void OnUndo() override {}
 };
 
 // "river.geo" written by the geometry writer: a channel whose border nodes are dry banks.
@@ -89,9 +81,11 @@ void MeshActivationAgainstLoad(benchmark::State& state) {
   CScene scene;
   CViewState view;
   CViewContext context{&settings, &store, &projects, &scene, nullptr, nullptr};
-  CBoundaryReload reload(context, view);
-  CBenchActivationHost host(reload);
-  CDataActivation activation(context, view, host);
+  CDisplayFamilies families(context, view);
+  CBenchActivationHost host;
+  CCaseSave caseSave(context, view, families.display, host);
+  CDataActivation activation(context, view, families.planeLayers, families.planeCommands,
+                             families.reload, caseSave, host);
 
   const auto release = [&] {
     scene.Clear();

@@ -511,14 +511,14 @@ class MainFrameTest : public QObject {
   void aCommandIsEnabledOnceItsHandlerIsRegistered() {
     auto platform = MakePlatform();
     CMainFrame frame;
-    QAction* button = frame.Actions().ActionsOf(kFileImportMeasuredCrossSections).front();
+    QAction* button = frame.Actions().ActionsOf(kMeasureDistance).front();
     QVERIFY(!button->isEnabled());
     QVERIFY(button->statusTip().endsWith(" (not available yet)"));
     int saved = 0;
-    g_pGlobalSettings->dataLoaded = 1;  // the import also waits for something loaded
-    frame.GetView()->Router().Register(kFileImportMeasuredCrossSections, [&saved] { ++saved; });
+    g_pGlobalSettings->dataLoaded = 1;  // the measure also waits for something loaded
+    frame.GetView()->Router().Register(kMeasureDistance, [&saved] { ++saved; });
     QTRY_VERIFY(button->isEnabled());  // the idle update catches up
-    QCOMPARE(button->statusTip(), QString("Measured Cross Sections (*.mesh_mcs)"));
+    QCOMPARE(button->statusTip(), QString("Measure Distance between Two Points"));
     button->trigger();
     QCOMPARE(saved, 1);
   }
