@@ -21,6 +21,11 @@ struct HistoryStream {
   // its node count. A frame goes only into variables of that many nodes.
   std::vector<std::uint32_t> activeNodes;
   std::size_t nodeCount = 0;
+  // The layout a 3D history was opened with, which later frames keep whatever is loaded
+  // meanwhile: its level count, pressure flag and size classes.
+  int levels = 0;
+  int pressureFlag = 0;
+  int classes = 0;
 };
 
 // What a history's frame reader is asked: the frame (from 1) either written as the module's
