@@ -58,32 +58,52 @@ void DecodeFlow3DHistoryRecord(const std::uint8_t* record, const Flow3DRecordLay
 
 Flow3DRecordSpans ScanFlow3DHistoryRecord(const std::uint8_t* record,
                                           const Flow3DRecordLayout& layout) {
-  Flow3DRecordSpans spans;
-  spans.quantityMin.fill(1e20);
-  spans.columnMin.fill(1e20);
-  spans.quantityMax.fill(-1e20);
-  spans.columnMax.fill(-1e20);
+  // The record's floats compared as floats; the magnitude's span is found on its square,
+  // which orders the same, and rooted once, in double as the frame readers compute it.
+  constexpr float kHuge = 3.4e38f;
+  std::array<float, 6> low, high;  // U, V, W, (unused), eddy viscosity, pressure
+  low.fill(kHuge);
+  high.fill(-kHuge);
+  double squareLow = 1e40, squareHigh = -1.0;
+  std::array<double, 7> columnLow, columnHigh;
+  columnLow.fill(1e20);
+  columnHigh.fill(-1e20);
   const std::uint64_t levelBytes = LevelBytes(layout.pressure);
+  const int levelValues = layout.pressure ? 5 : 4;
   const std::uint8_t* column = record + kTimeBytes;
   for (std::size_t m = 0; m < layout.activeColumns; ++m, column += ColumnBytes(layout)) {
     const std::uint8_t* level = column + kIndexBytes;
     for (int k = 0; k < layout.levels; ++k, level += levelBytes) {
-      const double u = Load(level, 1), v = Load(level, 2), w = Load(level, 3);
-      const double values[7] = {u,
-                                v,
-                                w,
-                                std::sqrt(u * u + v * v + w * w),
-                                Load(level, 4),
-                                layout.pressure ? Load(level, 5) : 0.0,
-                                0.0};
-      for (int q = 0; q < 7; ++q) Widen(values[q], spans.quantityMin[q], spans.quantityMax[q]);
+      float values[6] = {Load(level, 1), Load(level, 2), Load(level, 3),
+                         0.0f,           Load(level, 4), levelValues == 5 ? Load(level, 5) : 0.0f};
+      const double u = values[0], v = values[1], w = values[2];
+      const double square = u * u + v * v + w * w;
+      squareLow = square < squareLow ? square : squareLow;
+      squareHigh = square > squareHigh ? square : squareHigh;
+      for (int q = 0; q < 6; ++q) {
+        low[q] = values[q] < low[q] ? values[q] : low[q];
+        high[q] = values[q] > high[q] ? values[q] : high[q];
+      }
     }
     const double surface = Load(level, 0), bed = Load(level, 1);
     const double x = Load(level, 2), y = Load(level, 3), z = Load(level, 4);
     const double values[7] = {
         surface, surface - bed, bed, x, y, z, std::sqrt(x * x + y * y + z * z)};
-    for (int c = 0; c < 7; ++c) Widen(values[c], spans.columnMin[c], spans.columnMax[c]);
+    for (int c = 0; c < 7; ++c) Widen(values[c], columnLow[c], columnHigh[c]);
   }
+  Flow3DRecordSpans spans;
+  spans.columnMin = columnLow;
+  spans.columnMax = columnHigh;
+  spans.quantityMin.fill(1e20);
+  spans.quantityMax.fill(-1e20);
+  if (layout.activeColumns == 0 || layout.levels < 1) return spans;
+  for (int q = 0; q < 6; ++q) {
+    spans.quantityMin[q] = low[q];
+    spans.quantityMax[q] = high[q];
+  }
+  spans.quantityMin[3] = std::sqrt(squareLow);
+  spans.quantityMax[3] = std::sqrt(squareHigh);
+  spans.quantityMin[6] = spans.quantityMax[6] = 0.0;
   return spans;
 }
 

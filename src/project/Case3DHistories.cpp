@@ -49,6 +49,30 @@ Flow3DRecordLayout FlowLayout(const HistoryStream& history) {
   return {history.activeNodes.size(), history.levels, history.pressureFlag > 0};
 }
 
+// The history's staging arrays lent to a frame and given back after it: playing allocates
+// nothing, and new memory is not touched for the first time at every frame.
+class CStagingLoan {
+ public:
+  CStagingLoan(HistoryStream& history, Flow3DStaged& staged)
+      : m_history(history), m_staged(staged) {
+    m_history.staged.resize(kFlow3DQuantities + kFlow3DColumnVariables);
+    for (int q = 0; q < kFlow3DQuantities; ++q) m_staged.quantities[q].swap(m_history.staged[q]);
+    for (int c = 0; c < kFlow3DColumnVariables; ++c)
+      m_staged.columns[c].swap(m_history.staged[kFlow3DQuantities + c]);
+  }
+  ~CStagingLoan() {
+    for (int q = 0; q < kFlow3DQuantities; ++q) m_staged.quantities[q].swap(m_history.staged[q]);
+    for (int c = 0; c < kFlow3DColumnVariables; ++c)
+      m_staged.columns[c].swap(m_history.staged[kFlow3DQuantities + c]);
+  }
+  CStagingLoan(const CStagingLoan&) = delete;
+  CStagingLoan& operator=(const CStagingLoan&) = delete;
+
+ private:
+  HistoryStream& m_history;
+  Flow3DStaged& m_staged;
+};
+
 // The history's last record read, staged with every derived value and range.
 void StageFlowRecord(const HistoryStream& history, Flow3DStaged& staged) {
   const std::size_t count = history.nodeCount;
@@ -135,6 +159,7 @@ int CCase3DHistories::Open3DFlowHistory(const std::string& path) {
   FillFlowRangeTable(m_settings, variables, quantities);
   const PlaneGrid grid{mesh->ni, mesh->nj, history.levels};
   BuildFlowPlanes(*data, grid, staged, &quantities, &quantities, time);
+  CopyLevelElevations(*data, grid);
   history.currentFrame = 0;
   return 1;
 }
@@ -154,6 +179,7 @@ int CCase3DHistories::Read3DFlowHistoryFrame(const HistoryFrameRequest& request)
     return 0;
   }
   Flow3DStaged staged;
+  CStagingLoan loan(history, staged);
   StageFlowRecord(history, staged);
   const double time = DecodeFlow3DHistoryTime(history.record.data());
   const auto variables = FlowColumnVariables(m_caseMesh);

@@ -73,14 +73,31 @@ void FinishFlowStaging(Flow3DStaged& staged, std::span<const std::uint8_t> activ
   auto& c = staged.columns;
   c[kColumnWaterDepth].assign(count, 0.0);
   c[kColumnTotalShear].assign(count, 0.0);
-  staged.quantityRanges.fill(PlaneRange{});
+  // The ranges are kept in locals, so that the stores cannot touch them.
+  std::array<double, kFlow3DQuantities> low, high;
+  low.fill(1e20);
+  high.fill(-1e20);
+  const std::array<const double*, kFlow3DQuantities> from = {
+      q[0].data(), q[1].data(), q[2].data(), q[3].data(), q[4].data(), q[5].data(), q[6].data()};
+  double* magnitude = q[kMagnitude].data();
   staged.columnRanges.fill(PlaneRange{});
   staged.beds = PlaneRange{};
   for (std::size_t n = 0; n < count; ++n) {
     if (!active[n]) continue;
-    for (std::size_t k = n * perColumn; k < (n + 1) * perColumn; ++k) {
-      q[kMagnitude][k] = std::sqrt(q[0][k] * q[0][k] + q[1][k] * q[1][k] + q[2][k] * q[2][k]);
-      for (int v = 0; v < kFlow3DQuantities; ++v) staged.quantityRanges[v].Widen(q[v][k]);
+    const std::size_t first = n * perColumn, last = first + perColumn;
+    for (std::size_t k = first; k < last; ++k) {
+      const double u = from[0][k], v = from[1][k], w = from[2][k];
+      magnitude[k] = std::sqrt(u * u + v * v + w * w);
+    }
+    for (int quantity = 0; quantity < kFlow3DQuantities; ++quantity) {
+      const double* values = from[static_cast<std::size_t>(quantity)];
+      double lo = low[quantity], hi = high[quantity];
+      for (std::size_t k = first; k < last; ++k) {
+        lo = values[k] < lo ? values[k] : lo;
+        hi = values[k] > hi ? values[k] : hi;
+      }
+      low[quantity] = lo;
+      high[quantity] = hi;
     }
     c[kColumnWaterDepth][n] = c[kColumnWaterSurface][n] - c[kColumnFlowBed][n];
     const double x = c[kColumnXShear][n], y = c[kColumnYShear][n], z = c[kColumnZShear][n];
@@ -88,6 +105,8 @@ void FinishFlowStaging(Flow3DStaged& staged, std::span<const std::uint8_t> activ
     for (int v = 0; v < kFlow3DColumnVariables; ++v) staged.columnRanges[v].Widen(c[v][n]);
     staged.beds.Widen(c[kColumnFlowBed][n]);
   }
+  for (int quantity = 0; quantity < kFlow3DQuantities; ++quantity)
+    staged.quantityRanges[quantity] = {low[quantity], high[quantity]};
 }
 
 void StoreFlowColumns(const Flow3DStaged& staged,
@@ -133,7 +152,6 @@ void BuildFlowPlanes(CDataSet& data, const PlaneGrid& grid, const Flow3DStaged& 
     quantities[q] = {kFlow3DQuantityNames[q], staged.quantities[q], ranges};
   }
   BuildPlaneVariables(data, grid, quantities, time, planeBuilt);
-  CopyLevelElevations(data, grid);
 }
 
 CCase3DResults::CCase3DResults(CCaseMesh& caseMesh, CGlobalSettings& settings)
@@ -173,6 +191,7 @@ int CCase3DResults::Load3DFlowResults(const std::string& path) {
   FillFlowRangeTable(m_settings, columns, staged.quantityRanges);
   BuildFlowPlanes(*data, grid, staged, &staged.quantityRanges, &staged.quantityRanges, file.time,
                   [&progress] { progress.StepIt(); });
+  CopyLevelElevations(*data, grid);
   return 1;
 }
 

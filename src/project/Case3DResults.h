@@ -81,7 +81,8 @@ void FillFlowRangeTable(CGlobalSettings& settings,
                         const std::array<PlaneRange, kFlow3DQuantities>& quantities);
 
 // The planes of the staged flow field, every plane of a quantity with `display` and `third`
-// taken from the quantity's pair in `ranges` (null: left alone).
+// taken from the quantity's pair in `ranges` (null: left alone). The level elevations are the
+// mesh's, which a frame does not change: the loaders copy them (CopyLevelElevations).
 void BuildFlowPlanes(CDataSet& data, const PlaneGrid& grid, const Flow3DStaged& staged,
                      const std::array<PlaneRange, kFlow3DQuantities>* display,
                      const std::array<PlaneRange, kFlow3DQuantities>* third, double time,

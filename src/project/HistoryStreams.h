@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "io/BinaryReader.h"
+#include "model/LargeArrays.h"
 
 struct HistoryStream {
   CBinaryReader stream;
@@ -26,6 +27,8 @@ struct HistoryStream {
   int levels = 0;
   int pressureFlag = 0;
   int classes = 0;
+  // The arrays a 3D frame is staged in, kept from frame to frame like the record.
+  std::vector<LargeVector<double>> staged;
 };
 
 // What a history's frame reader is asked: the frame (from 1) either written as the module's

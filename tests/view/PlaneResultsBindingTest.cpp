@@ -8,6 +8,7 @@
 
 #include "ActivationFixture.h"
 #include "FlowHistoryBytes.h"
+#include "dialogs/HistoryPlayback.h"
 #include "io/NumberFormat.h"
 #include "model/Field.h"
 #include "model/ModelMode.h"
@@ -50,6 +51,33 @@ std::string SuspendedText(int classes) {
       for (int k = 0; k < kLevels; ++k) text += std::to_string(10 * c + n + k) + ".0\n";
     }
   return text;
+}
+
+std::string FlowHistory(int frames) {
+  std::string bytes;
+  for (int f = 1; f <= frames; ++f) {
+    AppendDouble(bytes, 60.0 * f);
+    for (int n = 0; n < kSide * kSide; ++n) {
+      for (int value : {n + 1, 0, 0, 0}) AppendInt32(bytes, value);
+      for (int k = 0; k < kLevels; ++k)
+        for (float value : {0.0f, static_cast<float>(f * U(n, k)), 0.5f, 0.25f, 1.0f})
+          AppendFloat(bytes, value);
+      for (float value : {12.0f, 10.0f, 0.1f, 0.2f, 0.3f}) AppendFloat(bytes, value);
+    }
+  }
+  return bytes;
+}
+
+std::string SuspendedHistory(int frames) {
+  std::string bytes;
+  for (int f = 1; f <= frames; ++f) {
+    AppendDouble(bytes, 60.0 * f);
+    for (int n = 0; n < kSide * kSide; ++n) {
+      for (int value : {1, 1, 1}) AppendInt32(bytes, value);
+      for (int k = 0; k < kLevels; ++k) AppendFloat(bytes, static_cast<float>(f + k));
+    }
+  }
+  return bytes;
 }
 
 class PlaneResultsBinding : public ActivationTest {
@@ -145,6 +173,52 @@ TEST_F(PlaneResultsBinding, UnsavedSizeEditsAskToSaveAndReadNothing) {
   EXPECT_EQ(platform.Messages()[0].buttons, MessageButtons::YesNo);
   EXPECT_EQ(Data()->PeekVariable("Velocity Magnitude_IJ_0"), nullptr);
   EXPECT_FALSE(host.Called("SetCasePaneText"));
+}
+
+TEST_F(PlaneResultsBinding, SaveChangesWritesTheCases3DFlowResultsOnlyWhileTheRunsAreShown) {
+  folder.Write("river_Case-1/river_Run-1(0).flw3d", FlowText(60.0));
+  ASSERT_EQ(activation.ActivateDataSet(7, CaseFile("_Run-1(0).flw3d"), 2), 1);
+  const auto edit = [this] {
+    Data()->PeekVariable("U Velocity (x)_IJ_1")->SetValue(4, 0.75);
+    state.m_nEditCount = state.m_nCurrentEdit = 1;
+    Case()->AddUndoRecord("Edit_1", 1, 10);
+    Case()->AddNodeStringGroup("Edit_1", -1);
+    platform.QueueAnswer(MessageAnswer::Yes);
+    platform.QueueAnswer(MessageAnswer::No);  // no boundary files for a case without strings
+  };
+  edit();
+  caseSave.OnSaveChangesToCurrentRun();
+  const std::string saved = CTempFolder::Read(CaseFile(".flw3d"));
+  // Column 4's second level line starts with the value shown.
+  EXPECT_NE(saved.find("\n4\t2\t2\n3.00000000\t0.50000000\t0.25000000\t1.00000000\n"
+                       "0.75000000\t"),
+            std::string::npos);
+
+  // A history frame shown is no run's results.
+  std::filesystem::remove(CaseFile(".flw3d"));
+  settings.flow3DResultStage = 3;
+  edit();
+  caseSave.OnSaveChangesToCurrentRun();
+  EXPECT_FALSE(std::filesystem::exists(CaseFile(".flw3d")));
+}
+
+// The player reads the suspended-load frame beside each 3D flow frame, and only while that
+// history is open and holds the frame.
+TEST_F(PlaneResultsBinding, ThePlayerReadsTheCompanionHistoryOnlyForTheFramesItHolds) {
+  settings.sizeClassCount = 1;
+  folder.Write("river_Case-1/river.flw3d_his", FlowHistory(3));
+  folder.Write("river_Case-1/river.sdm3d_his", SuspendedHistory(2));
+  ASSERT_EQ(activation.ActivateDataSet(9, CaseFile(".sdm3d_his"), 3), 1);
+  ASSERT_EQ(activation.ActivateDataSet(7, CaseFile(".flw3d_his"), 3), 1);
+  CHistoryPlayback player(6, 0, 3, &Project(), 0.0, 0.0);
+  player.ShowNextFrame();
+  EXPECT_EQ(Project().History(HistoryKind::Flow3D).currentFrame, 2);
+  EXPECT_EQ(Project().History(HistoryKind::SuspendedLoad3D).currentFrame, 2);
+  player.ShowLastFrame();
+  EXPECT_EQ(Project().History(HistoryKind::Flow3D).currentFrame, 3);
+  EXPECT_EQ(Project().History(HistoryKind::SuspendedLoad3D).currentFrame, 2);
+  EXPECT_DOUBLE_EQ(Data()->PeekVariable("U Velocity (x)_IJ_2")->GetValue(4), 3 * U(4, 2));
+  EXPECT_TRUE(platform.Messages().empty());
 }
 
 }  // namespace
