@@ -33,6 +33,8 @@ StreamOpen OpenStream(HistoryStream& history, const std::string& path, std::uint
   }
   if (!history.stream.Open(path)) return StreamOpen::Missing;
   history.path = path;
+  // The staging arrays start from zeros: the dead columns of this mesh are never written.
+  history.staged.clear();
   history.recordSize = static_cast<int>(recordSize);
   history.frameCount = HistoryFramesBegun(history.stream.Size(), recordSize);
   history.currentFrame = 0;
@@ -80,10 +82,10 @@ void StageFlowRecord(const HistoryStream& history, Flow3DStaged& staged) {
   Flow3DRecordTargets targets;
   for (int v = 0; v < 5; ++v) {
     auto& values = staged.quantities[kLevelQuantity[v]];
-    values.assign(count * levels, 0.0);
+    ZeroedToSize(values, count * levels);
     targets.levels[v] = values.data();
     auto& column = staged.columns[kColumnVariable[v]];
-    column.assign(count, 0.0);
+    ZeroedToSize(column, count);
     targets.columns[v] = column.data();
   }
   DecodeFlow3DHistoryRecord(history.record.data(), FlowLayout(history), history.activeNodes,

@@ -64,15 +64,19 @@ std::array<CVariable*, kFlow3DColumnVariables> FlowColumnVariables(CCaseMesh& ca
   return variables;
 }
 
+void ZeroedToSize(LargeVector<double>& values, std::size_t count) {
+  if (values.size() != count) values.assign(count, 0.0);
+}
+
 void FinishFlowStaging(Flow3DStaged& staged, std::span<const std::uint8_t> active, int levels) {
   const std::size_t count = active.size();
   const std::size_t perColumn = static_cast<std::size_t>(levels);
   auto& q = staged.quantities;
-  q[kMagnitude].assign(count * perColumn, 0.0);
-  q[kConcentration].assign(count * perColumn, 0.0);
+  ZeroedToSize(q[kMagnitude], count * perColumn);
+  ZeroedToSize(q[kConcentration], count * perColumn);
   auto& c = staged.columns;
-  c[kColumnWaterDepth].assign(count, 0.0);
-  c[kColumnTotalShear].assign(count, 0.0);
+  ZeroedToSize(c[kColumnWaterDepth], count);
+  ZeroedToSize(c[kColumnTotalShear], count);
   // The ranges are kept in locals, so that the stores cannot touch them.
   std::array<double, kFlow3DQuantities> low, high;
   low.fill(1e20);

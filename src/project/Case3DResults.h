@@ -66,6 +66,10 @@ std::vector<std::uint8_t> ActiveColumns(const CCaseMesh& caseMesh);
 // entered in the variable table by id.
 std::array<CVariable*, kFlow3DColumnVariables> FlowColumnVariables(CCaseMesh& caseMesh);
 
+// Zeros of that count, unless the array has that count already: staging arrays kept from frame
+// to frame hold zeros where the dead columns are, and the live ones are written anew.
+void ZeroedToSize(LargeVector<double>& values, std::size_t count);
+
 // The depth, velocity magnitude and total shear of a staged field whose file values are in, then
 // every range over the active columns.
 void FinishFlowStaging(Flow3DStaged& staged, std::span<const std::uint8_t> active, int levels);

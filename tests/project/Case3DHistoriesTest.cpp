@@ -164,4 +164,23 @@ TEST_F(Case3DFlowHistory, AHistoryShorterThanARecordIsRefusedAndAMissingOneIsSil
   ASSERT_EQ(Read(1), 1);
 }
 
+TEST_F(Case3DFlowHistory, AHistoryOpenedOnAnotherMeshKeepsThatMeshsDeadColumnAtZero) {
+  ASSERT_EQ(Open(3, false), 1);
+  ASSERT_EQ(Read(2), 1);
+  ASSERT_NE(At("U Velocity (x)_IJ_0", 0), 0.0);
+  // The same size of mesh with node 0 dead and node 3 alive.
+  std::string geometry = "3\t2\t2\n";
+  for (int n = 0; n < 6; ++n)
+    geometry += Fixed(n % 3) + "\t" + Fixed(n / 3) + "\t" + Fixed(12.0) + "\t" + Fixed(2.0) + "\t" +
+                (n == 0 ? "-10000" : "0") + "\t" + Fixed(0.03) + "\n";
+  std::string layers;
+  for (int n = 1; n < 6; ++n) layers += std::to_string(n + 1) + " 1 0 1 0\n2.0\n3.0\n4.0\n";
+  folder.Write("river.fuz", layers);
+  LoadGeometry(geometry);
+  ASSERT_EQ(Open(3, false), 1);
+  ASSERT_EQ(Read(2), 1);
+  EXPECT_DOUBLE_EQ(At("U Velocity (x)_IJ_0", 0), 0.0);
+  EXPECT_DOUBLE_EQ(At("U Velocity (x)_IJ_0", 3), F::U(2, 2, 0));
+}
+
 }  // namespace
