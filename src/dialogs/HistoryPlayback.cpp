@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "formats/ModelParameterSet.h"
 #include "io/Paths.h"
 #include "platform/Platform.h"
 #include "platform/ProgressBar.h"
+#include "project/CaseFlowHistory.h"
 #include "project/HistoryFrames.h"
 #include "project/Project.h"
 #include "view/CommandIds.h"
@@ -56,12 +56,6 @@ void CHistoryPlayback::SetHistoryType(int type) {
   WriteFields();
 }
 
-std::string CHistoryPlayback::CaseBase() const {
-  if (!m_project) return std::string();
-  const CModelParameterSet& parameters = m_project->ModelParameters();
-  return parameters.caseFolder + "/" + parameters.caseName;
-}
-
 bool CHistoryPlayback::ReadFrame(int type, int frame) {
   if (!m_project || !FindHistoryType(type) || !FindHistoryType(type)->reader) return true;
   const HistoryFrameRequest request{
@@ -73,14 +67,20 @@ bool CHistoryPlayback::ReadFrame(int type, int frame) {
   return false;
 }
 
+bool CHistoryPlayback::HasFrame(int type, int frame) const {
+  const HistoryTypeEntry* entry = FindHistoryType(type);
+  if (!m_project || !entry) return false;
+  const HistoryStream& history = m_project->History(entry->kind);
+  return history.stream.IsOpen() && frame >= 1 && frame <= WholeHistoryFrames(history);
+}
+
 void CHistoryPlayback::ShowFrame(int frame, bool withCompanion) {
   if (!FindHistoryType(m_historyType)) return;
   // A 3D flow frame shows the suspended load of the same step beside it, and the other way
   // round, when the case has that history.
-  if (withCompanion && m_historyType == kFlow3DType && FileExists(CaseBase() + ".sdm3d_his"))
+  if (withCompanion && m_historyType == kFlow3DType && HasFrame(kSuspendedLoad3DType, frame))
     ReadFrame(kSuspendedLoad3DType, frame);
-  if (withCompanion && m_historyType == kSuspendedLoad3DType &&
-      FileExists(CaseBase() + ".flw3d_his"))
+  if (withCompanion && m_historyType == kSuspendedLoad3DType && HasFrame(kFlow3DType, frame))
     ReadFrame(kFlow3DType, frame);
   const bool read = ReadFrame(m_historyType, frame);
   WriteFields();
@@ -155,9 +155,9 @@ void CHistoryPlayback::Play() {
       Pause(f.delay * 1000);
       if (f.step < 0) break;  // a negative skip would never reach the end
     }
-    if (m_historyType == kFlow3DType && FileExists(CaseBase() + ".sdm3d_his"))
+    if (m_historyType == kFlow3DType && HasFrame(kSuspendedLoad3DType, f.endFrame))
       ReadFrame(kSuspendedLoad3DType, f.endFrame);
-    if (m_historyType == kSuspendedLoad3DType && FileExists(CaseBase() + ".flw3d_his"))
+    if (m_historyType == kSuspendedLoad3DType && HasFrame(kFlow3DType, f.endFrame))
       ReadFrame(kFlow3DType, f.endFrame);
     f.currentFrame = 1;
     WriteFields();

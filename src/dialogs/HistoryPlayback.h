@@ -83,11 +83,12 @@ class CHistoryPlayback {
   void WriteFields();
   // Reads the frame (for stepping, the companion 3D history's frame first) and shows it.
   void ShowFrame(int frame, bool withCompanion);
+  // Whether the type's history is open on the project with the frame whole in it: a 3D
+  // companion history is read beside the frame only then.
+  bool HasFrame(int type, int frame) const;
   // The type's reader; false after the message of a frame that could not be read.
   bool ReadFrame(int type, int frame);
   void SetRangeMode(int mode, int radio);
-  // The case's files are named from this: the case folder and the case name.
-  std::string CaseBase() const;
 
   Fields m_fields;
   int m_historyType;

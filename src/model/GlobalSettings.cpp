@@ -118,6 +118,8 @@ void CGlobalSettings::SetResettableFields() {
     planeColorBlue[i] = kPlanePalette[i].blue;
   }
   std::fill(std::begin(value3DMin), std::end(value3DMin), 0.0);
+  concentration3DMin = concentration3DMax = 0.0;
+  suspended3DMin = suspended3DMax = 0.0;
   std::fill(std::begin(value3DMax), std::end(value3DMax), 0.0);
 }
 

@@ -128,6 +128,9 @@ class CGlobalSettings {
   int titleFontSize;
   int planeColorRed[kPaletteSize], planeColorGreen[kPaletteSize], planeColorBlue[kPaletteSize];
   double value3DMin[kValue3DCount], value3DMax[kValue3DCount];
+  // The overall ranges of the 3D concentration and the 3D suspended load last read.
+  double concentration3DMin, concentration3DMax;
+  double suspended3DMin, suspended3DMax;
   double originX = 0.0, originY = 0.0, originZ = 0.0;
 
   // Data-set activation: the 3D vertical exaggeration a 3D mesh is first shown with (the

@@ -12,9 +12,11 @@ constexpr HistoryTypeEntry kHistoryTypes[kHistoryTypeCount] = {
     {3, "Water Quality History File", HistoryKind::WaterQuality, nullptr},
     {4, "Chemical History File", HistoryKind::Chemical, nullptr},
     {5, "Cohesive Sediment History File", HistoryKind::Cohesive, nullptr},
-    {6, "3D Flow History File", HistoryKind::Flow3D, nullptr},
-    {7, "3D Concentration History File", HistoryKind::Concentration3D, nullptr},
-    {8, "3D SS Load Concentration History File", HistoryKind::SuspendedLoad3D, nullptr},
+    {6, "3D Flow History File", HistoryKind::Flow3D, &CProject::Read3DFlowHistoryFrame, ".flw3d"},
+    {7, "3D Concentration History File", HistoryKind::Concentration3D,
+     &CProject::Read3DConcentrationHistoryFrame, ".con3d"},
+    {8, "3D SS Load Concentration History File", HistoryKind::SuspendedLoad3D,
+     &CProject::Read3DSSConcentrationHistoryFrame},
 };
 
 }  // namespace

@@ -17,6 +17,8 @@ struct HistoryTypeEntry {
   const char* caption;
   HistoryKind kind;
   int (CProject::*reader)(const HistoryFrameRequest& request);
+  // The results file a frame is written as with the write flag; null where none is named.
+  const char* frameFileExtension = nullptr;
 };
 
 // Null for a type outside 0 .. 8.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "io/BinaryReader.h"
+#include "model/LargeArrays.h"
 
 struct HistoryStream {
   CBinaryReader stream;
@@ -26,6 +27,13 @@ struct HistoryStream {
   // nodes need not be looked at.
   std::uint64_t followedMesh = 0;
   std::uint64_t followedBed = 0;
+  // The layout a 3D history was opened with, which later frames keep whatever is loaded
+  // meanwhile: its level count, pressure flag and size classes.
+  int levels = 0;
+  int pressureFlag = 0;
+  int classes = 0;
+  // The arrays a 3D frame is staged in, kept from frame to frame like the record.
+  std::vector<LargeVector<double>> staged;
 };
 
 // What a history's frame reader is asked: the frame (from 1) either written as the module's

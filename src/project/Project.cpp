@@ -6,6 +6,8 @@
 #include "model/GlobalSettings.h"
 #include "platform/ProgressBar.h"
 #include "project/BoundarySeriesFiles.h"
+#include "project/Case3DHistories.h"
+#include "project/Case3DResults.h"
 #include "project/CaseBedFiles.h"
 #include "project/CaseFlowHistory.h"
 #include "project/CaseFlowResults.h"
@@ -384,6 +386,63 @@ int CProject::LoadSedimentResults(const std::string& path, const std::string& /*
 int CProject::SaveSedimentResults(const std::string& path, const std::string& baseName, int reset) {
   return CCaseSedimentResults(m_caseMesh, m_pDataStore, m_pModelParameters.get())
       .SaveSedimentResults(path, baseName, reset);
+}
+
+// --- 3D results
+
+int CProject::Load3DFlowResults(const std::string& path) {
+  if (!g_pGlobalSettings) return 0;
+  return CCase3DResults(m_caseMesh, *g_pGlobalSettings).Load3DFlowResults(path);
+}
+
+int CProject::Save3DFlowResults(const std::string& path) {
+  if (!g_pGlobalSettings) return 0;
+  return CCase3DResults(m_caseMesh, *g_pGlobalSettings).Save3DFlowResults(path);
+}
+
+int CProject::Open3DFlowHistory(const std::string& path, const std::string& /*basePath*/) {
+  if (!g_pGlobalSettings) return 0;
+  return CCase3DHistories(m_caseMesh, m_histories, *g_pGlobalSettings).Open3DFlowHistory(path);
+}
+
+int CProject::Read3DFlowHistoryFrame(const HistoryFrameRequest& request) {
+  if (!g_pGlobalSettings) return 0;
+  return CCase3DHistories(m_caseMesh, m_histories, *g_pGlobalSettings)
+      .Read3DFlowHistoryFrame(request);
+}
+
+int CProject::Load3DConcentrationResults(const std::string& path) {
+  if (!g_pGlobalSettings) return 0;
+  return CCase3DResults(m_caseMesh, *g_pGlobalSettings).Load3DConcentrationResults(path);
+}
+
+int CProject::Load3DSSConcentrationResults(const std::string& path) {
+  if (!g_pGlobalSettings) return 0;
+  return CCase3DResults(m_caseMesh, *g_pGlobalSettings).Load3DSSConcentrationResults(path);
+}
+
+int CProject::Open3DConcentrationHistory(const std::string& path) {
+  if (!g_pGlobalSettings) return 0;
+  return CCase3DHistories(m_caseMesh, m_histories, *g_pGlobalSettings)
+      .Open3DConcentrationHistory(path);
+}
+
+int CProject::Read3DConcentrationHistoryFrame(const HistoryFrameRequest& request) {
+  if (!g_pGlobalSettings) return 0;
+  return CCase3DHistories(m_caseMesh, m_histories, *g_pGlobalSettings)
+      .Read3DConcentrationHistoryFrame(request);
+}
+
+int CProject::Open3DSSConcentrationHistory(const std::string& path) {
+  if (!g_pGlobalSettings) return 0;
+  return CCase3DHistories(m_caseMesh, m_histories, *g_pGlobalSettings)
+      .Open3DSSConcentrationHistory(path);
+}
+
+int CProject::Read3DSSConcentrationHistoryFrame(const HistoryFrameRequest& request) {
+  if (!g_pGlobalSettings) return 0;
+  return CCase3DHistories(m_caseMesh, m_histories, *g_pGlobalSettings)
+      .Read3DSSConcentrationHistoryFrame(request);
 }
 
 // --- 2D histories

@@ -139,6 +139,23 @@ class CProject : public CNamedItem {
   int LoadSedimentResults(const std::string& path, const std::string& basePath = std::string());
   int SaveSedimentResults(const std::string& path, const std::string& baseName, int reset);
 
+  // 3D results (Case3DResults.cpp, Case3DHistories.cpp). The loaders and openers return 1 when
+  // the results were taken, 0 for a file that cannot be opened (nothing said) or after their
+  // message with nothing changed; the writer 1 when written, 0 when it had nothing to write or
+  // could not write (the old file stays).
+  int Load3DFlowResults(const std::string& path);
+  int Save3DFlowResults(const std::string& path);
+  // The frame readers return 1 when the frame was shown or written. The flow opener's second
+  // argument is accepted for the callers and has no effect.
+  int Open3DFlowHistory(const std::string& path, const std::string& basePath = std::string());
+  int Read3DFlowHistoryFrame(const HistoryFrameRequest& request);
+  int Load3DConcentrationResults(const std::string& path);
+  int Load3DSSConcentrationResults(const std::string& path);
+  int Open3DConcentrationHistory(const std::string& path);
+  int Read3DConcentrationHistoryFrame(const HistoryFrameRequest& request);
+  int Open3DSSConcentrationHistory(const std::string& path);
+  int Read3DSSConcentrationHistoryFrame(const HistoryFrameRequest& request);
+
   // Terrain in map coordinates (project/TerrainImport.h); each replaces what an earlier import
   // of its kind left, or changes nothing after a message.
   int LoadScatterPoints(const std::string& path);

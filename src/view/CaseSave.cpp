@@ -34,6 +34,13 @@ bool WritesFlowResults(const CGlobalSettings& settings) {
          settings.sedimentResultStage != 3 && settings.sedimentResultStage != 4;
 }
 
+// The 3D flow results of the run, loaded and not a history frame: a 3D flow history (3) or the
+// concentration history (4) leaves a frame in the variables, never the run's results.
+bool Writes3DFlowResults(const CGlobalSettings& settings) {
+  return IsThreeD(ModelModeOf(settings.modelMode)) &&
+         (settings.flow3DResultStage == 1 || settings.flow3DResultStage == 2);
+}
+
 bool WritesSedimentResults(const CGlobalSettings& settings) {
   return settings.sedimentResultStage == 1 || settings.sedimentResultStage == 2;
 }
@@ -181,7 +188,8 @@ CCaseSave::FailedWrites CCaseSave::WriteCurrentCase(CProject& project, const std
     Note(project.SaveSedimentResults(sediment, base, 0) == 1, sediment, failed);
   Note(project.SaveBedProperties(stem + ".bed", base) == 1, stem + ".bed", failed);
   WriteBoundaryFiles(project, stem, failed);
-  // The 3D flow results (.flw3d) have no writer yet; they stay as the solver wrote them.
+  if (withResults && Writes3DFlowResults(settings))
+    Note(project.Save3DFlowResults(stem + ".flw3d") == 1, stem + ".flw3d", failed);
   return failed;
 }
 
@@ -202,7 +210,8 @@ CCaseSave::FailedWrites CCaseSave::WriteNewCase(CProject& project, const std::st
     CopyCaseFile(current + extension, stem + extension, failed);
   if (IsThreeD(ModelModeOf(settings.modelMode)))
     CopyCaseFile(current + ".pmt3d", stem + ".pmt3d", failed);
-  // The 3D flow results (.flw3d) have no writer yet.
+  if (Writes3DFlowResults(settings))
+    Note(project.Save3DFlowResults(stem + ".flw3d") == 1, stem + ".flw3d", failed);
   Note(project.SaveBedProperties(stem + ".bed", base) == 1, stem + ".bed", failed);
   const std::string& sediment = m_state.m_strSedimentResultsFile;
   if (WritesSedimentResults(settings) && !sediment.empty()) {

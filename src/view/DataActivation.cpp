@@ -15,6 +15,7 @@
 #include "view/CaseSave.h"
 #include "view/DisplayOptionsFollowUp.h"
 #include "view/MeshActivation.h"
+#include "view/PlaneResultsBinding.h"
 #include "view/ResultsLayers.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -46,6 +47,76 @@ class CActivationInProgress {
  private:
   CViewState& m_state;
 };
+
+}  // namespace
+
+namespace {
+
+// The 3D results: over unsaved size edits of the mesh they ask to save them first; a file that
+// is refused (or missing) leaves the results state as it was and opens no player.
+ActivationRow ThreeDRow(int kind, std::vector<int> stages, ActivationReader reader) {
+  ActivationRow row;
+  row.kind = kind;
+  row.stages = std::move(stages);
+  row.check = ActivationCheck::Edits;
+  row.reader = std::move(reader);
+  row.readerResultCounts = true;
+  row.refusalFails = true;
+  row.steps = ActivationSteps::Planes;
+  return row;
+}
+
+void AddThreeDRows(std::vector<ActivationRow>& rows) {
+  ActivationRow flow =
+      ThreeDRow(7, {1, 2}, [](CProject& project, const std::string& file, const std::string&) {
+        return project.Load3DFlowResults(file);
+      });
+  flow.setResultsState = [](CGlobalSettings& settings, int stage) {
+    settings.flow3DResultStage = stage;
+  };
+  flow.fileMember = &CViewState::m_strFlowResultsFile;
+  rows.push_back(std::move(flow));
+
+  ActivationRow flowHistory =
+      ThreeDRow(7, {3}, [](CProject& project, const std::string& file, const std::string& base) {
+        return project.Open3DFlowHistory(file, base);
+      });
+  flowHistory.setResultsState = [](CGlobalSettings& settings, int) {
+    settings.flow3DResultStage = 3;
+  };
+  flowHistory.fileMember = &CViewState::m_strFlowResultsFile;
+  rows.push_back(std::move(flowHistory));
+
+  // The concentration shares the flow's results state: the later activation wins.
+  ActivationRow concentration =
+      ThreeDRow(8, {4}, [](CProject& project, const std::string& file, const std::string&) {
+        return project.Open3DConcentrationHistory(file);
+      });
+  concentration.setResultsState = [](CGlobalSettings& settings, int) {
+    settings.flow3DResultStage = 4;
+  };
+  rows.push_back(std::move(concentration));
+
+  ActivationRow suspended =
+      ThreeDRow(9, {1, 2}, [](CProject& project, const std::string& file, const std::string&) {
+        return project.Load3DSSConcentrationResults(file);
+      });
+  suspended.setResultsState = [](CGlobalSettings& settings, int stage) {
+    settings.sediment3DResultStage = stage;
+  };
+  suspended.fileMember = &CViewState::m_strSedimentResultsFile;
+  rows.push_back(std::move(suspended));
+
+  ActivationRow suspendedHistory =
+      ThreeDRow(9, {3}, [](CProject& project, const std::string& file, const std::string&) {
+        return project.Open3DSSConcentrationHistory(file);
+      });
+  suspendedHistory.setResultsState = [](CGlobalSettings& settings, int) {
+    settings.sediment3DResultStage = 3;
+  };
+  suspendedHistory.fileMember = &CViewState::m_strSedimentResultsFile;
+  rows.push_back(std::move(suspendedHistory));
+}
 
 }  // namespace
 
@@ -169,6 +240,7 @@ std::vector<ActivationRow> DefaultActivationRows() {
                            data.PeekVariable("Water Surface"));
   };
   rows.push_back(std::move(bankHistory));
+  AddThreeDRows(rows);
   return rows;
 }
 
@@ -269,6 +341,13 @@ int CDataActivation::RunResultsSteps(const ActivationRow& row, const std::string
   }
   settings.dataKind = row.kind;
   settings.dataStage = stage;
+  if (row.steps == ActivationSteps::Planes) {
+    if (row.setResultsState) row.setResultsState(settings, stage);
+    CPlaneResultsBinding(m_context, m_state).Bind(row.kind, *data);
+    project->RebuildDataTree();
+    if (row.fileMember) m_state.*row.fileMember = file;
+    return 1;
+  }
 
   ChooseVariable(row, *data);
   if (row.kindSteps) row.kindSteps(*data, *layer, m_host);

@@ -25,7 +25,8 @@ struct CViewState;
 enum class ActivationDialogs { Both, ProbeOnly };
 enum class ActivationCheck { None, Mesh, Edits };
 enum class ResultsStateTiming { BeforeReader, AfterReader };
-enum class ActivationSteps { Mesh, Results };
+// Planes: the 3D results, bound to the working planes by CPlaneResultsBinding.
+enum class ActivationSteps { Mesh, Results, Planes };
 
 // The reader of a row, run on the current project with the file and the project base path; 0
 // when it failed and the row's steps stop.

@@ -116,7 +116,8 @@ void CHistoryCommands::OnVisualizationFlowHistoryFile() {
     }
     const std::string suspended = CaseHistoryPath(".sdm3d_his");
     if (FileExists(suspended)) m_host.ActivateDataSet(9, suspended, 3);
-    m_host.ActivateDataSet(7, flow, 3);
+    // A history its opener refused opens no player.
+    if (!m_host.ActivateDataSet(7, flow, 3)) return;
     if (CProject* project = CurrentProject()) project->RebuildDataTree();
     m_state.m_nHistoryType = kFlow3DType;
     ShowPlayerFor(kFlow3DType);
@@ -156,10 +157,9 @@ void CHistoryCommands::OnVisualizationSedimentHistoryFile() {
           "compatiable with the current mesh.");
       return;
     }
-    settings.sediment3DResultStage = 3;
     const std::string flow = CaseHistoryPath(".flw3d_his");
     if (FileExists(flow)) m_host.ActivateDataSet(7, flow, 3);
-    m_host.ActivateDataSet(9, suspended, 3);
+    if (!m_host.ActivateDataSet(9, suspended, 3)) return;
     SplitPath(suspended, m_state.m_strHistoryFolder, 0);
     ShowPlayerFor(kSuspendedLoad3DType);
     m_host.RefreshVariableDisplay();
@@ -185,8 +185,7 @@ void CHistoryCommands::OnVisualization3DConcentrationHistoryFile() {
     ShowFileError("The 3D Concentration History Results File cannot be found!");
     return;
   }
-  m_host.ActivateDataSet(8, path, 4);
-  m_context.settings->flow3DResultStage = 4;
+  if (!m_host.ActivateDataSet(8, path, 4)) return;
   if (CProject* project = CurrentProject()) project->RebuildDataTree();
   m_state.m_nHistoryType = kConcentration3DType;
   ShowPlayerFor(kConcentration3DType);

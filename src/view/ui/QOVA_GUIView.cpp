@@ -31,6 +31,7 @@
 #include "view/KeptPicture.h"
 #include "view/MouseHost.h"
 #include "view/PagePlacement.h"
+#include "view/PlaneResultsBinding.h"
 #include "view/ToolCursor.h"
 #include "view/VariableDisplayHost.h"
 #include "view/ViewFrame.h"
@@ -492,6 +493,10 @@ void CQOVA_GUIView::DestroyWindow() {
 void CQOVA_GUIView::OnViewIncreasinglyZoomIn() { m_zoom.OnViewIncreasinglyZoomIn(); }
 
 void CQOVA_GUIView::OnViewIncreasinglyZoomOut() { m_zoom.OnViewIncreasinglyZoomOut(); }
+
+int CQOVA_GUIView::Load3DConcentrationResults(const std::string& path) {
+  return ::Load3DConcentrationResults(m_context, m_state, path);
+}
 
 void CQOVA_GUIView::RefreshVariableDisplay() { m_variableDisplay.RefreshVariableDisplay(); }
 

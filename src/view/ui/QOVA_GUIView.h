@@ -232,6 +232,9 @@ class CQOVA_GUIView : public QOpenGLWidget,
     m_planeLayers.BuildPlaneLayer(k, variableName, orientation, mode);
   }
   void RenewPlaneState() { m_planeLayers.RenewPlaneState(); }
+  // The case's .con3d on the current project; the plane layers showing the concentration
+  // follow it.
+  int Load3DConcentrationResults(const std::string& path);
   void OnPlaneIJ() { m_planeCommands.OnPlaneIJ(); }
   void OnPlaneJK() { m_planeCommands.OnPlaneJK(); }
   void OnPlaneKI() { m_planeCommands.OnPlaneKI(); }

@@ -28,6 +28,10 @@ void CVisualizationWindow::ActivateDataSet(int kind, const std::string& file, in
   m_view.ActivateDataSet(kind, file, stage);
 }
 
+void CVisualizationWindow::Load3DConcentrationResults(const std::string& path) {
+  m_view.Load3DConcentrationResults(path);
+}
+
 void CVisualizationWindow::RefreshVariableDisplay() { m_view.RefreshVariableDisplay(); }
 
 void CVisualizationWindow::RebuildDataTree() {

@@ -13,8 +13,7 @@ class CVisualizationWindow : public IVisualizationHost {
   void ActivateDataSet(int kind, const std::string& file, int stage) override;
   void RefreshVariableDisplay() override;
   void RebuildDataTree() override;
-  // The 3D concentrations cannot be read yet: nothing to load.
-  void Load3DConcentrationResults(const std::string&) override {}
+  void Load3DConcentrationResults(const std::string& path) override;
   void ShowTimeInXYPlot(double time) override;
   void SetCasePaneText(const std::string& text) override;
   bool ChooseFlowFinalResults(int& count, std::string& path, int& runNumber) override;

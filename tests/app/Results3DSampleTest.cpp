@@ -1,0 +1,263 @@
+// The bundled meander made 3D, as a new user would meet its results: the test gives the sample
+// five levels through the program's own geometry and layer writers and leaves a run's 3D flow
+// results and a 3D flow history in the case folder. Flow Final File from the menu, then the
+// J-K slider; Flow History File and the player's Next Frame; Flow Final File again, an edit, and
+// Save Changes to Current Run writing the case's 3D flow results with the values shown.
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FlowHistoryBytes.h"
+#include "QtScriptedPlatform.h"
+#include "QtTestMain.h"
+#include "ViewPictures.h"
+#include "app/Application.h"
+#include "app/CommandActions.h"
+#include "app/ControlToolBar.h"
+#include "app/MainFrame.h"
+#include "dialogs/HistoryPlayback.h"
+#include "formats/GeometryFile.h"
+#include "formats/VerticalLayerFile.h"
+#include "io/NumberFormat.h"
+#include "model/CaseData.h"
+#include "model/GlobalSettings.h"
+#include "model/MeshBlock.h"
+#include "model/ModelMode.h"
+#include "render/ColorLegend.h"
+#include "render/Scene.h"
+#include "view/CommandIds.h"
+#include "view/ViewState.h"
+#include "view/ui/HistoryWindow.h"
+#include "view/ui/QOVA_GUIView.h"
+
+namespace {
+
+constexpr int kLevels = 5;
+constexpr int kDead = -10000;
+
+// The velocity grows along I, with the level and with the frame: every J-K plane and every
+// frame looks its own.
+float U(int frame, int i, int k) { return 0.1f + 0.02f * i + 0.05f * k + 0.3f * frame; }
+
+// The sample's geometry as read, its header now carrying the levels.
+GeometryFileContent Sample3D(const std::string& path) {
+  FileRead<GeometryFileContent> read = ReadGeometryFile(path, GeometryFileLimits{});
+  GeometryFileContent content = std::move(read.record);
+  content.header.entries = 3;
+  content.header.layers = kLevels - 1;
+  return content;
+}
+
+// Five levels from the bed up to 1 m above the initial water surface, for every wet node.
+VerticalLayerFileContent Layers(const GeometryFileContent& mesh) {
+  VerticalLayerFileContent layers;
+  layers.levelCount = kLevels;
+  for (std::size_t n = 0; n < mesh.nodes.size(); ++n) {
+    const GeometryNode& node = mesh.nodes[n];
+    if (node.code == kDead) continue;
+    layers.entries.push_back({static_cast<int>(n) + 1, 1});
+    const double top = node.waterSurface + 1.0;
+    for (int k = 0; k < kLevels; ++k)
+      layers.elevations.push_back(node.bedElevation +
+                                  (top - node.bedElevation) * k / (kLevels - 1));
+  }
+  return layers;
+}
+
+std::string FlowText(const GeometryFileContent& mesh, int frame) {
+  const int ni = mesh.header.ni;
+  std::string text = "600.0\t0.0\t0\t0\t0\n";
+  for (std::size_t n = 0; n < mesh.nodes.size(); ++n) {
+    const GeometryNode& node = mesh.nodes[n];
+    if (node.code == kDead) continue;
+    const int i = static_cast<int>(n) % ni, j = static_cast<int>(n) / ni;
+    text += std::to_string(n) + "\t" + std::to_string(i + 1) + "\t" + std::to_string(j + 1) + "\n";
+    for (int k = 0; k < kLevels; ++k) text += FormatFixed8(U(frame, i, k)) + "\t0.1\t0.01\t0.5\n";
+    text += FormatFixed8(node.waterSurface) + "\t" + FormatFixed8(node.bedElevation) +
+            "\t0.1\t0.1\t0.0\n";
+  }
+  return text;
+}
+
+std::string FlowHistory(const GeometryFileContent& mesh, int frames) {
+  const int ni = mesh.header.ni;
+  std::string bytes;
+  for (int f = 1; f <= frames; ++f) {
+    AppendDouble(bytes, 600.0 * f);
+    for (std::size_t n = 0; n < mesh.nodes.size(); ++n) {
+      const GeometryNode& node = mesh.nodes[n];
+      if (node.code == kDead) continue;
+      const int i = static_cast<int>(n) % ni;
+      for (int value : {static_cast<int>(n) + 1, 0, 0, 0}) AppendInt32(bytes, value);
+      for (int k = 0; k < kLevels; ++k)
+        for (float value : {0.0f, U(f, i, k), 0.1f, 0.01f, 0.5f}) AppendFloat(bytes, value);
+      for (float value : {static_cast<float>(node.waterSurface),
+                          static_cast<float>(node.bedElevation), 0.1f, 0.1f, 0.0f})
+        AppendFloat(bytes, value);
+    }
+  }
+  return bytes;
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// Runs `command`, and `act` on the modal dialog it opens once that is up.
+void WithModal(const std::function<void()>& command, const std::function<void(QWidget*)>& act) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, act] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || !dialog->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    act(dialog);
+    if (dialog->isVisible()) static_cast<QDialog*>(dialog)->reject();
+  });
+  poll->start(10);
+  command();
+}
+
+void Trigger(CMainFrame& frame, int id) {
+  frame.Actions().UpdateAll();
+  QAction* entry = frame.Actions().ActionsOf(id).front();
+  QVERIFY2(entry->isEnabled(), qPrintable(entry->text()));
+  entry->trigger();
+}
+
+// Flow Final File, its chooser's OK on the run it lists.
+void ChooseFlowFinalFile(CMainFrame& frame) {
+  WithModal([&frame] { Trigger(frame, kVisualizationFlowFinalFile); },
+            [](QWidget* dialog) {
+              dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            });
+}
+
+QImage Picture(CQOVA_GUIView& view) {
+  view.OnDraw();
+  return view.grabFramebuffer();
+}
+
+}  // namespace
+
+class Results3DSampleTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir m_folder;
+  GeometryFileContent m_mesh;
+
+  std::string File(const std::string& name) const {
+    return m_folder.filePath(name.c_str()).toStdString();
+  }
+
+ private slots:
+  void initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_folder.isValid());
+    std::filesystem::copy(QOVA_SAMPLE_DIR, m_folder.path().toStdString(),
+                          std::filesystem::copy_options::recursive);
+    m_mesh = Sample3D(File("meander_Case-1/meander.geo"));
+    QCOMPARE(m_mesh.header.ni * m_mesh.header.nj, static_cast<int>(m_mesh.nodes.size()));
+    for (const std::string& folder : {std::string(), std::string("meander_Case-1/")}) {
+      QVERIFY(WriteGeometryFile(File(folder + "meander.geo"), m_mesh).Ok());
+      QVERIFY(WriteVerticalLayerFile(File(folder + "meander.fuz"), Layers(m_mesh)).Ok());
+    }
+    WriteFile(File("meander_Case-1/meander_Run-1(0).flw3d"), FlowText(m_mesh, 1));
+    WriteFile(File("meander_Case-1/meander.flw3d_his"), FlowHistory(m_mesh, 4));
+  }
+
+  void theRunsResultsFollowTheSliderThePlayerAndSaveChanges() {
+    CQtScriptedPlatform platform;
+    CQOVA_GUIApp app;
+    QVERIFY(app.InitInstance({File("meander.geo")}));
+    CMainFrame& frame = *app.GetMainFrame();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    CQOVA_GUIView& view = *frame.GetView();
+    CViewState& state = view.State();
+    QCOMPARE(g_pGlobalSettings->modelMode, NumberOf(ModelMode::ThreeD));
+    view.GetScene()->GetColorLegend()->SetVisible(0);
+
+    // Flow Final File, then the J-K plane moved along the channel with the slider.
+    ChooseFlowFinalFile(frame);
+    QCOMPARE(g_pGlobalSettings->flow3DResultStage, 2);
+    frame.m_wnd3DPlotControlBar->UpdateControls();
+    g_btnPlaneJK->click();
+    QCOMPARE(state.m_nPlaneOrientation, 1);
+    g_sliderPlane->setFocus();
+    std::vector<QImage> planes{Picture(view)};
+    for (int step = 1; step <= 3; ++step) {
+      const int before = state.m_nPlaneJK;
+      for (int n = 0; n < 10; ++n) QTest::keyClick(g_sliderPlane, Qt::Key_Right);
+      QVERIFY(state.m_nPlaneJK > before);
+      planes.push_back(Picture(view));
+      QVERIFY2(planes.back() != planes[planes.size() - 2],
+               qPrintable(QString("J-K plane %1").arg(state.m_nPlaneJK)));
+    }
+
+    // Flow History File, then the player's Next Frame, frame by frame.
+    Trigger(frame, kVisualizationFlowHistoryFile);
+    QCOMPARE(state.m_nHistoryType, 6);
+    CHistoryPlayback* player = view.HistoryWindow().HistoryPlayer();
+    QVERIFY(player);
+    QCOMPARE(player->GetFields().frameCount, 4);
+    std::vector<QImage> frames{Picture(view)};
+    for (int k = 2; k <= 4; ++k) {
+      Trigger(frame, kNextFrame);
+      QCOMPARE(player->CurrentFrame(), k);
+      frames.push_back(Picture(view));
+      QVERIFY2(frames[k - 1] != frames[k - 2], qPrintable(QString("frame %1").arg(k)));
+    }
+
+    // The run's results shown again, an edit, and Save Changes to Current Run. Move Node has no
+    // handler yet: the edit is recorded as the mesh edits record theirs.
+    ChooseFlowFinalFile(frame);
+    QCOMPARE(g_pGlobalSettings->flow3DResultStage, 2);
+    CCaseData* caseData = view.DataStore().GetCaseData(0);
+    QVERIFY(caseData);
+    state.m_nEditCount = state.m_nCurrentEdit = 1;
+    caseData->AddUndoRecord("Edit_1", 1, 10);
+    caseData->AddNodeStringGroup("Edit_1", -1);
+    std::filesystem::remove(File("meander_Case-1/meander.flw3d"));
+    platform.QueueAnswer(MessageAnswer::Yes);
+    platform.QueueAnswer(MessageAnswer::No);
+    Trigger(frame, kSaveChangesToCurrentRun);
+    const std::string saved = ReadFile(File("meander_Case-1/meander.flw3d"));
+    QVERIFY(!saved.empty());
+    // The first wet column's levels as the run's file gave them.
+    std::size_t first = 0;
+    while (m_mesh.nodes[first].code == kDead) ++first;
+    const int i = static_cast<int>(first) % m_mesh.header.ni;
+    const std::string levels = FormatFixed8(U(1, i, 0)) + "\t0.10000000\t0.01000000\t0.50000000\n" +
+                               FormatFixed8(U(1, i, 1)) + "\t0.10000000\t0.01000000\t0.50000000\n";
+    QVERIFY2(saved.find(levels) != std::string::npos, saved.substr(0, 300).c_str());
+
+    QStringList messages = platform.failures;
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    frame.close();
+  }
+};
+
+QOVA_QTEST_MAIN(Results3DSampleTest)
+#include "Results3DSampleTest.moc"
