@@ -21,6 +21,9 @@ struct HistoryStream {
   // its node count. A frame goes only into variables of that many nodes.
   std::vector<std::uint32_t> activeNodes;
   std::size_t nodeCount = 0;
+  // The counts the first record gave that every later record must repeat to be read (the
+  // water-quality numbers, the chemical layers per node, the cohesive classes).
+  std::vector<std::int32_t> shape;
 };
 
 // What a history's frame reader is asked: the frame (from 1) either written as the module's
