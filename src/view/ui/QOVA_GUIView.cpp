@@ -216,6 +216,10 @@ class CQOVA_GUIView::CTreeTarget : public CViewTreeActionTarget {
   void OnVisualizationSedimentIntermediateFile() override {
     m_view.m_visualization.OnVisualizationSedimentIntermediateFile();
   }
+  void OnWaterQualityIntermediateFile() override {
+    m_view.m_quality.OnWaterQualityIntermediateFile();
+  }
+  void OnChemicalIntermediateFile() override { m_view.m_quality.OnChemicalIntermediateFile(); }
   void ReloadBoundaryData(const std::string& nodeStringFile, int reload) override {
     m_view.ReloadBoundaryData(nodeStringFile, reload);
   }
@@ -316,6 +320,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
                       if (m_pMainFrame) m_pMainFrame->FillPlaybackBar(bar);
                     }})),
       m_history(m_context, m_state, *m_historyWindow),
+      m_quality(m_context, m_state, *m_historyWindow, m_history, m_visualization),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
   // The main view, as the settings name it; kept as the widget it is.
@@ -346,6 +351,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_shapes.Register(m_router);
   m_history.Register(m_router);
   m_historyWindow->SetCommands(&m_history);
+  m_quality.Register(m_router);
   m_parameterSheetWindow->SetAcceptedHandler([this] { m_run.RefreshWizard(); });
   // The arrow and Delete keys reach the view once it has been clicked.
   setFocusPolicy(Qt::StrongFocus);

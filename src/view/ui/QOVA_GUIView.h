@@ -32,6 +32,7 @@
 #include "view/ProjectFileReader.h"
 #include "view/ProjectFileWriter.h"
 #include "view/ProjectHost.h"
+#include "view/QualityResultsCommands.h"
 #include "view/RunCommands.h"
 #include "view/ShapeCommands.h"
 #include "view/VariableDisplay.h"
@@ -352,6 +353,7 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CShapeCommands m_shapes;
   std::unique_ptr<CHistoryWindow> m_historyWindow;
   CHistoryCommands m_history;
+  CQualityResultsCommands m_quality;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
   IFrameBars* m_pMainFrame = nullptr;
 };
