@@ -79,9 +79,14 @@ void CQualityResultsCommands::ShowHistory(const Family& family, bool open) {
   }
   // The player's showing closes the wizard and the probe.
   if (open) {
-    m_context.settings->*family.resultStage = kHistoryStage;
-    // A history its opener refused opens no player.
-    if (!m_host.ActivateDataSet(family.kind, path, kHistoryStage)) return;
+    int& stage = m_context.settings->*family.resultStage;
+    const int before = stage;
+    stage = kHistoryStage;
+    // A history its opener refused opens no player and leaves the results shown as they were.
+    if (!m_host.ActivateDataSet(family.kind, path, kHistoryStage)) {
+      stage = before;
+      return;
+    }
   }
   m_state.m_nHistoryType = family.historyType;
   m_history.ShowPlayerFor(family.historyType);

@@ -175,3 +175,18 @@ TEST_F(QualityResultsCommands, TheTextExportsAskForAFileAndWriteTheHistory) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QualityResultsCommands, ARefusedHistoryOpensNoPlayerAndLeavesTheStateAsItWas) {
+  WriteCaseFile(".wq_his1", "too short for a record");
+  settings.wqResultStage = 1;
+  platform.ExpectNotice();
+  router.Execute(kWaterQualityHistoryFile);
+  ExpectMessage(platform, 0, "Failed to load the water quality history file !",
+                "QOVA_GUI-File Error");
+  EXPECT_EQ(settings.wqResultStage, 1);
+  EXPECT_EQ(history.player, nullptr);
+}
+
+}  // namespace
