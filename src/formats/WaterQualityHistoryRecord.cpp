@@ -44,11 +44,6 @@ std::optional<WaterQualityNumbers> DecodeWaterQualityNumbers(const std::uint8_t*
   return numbers;
 }
 
-float DecodeWaterQualityValue(const std::uint8_t* record, int count, std::size_t m, int c) {
-  return LoadLittleEndianFloat(Values(record, count) +
-                               4 * (m * static_cast<std::size_t>(count) + c));
-}
-
 void WriteWaterQualityHistoryFrame(CTextWriter& writer, const std::uint8_t* record, int count,
                                    std::size_t activeNodes) {
   writer.Scientific8(DecodeWaterQualityHistoryTime(record)).EndLine();

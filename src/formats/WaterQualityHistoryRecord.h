@@ -14,6 +14,7 @@
 #include <string>
 
 #include "formats/FileOutcome.h"
+#include "formats/LittleEndianBytes.h"
 
 class CTextWriter;
 
@@ -34,7 +35,10 @@ double DecodeWaterQualityHistoryTime(const std::uint8_t* record);
 // least 8 + 4 count bytes.
 std::optional<WaterQualityNumbers> DecodeWaterQualityNumbers(const std::uint8_t* record, int count);
 // Value c (from 0, in the order of the numbers) of active node m.
-float DecodeWaterQualityValue(const std::uint8_t* record, int count, std::size_t m, int c);
+inline float DecodeWaterQualityValue(const std::uint8_t* record, int count, std::size_t m, int c) {
+  const std::size_t at = 8 + 4 * static_cast<std::size_t>(count) * (1 + m) + 4 * c;
+  return LoadLittleEndianFloat(record + at);
+}
 
 // The record as a text frame, appended to writer.
 void WriteWaterQualityHistoryFrame(CTextWriter& writer, const std::uint8_t* record, int count,

@@ -210,11 +210,12 @@ int CCaseChemicalResults::SaveChemicalResults(const std::string& path) {
     targets.variables[k] = data.PeekVariable(kVariables[k].name);
     // A missing quantity would be written as zeros over results on disk.
     if (!targets.variables[k] || targets.variables[k]->GetValues().size() != count) return 0;
-    m_caseMesh.m_pHistoryVariables.resize(std::max<std::size_t>(
-        m_caseMesh.m_pHistoryVariables.size(), CCaseMesh::kHistoryVariableSlots));
+  }
+  m_caseMesh.m_pHistoryVariables.resize(std::max<std::size_t>(m_caseMesh.m_pHistoryVariables.size(),
+                                                              CCaseMesh::kHistoryVariableSlots));
+  for (std::size_t k = 0; k < kVariables.size(); ++k)
     m_caseMesh.m_pHistoryVariables[static_cast<std::size_t>(kVariables[k].id)] =
         targets.variables[k];
-  }
   const double time = targets.variables[0]->GetTime();
   for (std::size_t f = 0; f < kFields.size(); ++f) {
     CField* field = data.PeekField(kFields[f].name);

@@ -69,23 +69,39 @@ WaterQualityNumbers NumbersOf(const HistoryStream& history) {
 }
 
 // Stores the record's values into the targets of their numbers; per constituent the span of
-// the frame (empty for one the record does not hold).
+// the frame (empty for one the record does not hold). One pass over the record, node by node.
 std::array<ValueSpan, kCount> StoreRecord(const std::uint8_t* record,
                                           const WaterQualityNumbers& numbers,
                                           const std::vector<std::uint32_t>& active,
+                                          std::size_t nodeCount,
                                           const std::array<CVariable*, kCount>* targets) {
+  const int count = numbers.count;
   std::array<ValueSpan, kCount> spans;
-  for (int c = 0; c < numbers.count; ++c) {
-    const int slot = numbers.number[static_cast<std::size_t>(c)] - 1;
-    ValueSpan& span = spans[static_cast<std::size_t>(slot)];
-    CVariable* target = targets ? (*targets)[static_cast<std::size_t>(slot)] : nullptr;
-    for (std::size_t m = 0; m < active.size(); ++m) {
-      const double value = DecodeWaterQualityValue(record, numbers.count, m, c);
-      if (target) target->WriteValueInPlace(static_cast<int>(active[m]), value);
-      span.Take(active[m], value);
-    }
-    if (target) span.WidenRangesOf(*target);
+  std::array<std::optional<CHeldValues>, kCount> held;
+  std::array<double*, kCount> out{};
+  std::array<ValueSpan*, kCount> spanOf{};
+  for (int c = 0; c < count; ++c) {
+    const auto slot = static_cast<std::size_t>(numbers.number[static_cast<std::size_t>(c)] - 1);
+    spanOf[static_cast<std::size_t>(c)] = &spans[slot];
+    if (!targets) continue;
+    held[static_cast<std::size_t>(c)].emplace((*targets)[slot], nodeCount);
+    out[static_cast<std::size_t>(c)] = held[static_cast<std::size_t>(c)]->Data();
   }
+  for (std::size_t m = 0; m < active.size(); ++m) {
+    const std::uint32_t n = active[m];
+    if (n >= nodeCount) continue;
+    for (int c = 0; c < count; ++c) {
+      const double value = DecodeWaterQualityValue(record, count, m, c);
+      if (double* values = out[static_cast<std::size_t>(c)]) values[n] = value;
+      spanOf[static_cast<std::size_t>(c)]->Take(n, value);
+    }
+  }
+  for (std::optional<CHeldValues>& values : held) values.reset();  // given back
+  if (targets)
+    for (int c = 0; c < count; ++c) {
+      const auto slot = static_cast<std::size_t>(numbers.number[static_cast<std::size_t>(c)] - 1);
+      if ((*targets)[slot]) spans[slot].WidenRangesOf(*(*targets)[slot]);
+    }
   return spans;
 }
 
@@ -232,12 +248,13 @@ int CCaseWaterQualityResults::OpenWaterQualityHistory(const std::string& path) {
   const double time = DecodeWaterQualityHistoryTime(history.record.data());
   for (CVariable* target : targets) target->SetTime(time);
   std::array<ValueSpan, kCount> whole =
-      StoreRecord(history.record.data(), numbers, history.activeNodes, &targets);
+      StoreRecord(history.record.data(), numbers, history.activeNodes, history.nodeCount, &targets);
   const int frames = WholeHistoryFrames(history);
   for (int frame = 2; frame <= frames; ++frame) {
     if (!ReadHistoryRecord(history, frame)) break;
     if (DecodeWaterQualityNumbers(history.record.data(), count) != numbers) continue;
-    const auto spans = StoreRecord(history.record.data(), numbers, history.activeNodes, nullptr);
+    const auto spans = StoreRecord(history.record.data(), numbers, history.activeNodes,
+                                   history.nodeCount, nullptr);
     for (int c = 0; c < kCount; ++c)
       whole[static_cast<std::size_t>(c)].Widen(spans[static_cast<std::size_t>(c)]);
   }
@@ -289,7 +306,7 @@ int CCaseWaterQualityResults::ReadWaterQualityHistoryFrame(const HistoryFrameReq
   const Targets targets = MakeVariables(true);
   if (!write)
     for (CVariable* target : targets) target->SetTime(DecodeWaterQualityHistoryTime(record));
-  const auto spans = StoreRecord(record, numbers, history.activeNodes, &targets);
+  const auto spans = StoreRecord(record, numbers, history.activeNodes, history.nodeCount, &targets);
   for (int c = 0; c < kCount; ++c) {
     CVariable* target = targets[static_cast<std::size_t>(c)];
     const ValueSpan& span = spans[static_cast<std::size_t>(c)];

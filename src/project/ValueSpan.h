@@ -3,7 +3,9 @@
 // those two again with SetValue widens the variable's ranges as storing every value with it
 // would have, so that a pass can write its values in place and widen once.
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "model/Variable.h"
 
@@ -42,4 +44,35 @@ struct ValueSpan {
   // (min, max), or (0, 0) for a pass that stored nothing.
   double Low() const { return Empty() ? 0.0 : min; }
   double High() const { return Empty() ? 0.0 : max; }
+};
+
+// A variable's node values held out of it while a pass writes them straight into their memory,
+// given back whole, without a copy, when the pass ends; name, id, time and ranges stay. Nothing
+// is held for a null variable or one with fewer than nodes values (Data() is then null).
+class CHeldValues {
+ public:
+  CHeldValues(CVariable* variable, std::size_t nodes) : m_variable(variable) {
+    if (!variable || variable->GetValues().size() < nodes) {
+      m_variable = nullptr;
+      return;
+    }
+    m_ni = variable->GetNI();
+    m_nj = variable->GetNJ();
+    m_nk = variable->GetNK();
+    m_values = variable->TakeValues();
+  }
+  ~CHeldValues() {
+    if (m_variable)
+      m_variable->SetUp(m_variable->GetName(), m_variable->GetId(), m_ni, m_nj, m_nk,
+                        std::move(m_values));
+  }
+  CHeldValues(const CHeldValues&) = delete;
+  CHeldValues& operator=(const CHeldValues&) = delete;
+
+  double* Data() { return m_variable ? m_values.data() : nullptr; }
+
+ private:
+  CVariable* m_variable;
+  CVariable::Values m_values;
+  int m_ni = 0, m_nj = 0, m_nk = 0;
 };
