@@ -68,40 +68,70 @@ WaterQualityNumbers NumbersOf(const HistoryStream& history) {
   return numbers;
 }
 
+// One pass over the record, node by node: per column of the record its span in the frame, and
+// with kWrite its values stored at out[c] (every out[c] then points at values past nodeCount).
+template <bool kWrite>
+std::array<ValueSpan, kCount> PassOver(const std::uint8_t* record, int count,
+                                       const std::vector<std::uint32_t>& active,
+                                       std::size_t nodeCount,
+                                       const std::array<double*, kCount>& out) {
+  // Kept in locals, not in the spans, so that the stores of values cannot be taken as
+  // changing them.
+  std::array<double, kCount> low, high;
+  low.fill(CVariable::kEmptyMin);
+  high.fill(CVariable::kEmptyMax);
+  std::array<std::uint32_t, kCount> lowest{}, highest{};
+  const auto columns = static_cast<std::size_t>(count);
+  for (std::size_t m = 0; m < active.size(); ++m) {
+    const std::uint32_t n = active[m];
+    if (n >= nodeCount) continue;
+    for (std::size_t c = 0; c < columns; ++c) {
+      const double value = DecodeWaterQualityValue(record, count, m, static_cast<int>(c));
+      if constexpr (kWrite) out[c][n] = value;
+      lowest[c] = value < low[c] ? n : lowest[c];
+      low[c] = value < low[c] ? value : low[c];
+      highest[c] = value > high[c] ? n : highest[c];
+      high[c] = value > high[c] ? value : high[c];
+    }
+  }
+  std::array<ValueSpan, kCount> spans;
+  for (std::size_t c = 0; c < columns; ++c) spans[c] = {low[c], high[c], lowest[c], highest[c]};
+  return spans;
+}
+
 // Stores the record's values into the targets of their numbers; per constituent the span of
-// the frame (empty for one the record does not hold). One pass over the record, node by node.
+// the frame (empty for one the record does not hold).
 std::array<ValueSpan, kCount> StoreRecord(const std::uint8_t* record,
                                           const WaterQualityNumbers& numbers,
                                           const std::vector<std::uint32_t>& active,
                                           std::size_t nodeCount,
                                           const std::array<CVariable*, kCount>* targets) {
   const int count = numbers.count;
+  std::array<std::size_t, kCount> slotOf{};
+  for (int c = 0; c < count; ++c)
+    slotOf[static_cast<std::size_t>(c)] =
+        static_cast<std::size_t>(numbers.number[static_cast<std::size_t>(c)] - 1);
+  std::array<ValueSpan, kCount> columns;
+  if (!targets) {
+    columns = PassOver<false>(record, count, active, nodeCount, {});
+  } else {
+    std::array<std::optional<CHeldValues>, kCount> held;
+    std::array<double*, kCount> out{};
+    bool every = true;
+    for (std::size_t c = 0; c < static_cast<std::size_t>(count); ++c) {
+      held[c].emplace((*targets)[slotOf[c]], nodeCount);
+      out[c] = held[c]->Data();
+      every = every && out[c];
+    }
+    // A target too short for the mesh is not written (it cannot be, as the targets are made).
+    columns = every ? PassOver<true>(record, count, active, nodeCount, out)
+                    : PassOver<false>(record, count, active, nodeCount, {});
+  }  // the values are given back here
   std::array<ValueSpan, kCount> spans;
-  std::array<std::optional<CHeldValues>, kCount> held;
-  std::array<double*, kCount> out{};
-  std::array<ValueSpan*, kCount> spanOf{};
-  for (int c = 0; c < count; ++c) {
-    const auto slot = static_cast<std::size_t>(numbers.number[static_cast<std::size_t>(c)] - 1);
-    spanOf[static_cast<std::size_t>(c)] = &spans[slot];
-    if (!targets) continue;
-    held[static_cast<std::size_t>(c)].emplace((*targets)[slot], nodeCount);
-    out[static_cast<std::size_t>(c)] = held[static_cast<std::size_t>(c)]->Data();
+  for (std::size_t c = 0; c < static_cast<std::size_t>(count); ++c) {
+    spans[slotOf[c]] = columns[c];
+    if (targets && (*targets)[slotOf[c]]) columns[c].WidenRangesOf(*(*targets)[slotOf[c]]);
   }
-  for (std::size_t m = 0; m < active.size(); ++m) {
-    const std::uint32_t n = active[m];
-    if (n >= nodeCount) continue;
-    for (int c = 0; c < count; ++c) {
-      const double value = DecodeWaterQualityValue(record, count, m, c);
-      if (double* values = out[static_cast<std::size_t>(c)]) values[n] = value;
-      spanOf[static_cast<std::size_t>(c)]->Take(n, value);
-    }
-  }
-  for (std::optional<CHeldValues>& values : held) values.reset();  // given back
-  if (targets)
-    for (int c = 0; c < count; ++c) {
-      const auto slot = static_cast<std::size_t>(numbers.number[static_cast<std::size_t>(c)] - 1);
-      if ((*targets)[slot]) spans[slot].WidenRangesOf(*(*targets)[slot]);
-    }
   return spans;
 }
 
