@@ -42,4 +42,6 @@ class CCaseMesh {
   int m_nFlowHeaderInteger = 0;
   int m_nTransportMode = 0;
   int m_nCohesiveBedLayers = 0;
+  // C of the last cohesive results or history read.
+  int m_nCohesiveClasses = 0;
 };

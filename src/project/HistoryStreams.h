@@ -34,6 +34,9 @@ struct HistoryStream {
   int classes = 0;
   // The arrays a 3D frame is staged in, kept from frame to frame like the record.
   std::vector<LargeVector<double>> staged;
+  // The counts the first record gave that every later record must repeat to be read (the
+  // water-quality numbers, the chemical layers per node, the cohesive classes).
+  std::vector<std::int32_t> shape;
 };
 
 // What a history's frame reader is asked: the frame (from 1) either written as the module's

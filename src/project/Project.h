@@ -289,6 +289,31 @@ class CProject : public CNamedItem {
   int ReadSedimentHistoryFrame(const HistoryFrameRequest& request);
   int ExportSedimentHistoryAsText(const std::string& outFile);
 
+  // --- Water-quality, chemical and cohesive results and histories (ProjectQualityResults.cpp;
+  // the work is CCaseWaterQualityResults', CCaseChemicalResults' and CCaseCohesiveResults').
+  // The loaders and openers return 1 when loaded, 0 after their refusal with nothing changed
+  // (the chemical loader's header refusal shows nothing); the writers 1 when written, 0 with
+  // the old file kept; the frame readers 1 when the frame was shown or written.
+  int LoadWaterQualityResults(const std::string& path, const std::string& dataSetName);
+  int SaveWaterQualityResults(const std::string& path);
+  int OpenWaterQualityHistory(const std::string& path);
+  int ReadWaterQualityHistoryFrame(const HistoryFrameRequest& request);
+  int ExportWaterQualityHistoryAsText(const std::string& outFile);
+  int LoadChemicalResults(const std::string& path, const std::string& dataSetName);
+  int SaveChemicalResults(const std::string& path);
+  int OpenChemicalHistory(const std::string& path);
+  int ReadChemicalHistoryFrame(const HistoryFrameRequest& request);
+  int ExportChemicalHistoryAsText(const std::string& outFile);
+  // The cohesive bed ids (.id_bed) beside the results: the loader changes nothing when the
+  // file cannot be opened or taken; the writer returns 0 when an id variable is missing or the
+  // file could not be written.
+  int LoadCohesiveBedIds(const std::string& path);
+  int SaveCohesiveBedIds(const std::string& path);
+  int LoadCohesiveResults(const std::string& path);
+  int SaveCohesiveResults(const std::string& path);
+  int OpenCohesiveHistory(const std::string& path);
+  int ReadCohesiveHistoryFrame(const HistoryFrameRequest& request);
+
   // --- Trees (the work is CProjectTreeBuilder's, CCaseTreeUpdate's and CDataTreeBuilder's)
   // The File View, built again from the disk; the "Model View" command shows the panel with its
   // tree rebuilt.

@@ -27,11 +27,12 @@
 namespace {
 
 // The variables hold the loaded results only while no history is shown: a flow history, or a
-// sediment or bank-erosion history with its flow frames, leaves its frame in them, and the
-// results file keeps what it holds.
+// sediment, bank-erosion or water-quality history with its flow frames, leaves its frame in
+// them, and the results file keeps what it holds.
 bool WritesFlowResults(const CGlobalSettings& settings) {
   return (settings.flowResultStage == 2 || settings.flowResultStage == 3) &&
-         settings.sedimentResultStage != 3 && settings.sedimentResultStage != 4;
+         settings.sedimentResultStage != 3 && settings.sedimentResultStage != 4 &&
+         settings.wqResultStage != 3;
 }
 
 // The 3D flow results of the run, loaded and not a history frame: a 3D flow history (3) or the
@@ -218,8 +219,14 @@ CCaseSave::FailedWrites CCaseSave::WriteNewCase(CProject& project, const std::st
     const std::string target = folder + "/" + FileNameOf(sediment);
     Note(project.SaveSedimentResults(target, base, 0) == 1, target, failed);
   }
-  // The water-quality (.wq_mdw), chemical (.ch_mdw) and cohesive (.cs_mdw) results have no
-  // writers yet: the new case goes without them.
+  // The water-quality, chemical and cohesive results shown (a history's frame among them) go
+  // into the new case's own files.
+  if (settings.wqResultStage != 0)
+    Note(project.SaveWaterQualityResults(stem + ".wq_mdw") == 1, stem + ".wq_mdw", failed);
+  if (settings.chemResultStage != 0)
+    Note(project.SaveChemicalResults(stem + ".ch_mdw") == 1, stem + ".ch_mdw", failed);
+  if (settings.cohesiveResultStage != 0)
+    Note(project.SaveCohesiveResults(stem + ".cs_mdw") == 1, stem + ".cs_mdw", failed);
   WriteBoundaryFiles(project, stem, failed);
   return failed;
 }

@@ -48,6 +48,70 @@ class CActivationInProgress {
   CViewState& m_state;
 };
 
+// Water quality, chemicals and cohesive sediment: results with the mesh check, histories
+// opened with their state set first. Results that cannot be taken change nothing; a chemical
+// file of no readable header clears the chemical state.
+void AddQualityRows(std::vector<ActivationRow>& rows) {
+  struct Quality {
+    int kind;
+    int CGlobalSettings::*state;
+    const char* defaultVariable;
+    std::string CViewState::*fileMember;
+    int (CProject::*load)(const std::string&, const std::string&);
+    int (CProject::*loadAlone)(const std::string&);
+    int (CProject::*open)(const std::string&);
+    bool clearsState;
+  };
+  const Quality families[] = {
+      {4, &CGlobalSettings::wqResultStage, "Ammonia Nitrogen (NH3)",
+       &CViewState::m_strWaterQualityFile, &CProject::LoadWaterQualityResults, nullptr,
+       &CProject::OpenWaterQualityHistory, false},
+      {5, &CGlobalSettings::chemResultStage, "Concentration in mg/l (water)",
+       &CViewState::m_strChemicalFile, &CProject::LoadChemicalResults, nullptr,
+       &CProject::OpenChemicalHistory, true},
+      // Cohesive results are kept under the chemical file's name.
+      {6, &CGlobalSettings::cohesiveResultStage, "Cohesive Total Concentration",
+       &CViewState::m_strChemicalFile, nullptr, &CProject::LoadCohesiveResults,
+       &CProject::OpenCohesiveHistory, false},
+  };
+  for (const Quality& family : families) {
+    const auto state = family.state;
+    ActivationRow results;
+    results.kind = family.kind;
+    results.stages = {1};
+    results.check = ActivationCheck::Mesh;
+    const auto load = family.load;
+    const auto loadAlone = family.loadAlone;
+    results.reader = [load, loadAlone](CProject& project, const std::string& file,
+                                       const std::string& basePath) {
+      return load ? (project.*load)(file, basePath) : (project.*loadAlone)(file);
+    };
+    results.readerResultCounts = true;
+    results.refusalClearsState = family.clearsState;
+    results.setResultsState = [state](CGlobalSettings& settings, int stage) {
+      settings.*state = stage;
+    };
+    results.defaultVariable = family.defaultVariable;
+    results.fileMember = family.fileMember;
+    rows.push_back(std::move(results));
+
+    ActivationRow history;
+    history.kind = family.kind;
+    history.stages = {3};
+    history.dialogs = ActivationDialogs::ProbeOnly;
+    const auto open = family.open;
+    history.reader = [open](CProject& project, const std::string& file, const std::string&) {
+      return (project.*open)(file);
+    };
+    history.readerResultCounts = true;
+    history.refusalFails = true;
+    history.stateTiming = ResultsStateTiming::BeforeReader;
+    history.setResultsState = [state](CGlobalSettings& settings, int) { settings.*state = 3; };
+    history.defaultVariable = family.defaultVariable;
+    rows.push_back(std::move(history));
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -241,6 +305,7 @@ std::vector<ActivationRow> DefaultActivationRows() {
   };
   rows.push_back(std::move(bankHistory));
   AddThreeDRows(rows);
+  AddQualityRows(rows);
   return rows;
 }
 
@@ -282,6 +347,7 @@ int CDataActivation::ActivateDataSet(const int& kind, const std::string& file, c
       return 0;
   } else if (row) {
     result = RunResultsSteps(*row, file, stage);
+    if (result == kAnsweredWithoutClosing) return 1;
     if (result < 0) return 0;
   }
   RunClosingSteps();
@@ -311,8 +377,8 @@ bool CDataActivation::PassesMeshCheck(const ActivationRow& row, const std::strin
   return false;
 }
 
-// 1 or 0 as ActivateDataSet returns it with the closing steps to follow; -1 for a return without
-// them.
+// 1 or 0 as ActivateDataSet returns it with the closing steps to follow; -1 for a return of 0
+// without them, kAnsweredWithoutClosing for a return of 1 without them.
 int CDataActivation::RunResultsSteps(const ActivationRow& row, const std::string& file, int stage) {
   CGlobalSettings& settings = *m_context.settings;
   CCaseData* caseData = m_context.dataStore->GetCaseData(0);
@@ -331,12 +397,21 @@ int CDataActivation::RunResultsSteps(const ActivationRow& row, const std::string
 
   const bool before = row.stateTiming == ResultsStateTiming::BeforeReader;
   const int flowState = settings.flowResultStage, sedimentState = settings.sedimentResultStage;
+  const int qualityStates[] = {settings.wqResultStage, settings.chemResultStage,
+                               settings.cohesiveResultStage};
   if (before && row.setResultsState) row.setResultsState(settings, stage);
   const int read = row.reader ? row.reader(*project, file, settings.projectBasePath) : 1;
   if (row.readerResultCounts && read == 0) {
+    if (row.refusalClearsState && row.setResultsState) {
+      row.setResultsState(settings, 0);
+      return kAnsweredWithoutClosing;
+    }
     if (!row.refusalFails) return 1;
     settings.flowResultStage = flowState;
     settings.sedimentResultStage = sedimentState;
+    settings.wqResultStage = qualityStates[0];
+    settings.chemResultStage = qualityStates[1];
+    settings.cohesiveResultStage = qualityStates[2];
     return 0;
   }
   settings.dataKind = row.kind;

@@ -56,6 +56,9 @@ struct ActivationRow {
   // A history whose opener refused it: the results state goes back to what it was and the
   // activation answers 0, so that no player opens over it.
   bool refusalFails = false;
+  // A results file whose reader refused it quietly: the results state becomes 0 and the
+  // activation answers 1 at once, the case pane as it was.
+  bool refusalClearsState = false;
 
   bool Matches(int k, int stage) const;
 };
@@ -69,6 +72,8 @@ std::string MeshCheckMessage(int kind);
 class CDataActivation {
  public:
   static constexpr const char* kFileErrorCaption = "QOVA_GUI-File Error";
+  // What the results steps give for a return of 1 without the closing steps.
+  static constexpr int kAnsweredWithoutClosing = -2;
 
   // The mesh kind builds the planes and reloads the boundary data; 3D results over unsaved mesh
   // edits ask to save them.

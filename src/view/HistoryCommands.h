@@ -66,12 +66,13 @@ class CHistoryCommands {
   void ShowHistoryPlayer(int historyType, int frameCount);
   // The same with the current project's frame count of the type.
   void ShowPlayerFor(int historyType);
+  // Asks for a text file ("Export as Text File") and runs the export under the wait cursor.
+  void ExportAsText(int (CProject::*exporter)(const std::string&));
 
  private:
   CProject* CurrentProject() const;
   std::string CaseHistoryPath(const char* extension) const;
   int FrameCount(int historyType) const;
-  void ExportAsText(int (CProject::*exporter)(const std::string&));
 
   CViewContext& m_context;
   CViewState& m_state;

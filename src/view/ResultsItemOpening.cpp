@@ -127,6 +127,8 @@ bool CResultsItemOpening::OpenHistory(int itemType) {
   if (choice == CaseChoice::StayInCase) return true;
 
   const auto activate = [&] {
+    const int qualityStage = m_settings.wqResultStage;
+    const int chemicalStage = m_settings.chemResultStage;
     switch (itemType) {
       case TreeItemSedimentHistory:
         m_settings.sedimentResultStage = 3;
@@ -143,8 +145,12 @@ bool CResultsItemOpening::OpenHistory(int itemType) {
       default:
         break;
     }
-    // A history its opener refused opens no player.
-    return m_target.ActivateResults(item->kind, path, item->stage) != 0;
+    // A history its opener refused opens no player; a water-quality or chemical one leaves its
+    // results state as it was, so that a save does not take a history as shown.
+    if (m_target.ActivateResults(item->kind, path, item->stage) != 0) return true;
+    m_settings.wqResultStage = qualityStage;
+    m_settings.chemResultStage = chemicalStage;
+    return false;
   };
   const auto pointDataAndImage = [&] {
     m_actions.ReloadPointData();

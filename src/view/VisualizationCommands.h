@@ -31,12 +31,12 @@ class CVisualizationCommands {
 
   // The current case's files: project base path, "_", case name, "/", project name.
   std::string CaseFileBase() const;
+  // Every label of the current plot layer's contour-label list goes.
+  void RemoveContourLabels();
 
  private:
   bool Model3D() const;
   void UpdateStage(CCmdUI& ui, bool check) const;
-  // Every label of the current plot layer's contour-label list goes.
-  void RemoveContourLabels();
   void ShowTimeInXYPlot();
 
   CViewContext& m_context;

@@ -493,6 +493,73 @@ bool CFuzzCase::RunSedimentHistoryFile(std::string_view history) {
   return true;
 }
 
+bool CFuzzCase::RunWaterQualityResultsFile(std::string_view results) {
+  if (LoadCaseMesh() != 1) return false;
+  const std::string path = CaseFile(".wq_mdw");
+  WriteBytes(path, results);
+  if (m_project.LoadWaterQualityResults(path, ProjectBase()) != 1) return false;
+  m_project.SaveWaterQualityResults(path);
+  return true;
+}
+
+bool CFuzzCase::RunChemicalResultsFile(std::string_view results) {
+  if (LoadCaseMesh() != 1) return false;
+  m_settings.chemBedLayerCount = 2;
+  const std::string path = CaseFile(".ch_mdw");
+  WriteBytes(path, results);
+  if (m_project.LoadChemicalResults(path, ProjectBase()) != 1) return false;
+  m_project.SaveChemicalResults(path);
+  return true;
+}
+
+bool CFuzzCase::RunCohesiveResultsFiles(std::optional<std::string_view> results,
+                                        std::optional<std::string_view> ids) {
+  if (LoadCaseMesh() != 1) return false;
+  m_settings.cohesiveBedLayerCount = 1;
+  const std::string path = CaseFile(".cs_mdw");
+  WriteBytes(path, results.value_or(std::string_view()));
+  if (ids) WriteBytes(CaseFile(".id_bed"), *ids);
+  if (m_project.LoadCohesiveResults(path) != 1) return false;
+  m_project.SaveCohesiveResults(path);
+  return true;
+}
+
+bool CFuzzCase::RunWaterQualityHistoryFile(std::string_view history) {
+  if (LoadCaseMesh() != 1) return false;
+  m_settings.wqConstituentCount = 2;
+  WriteBytes(CaseFile(".his"), GoodFlowHistory(m_mesh, 8));
+  const std::string path = CaseFile(".wq_his1");
+  WriteBytes(path, history);
+  if (m_project.OpenWaterQualityHistory(path) != 1) return false;
+  PlayHistory(m_project, HistoryKind::WaterQuality, &CProject::ReadWaterQualityHistoryFrame,
+              CaseFile("_frame.txt"));
+  m_project.ExportWaterQualityHistoryAsText(CaseFile("_wq_his.txt"));
+  return true;
+}
+
+bool CFuzzCase::RunChemicalHistoryFile(std::string_view history) {
+  if (LoadCaseMesh() != 1) return false;
+  m_settings.chemBedLayerCount = 2;
+  const std::string path = CaseFile(".ch_his");
+  WriteBytes(path, history);
+  if (m_project.OpenChemicalHistory(path) != 1) return false;
+  PlayHistory(m_project, HistoryKind::Chemical, &CProject::ReadChemicalHistoryFrame,
+              CaseFile("_frame.ch_mdw"));
+  m_project.ExportChemicalHistoryAsText(CaseFile("_ch_his.txt"));
+  return true;
+}
+
+bool CFuzzCase::RunCohesiveHistoryFile(std::string_view history) {
+  if (LoadCaseMesh() != 1) return false;
+  m_settings.cohesiveBedLayerCount = 1;
+  const std::string path = CaseFile(".cs_his");
+  WriteBytes(path, history);
+  if (m_project.OpenCohesiveHistory(path) != 1) return false;
+  PlayHistory(m_project, HistoryKind::Cohesive, &CProject::ReadCohesiveHistoryFrame,
+              CaseFile("_frame.txt"));
+  return true;
+}
+
 std::vector<std::string> CFuzzCase::ParameterExtensions(ParameterFamily family) {
   std::vector<std::string> extensions;
   for (const ParameterFile& file : kParameterFiles)

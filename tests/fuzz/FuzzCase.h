@@ -173,6 +173,20 @@ class CFuzzCase {
   // --- pictures: the bytes as a bitmap in the case folder, converted into a TIFF beside it.
   // Whether the TIFF was written.
   bool RunBmpToTiff(std::string_view bitmap);
+  // --- water-quality, chemical (two bed layers) and cohesive (one bed layer, its ids file
+  // beside it when given) results over the case mesh; when they loaded, saved. Whether they
+  // loaded.
+  bool RunWaterQualityResultsFile(std::string_view results);
+  bool RunChemicalResultsFile(std::string_view results);
+  bool RunCohesiveResultsFiles(std::optional<std::string_view> results,
+                               std::optional<std::string_view> ids);
+  // --- their histories: the water-quality history (two constituents, a good flow history of
+  // eight frames beside it), the chemical (two bed layers) and the cohesive (one bed layer)
+  // over the case mesh, opened, played as the other histories are and exported as text where
+  // they can be. Whether it opened.
+  bool RunWaterQualityHistoryFile(std::string_view history);
+  bool RunChemicalHistoryFile(std::string_view history);
+  bool RunCohesiveHistoryFile(std::string_view history);
 
   // --- parameter files: one file of a family read into a fresh parameter set of the case,
   // then written; the result of the write.

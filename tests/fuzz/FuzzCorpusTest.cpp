@@ -108,6 +108,32 @@ const std::map<std::string, Accepts>& Families() {
        }},
       {"bmp_to_tiff",
        [](CFuzzCase& river, const std::string& bytes) { return river.RunBmpToTiff(bytes); }},
+      {"water_quality_results",
+       [](CFuzzCase& river, const std::string& bytes) {
+         return river.RunWaterQualityResultsFile(bytes) && river.Platform().Messages().empty();
+       }},
+      {"chemical_results",
+       [](CFuzzCase& river, const std::string& bytes) {
+         return river.RunChemicalResultsFile(bytes) && river.Platform().Messages().empty();
+       }},
+      {"cohesive_results",
+       [](CFuzzCase& river, const std::string& bytes) {
+         const auto files = SplitFuzzInput(Data(bytes), bytes.size(), 2);
+         return river.RunCohesiveResultsFiles(files[0], files[1]) &&
+                river.Platform().Messages().empty();
+       }},
+      {"water_quality_history",
+       [](CFuzzCase& river, const std::string& bytes) {
+         return river.RunWaterQualityHistoryFile(bytes) && river.Platform().Messages().empty();
+       }},
+      {"chemical_history",
+       [](CFuzzCase& river, const std::string& bytes) {
+         return river.RunChemicalHistoryFile(bytes) && river.Platform().Messages().empty();
+       }},
+      {"cohesive_history",
+       [](CFuzzCase& river, const std::string& bytes) {
+         return river.RunCohesiveHistoryFile(bytes) && river.Platform().Messages().empty();
+       }},
       {"flow_parameters", Parameters(ParameterFamily::Flow)},
       {"sediment_parameters", Parameters(ParameterFamily::Sediment)},
       {"wind_3d_parameters", Parameters(ParameterFamily::WindAndThreeD)},

@@ -443,3 +443,76 @@ TEST_F(CaseSave, NoFreeCaseNumberIsReportedAndNothingWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// Water-quality and chemical results shown on the 4 x 3 mesh, as their activations leave them.
+class QualityCaseSave : public CaseSave {
+ protected:
+  void ShowQualityResults() {
+    std::string quality = "1800\n", chemical = "1800\t2\n";
+    for (int n = 0; n < kNI * kNJ; ++n) {
+      quality += std::to_string(n) + " 2 3 4 5 6 7 8\n";
+      chemical += std::to_string(n) + "\n1 2 3 4\n1\n5 6 7 8 9\n";
+    }
+    settings.chemBedLayerCount = 1;
+    ASSERT_EQ(activation.ActivateDataSet(4, folder.Write("river_Case-1/river.wq_mdw", quality), 1),
+              1);
+    ASSERT_EQ(activation.ActivateDataSet(5, folder.Write("river_Case-1/river.ch_mdw", chemical), 1),
+              1);
+  }
+};
+
+TEST_F(QualityCaseSave, ANewCaseTakesTheWaterQualityAndChemicalResultsShown) {
+  ASSERT_NO_FATAL_FAILURE(ShowQualityResults());
+  Data()->PeekVariable("Ammonia Nitrogen (NH3)")->SetValue(7, 42.5);
+  Edit();
+  platform.QueueAnswer(MessageAnswer::Yes);
+
+  save.OnSaveChangesToANewRun();
+
+  ASSERT_EQ(platform.Messages().size(), 1u);
+  const std::string quality = CTempFolder::Read(folder.File("river_Case-2/river.wq_mdw"));
+  EXPECT_EQ(quality.substr(0, 6), "1800\r\n");
+  EXPECT_NE(quality.find("42.5\t2\t3\t"), std::string::npos);
+  EXPECT_EQ(CTempFolder::Read(folder.File("river_Case-2/river.ch_mdw")).substr(0, 8),
+            "1800\t2\r\n");
+  EXPECT_FALSE(fs::exists(folder.File("river_Case-2/river.cs_mdw"))) << "no cohesive results shown";
+  // The current case's own files stay as the solver wrote them.
+  EXPECT_EQ(CTempFolder::Read(CaseFile(".wq_mdw")).find("42.5"), std::string::npos);
+}
+
+TEST_F(QualityCaseSave, AQualityResultsFileThatCannotBeWrittenIsNamed) {
+  ASSERT_NO_FATAL_FAILURE(ShowQualityResults());
+  // Results said to be shown whose variables are gone cannot be written.
+  Data()->RemoveVariableByName("Dissolved Fraction (bed)");
+  settings.cohesiveResultStage = 1;
+  Edit();
+  platform.QueueAnswer(MessageAnswer::Yes);
+  platform.ExpectNotice();
+
+  save.OnSaveChangesToANewRun();
+
+  ASSERT_EQ(platform.Messages().size(), 2u);
+  const std::string stem = folder.File("river_Case-2") + "/river";
+  ExpectMessage(platform, 1,
+                "These files could not be written:\n" + stem + ".ch_mdw\n" + stem +
+                    ".cs_mdw\nThe changes are kept; save them again once the files can be "
+                    "written.",
+                kSaveError);
+  EXPECT_EQ(saveHost.undos, 0);
+}
+
+TEST_F(QualityCaseSave, AWaterQualityHistoryShownLeavesTheFlowResultsFileAlone) {
+  std::string path;
+  ASSERT_NO_FATAL_FAILURE(ShowFlowResults("_Run-1(0).flw", path));
+  const std::string before = CTempFolder::Read(path);
+  settings.wqResultStage = 3;
+  Data()->PeekVariable("Water Surface")->SetValue(0, 99.0);
+  Edit();
+  platform.QueueAnswer(MessageAnswer::Yes);
+  save.OnSaveChangesToCurrentRun();
+  EXPECT_EQ(CTempFolder::Read(path), before);
+}
+
+}  // namespace

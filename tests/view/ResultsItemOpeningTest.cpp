@@ -139,6 +139,28 @@ TEST_F(ResultsItemOpening, AHistoryItsOpenerRefusedOpensNoPlayer) {
   EXPECT_EQ(settings.sedimentResultStage, 4);
 }
 
+TEST_F(ResultsItemOpening, ARefusedWaterQualityOrChemicalHistoryLeavesItsResultsStateAsItWas) {
+  target.activationResult = 0;
+  settings.wqResultStage = 1;
+  settings.chemResultStage = 0;
+  ClickFile(1, "reach.wq_his1", TreeItemWaterQualityHistory);
+  EXPECT_TRUE(Open());
+  EXPECT_NE(target.calls.back().find("ActivateDataSet(4, "), std::string::npos)
+      << target.calls.back();
+  EXPECT_EQ(settings.wqResultStage, 1);
+  ClickFile(1, "reach.ch_his", TreeItemChemicalHistory);
+  EXPECT_TRUE(Open());
+  EXPECT_NE(target.calls.back().find("ActivateDataSet(5, "), std::string::npos)
+      << target.calls.back();
+  EXPECT_EQ(settings.chemResultStage, 0);
+  for (const std::string& call : target.calls) EXPECT_NE(call, "ShowHistoryPlayer()");
+
+  target.activationResult = 1;
+  EXPECT_TRUE(Open());
+  EXPECT_EQ(settings.chemResultStage, 3);
+  EXPECT_EQ(target.calls.back(), "ShowHistoryPlayer()");
+}
+
 TEST_F(ResultsItemOpening, AFlowHistoryWhoseFileIsNotUsableStopsAfterTheCheck) {
   target.flowResultsCheck = 0;
   ClickFile(1, "reach.his", TreeItemFlowHistory);

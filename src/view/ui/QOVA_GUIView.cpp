@@ -220,6 +220,10 @@ class CQOVA_GUIView::CTreeTarget : public CViewTreeActionTarget {
   void OnVisualizationSedimentIntermediateFile() override {
     m_view.m_visualization.OnVisualizationSedimentIntermediateFile();
   }
+  void OnWaterQualityIntermediateFile() override {
+    m_view.m_quality.OnWaterQualityIntermediateFile();
+  }
+  void OnChemicalIntermediateFile() override { m_view.m_quality.OnChemicalIntermediateFile(); }
   void ReloadBoundaryData(const std::string& nodeStringFile, int reload) override {
     m_view.ReloadBoundaryData(nodeStringFile, reload);
   }
@@ -344,6 +348,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_history(m_context, m_state, *m_historyWindow),
       m_pictures(m_context),
       m_frameExports(m_context, m_state, *m_historyWindow, m_history, m_pictures),
+      m_quality(m_context, m_state, *m_historyWindow, m_history, m_visualization),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
   // The main view, as the settings name it; kept as the widget it is.
@@ -388,6 +393,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_historyWindow->SetCommands(&m_history);
   m_pictures.Register(m_router);
   m_frameExports.Register(m_router);
+  m_quality.Register(m_router);
   m_parameterSheetWindow->SetAcceptedHandler([this] { m_run.RefreshWizard(); });
   // The arrow and Delete keys reach the view once it has been clicked.
   setFocusPolicy(Qt::StrongFocus);

@@ -39,6 +39,7 @@
 #include "view/ProjectFileReader.h"
 #include "view/ProjectFileWriter.h"
 #include "view/ProjectHost.h"
+#include "view/QualityResultsCommands.h"
 #include "view/RunCommands.h"
 #include "view/SandBagExchange.h"
 #include "view/ShapeCommands.h"
@@ -403,6 +404,7 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CHistoryCommands m_history;
   CPictureExport m_pictures;
   CFrameExportCommands m_frameExports;
+  CQualityResultsCommands m_quality;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
   IFrameBars* m_pMainFrame = nullptr;
 };

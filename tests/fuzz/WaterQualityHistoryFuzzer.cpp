@@ -1,0 +1,14 @@
+// libFuzzer target. The water-quality history (.wq_his1) of the case over its 5 x 4 mesh, two
+// constituents, with a good flow history beside it: opened, every frame read in each range mode,
+// one written, and the whole exported as text.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "FuzzCase.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  CFuzzCase river;
+  river.RunWaterQualityHistoryFile(FuzzBytes(data, size));
+  return 0;
+}
