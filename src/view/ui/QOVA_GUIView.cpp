@@ -178,13 +178,7 @@ class CQOVA_GUIView::CProjectWindow : public IProjectHost {
   void SetCursorPaneText(const std::string& text) override {
     if (m_view.m_pMainFrame) m_view.m_pMainFrame->SetCursorPaneText(QString::fromStdString(text));
   }
-  void ResetXYPlot() override {
-    CGraph2DZYX* graph = m_view.m_pMainFrame ? m_view.m_pMainFrame->XYPlotGraph() : nullptr;
-    if (!graph) return;
-    graph->ClearGraph();
-    graph->InvokeMethod49();
-    graph->InvokeMethod41("Base", 0);
-  }
+  void ResetXYPlot() override { m_view.m_sections.ResetXYPlot(); }
   void EmptyTrees() override {
     for (ITreeControl* tree : {m_view.m_pFileViewTree, m_view.m_pVariableViewTree})
       if (tree) tree->DeleteAllItems();
@@ -286,6 +280,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_mouse(m_context, m_state, m_state, m_toolTable, m_zoom, *m_mouseWindow),
       m_planeLayers(m_context, m_state),
       m_planeCommands(m_context, m_state, m_planeLayers),
+      m_sections(m_context, m_state),
       m_boundaryReload(m_context, m_state),
       m_variableDisplay(m_context, m_state, m_planeCommands, *m_variableDisplayWindow),
       m_shortcuts(m_context, m_state, m_variableDisplay),
@@ -328,6 +323,8 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_caseLoading.Register(m_router);
   m_router.Register(kFileSaveProjectFile, [this] { OnFileSaveProjectFile(); });
   m_planeCommands.Register(m_router);
+  m_sections.Register(m_router);
+  m_variableDisplay.SetCrossSections(&m_sections);
   m_variableDisplay.Register(m_router);
   m_router.Register(
       kViewModelView, [this] { OnViewModelView(); },
@@ -382,6 +379,9 @@ CQOVA_GUIView::~CQOVA_GUIView() {
 void CQOVA_GUIView::SetMainFrame(IFrameBars* frame) {
   m_pMainFrame = frame;
   m_planeCommands.SetBar(frame ? frame->PlotControlBar() : nullptr);
+  m_sections.SetBar(frame ? frame->CrossSectionBar() : nullptr);
+  CGraph2DZYX* graph = frame ? frame->XYPlotGraph() : nullptr;
+  m_sections.SetGraph(graph ? &graph->Model() : nullptr);
 }
 
 void CQOVA_GUIView::SetTreeClickHandler(std::function<void()> handler) {

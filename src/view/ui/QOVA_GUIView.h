@@ -17,6 +17,7 @@
 #include "view/CaseMenuCommands.h"
 #include "view/CaseSave.h"
 #include "view/CommandRouter.h"
+#include "view/CrossSectionCommands.h"
 #include "view/DataActivation.h"
 #include "view/DispatchTable.h"
 #include "view/DisplayToggles.h"
@@ -197,8 +198,12 @@ class CQOVA_GUIView : public QOpenGLWidget,
   // Display toggles: the Add Text dialog tells the view after each change to the newest label.
   void OnTextLabelChanged();
   void OnViewZoomToFullSize();
-  // IDisplayTogglesHost: the cross-section plot is not built yet: nothing to draw again.
-  void OnChangeSectionNumber() override {}
+  // IDisplayTogglesHost: the x axis switched between node numbers and distances.
+  void OnChangeSectionNumber() override { m_sections.OnDistanceAxisSwitched(); }
+  // The cross-section bar and the XY Plot panel's plots.
+  CCrossSectionCommands& CrossSections() { return m_sections; }
+  void ResetXYPlotDataTypes() { m_sections.ResetXYPlotDataTypes(); }
+  void ResetXYPlotAfterRun() { m_sections.ResetXYPlotAfterRun(); }
 
   // A client point (device pixels from the top-left corner) to world coordinates, and a world
   // point to the window as OpenGL gives it (y from the bottom), through the last projection.
@@ -332,6 +337,7 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CMouseDispatch m_mouse;
   CPlaneLayers m_planeLayers;
   CPlaneCommands m_planeCommands;
+  CCrossSectionCommands m_sections;
   CBoundaryReload m_boundaryReload;
   CVariableDisplay m_variableDisplay;
   CViewShortcuts m_shortcuts;
