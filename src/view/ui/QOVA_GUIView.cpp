@@ -35,6 +35,7 @@
 #include "view/ViewFrame.h"
 #include "view/WindowProjection.h"
 #include "view/tools/OverlayShapes.h"
+#include "view/ui/AnalysisWindow.h"
 #include "view/ui/BoundaryDialogsWindow.h"
 #include "view/ui/CursorPictures.h"
 #include "view/ui/FrameBars.h"
@@ -311,6 +312,9 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
                       if (m_pMainFrame) m_pMainFrame->FillPlaybackBar(bar);
                     }})),
       m_history(m_context, m_state, *m_historyWindow),
+      m_analysisWindow(
+          std::make_unique<CAnalysisWindow>(this, [this] { return OnTableRowSelected(); })),
+      m_tables(m_context, m_state, m_variableDisplay, *m_analysisWindow),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
   // The main view, as the settings name it; kept as the widget it is.
@@ -342,6 +346,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_probeWindow->SetCommands(&m_probe);
   m_shapes.Register(m_router);
   m_history.Register(m_router);
+  m_tables.Register(m_router);
   m_historyWindow->SetCommands(&m_history);
   m_parameterSheetWindow->SetAcceptedHandler([this] { m_run.RefreshWizard(); });
   // The arrow and Delete keys reach the view once it has been clicked.

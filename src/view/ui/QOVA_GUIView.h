@@ -35,6 +35,7 @@
 #include "view/ProjectHost.h"
 #include "view/RunCommands.h"
 #include "view/ShapeCommands.h"
+#include "view/TableCommands.h"
 #include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
 #include "view/ViewData.h"
@@ -45,6 +46,7 @@
 #include "view/ZoomCommands.h"
 #include "view/tools/ToolTable.h"
 
+class CAnalysisWindow;
 class CBoundaryDialogsWindow;
 class QPainter;
 class CHistoryWindow;
@@ -204,6 +206,9 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CCrossSectionCommands& CrossSections() { return m_sections; }
   void ResetXYPlotDataTypes() { m_sections.ResetXYPlotDataTypes(); }
   void ResetXYPlotAfterRun() { m_sections.ResetXYPlotAfterRun(); }
+  // Data > Table... and the node of the row clicked in its dialog.
+  void OnDataTable() { m_tables.OnDataTable(); }
+  int OnTableRowSelected() { return m_tables.OnTableRowSelected(); }
 
   // A client point (device pixels from the top-left corner) to world coordinates, and a world
   // point to the window as OpenGL gives it (y from the bottom), through the last projection.
@@ -358,6 +363,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CShapeCommands m_shapes;
   std::unique_ptr<CHistoryWindow> m_historyWindow;
   CHistoryCommands m_history;
+  std::unique_ptr<CAnalysisWindow> m_analysisWindow;
+  CTableCommands m_tables;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
   IFrameBars* m_pMainFrame = nullptr;
 };
