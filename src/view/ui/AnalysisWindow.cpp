@@ -1,5 +1,6 @@
 #include "view/ui/AnalysisWindow.h"
 
+#include "dialogs/ui/DLGAddText.h"
 #include "dialogs/ui/DLGTabularData.h"
 
 void CAnalysisWindow::RunTabularDataDialog(CCaseData* caseData) {
@@ -8,3 +9,7 @@ void CAnalysisWindow::RunTabularDataDialog(CCaseData* caseData) {
   dialog.exec();
 }
 
+bool CAnalysisWindow::RunAddTextDialog(CTextLabel* label) {
+  CDLGAddText dialog(label, m_labelChanged, m_view);
+  return dialog.exec() == QDialog::Accepted;
+}

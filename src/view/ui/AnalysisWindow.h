@@ -1,22 +1,30 @@
 #pragma once
-// The analysis commands' way to the window: the modal dialogs of the analysis tools, made over
-// the view.
+// The analysis commands' way to the window: the modal dialogs of the table and the text labels,
+// made over the view.
 
 #include <functional>
 
 #include "view/TableCommands.h"
 
+class CTextLabel;
 class QWidget;
 
 class CAnalysisWindow : public ITableDialogHost {
  public:
-  // `rowSelected` is the table commands' handler of a clicked row.
-  CAnalysisWindow(QWidget* view, std::function<int()> rowSelected)
-      : m_view(view), m_rowSelected(std::move(rowSelected)) {}
+  // `rowSelected` is the table commands' handler of a clicked row, `labelChanged` the view's
+  // handler of a label the Add Text dialog changed.
+  CAnalysisWindow(QWidget* view, std::function<int()> rowSelected,
+                  std::function<void(CTextLabel*)> labelChanged)
+      : m_view(view),
+        m_rowSelected(std::move(rowSelected)),
+        m_labelChanged(std::move(labelChanged)) {}
 
   void RunTabularDataDialog(CCaseData* caseData) override;
+  // True after OK.
+  bool RunAddTextDialog(CTextLabel* label);
 
  private:
   QWidget* m_view;
   std::function<int()> m_rowSelected;
+  std::function<void(CTextLabel*)> m_labelChanged;
 };

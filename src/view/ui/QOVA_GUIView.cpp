@@ -312,8 +312,9 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
                       if (m_pMainFrame) m_pMainFrame->FillPlaybackBar(bar);
                     }})),
       m_history(m_context, m_state, *m_historyWindow),
-      m_analysisWindow(
-          std::make_unique<CAnalysisWindow>(this, [this] { return OnTableRowSelected(); })),
+      m_analysisWindow(std::make_unique<CAnalysisWindow>(
+          this, [this] { return OnTableRowSelected(); },
+          [this](CTextLabel* label) { OnTextLabelChanged(label); })),
       m_tables(m_context, m_state, m_variableDisplay, *m_analysisWindow),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
@@ -512,7 +513,11 @@ int CQOVA_GUIView::OnRedrawRequest(int, int) {
   OnDraw();
   return 0;
 }
-void CQOVA_GUIView::OnTextLabelChanged() { m_toggles.OnTextLabelChanged(); }
+void CQOVA_GUIView::OnTextLabelChanged(CTextLabel* edited) { m_toggles.OnTextLabelChanged(edited); }
+
+bool CQOVA_GUIView::RunAddTextDialog(CTextLabel* label) {
+  return m_analysisWindow->RunAddTextDialog(label);
+}
 
 void CQOVA_GUIView::OnViewZoomToFullSize() { m_zoom.OnViewZoomToFullSize(); }
 

@@ -55,6 +55,7 @@ class CProbeWindow;
 class CRunWindow;
 class CScene;
 class CShapeWindow;
+class CTextLabel;
 class CVisualizationWindow;
 class IFrameBars;
 
@@ -197,8 +198,11 @@ class CQOVA_GUIView : public QOpenGLWidget,
   // IDisplayOptionsOwner: the sheet's Apply and the 3D page's sliders.
   int OnDisplayOptionsApplied(int id, int unused) override;
   int OnRedrawRequest(int id, int unused) override;
-  // Display toggles: the Add Text dialog tells the view after each change to the newest label.
-  void OnTextLabelChanged();
+  // Display toggles: the Add Text dialog tells the view after each change to its label (the
+  // newest label when it names none).
+  void OnTextLabelChanged(CTextLabel* edited = nullptr);
+  // The Add Text dialog the mouse tools open on a label; true after OK.
+  bool RunAddTextDialog(CTextLabel* label);
   void OnViewZoomToFullSize();
   // IDisplayTogglesHost: the x axis switched between node numbers and distances.
   void OnChangeSectionNumber() override { m_sections.OnDistanceAxisSwitched(); }
