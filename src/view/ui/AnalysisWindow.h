@@ -1,6 +1,6 @@
 #pragma once
-// The analysis commands' way to the window: the modal dialogs of the table and the text labels,
-// made over the view.
+// The analysis commands' way to the window: the modal dialogs of the table, the text labels and
+// the bed-change budget, made over the view.
 
 #include <functional>
 
@@ -22,6 +22,7 @@ class CAnalysisWindow : public ITableDialogHost {
   void RunTabularDataDialog(CCaseData* caseData) override;
   // True after OK.
   bool RunAddTextDialog(CTextLabel* label);
+  void RunBedChangeVolumeDialog(double deposition, double erosion, double area);
 
  private:
   QWidget* m_view;

@@ -519,6 +519,10 @@ bool CQOVA_GUIView::RunAddTextDialog(CTextLabel* label) {
   return m_analysisWindow->RunAddTextDialog(label);
 }
 
+void CQOVA_GUIView::RunBedChangeVolumeDialog(double deposition, double erosion, double area) {
+  m_analysisWindow->RunBedChangeVolumeDialog(deposition, erosion, area);
+}
+
 void CQOVA_GUIView::OnViewZoomToFullSize() { m_zoom.OnViewZoomToFullSize(); }
 
 void CQOVA_GUIView::ScreenToWorld(const double& x, const double& y, double* worldX, double* worldY,

@@ -201,8 +201,10 @@ class CQOVA_GUIView : public QOpenGLWidget,
   // Display toggles: the Add Text dialog tells the view after each change to its label (the
   // newest label when it names none).
   void OnTextLabelChanged(CTextLabel* edited = nullptr);
-  // The Add Text dialog the mouse tools open on a label; true after OK.
+  // The analysis dialogs the mouse tools open: the Add Text dialog on a label (true after OK)
+  // and the bed-change budget of a polygon.
   bool RunAddTextDialog(CTextLabel* label);
+  void RunBedChangeVolumeDialog(double deposition, double erosion, double area);
   void OnViewZoomToFullSize();
   // IDisplayTogglesHost: the x axis switched between node numbers and distances.
   void OnChangeSectionNumber() override { m_sections.OnDistanceAxisSwitched(); }
