@@ -20,33 +20,11 @@ bool MeshSectionPoints(const CMeshBlock& mesh, const double* values, std::size_t
                        int direction, int line, bool distance, SectionPoints& points) {
   points.x.clear();
   points.y.clear();
-  const int ni = mesh.ni, nj = mesh.nj;
-  const std::size_t nodeCount =
-      static_cast<std::size_t>(std::max(ni, 0)) * static_cast<std::size_t>(std::max(nj, 0));
-  if ((direction != 0 && direction != 1) || !values || valueCount != nodeCount ||
-      mesh.Nodes().size() < nodeCount || line < 1 || line > SectionLineCount(mesh, direction))
-    return false;
-
-  const int count = SectionPointCount(mesh, direction);
-  // I lines step a whole row per node, J lines one node.
-  const std::size_t first =
-      direction == 0 ? static_cast<std::size_t>(line - 1) : static_cast<std::size_t>(line - 1) * ni;
-  const std::size_t step = direction == 0 ? static_cast<std::size_t>(ni) : 1;
-  points.x.resize(static_cast<std::size_t>(count));
-  points.y.resize(static_cast<std::size_t>(count));
-  const auto& nodes = mesh.Nodes();
-  double run = 0.0;
-  for (int p = 0; p < count; ++p) {
-    const std::size_t n = first + step * static_cast<std::size_t>(p);
-    if (distance && p > 0) {
-      const CMeshNode& a = nodes[n - step];
-      const CMeshNode& b = nodes[n];
-      run += std::hypot(b.x - a.x, b.y - a.y);
-    }
-    points.x[static_cast<std::size_t>(p)] = distance ? run : static_cast<double>(p);
-    points.y[static_cast<std::size_t>(p)] = values[n];
-  }
-  return true;
+  return ForEachMeshSectionPoint(mesh, values, valueCount, direction, line, distance,
+                                 [&](int, double x, double y) {
+                                   points.x.push_back(x);
+                                   points.y.push_back(y);
+                                 });
 }
 
 SectionPoints MeasuredSectionPoints(const CCrossSectionLine& section, bool distance) {

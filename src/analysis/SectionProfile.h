@@ -4,11 +4,14 @@
 // from its first node, and the bed of a measured section against the distance from its first
 // survey point.
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
+#include "model/MeshBlock.h"
+
 class CCrossSectionLine;
-class CMeshBlock;
 
 struct SectionPoints {
   std::vector<double> x, y;
@@ -22,6 +25,12 @@ struct SectionPoints {
 // past the arrays.
 bool MeshSectionPoints(const CMeshBlock& mesh, const double* values, std::size_t valueCount,
                        int direction, int line, bool distance, SectionPoints& points);
+
+// The same points handed one by one, in order, to point(p, x, y), for a caller that puts them
+// straight where they go; false, with no call, where MeshSectionPoints is false.
+template <class PointFn>
+bool ForEachMeshSectionPoint(const CMeshBlock& mesh, const double* values, std::size_t valueCount,
+                             int direction, int line, bool distance, PointFn&& point);
 
 // The number of lines of a direction (NI for I lines, NJ for J lines) and the number of nodes
 // along each.
@@ -42,3 +51,34 @@ SectionPoints DistancesFromFirstPoint(const CCrossSectionLine& from,
 // The y range of a comparison plot: 5 % of the span added on either side, then rounded outward
 // to whole numbers (down for the minimum, up for the maximum) so that no point falls off it.
 void OutwardWholeRange(double minimum, double maximum, double& low, double& high);
+
+template <class PointFn>
+bool ForEachMeshSectionPoint(const CMeshBlock& mesh, const double* values, std::size_t valueCount,
+                             int direction, int line, bool distance, PointFn&& point) {
+  const int ni = mesh.ni, nj = mesh.nj;
+  const std::size_t nodeCount =
+      static_cast<std::size_t>(std::max(ni, 0)) * static_cast<std::size_t>(std::max(nj, 0));
+  if ((direction != 0 && direction != 1) || !values || valueCount != nodeCount ||
+      mesh.Nodes().size() < nodeCount || line < 1 || line > SectionLineCount(mesh, direction))
+    return false;
+  const int count = SectionPointCount(mesh, direction);
+  // I lines step a whole row per node, J lines one node.
+  const std::size_t first =
+      direction == 0 ? static_cast<std::size_t>(line - 1) : static_cast<std::size_t>(line - 1) * ni;
+  const std::size_t step = direction == 0 ? static_cast<std::size_t>(ni) : 1;
+  const double* y = values + first;
+  if (!distance) {
+    for (int p = 0; p < count; ++p)
+      point(p, static_cast<double>(p), y[step * static_cast<std::size_t>(p)]);
+    return true;
+  }
+  const CMeshNode* nodes = mesh.Nodes().data() + first;
+  double run = 0.0;
+  for (int p = 0; p < count; ++p) {
+    const std::size_t at = step * static_cast<std::size_t>(p);
+    if (p > 0)
+      run += std::hypot(nodes[at].x - nodes[at - step].x, nodes[at].y - nodes[at - step].y);
+    point(p, run, y[at]);
+  }
+  return true;
+}

@@ -163,14 +163,12 @@ void CCrossSectionCommands::RebuildKeptSections(const CMeshBlock& mesh, int dire
 void CCrossSectionCommands::FillSeries(const CMeshBlock& mesh, int series, int direction,
                                        int line) {
   const CVariable* variable = m_state.m_pVariable;
-  SectionPoints points;
-  if (!m_graph || !variable ||
-      !MeshSectionPoints(mesh, variable->GetValues().data(), variable->GetValues().size(),
-                         direction, line, m_state.m_bXAxisDistance != 0, points))
-    return;
-  for (int p = 0; p < points.Count(); ++p)
-    m_graph->InvokeMethod38(series, p, points.x[static_cast<std::size_t>(p)],
-                            points.y[static_cast<std::size_t>(p)]);
+  if (!m_graph || !variable) return;
+  CGraphModel& graph = *m_graph;
+  ForEachMeshSectionPoint(
+      mesh, variable->GetValues().data(), variable->GetValues().size(), direction, line,
+      m_state.m_bXAxisDistance != 0,
+      [&](int p, double x, double y) { graph.InvokeMethod38(series, p, x, y); });
 }
 
 void CCrossSectionCommands::OnSelectKCrossSection() {
@@ -271,14 +269,12 @@ int CCrossSectionCommands::SetLiveSectionPoints() {
   const int line = HoldToLines(m_state.m_nSection + 1, SectionLineCount(*mesh, direction));
   m_graph->InvokeMethod43(0, KeptSectionName(direction, line));
   const CVariable* variable = m_state.m_pVariable;
-  SectionPoints& points = m_livePoints;
-  if (!variable ||
-      !MeshSectionPoints(*mesh, variable->GetValues().data(), variable->GetValues().size(),
-                         direction, line, m_state.m_bXAxisDistance != 0, points))
+  CGraphModel& graph = *m_graph;
+  if (!variable || !ForEachMeshSectionPoint(
+                       *mesh, variable->GetValues().data(), variable->GetValues().size(), direction,
+                       line, m_state.m_bXAxisDistance != 0,
+                       [&](int p, double x, double y) { graph.InvokeMethod38(0, p, x, y); }))
     return 0;
-  for (int p = 0; p < points.Count(); ++p)
-    m_graph->InvokeMethod38(0, p, points.x[static_cast<std::size_t>(p)],
-                            points.y[static_cast<std::size_t>(p)]);
   return line;
 }
 
@@ -510,7 +506,8 @@ void CCrossSectionCommands::ResetXYPlotAfterRun() {
 void CCrossSectionCommands::RedrawLiveSection() {
   const CMeshBlock* mesh = Mesh();
   const int direction = m_state.m_nSectionDirection;
-  if (!DataLoaded() || !mesh || !m_graph || m_state.m_nXYDataType != kCrossSection ||
+  // The 3D planes' sections are the variable display's own.
+  if (!DataLoaded() || Is3DModel() || !mesh || !m_graph || m_state.m_nXYDataType != kCrossSection ||
       (direction != kISections && direction != kJSections))
     return;
   WriteMeshSectionAxis(*mesh, direction);

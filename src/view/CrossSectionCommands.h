@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <string>
 
-#include "analysis/SectionProfile.h"
-
 class CCmdUI;
 class CCommandRouter;
 class CGraphModel;
@@ -99,6 +97,4 @@ class CCrossSectionCommands {
   CViewState& m_state;
   ICrossSectionBarHost* m_bar = nullptr;
   CGraphModel* m_graph = nullptr;
-  // Kept between steps so that sliding through the sections allocates nothing.
-  SectionPoints m_livePoints;
 };

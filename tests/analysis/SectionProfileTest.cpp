@@ -55,6 +55,24 @@ TEST_F(SectionProfileTest, LinesOutsideTheMeshOrValuesOfAnotherSizeGiveNothing) 
   EXPECT_EQ(HoldToLines(2, 0), 1);
 }
 
+TEST_F(SectionProfileTest, PointsHandedOneByOneComeInOrderAndNotAtAllOffTheMesh) {
+  std::vector<int> numbers;
+  std::vector<double> xs, ys;
+  const auto keep = [&](int p, double x, double y) {
+    numbers.push_back(p);
+    xs.push_back(x);
+    ys.push_back(y);
+  };
+  ASSERT_TRUE(ForEachMeshSectionPoint(mesh, values.data(), values.size(), 0, 2, true, keep));
+  EXPECT_EQ(numbers, (std::vector<int>{0, 1}));
+  EXPECT_EQ(xs, (std::vector<double>{0, 5}));
+  EXPECT_EQ(ys, (std::vector<double>{1, 11}));
+  numbers.clear();
+  EXPECT_FALSE(ForEachMeshSectionPoint(mesh, values.data(), values.size(), 1, 3, false, keep));
+  EXPECT_FALSE(ForEachMeshSectionPoint(mesh, values.data(), 7, 0, 1, false, keep));
+  EXPECT_TRUE(numbers.empty());
+}
+
 TEST(SectionRange, TheComparisonRangeIsRoundedOutwardToWholeNumbers) {
   struct Case {
     double min, max, low, high;

@@ -371,6 +371,16 @@ TEST_F(CrossSectionCommandsTest,
   EXPECT_EQ(surface.redraws, redraws);
 }
 
+TEST_F(CrossSectionCommandsTest, TheThreeDModelLeavesTheLiveSectionToItsPlanes) {
+  commands.ResetXYPlot();
+  Slide(3);
+  const std::vector<double> drawn = Ys(Series(0));
+  settings.modelMode = NumberOf(ModelMode::ThreeD);
+  FillVariable(50.0);
+  commands.RedrawLiveSection();
+  EXPECT_EQ(Ys(Series(0)), drawn);
+}
+
 TEST_F(CrossSectionCommandsTest,
        FlowHydrographPlotsInletFilesAndConstantsAndPutsStagesOnTheRightAxis) {
   // Strings go in at the head of the list: added last to first.
