@@ -34,7 +34,11 @@
 #include "view/ActivationHost.h"
 #include "view/BoundaryReload.h"
 #include "view/CaseLoading.h"
+#include "view/CaseSave.h"
+#include "view/CaseSaveHost.h"
 #include "view/DataActivation.h"
+#include "view/PlaneCommands.h"
+#include "view/PlaneLayers.h"
 #include "view/ProjectCommands.h"
 #include "view/ProjectFileReader.h"
 #include "view/ProjectFileWriter.h"
@@ -90,7 +94,8 @@ class CQuietSurface : public IViewSurface {
 // the view's families with the view's answers to their hosts.
 class CWindowlessProgram : public IProjectHost,
                            public IActivationHost,
-                           public IVariableDisplayHost {
+                           public IVariableDisplayHost,
+                           public ICaseSaveHost {
  public:
   explicit CWindowlessProgram(CGlobalSettings& settings)
       : m_projects(&m_store),
@@ -100,9 +105,13 @@ class CWindowlessProgram : public IProjectHost,
         m_reader(m_context, m_state, *this),
         m_writer(m_context, m_state, *this),
         m_caseLoading(m_context, m_state, *this),
+        m_planeLayers(m_context, m_state),
+        m_planeCommands(m_context, m_state, m_planeLayers),
         m_reload(m_context, m_state),
-        m_activation(m_context, m_state, *this),
-        m_display(m_context, m_state, *this) {
+        m_display(m_context, m_state, m_planeCommands, *this),
+        m_caseSave(m_context, m_state, m_display, *this),
+        m_activation(m_context, m_state, m_planeLayers, m_planeCommands, m_reload, m_caseSave,
+                     *this) {
     m_document.SetSaveShownProject([this] { m_commands.WriteOpenProjectFile(); });
     m_document.SetGeometryReads(&m_projects.GeometryReads());
   }
@@ -125,9 +134,6 @@ class CWindowlessProgram : public IProjectHost,
   void OnRunLoad() override { m_caseLoading.OnRunLoad(); }
   int ReadProjectFile(const std::string& path) override { return m_reader.ReadProjectFile(path); }
   int WriteProjectFile(const std::string& path) override { return m_writer.WriteProjectFile(path); }
-  void ReloadBoundaryData(const std::string& nodeStringFile, int reload) override {
-    m_reload.ReloadBoundaryData(nodeStringFile, reload);
-  }
   void ReplaceScene() override {
     m_scene = std::make_unique<CScene>();
     m_context.scene = m_scene.get();
@@ -157,10 +163,8 @@ class CWindowlessProgram : public IProjectHost,
   void EmptyTrees() override {}
   void ClearWindow() override {}
   void Show3DPlotControlBar(bool) override {}
-  void BuildPlaneLayer(int, const std::string&, int, int) override {}
-  void OnPlaneIJ() override {}
-  void OnChangePlaneNumber() override {}
   void InterpolateBedFromCrossSections() override {}
+  void OnUndo() override {}
   int GetXYSeriesCount() override { return 1; }
   void AddXYSeries(const std::string&, int) override {}
   void SetXYGraphTitle(const std::string&) override {}
@@ -171,7 +175,6 @@ class CWindowlessProgram : public IProjectHost,
   void SetXYPointCount(int, int) override {}
   void SetPlaneSliderPosition(int) override {}
   void SetPlaneNameText(const std::string&) override {}
-  void Redraw() override {}
 
  private:
   CCaseDataList m_store;
@@ -186,9 +189,12 @@ class CWindowlessProgram : public IProjectHost,
   CProjectFileReader m_reader;
   CProjectFileWriter m_writer;
   CCaseLoading m_caseLoading;
+  CPlaneLayers m_planeLayers;
+  CPlaneCommands m_planeCommands;
   CBoundaryReload m_reload;
-  CDataActivation m_activation;
   CVariableDisplay m_display;
+  CCaseSave m_caseSave;
+  CDataActivation m_activation;
 };
 
 // Counts the files the readers open; no message boxes, so every message takes its default.

@@ -20,7 +20,13 @@
 #include "render/Scene.h"
 #include "view/ActivationHost.h"
 #include "view/BoundaryReload.h"
+#include "view/CaseSave.h"
+#include "view/CaseSaveHost.h"
 #include "view/DataActivation.h"
+#include "view/PlaneCommands.h"
+#include "view/PlaneLayers.h"
+#include "view/VariableDisplay.h"
+#include "view/VariableDisplayHost.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 
@@ -28,27 +34,29 @@ namespace {
 
 constexpr int kSide = 1000;
 
-// The window's side of an activation without a window: the reload is the real one.
-class CBenchActivationHost : public IActivationHost {
+// The window's side of an activation without a window; the families are the real ones.
+class CBenchActivationHost : public IActivationHost,
+                             public IVariableDisplayHost,
+                             public ICaseSaveHost {
  public:
-  explicit CBenchActivationHost(CBoundaryReload& reload) : m_reload(reload) {}
   void CloseHistoryPlayer() override {}
   void CloseDataProbe() override {}
   void SetCasePaneText(const std::string&) override {}
   void Show3DPlotControlBar(bool) override {}
   ITreeControl* VariableViewTree() override { return nullptr; }
-  void ReloadBoundaryData(const std::string& path, int reload) override {
-    m_reload.ReloadBoundaryData(path, reload);
-  }
-  void BuildPlaneLayer(int, const std::string&, int, int) override {}
-  void OnPlaneIJ() override {}
-  void OnChangePlaneNumber() override {}
   bool RestartMeshTimer() override { return true; }
-  void OnSaveChangesToCurrentRun() override {}
   void InterpolateBedFromCrossSections() override {}
-
- private:
-  CBoundaryReload& m_reload;
+  int GetXYSeriesCount() override { return 1; }
+  void AddXYSeries(const std::string&, int) override {}
+  void SetXYGraphTitle(const std::string&) override {}
+  void SetXYXAxisTitle(const std::string&) override {}
+  void SetXYYAxisTitle(const std::string&) override {}
+  void SetXYRightAxisTitle(const std::string&) override {}
+  void SetXYRanges(double, double, double, double) override {}
+  void SetXYPointCount(int, int) override {}
+  void SetPlaneSliderPosition(int) override {}
+  void SetPlaneNameText(const std::string&) override {}
+  void OnUndo() override {}
 };
 
 // "river.geo" written by the geometry writer: a channel whose border nodes are dry banks.
@@ -89,9 +97,13 @@ void MeshActivationAgainstLoad(benchmark::State& state) {
   CScene scene;
   CViewState view;
   CViewContext context{&settings, &store, &projects, &scene, nullptr, nullptr};
+  CBenchActivationHost host;
+  CPlaneLayers planeLayers(context, view);
+  CPlaneCommands planeCommands(context, view, planeLayers);
   CBoundaryReload reload(context, view);
-  CBenchActivationHost host(reload);
-  CDataActivation activation(context, view, host);
+  CVariableDisplay display(context, view, planeCommands, host);
+  CCaseSave caseSave(context, view, display, host);
+  CDataActivation activation(context, view, planeLayers, planeCommands, reload, caseSave, host);
 
   const auto release = [&] {
     scene.Clear();
