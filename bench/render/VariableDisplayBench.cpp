@@ -36,6 +36,8 @@
 #include "render/PlotLayer.h"
 #include "render/PlotLayerGroup.h"
 #include "render/Scene.h"
+#include "view/PlaneCommands.h"
+#include "view/PlaneLayers.h"
 #include "view/VariableDisplay.h"
 #include "view/VariableDisplayHost.h"
 #include "view/ViewContext.h"
@@ -53,10 +55,9 @@ constexpr double kDrawnShare = 0.4;
 
 using Clock = std::chrono::steady_clock;
 
-// A graph and bar that take everything; the window's redraw is given to the case, which draws.
-class CDrawingHost : public IVariableDisplayHost {
+// A graph and bar that take everything.
+class CQuietHost : public IVariableDisplayHost {
  public:
-  explicit CDrawingHost(std::function<void()> redraw) : m_redraw(std::move(redraw)) {}
   int GetXYSeriesCount() override { return 1; }
   void AddXYSeries(const std::string&, int) override {}
   void SetXYGraphTitle(const std::string&) override {}
@@ -65,13 +66,24 @@ class CDrawingHost : public IVariableDisplayHost {
   void SetXYRightAxisTitle(const std::string&) override {}
   void SetXYRanges(double, double, double, double) override {}
   void SetXYPointCount(int, int) override {}
-  void OnPlaneIJ() override {}
   void SetPlaneSliderPosition(int) override {}
-  void OnChangePlaneNumber() override {}
   void SetPlaneNameText(const std::string&) override {}
+};
+
+// The window's redraw is given to the case, which draws.
+class CDrawingSurface : public IViewSurface {
+ public:
+  CDrawingSurface(const CGlobalSettings& settings, std::function<void()> redraw)
+      : m_settings(settings), m_redraw(std::move(redraw)) {}
   void Redraw() override { m_redraw(); }
+  void ScreenToWorld(int, int, double&, double&) override {}
+  void WorldToScreen(double, double, int&, int&) override {}
+  int ClientWidth() const override { return m_settings.clientWidth; }
+  int ClientHeight() const override { return m_settings.clientHeight; }
+  void MakeCurrent() override { g_widget->makeCurrent(); }
 
  private:
+  const CGlobalSettings& m_settings;
   std::function<void()> m_redraw;
 };
 
@@ -170,9 +182,12 @@ class CBenchCase {
   CCaseDataList m_cases;
   CScene m_scene;
   CViewState m_state;
-  CDrawingHost m_host{[this] { Draw(); }};
-  CViewContext m_context{&m_settings, &m_cases, nullptr, &m_scene, nullptr, nullptr};
-  CVariableDisplay m_display{m_context, m_state, m_host};
+  CQuietHost m_host;
+  CDrawingSurface m_surface{m_settings, [this] { Draw(); }};
+  CViewContext m_context{&m_settings, &m_cases, nullptr, &m_scene, &m_surface, nullptr};
+  CPlaneLayers m_planeLayers{m_context, m_state};
+  CPlaneCommands m_planeCommands{m_context, m_state, m_planeLayers};
+  CVariableDisplay m_display{m_context, m_state, m_planeCommands, m_host};
   CDataSet* m_dataSet = nullptr;
   const CMeshBlock* m_mesh = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QSlider>
 
 #include "app/CommandActions.h"
@@ -243,4 +244,66 @@ void CControlToolBar::SetPlaneNameText(const std::string& text) {
 
 std::string CControlToolBar::GetPlaneNameText() const {
   return g_editPlaneName ? g_editPlaneName->text().toStdString() : std::string();
+}
+
+void CControlToolBar::ResetDataTypeCombo() {
+  if (g_comboDataType) g_comboDataType->clear();
+}
+
+void CControlToolBar::AddDataTypeEntry(const std::string& text) {
+  if (g_comboDataType) g_comboDataType->addItem(FromView(text));
+}
+
+int CControlToolBar::GetDataTypeCount() const {
+  return g_comboDataType ? g_comboDataType->count() : 0;
+}
+
+void CControlToolBar::SetDataTypeSelection(int index) {
+  if (!g_comboDataType) return;
+  g_comboDataType->setCurrentIndex(index >= 0 && index < g_comboDataType->count() ? index : -1);
+}
+
+int CControlToolBar::GetDataTypeSelection() const {
+  return g_comboDataType ? g_comboDataType->currentIndex() : -1;
+}
+
+void CControlToolBar::SetSectionButtonCheck(int direction, bool checked) {
+  CPlainRadioButton* button = direction == 0   ? g_btnSectionI.data()
+                              : direction == 1 ? g_btnSectionJ.data()
+                              : direction == 2 ? g_btnSectionK.data()
+                                               : nullptr;
+  if (button) button->setChecked(checked);
+}
+
+void CControlToolBar::SetSectionSliderRange(int minimum, int maximum) {
+  if (g_sliderSection) g_sliderSection->setRange(minimum, maximum);
+}
+
+void CControlToolBar::SetSectionSliderTicks(int frequency) {
+  if (g_sliderSection) g_sliderSection->setTickInterval(frequency);
+}
+
+void CControlToolBar::SetSectionSliderPos(int position) {
+  if (!g_sliderSection) return;
+  g_sliderSection->setValue(position);
+  m_nSliderPos = g_sliderSection->value();
+}
+
+int CControlToolBar::GetSectionSliderPos() const {
+  return g_sliderSection ? g_sliderSection->value() : 1;
+}
+
+void CControlToolBar::EnableSectionSlider(bool enabled) {
+  if (g_sliderSection) g_sliderSection->setEnabled(enabled);
+}
+
+void CControlToolBar::SetSectionNumberText(const std::string& text) {
+  if (!g_editSectionNumber) return;
+  // The commands draw for themselves after writing the number.
+  const QSignalBlocker quiet(g_editSectionNumber.data());
+  g_editSectionNumber->setText(FromView(text));
+}
+
+std::string CControlToolBar::GetSectionNumberText() const {
+  return g_editSectionNumber ? g_editSectionNumber->text().toStdString() : std::string();
 }

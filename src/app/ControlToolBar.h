@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QToolBar>
 
+#include "view/CrossSectionBarHost.h"
 #include "view/PlaneBarHost.h"
 
 class CCommandActions;
@@ -30,8 +31,9 @@ class CPlainRadioButton : public QRadioButton {
   void nextCheckState() override {}
 };
 
-// In the 3D-plane layout the bar is the plane commands' host.
-class CControlToolBar : public QToolBar, public IPlaneBarHost {
+// In the 3D-plane layout the bar is the plane commands' host, in the cross-section layout the
+// cross-section commands'.
+class CControlToolBar : public QToolBar, public IPlaneBarHost, public ICrossSectionBarHost {
   Q_OBJECT
 
  public:
@@ -67,6 +69,21 @@ class CControlToolBar : public QToolBar, public IPlaneBarHost {
   std::string GetPlaneNumberText() const override;
   void SetPlaneNameText(const std::string& text) override;
   std::string GetPlaneNameText() const override;
+
+  // ICrossSectionBarHost, over the cross-section layout's controls.
+  void ResetDataTypeCombo() override;
+  void AddDataTypeEntry(const std::string& text) override;
+  int GetDataTypeCount() const override;
+  void SetDataTypeSelection(int index) override;
+  int GetDataTypeSelection() const override;
+  void SetSectionButtonCheck(int direction, bool checked) override;
+  void SetSectionSliderRange(int minimum, int maximum) override;
+  void SetSectionSliderTicks(int frequency) override;
+  void SetSectionSliderPos(int position) override;
+  int GetSectionSliderPos() const override;
+  void EnableSectionSlider(bool enabled) override;
+  void SetSectionNumberText(const std::string& text) override;
+  std::string GetSectionNumberText() const override;
 
   int m_nLayout;
   // The slider position last taken over into the number field; the view's section-number

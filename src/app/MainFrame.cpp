@@ -339,11 +339,7 @@ CGraph2DZYX* CMainFrame::XYPlotGraph() const {
 
 IPlaneBarHost* CMainFrame::PlotControlBar() const { return m_wnd3DPlotControlBar; }
 
-int CMainFrame::ChooseXYDataType(int index) {
-  if (!g_comboDataType || g_comboDataType->count() <= index) return -1;
-  g_comboDataType->setCurrentIndex(index);
-  return g_comboDataType->currentIndex();
-}
+ICrossSectionBarHost* CMainFrame::CrossSectionBar() const { return m_wndCrossSectionBar; }
 
 void CMainFrame::FillPlaybackBar(QToolBar* bar) {
   const ToolbarLayout* layout = CommandCatalogue::FindToolbar(CommandCatalogue::kPlaybackToolbar);
@@ -354,10 +350,6 @@ void CMainFrame::FillPlaybackBar(QToolBar* bar) {
     else if (item.kind == ToolbarItemKind::Button)
       bar->addAction(m_actions->CreateButton(item.id));
   }
-}
-
-void CMainFrame::EnableSectionSlider(bool enabled) {
-  if (g_sliderSection) g_sliderSection->setEnabled(enabled);
 }
 
 QLabel* CMainFrame::Pane(int index) const {

@@ -54,8 +54,7 @@ class CMainFrame : public QMainWindow, public IFrameBars {
   // data types and slider.
   CGraph2DZYX* XYPlotGraph() const override;
   IPlaneBarHost* PlotControlBar() const override;
-  int ChooseXYDataType(int index) override;
-  void EnableSectionSlider(bool enabled) override;
+  ICrossSectionBarHost* CrossSectionBar() const override;
   void FillPlaybackBar(QToolBar* bar) override;
 
   // Brings up the pop-up menu a right click at `globalPos` calls for.

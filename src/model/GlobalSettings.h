@@ -123,6 +123,8 @@ class CGlobalSettings {
   int selectedShapeFile;
   int selectedShape;
   int meshRotated;
+  // The grid row last clicked in the Tabular Data dialog (rows 0 and 1 are its headers).
+  int tableRow = 0;
   std::vector<double> levels;  // empty stands for "no table"
   int flow3DExtraValue;
   int titleFontSize;

@@ -1,8 +1,10 @@
 #include "project/NodeStringFiles.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "formats/NodeStringFile.h"
+#include "io/Paths.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
 #include "platform/Platform.h"
@@ -29,14 +31,25 @@ NodeStringRecord RecordOf(const CNodeStringSegment& s) {
   return r;
 }
 
+// A series file named without its folder (as the sample reach's strings name theirs) is looked
+// for beside the strings file, whatever folder the program was started in.
+std::string BesideStrings(const std::string& path, const std::string& folder) {
+  if (path.empty() || folder.empty() || CanReadSeriesFile(path) ||
+      std::filesystem::path(ToNativePath(path)).is_absolute())
+    return path;
+  const std::string beside = folder + "/" + ToNativePath(path);
+  return CanReadSeriesFile(beside) ? beside : path;
+}
+
 // The flow condition of a string whose series file cannot be opened goes, and its kind too.
-void TakeFlowCondition(const NodeStringRecord& r, CNodeStringSegment& s) {
+void TakeFlowCondition(const NodeStringRecord& r, const std::string& folder,
+                       CNodeStringSegment& s) {
   s.flowAngle = r.flowAngle;
   if (r.HasBcValue()) s.bcValue = r.bcValue;
   if (r.HasTidalLine()) s.tidalFlag = r.tidalFlag;
   if (!r.HasFlowSeries()) return;
   std::string& file = r.kind == 1 ? s.hydrographFile : s.outletSeriesFile;
-  file = r.flowSeriesFile;
+  file = BesideStrings(r.flowSeriesFile, folder);
   if (CanReadSeriesFile(file)) return;
   s.kind = 0;
   s.flowBCType = 0;
@@ -47,10 +60,11 @@ void TakeFlowCondition(const NodeStringRecord& r, CNodeStringSegment& s) {
 // A sediment file that cannot be opened drops the string's whole sediment condition; one
 // that can is remembered in the settings as the last of its kind.
 void TakeSedimentCondition(const NodeStringRecord& r, const NodeStringFileSettings& settings,
-                           CNodeStringSegment& s) {
+                           const std::string& folder, CNodeStringSegment& s) {
   bool missing = false;
-  const auto take = [&missing](const std::string& path, std::string& field,
-                               std::string* remembered) {
+  const auto take = [&missing, &folder](const std::string& named, std::string& field,
+                                        std::string* remembered) {
+    const std::string path = BesideStrings(named, folder);
     field = path;
     if (!CanReadSeriesFile(path)) {
       missing = true;
@@ -69,7 +83,8 @@ void TakeSedimentCondition(const NodeStringRecord& r, const NodeStringFileSettin
 
 // The range, kinds and end points of the record, and the conditions whose files are there.
 void FillSegment(const NodeStringRecord& r, const CMeshBlock& mesh,
-                 const NodeStringFileSettings& settings, CNodeStringSegment& s) {
+                 const NodeStringFileSettings& settings, const std::string& folder,
+                 CNodeStringSegment& s) {
   s.SetIndexRange(r.I1, r.J1, r.I2, r.J2);
   s.kind = r.kind;
   s.flowBCType = r.flowBCType;
@@ -85,8 +100,8 @@ void FillSegment(const NodeStringRecord& r, const CMeshBlock& mesh,
   position(r.I2, r.J2, x, y);
   s.SetEndPoint(x, y);
   if (!r.IsInletOrOutlet()) return;
-  TakeFlowCondition(r, s);
-  TakeSedimentCondition(r, settings, s);
+  TakeFlowCondition(r, folder, s);
+  TakeSedimentCondition(r, settings, folder, s);
 }
 
 // Moves a string whose ends are off the boundary to the nearest parallel line, toward the
@@ -180,7 +195,7 @@ int CNodeStringFiles::LoadNodeStringFile(const std::string& path) {
     CNodeStringSegment* s = group->AddSegment();
     m_picking.m_pCurrentNodeString = s;
     moved |= MoveOntoBoundary(m_caseMesh, r);
-    FillSegment(r, *mesh, m_settings, *s);
+    FillSegment(r, *mesh, m_settings, FolderOf(path), *s);
     if (r.kind == 1) {
       // Every inlet is also an inlet of the water-quality, chemical and cohesive models.
       for (CNodeStringGroup* companion : inletCompanions)

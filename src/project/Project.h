@@ -101,6 +101,8 @@ class CProject : public CNamedItem {
   // The model parameter set, created on first need.
   CModelParameterSet& ModelParameters();
   void ReplaceModelParameters();
+  // Whether the set exists yet.
+  bool HasModelParameters() const { return m_pModelParameters != nullptr; }
 
   // A segment that leaves its group is no longer current anywhere.
   void ForgetSegment(const CNodeStringSegment* segment);

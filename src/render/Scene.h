@@ -222,6 +222,8 @@ class CScene {
   void SetScatterColour(const int& colour);
   void SetMeasuredPoints(const CCrossSectionLine* line) { Change(m_measuredLine, line); }
   void SetMeasuredPointsShown(const int& shown) { Change(m_measuredShown, shown); }
+  const CCrossSectionLine* GetMeasuredPoints() const { return m_measuredLine; }
+  int GetMeasuredPointsShown() const { return m_measuredShown; }
   int GetScatterShown() const { return m_scatterShown; }
   int GetScatterCount() const { return m_scatterCount; }
   double GetScatterZMin() const { return m_scatterZMin; }

@@ -87,6 +87,7 @@ class CTextLabel : public CNamedItem {
   double GetAngle() const { return m_angle; }
   int GetTextColor() const { return m_textColour; }
   int GetFillColor() const { return m_fillColour; }
+  int GetFrameColor() const { return m_frameColour; }
   double GetX() const { return m_x; }
   double GetY() const { return m_y; }
   double GetZ() const { return m_z; }

@@ -566,11 +566,11 @@ void CDisplayToggles::OnDeleteKey() {
   Redraw();
 }
 
-void CDisplayToggles::OnTextLabelChanged() {
+void CDisplayToggles::OnTextLabelChanged(CTextLabel* edited) {
   CScene* scene = m_context.scene;
   if (!scene || !scene->FindTextLabelList("Text")) return;
   CTextLabelList* texts = scene->GetTextLabelList("Text");
-  CTextLabel* newest = texts->GetLabel(texts->GetCount() - 1);
+  CTextLabel* newest = edited ? edited : texts->GetLabel(texts->GetCount() - 1);
   if (!newest) return;
   IViewSurface& surface = *m_context.surface;
   const int height = surface.ClientHeight();

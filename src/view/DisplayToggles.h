@@ -13,6 +13,7 @@ class CCmdUI;
 class CCommandRouter;
 class CPlotLayer;
 class CScene;
+class CTextLabel;
 class CZoomCommands;
 class IDisplayTogglesHost;
 struct CViewContext;
@@ -116,9 +117,9 @@ class CDisplayToggles {
   void OnKeyDown(int key);
   // The Delete key: each selected text, after its question, is hidden (it keeps its number).
   void OnDeleteKey();
-  // The newest text label's box, changed by the dialog, is placed in the world again so that
-  // its hit test follows it.
-  void OnTextLabelChanged();
+  // The box of the label the dialog changed (the newest label when none is named) is placed in
+  // the world again so that its hit test follows it.
+  void OnTextLabelChanged(CTextLabel* edited = nullptr);
 
  private:
   CPlotLayer* CurrentLayer() const;

@@ -23,6 +23,7 @@
 #include "render/TextLabelList.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/CrossSectionCommands.h"
 #include "view/DisplayOptionsFollowUp.h"
 #include "view/PlaneCommands.h"
 #include "view/VariableDisplayHost.h"
@@ -367,6 +368,8 @@ void CVariableDisplay::WriteXYPlot(const Refresh& refresh, bool component) {
   m_host.SetXYRanges(0.0, distance ? length : static_cast<double>(points), m_state.m_dValueMin,
                      m_state.m_dValueMax);
   m_host.SetXYPointCount(0, points);
+  // Else the old variable's curve would stand under the new title.
+  if (m_sections) m_sections->RedrawLiveSection();
 }
 
 void CVariableDisplay::WriteTimeLabel(const CVariable& variable) {

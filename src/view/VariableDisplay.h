@@ -12,6 +12,7 @@ class CCommandRouter;
 class CPlaneCommands;
 class CVariable;
 class IVariableDisplayHost;
+class CCrossSectionCommands;
 struct CViewContext;
 struct CViewState;
 
@@ -23,6 +24,8 @@ class CVariableDisplay {
 
   // The plane combo of the 3D Plot Control bar.
   void Register(CCommandRouter& router);
+  // The cross-section plot, which follows the variable shown; null leaves it alone.
+  void SetCrossSections(CCrossSectionCommands* sections) { m_sections = sections; }
 
   void RefreshVariableDisplay();
   // The plane chosen in the combo becomes the current layer and shows its variable.
@@ -51,4 +54,5 @@ class CVariableDisplay {
   CViewState& m_state;
   CPlaneCommands& m_planeCommands;
   IVariableDisplayHost& m_host;
+  CCrossSectionCommands* m_sections = nullptr;
 };

@@ -171,6 +171,26 @@ TEST_F(NodeStringFiles, MissingSeriesFilesDropTheirConditions) {
   EXPECT_EQ(project.Boundary().m_nChemicalInlets, 2) << "inlets as read";
 }
 
+TEST_F(NodeStringFiles, SeriesFilesNamedWithoutAFolderAreFoundBesideTheStringsFile) {
+  const std::string beside = folder.Write("river_Case-1/inflow.dhg", "1\n0\t5\n");
+  folder.Write("river_Case-1/bed.bbc", "1\t1\n0\t1\n");
+  folder.Write("river_Case-1/river.nsg",
+               "2\n"
+               "0\t0\t0\t3\t1\t3\t1" +
+                   std::string(kZeros) +
+                   "7.5\tinflow.dhg\nbed.bbc\n"
+                   "4\t4\t4\t6\t2\t4\t0" +
+                   kZeros + "9.0\toutflow.shg\n1\n");
+  ASSERT_EQ(project.LoadNodeStringFile(Nsg()), 1);
+  const CNodeStringSegment& inlet = *Main().GetSegment(0, 0, 0, 3);
+  EXPECT_EQ(inlet.kind, 1);
+  EXPECT_EQ(inlet.hydrographFile, beside);
+  EXPECT_EQ(inlet.sedimentBCType, 1);
+  EXPECT_EQ(inlet.bedloadFile, folder.File("river_Case-1/bed.bbc"));
+  // Named without a folder and not beside the file either: gone as before.
+  EXPECT_EQ(Main().GetSegment(4, 4, 4, 6)->kind, 0);
+}
+
 TEST_F(NodeStringFiles, BlanksInAPathBecomeSingleSpaces) {
   const std::string spaced = Series("my in.dhg", "1\n0\t5\n");
   folder.Write("river_Case-1/river.nsg",

@@ -617,6 +617,23 @@ TEST_F(DisplayTogglesTest, AChangedTextLabelGetsItsWorldCornersFromItsWindowBox)
   EXPECT_EQ(surface.redraws, 1);
 }
 
+TEST_F(DisplayTogglesTest, TheLabelTheDialogEditsGetsItsCornersEvenWhenANewerOneExists) {
+  CTextLabelList* texts = scene.GetTextLabelList("Text");
+  CTextLabel* edited = texts->AddLabel(&fonts, "Weir", 0);
+  CTextLabel* newest = texts->AddLabel(&fonts, "Bridge", 1);
+  edited->SetFontHeight(16);
+  edited->SetPosition(110.0, 220.0, 0.0);
+  edited->MeasureText();
+  edited->UpdateCorners();
+  const Corners window = edited->GetWindowCorners();
+
+  toggles.OnTextLabelChanged(edited);
+  EXPECT_NEAR(edited->GetWorldCorners().x[2], (window.x[2] - 10.0) / 2.0, 0.5);
+  EXPECT_NEAR(edited->GetWorldCorners().y[1], (window.y[1] - 20.0) / 2.0, 0.5);
+  EXPECT_EQ(newest->GetWorldCorners().x, (std::array<double, 4>{}));
+  EXPECT_EQ(surface.redraws, 1);
+}
+
 // --- The cross-section plot's x axis -------------------------------------------------------------
 
 TEST_F(DisplayTogglesTest, DistanceAxisSwitchIsOnlyForCrossSectionsAndRemembersItsState) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 class CGraph2DZYX;
+class ICrossSectionBarHost;
 class IPlaneBarHost;
 class QToolBar;
 
@@ -27,10 +28,8 @@ class IFrameBars {
   // The 3D Plot Control bar's controls; null while the frame has no such bar.
   virtual IPlaneBarHost* PlotControlBar() const = 0;
 
-  // The cross-section bar: its data-type list takes the entry `index` when it has one, and the
-  // entry then chosen is returned; -1, with the list as it was, when it has no such entry.
-  virtual int ChooseXYDataType(int index) = 0;
-  virtual void EnableSectionSlider(bool enabled) = 0;
+  // The cross-section bar's controls; null while the frame has no such bar.
+  virtual ICrossSectionBarHost* CrossSectionBar() const = 0;
 
   // The history player's bar (184) filled with the frame's own buttons of its commands.
   virtual void FillPlaybackBar(QToolBar* /*bar*/) {}

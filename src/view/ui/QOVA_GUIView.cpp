@@ -37,6 +37,7 @@
 #include "view/ViewFrame.h"
 #include "view/WindowProjection.h"
 #include "view/tools/OverlayShapes.h"
+#include "view/ui/AnalysisWindow.h"
 #include "view/ui/BoundaryDialogsWindow.h"
 #include "view/ui/CursorPictures.h"
 #include "view/ui/FrameBars.h"
@@ -182,13 +183,7 @@ class CQOVA_GUIView::CProjectWindow : public IProjectHost {
   void SetCursorPaneText(const std::string& text) override {
     if (m_view.m_pMainFrame) m_view.m_pMainFrame->SetCursorPaneText(QString::fromStdString(text));
   }
-  void ResetXYPlot() override {
-    CGraph2DZYX* graph = m_view.m_pMainFrame ? m_view.m_pMainFrame->XYPlotGraph() : nullptr;
-    if (!graph) return;
-    graph->ClearGraph();
-    graph->InvokeMethod49();
-    graph->InvokeMethod41("Base", 0);
-  }
+  void ResetXYPlot() override { m_view.m_sections.ResetXYPlot(); }
   void EmptyTrees() override {
     for (ITreeControl* tree : {m_view.m_pFileViewTree, m_view.m_pVariableViewTree})
       if (tree) tree->DeleteAllItems();
@@ -297,6 +292,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_mouse(m_context, m_state, m_state, m_toolTable, m_zoom, *m_mouseWindow),
       m_planeLayers(m_context, m_state),
       m_planeCommands(m_context, m_state, m_planeLayers),
+      m_sections(m_context, m_state),
       m_boundaryReload(m_context, m_state),
       m_variableDisplay(m_context, m_state, m_planeCommands, *m_variableDisplayWindow),
       m_shortcuts(m_context, m_state, m_variableDisplay),
@@ -349,6 +345,10 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_pictures(m_context),
       m_frameExports(m_context, m_state, *m_historyWindow, m_history, m_pictures),
       m_quality(m_context, m_state, *m_historyWindow, m_history, m_visualization),
+      m_analysisWindow(std::make_unique<CAnalysisWindow>(
+          this, [this] { return OnTableRowSelected(); },
+          [this](CTextLabel* label) { OnTextLabelChanged(label); })),
+      m_tables(m_context, m_state, m_variableDisplay, *m_analysisWindow),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
   // The main view, as the settings name it; kept as the widget it is.
@@ -361,6 +361,8 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_caseLoading.Register(m_router);
   m_router.Register(kFileSaveProjectFile, [this] { OnFileSaveProjectFile(); });
   m_planeCommands.Register(m_router);
+  m_sections.Register(m_router);
+  m_variableDisplay.SetCrossSections(&m_sections);
   m_variableDisplay.Register(m_router);
   m_router.Register(
       kViewModelView, [this] { OnViewModelView(); },
@@ -390,6 +392,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_timerRoutes.Register(kMeshTimer, [this] { m_sandBagExchange.OnMeshTimer(); });
   m_timerRoutes.Register(kAnimationTimer, [this] { m_animationStep.OnAnimationTimer(); });
   m_history.Register(m_router);
+  m_tables.Register(m_router);
   m_historyWindow->SetCommands(&m_history);
   m_pictures.Register(m_router);
   m_frameExports.Register(m_router);
@@ -430,6 +433,9 @@ CQOVA_GUIView::~CQOVA_GUIView() {
 void CQOVA_GUIView::SetMainFrame(IFrameBars* frame) {
   m_pMainFrame = frame;
   m_planeCommands.SetBar(frame ? frame->PlotControlBar() : nullptr);
+  m_sections.SetBar(frame ? frame->CrossSectionBar() : nullptr);
+  CGraph2DZYX* graph = frame ? frame->XYPlotGraph() : nullptr;
+  m_sections.SetGraph(graph ? &graph->Model() : nullptr);
 }
 
 void CQOVA_GUIView::SetTreeClickHandler(std::function<void()> handler) {
@@ -559,7 +565,15 @@ int CQOVA_GUIView::OnRedrawRequest(int, int) {
   OnDraw();
   return 0;
 }
-void CQOVA_GUIView::OnTextLabelChanged() { m_toggles.OnTextLabelChanged(); }
+void CQOVA_GUIView::OnTextLabelChanged(CTextLabel* edited) { m_toggles.OnTextLabelChanged(edited); }
+
+bool CQOVA_GUIView::RunAddTextDialog(CTextLabel* label) {
+  return m_analysisWindow->RunAddTextDialog(label);
+}
+
+void CQOVA_GUIView::RunBedChangeVolumeDialog(double deposition, double erosion, double area) {
+  m_analysisWindow->RunBedChangeVolumeDialog(deposition, erosion, area);
+}
 
 void CQOVA_GUIView::OnViewZoomToFullSize() { m_zoom.OnViewZoomToFullSize(); }
 

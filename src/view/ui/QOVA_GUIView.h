@@ -18,6 +18,7 @@
 #include "view/CaseMenuCommands.h"
 #include "view/CaseSave.h"
 #include "view/CommandRouter.h"
+#include "view/CrossSectionCommands.h"
 #include "view/DataActivation.h"
 #include "view/DispatchTable.h"
 #include "view/DisplayToggles.h"
@@ -45,6 +46,7 @@
 #include "view/ShapeCommands.h"
 #include "view/StructureTools.h"
 #include "view/TerrainCommands.h"
+#include "view/TableCommands.h"
 #include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
 #include "view/ViewData.h"
@@ -55,6 +57,7 @@
 #include "view/ZoomCommands.h"
 #include "view/tools/ToolTable.h"
 
+class CAnalysisWindow;
 class CBoundaryDialogsWindow;
 class QPainter;
 class CHistoryWindow;
@@ -67,6 +70,7 @@ class CProbeWindow;
 class CRunWindow;
 class CScene;
 class CShapeWindow;
+class CTextLabel;
 class CVisualizationWindow;
 class IFrameBars;
 
@@ -214,11 +218,23 @@ class CQOVA_GUIView : public QOpenGLWidget,
   // IDisplayOptionsOwner: the sheet's Apply and the 3D page's sliders.
   int OnDisplayOptionsApplied(int id, int unused) override;
   int OnRedrawRequest(int id, int unused) override;
-  // Display toggles: the Add Text dialog tells the view after each change to the newest label.
-  void OnTextLabelChanged();
+  // Display toggles: the Add Text dialog tells the view after each change to its label (the
+  // newest label when it names none).
+  void OnTextLabelChanged(CTextLabel* edited = nullptr);
+  // The analysis dialogs the mouse tools open: the Add Text dialog on a label (true after OK)
+  // and the bed-change budget of a polygon.
+  bool RunAddTextDialog(CTextLabel* label);
+  void RunBedChangeVolumeDialog(double deposition, double erosion, double area);
   void OnViewZoomToFullSize();
-  // IDisplayTogglesHost: the cross-section plot is not built yet: nothing to draw again.
-  void OnChangeSectionNumber() override {}
+  // IDisplayTogglesHost: the x axis switched between node numbers and distances.
+  void OnChangeSectionNumber() override { m_sections.OnDistanceAxisSwitched(); }
+  // The cross-section bar and the XY Plot panel's plots.
+  CCrossSectionCommands& CrossSections() { return m_sections; }
+  void ResetXYPlotDataTypes() { m_sections.ResetXYPlotDataTypes(); }
+  void ResetXYPlotAfterRun() { m_sections.ResetXYPlotAfterRun(); }
+  // Data > Table... and the node of the row clicked in its dialog.
+  void OnDataTable() { m_tables.OnDataTable(); }
+  int OnTableRowSelected() { return m_tables.OnTableRowSelected(); }
 
   // A client point (device pixels from the top-left corner) to world coordinates, and a world
   // point to the window as OpenGL gives it (y from the bottom), through the last projection.
@@ -370,6 +386,7 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CMouseDispatch m_mouse;
   CPlaneLayers m_planeLayers;
   CPlaneCommands m_planeCommands;
+  CCrossSectionCommands m_sections;
   CBoundaryReload m_boundaryReload;
   CVariableDisplay m_variableDisplay;
   CViewShortcuts m_shortcuts;
@@ -405,6 +422,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CPictureExport m_pictures;
   CFrameExportCommands m_frameExports;
   CQualityResultsCommands m_quality;
+  std::unique_ptr<CAnalysisWindow> m_analysisWindow;
+  CTableCommands m_tables;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
   IFrameBars* m_pMainFrame = nullptr;
 };

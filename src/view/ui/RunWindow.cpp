@@ -3,18 +3,8 @@
 #include "dialogs/ui/DLGCaseProperties.h"
 #include "dialogs/ui/DLGRunSimulation.h"
 #include "dialogs/ui/DLGWizard.h"
-#include "dialogs/ui/Graph2DZYX.h"
 #include "view/RunCommands.h"
-#include "view/ui/FrameBars.h"
 #include "view/ui/QOVA_GUIView.h"
-
-namespace {
-
-// The graph's time marker is moved out of the plotted range.
-constexpr double kNoTimeMarker = -100.0;
-constexpr int kFirstDataType = 1;
-
-}  // namespace
 
 CRunWindow::CRunWindow(CQOVA_GUIView& view, IBoundaryDialogsHost& boundaryDialogs,
                        IParameterSheetHost& parameterSheets)
@@ -36,22 +26,7 @@ void CRunWindow::RunCaseProperties(CProject* project, const std::string& project
   dialog.exec();
 }
 
-// The bar's data types come from the case's hydrograph and rating-curve inlets; the first entry
-// past the cross sections is plotted, and without one the I cross section is.
-void CRunWindow::ResetXYPlotAfterRun() {
-  IFrameBars* frame = m_view.GetMainFrame();
-  const int chosen = frame ? frame->ChooseXYDataType(kFirstDataType) : -1;
-  m_view.State().m_nXYDataType = chosen;
-  CGraph2DZYX* graph = frame ? frame->XYPlotGraph() : nullptr;
-  if (graph) graph->InvokeMethod30(kNoTimeMarker);
-  if (chosen > 0) {
-    if (frame) frame->EnableSectionSlider(false);
-    m_view.OnChangeSectionNumber();
-    return;
-  }
-  if (graph) graph->ClearGraph();
-  if (frame) frame->EnableSectionSlider(true);
-}
+void CRunWindow::ResetXYPlotAfterRun() { m_view.ResetXYPlotAfterRun(); }
 
 void CRunWindow::OpenWizard() {
   if (m_wizard) return;
