@@ -57,8 +57,7 @@ class CPaneRecorder : public IFrameBars {
   void ShowControlBar(int, bool) override {}
   CGraph2DZYX* XYPlotGraph() const override { return nullptr; }
   IPlaneBarHost* PlotControlBar() const override { return nullptr; }
-  int ChooseXYDataType(int) override { return -1; }
-  void EnableSectionSlider(bool) override {}
+  ICrossSectionBarHost* CrossSectionBar() const override { return nullptr; }
   QString pane;
 };
 
