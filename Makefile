@@ -1,6 +1,7 @@
 # make run   installs what is missing, builds and opens the program on the sample reach, from a
 #            copy in build/sample/ made when it is missing (opening writes files beside it)
-# make test  the same, then the whole suite headless (sanitizers on)
+# make test  the same, then the whole suite headless (sanitizers on); the benchmarks are built
+#            too, not run, so that a change that breaks one shows
 # make bench builds and runs the benchmarks (optimised build); the window's open of a 1000 x 1000
 #            case writes that case into the temporary folder the first time
 # make desktop-entry  builds, then lists the program in the desktop's menus and ties *.geo files
@@ -33,7 +34,7 @@ $(RELEASE_DIR)/build.ninja: | deps
 	cmake -S . -B $(RELEASE_DIR) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 $(TEST_DIR)/build.ninja: | deps
-	cmake -S . -B $(TEST_DIR) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DQOVA_SANITIZE=ON -DQOVA_BUILD_BENCH=OFF \
+	cmake -S . -B $(TEST_DIR) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DQOVA_SANITIZE=ON -DQOVA_BUILD_BENCH=ON \
 	  -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1"
 
 build: deps $(RELEASE_DIR)/build.ninja
