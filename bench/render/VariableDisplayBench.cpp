@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "BenchTimes.h"
+#include "DisplayFamilies.h"
 #include "RenderBench.h"
 #include "model/CaseData.h"
 #include "model/DataSet.h"
@@ -54,21 +55,6 @@ constexpr const char* kBed = "Initial Bed Elevation";
 constexpr double kDrawnShare = 0.4;
 
 using Clock = std::chrono::steady_clock;
-
-// A graph and bar that take everything.
-class CQuietHost : public IVariableDisplayHost {
- public:
-  int GetXYSeriesCount() override { return 1; }
-  void AddXYSeries(const std::string&, int) override {}
-  void SetXYGraphTitle(const std::string&) override {}
-  void SetXYXAxisTitle(const std::string&) override {}
-  void SetXYYAxisTitle(const std::string&) override {}
-  void SetXYRightAxisTitle(const std::string&) override {}
-  void SetXYRanges(double, double, double, double) override {}
-  void SetXYPointCount(int, int) override {}
-  void SetPlaneSliderPosition(int) override {}
-  void SetPlaneNameText(const std::string&) override {}
-};
 
 // The window's redraw is given to the case, which draws.
 class CDrawingSurface : public IViewSurface {
@@ -182,7 +168,7 @@ class CBenchCase {
   CCaseDataList m_cases;
   CScene m_scene;
   CViewState m_state;
-  CQuietHost m_host;
+  CQuietVariableDisplayHost m_host;
   CDrawingSurface m_surface{m_settings, [this] { Draw(); }};
   CViewContext m_context{&m_settings, &m_cases, nullptr, &m_scene, &m_surface, nullptr};
   CPlaneLayers m_planeLayers{m_context, m_state};

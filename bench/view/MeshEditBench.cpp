@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "DisplayFamilies.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
 #include "model/MeshBlock.h"
@@ -50,20 +51,6 @@ class CQuietSurface : public IViewSurface {
   int ClientWidth() const override { return kSide; }
   int ClientHeight() const override { return kSide; }
   void MakeCurrent() override {}
-};
-
-class CQuietDisplayHost : public IVariableDisplayHost {
- public:
-  int GetXYSeriesCount() override { return 1; }
-  void AddXYSeries(const std::string&, int) override {}
-  void SetXYGraphTitle(const std::string&) override {}
-  void SetXYXAxisTitle(const std::string&) override {}
-  void SetXYYAxisTitle(const std::string&) override {}
-  void SetXYRightAxisTitle(const std::string&) override {}
-  void SetXYRanges(double, double, double, double) override {}
-  void SetXYPointCount(int, int) override {}
-  void SetPlaneSliderPosition(int) override {}
-  void SetPlaneNameText(const std::string&) override {}
 };
 
 class CExtensionHost : public IMeshEditHost {
@@ -129,7 +116,7 @@ struct CEditWorld {
   CPlaneLayers planeLayers;
   CPlaneCommands planeCommands;
   CBoundaryReload reload;
-  CQuietDisplayHost displayHost;
+  CQuietVariableDisplayHost displayHost;
   CVariableDisplay display;
   CNoPlaneRebuild planes;
   CExtensionHost host;

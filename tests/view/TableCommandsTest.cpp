@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "DisplayFamilies.h"
 #include "FakeViewSurface.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
@@ -25,20 +26,6 @@
 #include "view/ViewState.h"
 
 namespace {
-
-class CNoXYPlot : public IVariableDisplayHost {
- public:
-  int GetXYSeriesCount() override { return 1; }
-  void AddXYSeries(const std::string&, int) override {}
-  void SetXYGraphTitle(const std::string&) override {}
-  void SetXYXAxisTitle(const std::string&) override {}
-  void SetXYYAxisTitle(const std::string&) override {}
-  void SetXYRightAxisTitle(const std::string&) override {}
-  void SetXYRanges(double, double, double, double) override {}
-  void SetXYPointCount(int, int) override {}
-  void SetPlaneSliderPosition(int) override {}
-  void SetPlaneNameText(const std::string&) override {}
-};
 
 // Stands in for the dialog: runs the user's clicks while it is "open".
 class CScriptedTableDialog : public ITableDialogHost {
@@ -85,7 +72,7 @@ class TableCommandsTest : public testing::Test {
   CViewState state;
   CFakeViewSurface surface;
   CViewContext context;
-  CNoXYPlot xy;
+  CQuietVariableDisplayHost xy;
   CPlaneLayers planes{context, state};
   CPlaneCommands planeCommands{context, state, planes};
   CVariableDisplay display{context, state, planeCommands, xy};

@@ -17,6 +17,7 @@
 #include "PageControls.h"
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
+#include "ShownView.h"
 #include "SlopingMesh.h"
 #include "ViewPictures.h"
 #include "ViewTestWorld.h"
@@ -81,18 +82,9 @@ class BoundaryToolsViewTest : public QObject {
  private:
   // A shown view with a 6 x 11 mesh whose outer ring is boundary.
   std::unique_ptr<CQOVA_GUIView> ShowViewWithMesh() {
-    auto view = std::make_unique<CQOVA_GUIView>();
-    view->resize(300, 400);
-    view->show();
-    if (!QTest::qWaitForWindowExposed(view.get())) return nullptr;
-    CGlobalSettings& settings = *g_pGlobalSettings;
-    settings.projectBasePath = m_world.Folder().File("river");
-    settings.meshRunName = "Case-1";
-    settings.caseNumber = 1;
-    settings.flowRunName = "Run-1";
-    settings.geoHeaderCount = 2;
-    std::filesystem::create_directory(settings.projectBasePath + "_Case-1");
-    view->Projects().AddProject(settings.projectBasePath, settings.projectBasePath);
+    auto view = ::ShowViewWithProject(m_world, nullptr, QSize(300, 400));
+    if (!view) return nullptr;
+    g_pGlobalSettings->caseNumber = 1;
     GeometryFileContent content = SlopingMesh(kNI, kNJ, {5000.0, 800.0, 0.0, 0.5});
     for (int j = 0; j < kNJ; ++j)
       for (int i = 0; i < kNI; ++i)

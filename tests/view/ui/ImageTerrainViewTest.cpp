@@ -21,6 +21,7 @@
 #include "ModalScript.h"
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
+#include "ShownView.h"
 #include "SlopingMesh.h"
 #include "ViewTestWorld.h"
 #include "dialogs/ui/DLGMapBackgroundImage.h"
@@ -134,23 +135,7 @@ class ImageTerrainViewTest : public QObject {
 
  private:
   std::unique_ptr<CQOVA_GUIView> ShowViewWithMesh() {
-    auto view = std::make_unique<CQOVA_GUIView>();
-    view->resize(400, 300);
-    view->SetMainFrame(&m_frame);
-    view->show();
-    if (!QTest::qWaitForWindowExposed(view.get())) return nullptr;
-    CGlobalSettings& settings = *g_pGlobalSettings;
-    settings.projectBasePath = m_world.Folder().File("river");
-    settings.meshRunName = "Case-1";
-    settings.flowRunName = "Run-1";
-    settings.geoHeaderCount = 2;
-    std::filesystem::create_directories(settings.projectBasePath + "_Case-1");
-    view->Projects().AddProject(settings.projectBasePath, settings.projectBasePath);
-    const std::string path = m_world.Folder().File("river.geo");
-    if (!WriteGeometryFile(path, SlopingMesh(9, 3, kShape)).Ok()) return nullptr;
-    if (view->ActivateDataSet(1, path, 1) != 1) return nullptr;
-    Picture(*view);
-    return view;
+    return ::ShowViewWithMesh(m_world, SlopingMesh(9, 3, kShape), &m_frame);
   }
   std::string Photo(const char* name) {
     const std::string path = m_world.Folder().File(name);

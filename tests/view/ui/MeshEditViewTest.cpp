@@ -16,6 +16,7 @@
 #include "ModalScript.h"
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
+#include "ShownView.h"
 #include "SlopingMesh.h"
 #include "ViewTestWorld.h"
 #include "dialogs/ui/DLGExtendMesh.h"
@@ -79,20 +80,8 @@ class MeshEditViewTest : public QObject {
  private:
   // A shown view with a 9 x 7 mesh 10 m apart from (5000, 800) activated.
   std::unique_ptr<CQOVA_GUIView> ShowViewWithMesh() {
-    auto view = std::make_unique<CQOVA_GUIView>();
-    view->resize(400, 300);
-    view->show();
-    if (!QTest::qWaitForWindowExposed(view.get())) return nullptr;
-    CGlobalSettings& settings = *g_pGlobalSettings;
-    settings.projectBasePath = m_world.Folder().File("river");
-    settings.meshRunName = "Case-1";
-    settings.flowRunName = "Run-1";
-    settings.geoHeaderCount = 2;
-    std::filesystem::create_directory(settings.projectBasePath + "_Case-1");
-    view->Projects().AddProject(settings.projectBasePath, settings.projectBasePath);
-    const std::string path = m_world.Folder().File("river.geo");
-    if (!WriteGeometryFile(path, SlopingMesh(9, 7, kShape)).Ok()) return nullptr;
-    if (view->ActivateDataSet(1, path, 1) != 1) return nullptr;
+    auto view = ::ShowViewWithMesh(m_world, SlopingMesh(9, 7, kShape));
+    if (!view) return nullptr;
     // The variable shown with its own colour range, as choosing it in the tree does.
     view->RefreshVariableDisplay();
     Picture(*view);

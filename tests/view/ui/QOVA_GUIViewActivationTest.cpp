@@ -10,6 +10,7 @@
 
 #include "QtTestMain.h"
 #include "ScriptedPlatform.h"
+#include "ShownView.h"
 #include "SlopingMesh.h"
 #include "ViewTestWorld.h"
 #include "formats/GeometryFile.h"
@@ -41,20 +42,7 @@ class QOVA_GUIViewActivationTest : public QObject {
 
  private:
   // A shown view with the project <folder>/river open and its case Case-1 folder made.
-  std::unique_ptr<CQOVA_GUIView> ShowViewWithProject() {
-    auto view = std::make_unique<CQOVA_GUIView>();
-    view->resize(400, 300);
-    view->show();
-    if (!QTest::qWaitForWindowExposed(view.get())) return nullptr;
-    CGlobalSettings& settings = *g_pGlobalSettings;
-    settings.projectBasePath = m_world.Folder().File("river");
-    settings.meshRunName = "Case-1";
-    settings.flowRunName = "Run-1";
-    settings.geoHeaderCount = 2;
-    std::filesystem::create_directory(settings.projectBasePath + "_Case-1");
-    view->Projects().AddProject(settings.projectBasePath, settings.projectBasePath);
-    return view;
-  }
+  std::unique_ptr<CQOVA_GUIView> ShowViewWithProject() { return ::ShowViewWithProject(m_world); }
 
   std::string WriteMesh(const std::string& name, int ni, int nj) {
     const std::string path = m_world.Folder().File(name);
