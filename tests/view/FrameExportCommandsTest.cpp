@@ -462,10 +462,10 @@ class WaterQualityFrameExport : public ActivationTest {
 
 TEST_F(WaterQualityFrameExport, FrameFourIsWrittenAsItsResultsFileAndStaysInTheVariables) {
   CHistoryPlayback& player = *history.player;
-  state.m_nHistoryRange = 2;
   state.m_dHistoryMin = 1.0;
   state.m_dHistoryMax = 2.0;
-  // The user shows the last frame, then slides back to frame 4.
+  // The user chooses the customized range, shows the last frame, then slides back to frame 4.
+  player.OnCustomizedRange();
   player.ShowLastFrame();
   player.OnSlider(4);
   ASSERT_EQ(player.CurrentFrame(), 4);

@@ -434,11 +434,17 @@ class ImageTerrainViewTest : public QObject {
     QCOMPARE(g_sliderSection->tickInterval(), 5);
     QCOMPARE(g_sliderSection->value(), 1);
     const CGraphModel& graph = frame.graph->Model();
-    QCOMPARE(QString::fromStdString(graph.GraphTitle()), QString("GRAPH"));
+    // The sample's case as opened here has no hydrograph: the plot keeps the import's titles.
+    QCOMPARE(QString::fromStdString(graph.GraphTitle()), QString("Measured Cross Section"));
+    QCOMPARE(QString::fromStdString(graph.Axis(CGraphModel::EAxis::X).title),
+             QString("Cross Section Number"));
+    QCOMPARE(view->State().m_nSectionMarker, 0);
 
     // Cross sections, the measured ones, along distances.
     g_comboDataType->setCurrentIndex(0);
     emit g_comboDataType->activated(0);
+    frame.bar->UpdateControls();  // as the frame does when idle
+    QVERIFY(g_btnSectionK->isEnabled());
     g_btnSectionK->click();
     QVERIFY(g_btnSectionK->isChecked());
     view->Router().Execute(kSwitchXAxisToDistance);
