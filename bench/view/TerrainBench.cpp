@@ -20,6 +20,7 @@
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
 #include "model/MeshBlock.h"
+#include "view/CrossSectionCommands.h"
 #include "view/SandBagExchange.h"
 #include "view/TerrainCommands.h"
 #include "view/TerrainHost.h"
@@ -51,7 +52,7 @@ class CNoSurface : public IViewSurface {
   void MakeCurrent() override {}
 };
 
-class CNoTerrainWindow : public ITerrainHost, public ICrossSectionBar {
+class CNoTerrainWindow : public ITerrainHost {
  public:
   void ClearXYGraph() override {}
   void SetXYGraphTitle(const std::string&) override {}
@@ -61,12 +62,6 @@ class CNoTerrainWindow : public ITerrainHost, public ICrossSectionBar {
   void SetDocumentTitle(const std::string&) override {}
   void OnInitialUpdate() override {}
   void RefreshVariableDisplay() override {}
-  void ReleaseSectionButtons() override {}
-  void ClearPlottedSeries() override {}
-  void ResetXYPlotDataTypes() override {}
-  void SelectXYDataType(int) override {}
-  void SetSectionSlider(int, int, int, int) override {}
-  void OnChangeSectionNumber() override {}
 };
 
 // A slightly sheared 1000 x 1000 river 1 m apart with its bed, in case data 0 under `base`.
@@ -115,7 +110,8 @@ void SamplingAgainstLocatePoint(benchmark::State& state) {
   CViewContext context{&settings, &store, nullptr, nullptr, &surface, nullptr};
   CViewState view;
   CNoTerrainWindow window;
-  CTerrainCommands terrain(context, view, window, window);
+  CCrossSectionCommands plot(context, view);
+  CTerrainCommands terrain(context, view, window, plot);
   view.m_pCrossSectionLines.assign(kSections, {});
   terrain.InterpolateBedFromCrossSections();  // the search index is built once, as in the view
 

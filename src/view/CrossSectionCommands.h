@@ -30,6 +30,9 @@ class CCrossSectionCommands {
       : m_context(context), m_state(state) {}
 
   void SetBar(ICrossSectionBarHost* bar) { m_bar = bar; }
+  // The bar these commands drive, for the import of measured sections that readies it; null
+  // without a frame.
+  ICrossSectionBarHost* Bar() const { return m_bar; }
   void SetGraph(CGraphModel* graph) { m_graph = graph; }
   void Register(CCommandRouter& router);
 

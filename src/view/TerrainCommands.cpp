@@ -15,6 +15,8 @@
 #include "render/Scene.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/CrossSectionBarHost.h"
+#include "view/CrossSectionCommands.h"
 #include "view/TerrainHost.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -25,7 +27,6 @@ constexpr int kScatterSetId = 0;
 constexpr int kDemBlockId = 1000;
 constexpr int kMeshGenerationMode = NumberOf(ModelMode::DigitalElevationModel);
 constexpr int kSliderTick = 5;
-constexpr int kFlowHydrographType = 1;
 // The bed of the shown case, by the names the loaders give it, most specific first.
 const char* const kBedNames[] = {"Bed Elevation", "Flw Bed Elevation", "Initial Bed Elevation"};
 
@@ -103,13 +104,22 @@ void CTerrainCommands::PrepareCrossSectionPlot() {
   m_host.SetXYXAxisTitle("Cross Section Number");
   m_host.SetXYRanges(1, sections, settings.modelZMin, settings.modelZMax);
   m_host.SetXYPointCount(0, sections);
-  m_bar.ReleaseSectionButtons();
-  m_bar.ClearPlottedSeries();
-  m_bar.ResetXYPlotDataTypes();
-  m_bar.SelectXYDataType(kFlowHydrographType);
-  m_state.m_nXYDataType = kFlowHydrographType;
-  m_bar.SetSectionSlider(1, sections, kSliderTick, 1);
-  m_bar.OnChangeSectionNumber();
+  ICrossSectionBarHost* bar = m_sections.Bar();
+  if (bar)
+    for (int direction : {CCrossSectionCommands::kISections, CCrossSectionCommands::kJSections,
+                          CCrossSectionCommands::kMeasuredSections})
+      bar->SetSectionButtonCheck(direction, false);
+  // The next section drawn is the first since the import: no highlight for it.
+  m_state.m_nSectionMarker = 0;
+  m_sections.ResetXYPlotDataTypes();
+  if (bar) bar->SetDataTypeSelection(CCrossSectionCommands::kFlowHydrograph);
+  m_state.m_nXYDataType = CCrossSectionCommands::kFlowHydrograph;
+  if (bar) {
+    bar->SetSectionSliderRange(1, sections);
+    bar->SetSectionSliderTicks(kSliderTick);
+    bar->SetSectionSliderPos(1);
+  }
+  m_sections.OnChangeSectionNumber();
 }
 
 void CTerrainCommands::OnUpdateFileImportDem(CCmdUI& ui) const {

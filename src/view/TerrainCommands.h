@@ -9,17 +9,19 @@
 
 class CCmdUI;
 class CCommandRouter;
+class CCrossSectionCommands;
 class CProject;
-class ICrossSectionBar;
 class ITerrainHost;
 struct CViewContext;
 struct CViewState;
 
 class CTerrainCommands {
  public:
+  // The import of measured sections readies the cross-section bar of `sections` and draws its
+  // plot.
   CTerrainCommands(CViewContext& context, CViewState& state, ITerrainHost& host,
-                   ICrossSectionBar& bar)
-      : m_context(context), m_state(state), m_host(host), m_bar(bar) {}
+                   CCrossSectionCommands& sections)
+      : m_context(context), m_state(state), m_host(host), m_sections(sections) {}
 
   void Register(CCommandRouter& router);
 
@@ -46,5 +48,5 @@ class CTerrainCommands {
   CViewContext& m_context;
   CViewState& m_state;
   ITerrainHost& m_host;
-  ICrossSectionBar& m_bar;
+  CCrossSectionCommands& m_sections;
 };

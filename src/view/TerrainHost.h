@@ -19,22 +19,3 @@ class ITerrainHost {
   // Shows the variable the settings name, then redraws.
   virtual void RefreshVariableDisplay() = 0;
 };
-
-// The cross-section toolbar and its plot, as the measured cross sections' import prepares them
-// for the sections just read.
-class ICrossSectionBar {
- public:
-  virtual ~ICrossSectionBar() = default;
-  // The three cross-section buttons released and no section series kept in the plot.
-  virtual void ReleaseSectionButtons() = 0;
-  virtual void ClearPlottedSeries() = 0;
-  // The data-type list refilled ("Cross Section", "Flow Hydrograph", "Flow Rating Curve") and
-  // the entry at `index` selected.
-  virtual void ResetXYPlotDataTypes() = 0;
-  virtual void SelectXYDataType(int index) = 0;
-  // The section slider over first..last with its selection cleared, a tick every `tick`
-  // sections, at `position`.
-  virtual void SetSectionSlider(int first, int last, int tick, int position) = 0;
-  // The plot of the current data type drawn again.
-  virtual void OnChangeSectionNumber() = 0;
-};

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FakeViewSurface.h"
+#include "RecordingSectionBar.h"
 #include "TempFolder.h"
 #include "dialogs/GraphModel.h"
 #include "model/CaseData.h"
@@ -35,45 +36,6 @@
 #include "view/ViewState.h"
 
 namespace {
-
-class CRecordingSectionBar : public ICrossSectionBarHost {
- public:
-  std::vector<std::string> entries;
-  int selection = -1;
-  bool checks[3] = {false, false, false};
-  int sliderMin = 0, sliderMax = 100, ticks = 1, sliderPos = 1;
-  bool sliderEnabled = true;
-  std::string numberText;
-  int numberWrites = 0;
-
-  void ResetDataTypeCombo() override {
-    entries.clear();
-    selection = -1;
-  }
-  void AddDataTypeEntry(const std::string& text) override { entries.push_back(text); }
-  int GetDataTypeCount() const override { return static_cast<int>(entries.size()); }
-  void SetDataTypeSelection(int index) override {
-    selection = index >= 0 && index < GetDataTypeCount() ? index : -1;
-  }
-  int GetDataTypeSelection() const override { return selection; }
-  void SetSectionButtonCheck(int direction, bool checked) override { checks[direction] = checked; }
-  void SetSectionSliderRange(int minimum, int maximum) override {
-    sliderMin = minimum;
-    sliderMax = maximum;
-  }
-  void SetSectionSliderTicks(int frequency) override { ticks = frequency; }
-  void SetSectionSliderPos(int position) override { sliderPos = position; }
-  int GetSectionSliderPos() const override { return sliderPos; }
-  void EnableSectionSlider(bool enabled) override { sliderEnabled = enabled; }
-  void SetSectionNumberText(const std::string& text) override {
-    numberText = text;
-    ++numberWrites;
-  }
-  std::string GetSectionNumberText() const override { return numberText; }
-
-  // The user picks entry `index`.
-  void Pick(int index) { selection = index; }
-};
 
 // Notes at every redraw of the view what the picture would show: the section highlight and the
 // measured points.

@@ -1,6 +1,7 @@
 // The playback dialog's export buttons over a stub frame reader: which frames are read, drawn
 // and saved under which names, the results file of each history type, the movie with its rate,
-// TIFFs and temporary frames, and what each failure leaves behind.
+// TIFFs and temporary frames, and what each failure leaves behind; and a water-quality frame
+// extracted through the real history readers of a project on disk.
 
 #include "view/FrameExportCommands.h"
 
@@ -14,15 +15,20 @@
 #include <string>
 #include <vector>
 
+#include "ActivationFixture.h"
 #include "MessageExpectations.h"
 #include "PictureSurface.h"
+#include "QualityHistoryBytes.h"
+#include "RecordingHistoryHost.h"
 #include "RiffWalk.h"
 #include "TempFolder.h"
 #include "TestPlatform.h"
 #include "dialogs/HistoryPlayback.h"
 #include "model/CaseData.h"
+#include "model/DataSet.h"
 #include "model/GlobalSettings.h"
 #include "model/MeshBlock.h"
+#include "model/Variable.h"
 #include "project/ProjectList.h"
 #include "render/Scene.h"
 #include "view/CommandIds.h"
@@ -375,6 +381,122 @@ TEST_F(FrameExportCommandsTest, ABankErosionFrameIsDrawnOnItsOwnMesh) {
   };
   router.Execute(kCreateAVI);
   EXPECT_EQ(drawnX, (std::vector<double>{100.0, 200.0}));
+}
+
+// A water-quality history of six frames beside its flow history, in a 3 x 2 case whose node 3
+// is dead, played in the real player over the project's own readers.
+class WaterQualityFrameExport : public ActivationTest {
+ protected:
+  static constexpr int kFrames = 6;
+  static constexpr int kActive[] = {0, 1, 2, 4, 5};
+  // The run simulated DO, NH3 and PO4, in the order its records hold them.
+  const std::vector<int> kNumbers = {6, 1, 3};
+
+  WaterQualityFrameExport() : history(activation), historyCommands(context, state, history) {
+    history.commands = &historyCommands;
+    exports.Register(router);
+    state.m_strProjectName = "river";
+    settings.wqConstituentCount = static_cast<int>(kNumbers.size());
+    GeometryFileContent mesh = Mesh2D(3, 2);
+    mesh.nodes[3].code = kDeadCode;
+    EXPECT_EQ(activation.ActivateDataSet(1, WriteMesh(GeometryPath(), mesh), 1), 1);
+    WriteMesh(CaseFile(".geo"), mesh);
+    WriteHistories();
+    // As the Water Quality History command opens it.
+    settings.wqResultStage = 3;
+    EXPECT_EQ(activation.ActivateDataSet(4, CaseFile(".wq_his1"), 3), 1);
+    state.m_nHistoryType = 3;
+    history.OpenHistoryPlayer(3, 0, kFrames, &Project(), 0.0, 0.0);
+  }
+
+  // Frame f holds 100 f + 10 m + n + m / 3 for constituent n at active node m: seven digits and
+  // more, so the file's eight decimals show every one a float holds.
+  static float Sample(int frame, int m, int number) {
+    return static_cast<float>(100 * frame + 10 * m + number + m / 3.0);
+  }
+  void WriteHistories() {
+    std::string quality, flow;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+      std::vector<std::vector<float>> values;
+      std::vector<HistoryNodeBytes> nodes;
+      for (int m = 0; m < 5; ++m) {
+        values.emplace_back();
+        for (const int n : kNumbers) values.back().push_back(Sample(frame, m, n));
+        HistoryNodeBytes node;
+        node.index = kActive[m] + 1;
+        node.surface = static_cast<float>(10 * frame + m);
+        nodes.push_back(node);
+      }
+      quality += WaterQualityRecordBytes(90.0 * frame, kNumbers, values);
+      flow += FlowHistoryRecordBytes(90.0 * frame, 90.0 * frame + 0.5, nodes);
+    }
+    std::ofstream(CaseFile(".wq_his1"), std::ios::binary) << quality;
+    std::ofstream(CaseFile(".his"), std::ios::binary) << flow;
+  }
+  // The frame as its results file holds it: the time, the record's numbers, then per active
+  // node its values, in eight decimals, each number followed by a TAB, lines ending CR LF.
+  std::string ExpectedFile(int frame) const {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.8e\r\n", 90.0 * frame);
+    std::string expected = text;
+    for (const int n : kNumbers) expected += std::to_string(n) + "\t";
+    expected += "\r\n";
+    for (int m = 0; m < 5; ++m) {
+      for (const int n : kNumbers) {
+        std::snprintf(text, sizeof text, "%.8e\t", static_cast<double>(Sample(frame, m, n)));
+        expected += text;
+      }
+      expected += "\r\n";
+    }
+    return expected;
+  }
+  CVariable& Constituent(const char* name) { return *Data()->GetVariable(name); }
+
+  static constexpr int kDeadCode = -10000;
+  CRecordingHistoryHost history;
+  CHistoryCommands historyCommands;
+  CPictureExport pictures{context};
+  CFrameExportCommands exports{context, state, history, historyCommands, pictures};
+  CCommandRouter router;
+};
+
+TEST_F(WaterQualityFrameExport, FrameFourIsWrittenAsItsResultsFileAndStaysInTheVariables) {
+  CHistoryPlayback& player = *history.player;
+  state.m_dHistoryMin = 1.0;
+  state.m_dHistoryMax = 2.0;
+  // The user chooses the customized range, shows the last frame, then slides back to frame 4.
+  player.OnCustomizedRange();
+  player.ShowLastFrame();
+  player.OnSlider(4);
+  ASSERT_EQ(player.CurrentFrame(), 4);
+  const int refreshes = history.refreshes;
+
+  const std::string path = folder.File("frame4.wq_mdw");
+  platform.QueueFileName(path);
+  router.Execute(kExtractFrameData);
+  EXPECT_EQ(platform.FileDialogs().back().request.title, "Save as Water Quality Result File");
+  EXPECT_EQ(CTempFolder::Read(path), ExpectedFile(4));
+
+  EXPECT_EQ(history.refreshes, refreshes) << "the frame is loaded, not drawn";
+  EXPECT_EQ(Project().History(HistoryKind::WaterQuality).currentFrame, 4);
+  EXPECT_DOUBLE_EQ(Constituent("Dissolved Oxygen (DO)").GetValue(5), Sample(4, 4, 6));
+  EXPECT_DOUBLE_EQ(Constituent("Inorganic Phosphorus (PO4)").GetValue(4), Sample(4, 3, 3));
+  EXPECT_DOUBLE_EQ(Constituent("Ammonia Nitrogen (NH3)").GetValue(3), 0.0) << "the dead node";
+  EXPECT_DOUBLE_EQ(Constituent("Nitrate Nitrogen (NO3)").GetValue(0), 0.0) << "not simulated";
+  for (const char* name : {"Dissolved Oxygen (DO)", "Nitrate Nitrogen (NO3)"}) {
+    EXPECT_DOUBLE_EQ(Constituent(name).GetRangeMin(), 1.0) << name;
+    EXPECT_DOUBLE_EQ(Constituent(name).GetRangeMax(), 2.0) << name;
+  }
+
+  // Played on, the next frames are those of both histories still: extraction kept them in step.
+  player.ShowNextFrame();
+  EXPECT_DOUBLE_EQ(Constituent("Dissolved Oxygen (DO)").GetValue(0), Sample(5, 0, 6));
+  EXPECT_DOUBLE_EQ(Data()->GetVariable("Water Surface")->GetValue(5), 54.0);
+  // Back at the first frame, which the streams reach by a seek to the start.
+  player.ShowFirstFrame();
+  platform.QueueFileName(folder.File("frame1.wq_mdw"));
+  router.Execute(kExtractFrameData);
+  EXPECT_EQ(CTempFolder::Read(folder.File("frame1.wq_mdw")), ExpectedFile(1));
 }
 
 }  // namespace

@@ -8,15 +8,19 @@
 #include <vector>
 
 #include "FakeViewSurface.h"
+#include "RecordingSectionBar.h"
 #include "TempFolder.h"
 #include "TestPlatform.h"
+#include "dialogs/GraphModel.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
 #include "model/ModelMode.h"
+#include "model/NodeStringGroup.h"
 #include "project/ProjectList.h"
 #include "render/Scene.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/CrossSectionCommands.h"
 #include "view/TerrainHost.h"
 #include "view/ViewState.h"
 
@@ -24,8 +28,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Notes every request to the window and to the cross-section bar, in order.
-class CRecordingTerrainWindow : public ITerrainHost, public ICrossSectionBar {
+// Notes every request to the window, in order.
+class CRecordingTerrainWindow : public ITerrainHost {
  public:
   void ClearXYGraph() override { calls.push_back("ClearXYGraph"); }
   void SetXYGraphTitle(const std::string& title) override { calls.push_back("Title " + title); }
@@ -43,18 +47,6 @@ class CRecordingTerrainWindow : public ITerrainHost, public ICrossSectionBar {
     if (initialUpdate) initialUpdate();
   }
   void RefreshVariableDisplay() override { calls.push_back("RefreshVariableDisplay"); }
-  void ReleaseSectionButtons() override { calls.push_back("ReleaseSectionButtons"); }
-  void ClearPlottedSeries() override { calls.push_back("ClearPlottedSeries"); }
-  void ResetXYPlotDataTypes() override { calls.push_back("ResetXYPlotDataTypes"); }
-  void SelectXYDataType(int index) override {
-    calls.push_back("SelectXYDataType " + std::to_string(index));
-  }
-  void SetSectionSlider(int first, int last, int tick, int position) override {
-    calls.push_back("Slider " + std::to_string(first) + " " + std::to_string(last) + " " +
-                    std::to_string(tick) + " " + std::to_string(position));
-  }
-  void OnChangeSectionNumber() override { calls.push_back("OnChangeSectionNumber"); }
-
   static std::string Number(double v) { return std::to_string(static_cast<long long>(v)); }
 
   std::vector<std::string> calls;
@@ -84,6 +76,8 @@ class TerrainCommandsTest : public ::testing::Test {
     settings.modelMode = NumberOf(ModelMode::TwoD);
     projects.AddProject(base, base);
     AddCase(base);
+    sections.SetBar(&bar);
+    sections.SetGraph(&graph);
     commands.Register(router);
   }
   ~TerrainCommandsTest() override { g_pGlobalSettings = m_previous; }
@@ -117,7 +111,10 @@ class TerrainCommandsTest : public ::testing::Test {
   CViewContext context{&settings, &dataStore, &projects, &scene, &surface};
   CViewState state;
   CRecordingTerrainWindow window;
-  CTerrainCommands commands{context, state, window, window};
+  CRecordingSectionBar bar;
+  CGraphModel graph;
+  CCrossSectionCommands sections{context, state};
+  CTerrainCommands commands{context, state, window, sections};
   CCommandRouter router;
 
  private:
@@ -145,12 +142,60 @@ TEST_F(TerrainCommandsTest, MeasuredSectionsAreSampledOnTheMeshBedAndReadiedForT
                   (2.0 * (nearWeight + farWeight)),
               1e-9);
   EXPECT_EQ(CallsFrom("ClearXYGraph"),
-            (std::vector<std::string>{
-                "ClearXYGraph", "Title Measured Cross Section", "X Cross Section Number",
-                "Ranges 1 3 90 110", "Points 0 3", "ReleaseSectionButtons", "ClearPlottedSeries",
-                "ResetXYPlotDataTypes", "SelectXYDataType 1", "Slider 1 3 5 1",
-                "OnChangeSectionNumber", "RefreshVariableDisplay"}));
+            (std::vector<std::string>{"ClearXYGraph", "Title Measured Cross Section",
+                                      "X Cross Section Number", "Ranges 1 3 90 110", "Points 0 3",
+                                      "RefreshVariableDisplay"}));
+}
+
+// The bar as the import leaves it: no section button pressed, the data types refilled with
+// "Flow Hydrograph" chosen, the slider over the sections, and the plot of that type drawn as the
+// first since the import.
+TEST_F(TerrainCommandsTest, TheImportReadiesTheCrossSectionBarAndDrawsTheHydrograph) {
+  const std::string path = folder.Write("survey/reach.mesh_mcs", kThreeSections);
+  for (bool& check : bar.checks) check = true;
+  bar.sliderPos = 9;
+  state.m_nSectionMarker = 7;
+  platform.QueueFileName(path);
+  router.Execute(kFileImportMeasuredCrossSections);
+  EXPECT_EQ(bar.checks[0] || bar.checks[1] || bar.checks[2], false);
+  EXPECT_EQ(bar.entries,
+            (std::vector<std::string>{"Cross Section", "Flow Hydrograph", "Flow Rating Curve"}));
+  EXPECT_EQ(bar.selection, 1);
   EXPECT_EQ(state.m_nXYDataType, 1);
+  EXPECT_EQ(bar.sliderMin, 1);
+  EXPECT_EQ(bar.sliderMax, 3);
+  EXPECT_EQ(bar.ticks, 5);
+  EXPECT_EQ(bar.sliderPos, 1);
+  // Without a hydrograph in the case the plot stays the import's own and counts nothing.
+  EXPECT_EQ(graph.GraphTitle(), "");
+  EXPECT_EQ(state.m_nSectionMarker, 0);
+
+  // With an inlet of constant discharge the hydrograph replaces it and counts as a plot.
+  CCaseData* caseData = dataStore.GetCaseData(0);
+  caseData->AddNodeStringGroup("Boundary", 0);
+  state.m_pBoundaryGroup = caseData->GetNodeStringGroupById(0);
+  CNodeStringSegment* inlet = state.m_pBoundaryGroup->AddSegment();
+  inlet->kind = 1;
+  inlet->flowBCType = 2;
+  inlet->bcValue = 35.0;
+  state.m_nSectionMarker = 7;
+  platform.QueueFileName(path);
+  router.Execute(kFileImportMeasuredCrossSections);
+  EXPECT_EQ(graph.GraphTitle(), "Hydrograph");
+  ASSERT_NE(graph.FindSeries(0), nullptr);
+  EXPECT_EQ(graph.FindSeries(0)->name, "Discharge Hydrograph");
+  EXPECT_EQ(state.m_nSectionMarker, 1);
+  EXPECT_EQ(bar.selection, 1);
+}
+
+TEST_F(TerrainCommandsTest, InTheThreeDModelTheDataTypesStayAsTheyWere) {
+  settings.modelMode = NumberOf(ModelMode::ThreeD);
+  platform.QueueFileName(folder.Write("survey/reach.mesh_mcs", kThreeSections));
+  router.Execute(kFileImportMeasuredCrossSections);
+  EXPECT_TRUE(bar.entries.empty());
+  EXPECT_EQ(bar.selection, -1);
+  EXPECT_EQ(state.m_nXYDataType, 1);
+  EXPECT_EQ(bar.sliderMax, 3);
 }
 
 TEST_F(TerrainCommandsTest, TheSampledBedIsTheFlowBedWhenTheCaseHasNoBedElevation) {

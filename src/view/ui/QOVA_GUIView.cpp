@@ -327,8 +327,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
             if (m_setDocumentTitle) m_setDocumentTitle(title);
           },
           [this] { OnInitialUpdate(); }, [this] { RefreshVariableDisplay(); }})),
-      m_crossSectionBar(std::make_unique<CUnbuiltCrossSectionBar>()),
-      m_terrain(m_context, m_state, *m_terrainWindow, *m_crossSectionBar),
+      m_terrain(m_context, m_state, *m_terrainWindow, m_sections),
       m_sandBagExchange(m_context, m_state),
       m_animationStep(m_context, m_state),
       m_historyWindow(std::make_unique<CHistoryWindow>(

@@ -64,7 +64,6 @@ class CHistoryWindow;
 class CMeshEditWindow;
 class CImageWindow;
 class CTerrainWindow;
-class ICrossSectionBar;
 class CParameterSheetWindow;
 class CProbeWindow;
 class CRunWindow;
@@ -413,7 +412,6 @@ class CQOVA_GUIView : public QOpenGLWidget,
   std::unique_ptr<CImageWindow> m_imageWindow;
   CImageCommands m_images;
   std::unique_ptr<CTerrainWindow> m_terrainWindow;
-  std::unique_ptr<ICrossSectionBar> m_crossSectionBar;
   CTerrainCommands m_terrain;
   CSandBagExchange m_sandBagExchange;
   CAnimationStep m_animationStep;

@@ -1,7 +1,6 @@
 #pragma once
 // The terrain imports' way to the window: the XY Plot panel's graph, the document's title and
-// the view's own initial update and refresh; and, until the cross-section toolbar has its
-// family, a bar that does nothing.
+// the view's own initial update and refresh.
 
 #include <functional>
 #include <string>
@@ -31,15 +30,4 @@ class CTerrainWindow : public ITerrainHost {
 
  private:
   ViewOperations m_view;
-};
-
-// The cross-section toolbar as long as nothing owns it: every request is passed over.
-class CUnbuiltCrossSectionBar : public ICrossSectionBar {
- public:
-  void ReleaseSectionButtons() override {}
-  void ClearPlottedSeries() override {}
-  void ResetXYPlotDataTypes() override {}
-  void SelectXYDataType(int) override {}
-  void SetSectionSlider(int, int, int, int) override {}
-  void OnChangeSectionNumber() override {}
 };

@@ -2,13 +2,16 @@
 // from three bitmap writers drawn behind the mesh (pixels read back), the refusals of an 8-bit
 // bitmap and a JPEG, a two-point fit by the mouse and its dialogs that a reopened view shows
 // the same, the sand-bag exchange answered while the real one-second timer runs, and measured
-// sections imported over the mesh.
+// sections imported over the mesh, the real cross-section bar and XY plot readied for them.
 
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSlider>
 #include <QStandardPaths>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <atomic>
 #include <chrono>
@@ -24,8 +27,12 @@
 #include "ShownView.h"
 #include "SlopingMesh.h"
 #include "ViewTestWorld.h"
+#include "app/CommandActions.h"
+#include "app/ControlToolBar.h"
+#include "dialogs/GraphModel.h"
 #include "dialogs/ui/DLGMapBackgroundImage.h"
 #include "dialogs/ui/DLGTransformImageCoordinates.h"
+#include "dialogs/ui/Graph2DZYX.h"
 #include "formats/BitmapFile.h"
 #include "formats/GeometryFile.h"
 #include "model/CaseData.h"
@@ -61,6 +68,39 @@ class CPaneRecorder : public IFrameBars {
   ICrossSectionBarHost* CrossSectionBar() const override { return nullptr; }
   QString pane;
 };
+
+// The frame's XY Plot panel and cross-section bar, real widgets in a window of their own, their
+// notifications carried to the view's commands as the main frame carries them.
+class CPlotFrame : public CPaneRecorder {
+ public:
+  explicit CPlotFrame(CCommandRouter& router) : actions(router, &window) {
+    auto* layout = new QVBoxLayout(&window);
+    bar = new CControlToolBar(CControlToolBar::kCrossSectionLayout, actions, &window);
+    graph = new CGraph2DZYX(&window);
+    layout->addWidget(bar);
+    layout->addWidget(graph, 1);
+    window.resize(700, 420);
+    window.show();
+  }
+  CGraph2DZYX* XYPlotGraph() const override { return graph; }
+  ICrossSectionBarHost* CrossSectionBar() const override { return bar; }
+
+  QWidget window;
+  CCommandActions actions;
+  CControlToolBar* bar = nullptr;
+  CGraph2DZYX* graph = nullptr;
+};
+
+int CountNear(const QImage& picture, QColor colour) {
+  int count = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      count += std::abs(c.red() - colour.red()) < 40 && std::abs(c.green() - colour.green()) < 40 &&
+               std::abs(c.blue() - colour.blue()) < 40;
+    }
+  return count;
+}
 
 void Send(QWidget& view, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
   QMouseEvent event(type, QPointF(at), view.mapToGlobal(QPointF(at)), Qt::LeftButton, held,
@@ -340,6 +380,84 @@ class ImageTerrainViewTest : public QObject {
       QVERIFY(profile.points.size() > 10);
       for (const CCrossSectionPoint& point : profile.points)
         QVERIFY2(point.z > 95.0 && point.z < 103.0, qPrintable(QString::number(point.z)));
+    }
+  }
+
+  // The sample's measured sections imported from the File menu: the bar holds the data types with
+  // "Flow Hydrograph" chosen and the slider over the three sections, ticked every five; chosen
+  // as cross sections, measured and along distances, each section is set against the mesh bed
+  // in the XY plot, the survey in red and the bed in blue.
+  void theSamplesSectionsImportedFromTheMenuAreComparedWithTheMeshBedInTheXYPlot() {
+    const std::filesystem::path sample = m_world.Folder().File("sample");
+    std::filesystem::copy(QOVA_SAMPLE_DIR, sample, std::filesystem::copy_options::recursive);
+    auto view = std::make_unique<CQOVA_GUIView>();
+    CPlotFrame frame(view->Router());
+    view->resize(400, 300);
+    view->SetMainFrame(&frame);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(&frame.window));
+    CGlobalSettings& settings = *g_pGlobalSettings;
+    settings.projectBasePath = (sample / "meander").string();
+    settings.meshRunName = "Case-1";
+    settings.geoHeaderCount = 2;
+    view->Projects().AddProject(settings.projectBasePath, settings.projectBasePath);
+    QCOMPARE(view->ActivateDataSet(1, (sample / "meander.geo").string(), 1), 1);
+    Picture(*view);
+    g_btnSectionI->setChecked(true);
+
+    m_world.Platform().QueueFileName((sample / "layers" / "sections.mesh_mcs").string());
+    view->Router().Execute(kFileImportMeasuredCrossSections);
+    QCOMPARE(view->State().m_pCrossSectionLines.size(), std::size_t{3});
+    QCOMPARE(g_comboDataType->count(), 3);
+    QCOMPARE(g_comboDataType->currentText(), QString("Flow Hydrograph"));
+    QCOMPARE(view->State().m_nXYDataType, 1);
+    QVERIFY(!g_btnSectionI->isChecked() && !g_btnSectionJ->isChecked() &&
+            !g_btnSectionK->isChecked());
+    QCOMPARE(g_sliderSection->minimum(), 1);
+    QCOMPARE(g_sliderSection->maximum(), 3);
+    QCOMPARE(g_sliderSection->tickInterval(), 5);
+    QCOMPARE(g_sliderSection->value(), 1);
+    const CGraphModel& graph = frame.graph->Model();
+    // The sample's case as opened here has no hydrograph: the plot keeps the import's titles.
+    QCOMPARE(QString::fromStdString(graph.GraphTitle()), QString("Measured Cross Section"));
+    QCOMPARE(QString::fromStdString(graph.Axis(CGraphModel::EAxis::X).title),
+             QString("Cross Section Number"));
+    QCOMPARE(view->State().m_nSectionMarker, 0);
+
+    // Cross sections, the measured ones, along distances.
+    g_comboDataType->setCurrentIndex(0);
+    emit g_comboDataType->activated(0);
+    frame.bar->UpdateControls();  // as the frame does when idle
+    QVERIFY(g_btnSectionK->isEnabled());
+    g_btnSectionK->click();
+    QVERIFY(g_btnSectionK->isChecked());
+    view->Router().Execute(kSwitchXAxisToDistance);
+    for (int section = 1; section <= 3; ++section) {
+      if (section > 1) {
+        g_sliderSection->setSliderPosition(section);
+        g_sliderSection->triggerAction(QAbstractSlider::SliderMove);
+      }
+      const QString number = QString::number(section);
+      QCOMPARE(QString::fromStdString(graph.GraphTitle()),
+               "Comparison of Cross Section No. " + number);
+      QCOMPARE(QString::fromStdString(graph.Axis(CGraphModel::EAxis::X).title),
+               QString("Distance (m)"));
+      const SGraphSeries* measured = graph.FindSeries(0);
+      const SGraphSeries* simulated = graph.FindSeries(1);
+      QVERIFY(measured && simulated);
+      QCOMPARE(QString::fromStdString(measured->name), QString("Measured"));
+      QCOMPARE(QString::fromStdString(simulated->name), QString("Simulated"));
+      QCOMPARE(
+          simulated->points.size(),
+          view->State().m_pCrossSectionLines[static_cast<std::size_t>(section - 1)].points.size());
+      // The bed the mesh gives lies within the survey's range, give or take a metre.
+      for (const SGraphPoint& point : simulated->points)
+        QVERIFY2(point.y > 95.0 && point.y < 104.0, qPrintable(QString::number(point.y)));
+      frame.graph->RefreshGraph();
+      const QImage picture = frame.graph->grab().toImage();
+      QVERIFY2(CountNear(picture, QColor(255, 0, 0)) > 50, qPrintable(number));
+      QVERIFY2(CountNear(picture, QColor(0, 0, 255)) > 50, qPrintable(number));
     }
   }
 
