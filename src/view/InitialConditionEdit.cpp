@@ -91,7 +91,7 @@ bool CInitialConditionEdit::SetBlock(const CNodeBlock& block, int op, double val
   record->SetValuesAfter(values->GetValues().data(), static_cast<int>(values->GetValues().size()),
                          Name(), Parent());
   CopyRangeToVariable();
-  m_history.SaveNodeStringsAfterEdit();
+  m_history.SaveNodeStringsAfterValueEdit();
   return true;
 }
 
@@ -119,7 +119,7 @@ bool CInitialConditionEdit::SetInPolygon(int op, double value, bool closing) {
   record->SetValuesAfter(values->GetValues().data(), static_cast<int>(values->GetValues().size()),
                          Name(), Parent());
   if (closing) CopyRangeToVariable();
-  m_history.SaveNodeStringsAfterEdit();
+  m_history.SaveNodeStringsAfterValueEdit();
   return true;
 }
 
@@ -135,6 +135,6 @@ bool CInitialConditionEdit::Interpolate(const CNodeBlock& block, int direction) 
   layer.InterpolateBlockValues(direction);
   record->SetValuesAfter(values->GetValues().data(), static_cast<int>(values->GetValues().size()),
                          Name(), Parent());
-  m_history.SaveNodeStringsAfterEdit();
+  m_history.SaveNodeStringsAfterValueEdit();
   return true;
 }
