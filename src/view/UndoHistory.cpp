@@ -132,6 +132,11 @@ void CUndoHistory::SaveNodeStringsAfterEdit() {
   m_display.RefreshVariableDisplay();
 }
 
+void CUndoHistory::SaveNodeStringsAfterValueEdit() {
+  NodeStringSnapshots::Save(CEditedCase::Of(m_context), m_state.m_nEditCount + 1);
+  if (!ThreeD()) m_display.RefreshVariableDisplay();
+}
+
 void CUndoHistory::Forget() {
   if (CCaseData* caseData = CEditedCase::Of(m_context).caseData) {
     for (int n = 1; n <= m_state.m_nEditCount; ++n) caseData->RemoveUndoRecordById(n);

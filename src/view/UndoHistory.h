@@ -47,6 +47,9 @@ class CUndoHistory : public ICaseSaveHost {
 
   void SaveNodeStringsBeforeEdit();
   void SaveNodeStringsAfterEdit();
+  // The same after an edit of values in place: the mesh and what the layer is bound to are as
+  // they were, so only the picture is refreshed.
+  void SaveNodeStringsAfterValueEdit();
 
   void OnUndo() override;
   void OnUpdateUndo(CCmdUI& ui) const;

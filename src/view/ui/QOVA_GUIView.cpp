@@ -43,6 +43,7 @@
 #include "view/ui/FrameBars.h"
 #include "view/ui/HistoryWindow.h"
 #include "view/ui/ImageWindow.h"
+#include "view/ui/InitialConditionWindow.h"
 #include "view/ui/MeshEditWindow.h"
 #include "view/ui/OverlayPainting.h"
 #include "view/ui/ParameterSheetWindow.h"
@@ -316,6 +317,9 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_nodeStringTools(m_context, m_state, m_boundary, m_boundaryReload, m_variableDisplay, m_run),
       m_structureTools(m_context, m_state, m_boundary, m_boundaryReload, m_variableDisplay,
                        *m_boundaryDialogsWindow),
+      m_initialConditionWindow(std::make_unique<CInitialConditionWindow>(this)),
+      m_initialConditions(m_context, m_state, m_meshEdit.History(), m_variableDisplay,
+                          *m_initialConditionWindow),
       m_shapeWindow(std::make_unique<CShapeWindow>(this, [this] { RefreshVariableDisplay(); })),
       m_shapes(m_context, m_state, *m_shapeWindow),
       m_imageWindow(std::make_unique<CImageWindow>(this, m_data.Settings(),
@@ -382,6 +386,9 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_nodeStringTools.RegisterTools(m_toolTable);
   m_structureTools.Register(m_router);
   m_structureTools.RegisterTools(m_toolTable);
+  m_initialConditions.Register(m_router);
+  m_initialConditions.RegisterTools(m_toolTable);
+  m_nodeStringTools.SetXYPlotDataTypesReset([this] { m_sections.ResetXYPlotDataTypes(); });
   m_probe.Register(m_router);
   m_probeWindow->SetCommands(&m_probe);
   m_shapes.Register(m_router);

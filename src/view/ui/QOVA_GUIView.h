@@ -26,6 +26,7 @@
 #include "view/FrameExportCommands.h"
 #include "view/HistoryCommands.h"
 #include "view/ImageCommands.h"
+#include "view/InitialConditionTools.h"
 #include "view/MeshEditCommands.h"
 #include "view/MouseDispatch.h"
 #include "view/NodeStringTools.h"
@@ -407,6 +408,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CBoundaryCommands m_boundary;
   CNodeStringTools m_nodeStringTools;
   CStructureTools m_structureTools;
+  std::unique_ptr<IInitialConditionDialogsHost> m_initialConditionWindow;
+  CInitialConditionTools m_initialConditions;
   std::unique_ptr<CShapeWindow> m_shapeWindow;
   CShapeCommands m_shapes;
   std::unique_ptr<CImageWindow> m_imageWindow;

@@ -168,6 +168,27 @@ class BoundaryToolsViewTest : public QObject {
     QVERIFY(ChangedAround(plain, Picture(*view), NodePoint(*view, 0, 5), 15) > 0);
   }
 
+  void anInletAddedInTheViewRecountsTheXYPlotsHydrographs() {
+    auto view = ShowViewWithMesh();
+    QVERIFY(view);
+    view->State().m_nHydrographCount = 7;
+    view->State().m_nXYDataType = 2;
+    QVERIFY(view->Router().Execute(kAddNodeString));
+    CModalScript user({
+        When<CDLGSelectBoundary>([](CDLGSelectBoundary& dialog) {
+          ClickButton(FindControl<QRadioButton>(&dialog, "Inlet Boundary Condition"));
+          QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                            Qt::LeftButton);
+        }),
+        When<CPSInletBC>([](CPSInletBC& sheet) { sheet.OkButton()->click(); }),
+    });
+    ClickNode(*view, 0, 2);
+    ClickNode(*view, 0, 8);
+    QCOMPARE(user.done, std::size_t{2});
+    QCOMPARE(view->State().m_nHydrographCount, 1);
+    QCOMPARE(view->State().m_nXYDataType, 0);
+  }
+
   void aBrinkLineChosenInOptionIsDrawnAsARecordAndWrittenToTheLdk() {
     auto view = ShowViewWithMesh();
     QVERIFY(view);
