@@ -2,11 +2,13 @@
 // three monitor points on the bend land in the case's "meander.mon" and are drawn; a note
 // "Island" typed into the text dialog is drawn where clicked and dragged beside the island; a
 // contour label goes on "Initial Bed Elevation"; a measure along the reach tells the distance
-// between the two clicked points in map units.
+// between the two clicked points in map units; the legend's double-click opens its page; a
+// probe click moves the probe's marker.
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
@@ -22,12 +24,14 @@
 #include "app/CommandActions.h"
 #include "app/MainFrame.h"
 #include "dialogs/ui/DLGAddText.h"
+#include "dialogs/ui/PSDisplayPmt.h"
 #include "io/NumberFormat.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
 #include "model/MapTransform.h"
 #include "model/MeshBlock.h"
 #include "model/NodeList.h"
+#include "render/ColorLegend.h"
 #include "render/PlotLayer.h"
 #include "render/Scene.h"
 #include "render/TextLabel.h"
@@ -189,12 +193,71 @@ class AnnotationSampleTest : public QObject {
     QCOMPARE(View().State().m_nToolMode, kToolAddContourLabel);
     // A point inside a cell upstream of the island.
     const QPoint at = (NodePixel(20, 6) + NodePixel(21, 7)) / 2;
+    layer->Style().contourLabelDigits = 2;
     Click(View(), at);
     QCOMPARE(layer->GetContourLabels()->GetCount(), 1);
-    const CTextLabel& label = *layer->GetContourLabels()->PeekLabel(0);
-    QCOMPARE(label.GetCoordinateMode(), 1);
-    QVERIFY(!label.GetText().empty());
     QVERIFY(Differing(before, Picture(), at, 12) > 0);
+    // A second label at the same point is kept beside the first.
+    Click(View(), at);
+    QCOMPARE(layer->GetContourLabels()->GetCount(), 2);
+    for (int n = 0; n < 2; ++n) {
+      const CTextLabel& label = *layer->GetContourLabels()->PeekLabel(n);
+      QCOMPARE(label.GetCoordinateMode(), 1);
+      QCOMPARE(label.GetBoxStyle(), 2);
+      QCOMPARE(label.GetFontType(), 1);
+      QCOMPARE(label.GetFrameColor(), 0xffffff);
+      const std::string& text = label.GetText();
+      QVERIFY2(text.size() > 3 && text[text.size() - 3] == '.', text.c_str());
+    }
+    // A click far outside the reach adds none.
+    Click(View(), QPoint(2, 2));
+    QCOMPARE(layer->GetContourLabels()->GetCount(), 2);
+    // One hide click hides both, and they stay listed.
+    Trigger(kDeleteContourLabel);
+    Click(View(), at);
+    QCOMPARE(layer->GetContourLabels()->GetCount(), 2);
+    QCOMPARE(layer->GetContourLabels()->PeekLabel(0)->GetShown(), 0);
+    QCOMPARE(layer->GetContourLabels()->PeekLabel(1)->GetShown(), 0);
+    QCOMPARE(Differing(before, Picture(), at, 12), 0);
+  }
+
+  void theLegendsDoubleClickOpensItsPageAndOkGivesItTheLayersLevelCount() {
+    CScene& scene = *View().GetScene();
+    CColorLegend* legend = scene.GetColorLegend();
+    QVERIFY(legend);
+    Picture();  // the legend settles where the window shows it
+    CPlotLayer* layer = scene.GetCurrentPlotLayer();
+    layer->Style().contourLevels = 9;
+    QVERIFY(legend->GetLevelCount() != 9);
+    const QPoint inside(int(legend->GetX() + legend->GetBoxWidth() / 2),
+                        View().height() - int(legend->GetY() - legend->GetBoxHeight() / 2));
+    Trigger(kViewSelect);
+    QString caption, page;
+    CModalScript script({When<CPSDisplayPmt>([&](CPSDisplayPmt& sheet) {
+      caption = sheet.windowTitle();
+      if (QTabWidget* tabs = sheet.findChild<QTabWidget*>())
+        page = tabs->tabText(tabs->currentIndex());
+      sheet.accept();
+    })});
+    Send(View(), QEvent::MouseButtonPress, inside, Qt::LeftButton);
+    Send(View(), QEvent::MouseButtonRelease, inside, Qt::NoButton);
+    Send(View(), QEvent::MouseButtonDblClick, inside, Qt::LeftButton);
+    Send(View(), QEvent::MouseButtonRelease, inside, Qt::NoButton);
+    QCOMPARE(script.done, std::size_t{1});
+    QCOMPARE(caption, QString("Display Options"));
+    QCOMPARE(page, QString("Legend"));
+    QCOMPARE(legend->GetLevelCount(), 9);
+  }
+
+  void aProbeClickPutsTheMarkerOnTheNearestNode() {
+    Trigger(kDataProbe);
+    const QImage before = Picture();
+    const QPoint at = NodePixel(12, 5) + QPoint(1, 1);
+    Click(View(), at);
+    CNodeList* marker = View().GetScene()->GetCurrentPlotLayer()->GetNodeList("Probe");
+    QVERIFY(marker && marker->GetHead());
+    QCOMPARE(marker->GetHead()->GetGridIndex(), 5 * Mesh().ni + 12 + 1);
+    QVERIFY(Differing(before, Picture(), NodePixel(12, 5)) > 0);
   }
 
   void aMeasureAlongTheReachTellsTheDistanceInMapUnits() {
