@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 
 #include "io/LineReader.h"
 #include "io/Paths.h"
@@ -46,11 +48,24 @@ FileRead<MonitorPointFileContent> ReadMonitorPointFile(const std::string& path,
 }
 
 FileOutcome WriteMonitorPointFile(const std::string& path, const MonitorPointFileContent& content) {
-  CTextWriter out(path);
-  if (!out.IsOpen()) return FileOutcome::Missing();
-  out.Int(static_cast<long long>(content.points.size())).EndLine();
-  for (const MonitorPoint& point : content.points) out.Int(point.i).Tab().Int(point.j).EndLine();
-  return out.Close() ? FileOutcome::Done() : FileOutcome::Refused();
+  // Written beside and moved over, so that a failed write leaves the old points whole.
+  const std::string fresh = path + ".new";
+  {
+    CTextWriter out(fresh);
+    if (!out.IsOpen()) return FileOutcome::Missing();
+    out.Int(static_cast<long long>(content.points.size())).EndLine();
+    for (const MonitorPoint& point : content.points) out.Int(point.i).Tab().Int(point.j).EndLine();
+    if (!out.Close()) {
+      std::error_code ignored;
+      std::filesystem::remove(fresh, ignored);
+      return FileOutcome::Refused();
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(fresh, path, error);
+  if (!error) return FileOutcome::Done();
+  std::filesystem::remove(fresh, error);
+  return FileOutcome::Refused();
 }
 
 MonitorPointFileContent MonitorPointFileContentOf(const CNodeList& list) {

@@ -29,7 +29,8 @@ struct MonitorPointFileLimits {
 // has nodes, or when a point lies outside the NI x NJ mesh.
 FileRead<MonitorPointFileContent> ReadMonitorPointFile(const std::string& path,
                                                        MonitorPointFileLimits limits);
-// Missing (no message) when the file cannot be created, Refused when a write fails.
+// Written beside the file and moved over it: the old file stays whole unless the new one is
+// complete. Missing (no message) when the file cannot be created, Refused when a write fails.
 FileOutcome WriteMonitorPointFile(const std::string& path, const MonitorPointFileContent& content);
 
 // The points of the list from the head.

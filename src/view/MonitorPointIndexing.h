@@ -30,10 +30,11 @@ class CMonitorPointIndexing {
   // Puts the points back as an edit found them (list and file); nothing when there were none
   // and none are there now.
   void PutBack(const std::vector<CMonitorIndex>& points);
+  // The case's monitor-point file: the project name with ".mon" in the case folder.
+  std::string MonitorFile() const;
 
  private:
   CNodeList* MonitorList() const;
-  std::string MonitorFile() const;
   std::vector<CMonitorIndex> FilePoints() const;
   // The list (when it held points) and the file take the points.
   void Store(const std::vector<CMonitorIndex>& points, bool intoList);

@@ -511,14 +511,25 @@ class MainFrameTest : public QObject {
   void aCommandIsEnabledOnceItsHandlerIsRegistered() {
     auto platform = MakePlatform();
     CMainFrame frame;
-    QAction* button = frame.Actions().ActionsOf(kMeasureDistance).front();
+    // Any offered command still waiting for its handler shows the rule.
+    const CommandInfo* unbuilt = nullptr;
+    for (const CommandInfo& info : CommandCatalogue::Commands())
+      if (info.offered && !info.noHandler && info.control == ControlKind::None &&
+          !frame.GetView()->Router().IsBuilt(info.id) && !info.status.empty() &&
+          !frame.Actions().ActionsOf(info.id).empty()) {
+        unbuilt = &info;
+        break;
+      }
+    if (!unbuilt) QSKIP("every offered command has its handler");
+    QAction* button = frame.Actions().ActionsOf(unbuilt->id).front();
     QVERIFY(!button->isEnabled());
     QVERIFY(button->statusTip().endsWith(" (not available yet)"));
     int saved = 0;
-    g_pGlobalSettings->dataLoaded = 1;  // the measure also waits for something loaded
-    frame.GetView()->Router().Register(kMeasureDistance, [&saved] { ++saved; });
+    g_pGlobalSettings->dataLoaded = 1;  // many commands also wait for something loaded
+    frame.GetView()->Router().Register(unbuilt->id, [&saved] { ++saved; });
     QTRY_VERIFY(button->isEnabled());  // the idle update catches up
-    QCOMPARE(button->statusTip(), QString("Measure Distance between Two Points"));
+    QCOMPARE(button->statusTip(),
+             QString::fromUtf8(unbuilt->status.data(), static_cast<int>(unbuilt->status.size())));
     button->trigger();
     QCOMPARE(saved, 1);
   }

@@ -38,6 +38,7 @@
 #include "view/WindowProjection.h"
 #include "view/tools/OverlayShapes.h"
 #include "view/ui/AnalysisWindow.h"
+#include "view/ui/AnnotationWindow.h"
 #include "view/ui/BoundaryDialogsWindow.h"
 #include "view/ui/CursorPictures.h"
 #include "view/ui/FrameBars.h"
@@ -352,6 +353,10 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
           this, [this] { return OnTableRowSelected(); },
           [this](CTextLabel* label) { OnTextLabelChanged(label); })),
       m_tables(m_context, m_state, m_variableDisplay, *m_analysisWindow),
+      m_monitorPoints(m_context, m_state, m_meshEdit.Monitors()),
+      m_annotationWindow(std::make_unique<CAnnotationWindow>(
+          this, *m_analysisWindow, [this] { OpenDisplayOptions(CPSDisplayPmt::kLegendPage); })),
+      m_annotations(m_context, m_state, m_probe, m_shapes, *m_annotationWindow),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
   // The main view, as the settings name it; kept as the widget it is.
@@ -403,6 +408,10 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_pictures.Register(m_router);
   m_frameExports.Register(m_router);
   m_quality.Register(m_router);
+  m_monitorPoints.Register(m_router);
+  m_monitorPoints.RegisterTools(m_toolTable);
+  m_annotations.Register(m_router);
+  m_annotations.RegisterTools(m_toolTable);
   m_parameterSheetWindow->SetAcceptedHandler([this] { m_run.RefreshWizard(); });
   // The arrow and Delete keys reach the view once it has been clicked.
   setFocusPolicy(Qt::StrongFocus);

@@ -12,6 +12,7 @@
 #include "dialogs/DisplayOptionsOwner.h"
 #include "view/ActivationHost.h"
 #include "view/AnimationStep.h"
+#include "view/AnnotationTools.h"
 #include "view/BoundaryCommands.h"
 #include "view/BoundaryReload.h"
 #include "view/CaseLoading.h"
@@ -28,6 +29,7 @@
 #include "view/ImageCommands.h"
 #include "view/InitialConditionTools.h"
 #include "view/MeshEditCommands.h"
+#include "view/MonitorPointTools.h"
 #include "view/MouseDispatch.h"
 #include "view/NodeStringTools.h"
 #include "view/ParameterCommands.h"
@@ -66,6 +68,7 @@ class CMeshEditWindow;
 class CImageWindow;
 class CTerrainWindow;
 class CParameterSheetWindow;
+class CAnnotationWindow;
 class CProbeWindow;
 class CRunWindow;
 class CScene;
@@ -425,6 +428,9 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CQualityResultsCommands m_quality;
   std::unique_ptr<CAnalysisWindow> m_analysisWindow;
   CTableCommands m_tables;
+  CMonitorPointTools m_monitorPoints;
+  std::unique_ptr<CAnnotationWindow> m_annotationWindow;
+  CAnnotationTools m_annotations;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
   IFrameBars* m_pMainFrame = nullptr;
 };

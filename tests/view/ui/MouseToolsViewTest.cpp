@@ -177,7 +177,8 @@ class MouseToolsViewTest : public QObject {
   void aDragInAModeWithoutDragWorkDrawsNothingButWritesThePane() {
     auto view = ShowViewWithMesh();
     QVERIFY(view);
-    view->State().m_nToolMode = kToolAddText;
+    // A mode with no tool: its press and drag have only the steps every mode shares.
+    view->State().m_nToolMode = kToolAddKLine;
     const QImage before = view->grabFramebuffer();
     const int renders = view->GetScene()->GetRenderCount();
     const int writes = m_frame.writes;
