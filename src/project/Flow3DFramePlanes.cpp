@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "formats/LittleEndianBytes.h"
 #include "model/DataSet.h"
+#include "project/NodeChunks.h"
 
 namespace {
 
@@ -85,23 +87,45 @@ float Load(const std::uint8_t* bytes, int k) { return LoadLittleEndianFloat(byte
 // One column's values and ranges as the decoding goes through the record row by row.
 class CColumnCutter {
  public:
-  CColumnCutter(const PlaneGrid& grid, Family& ij, Family& ki, Family& jk, Flow3DStaged& staged)
+  CColumnCutter(const PlaneGrid& grid, Family& ij, Family& ki, Flow3DStaged& staged)
       : m_levels(static_cast<std::size_t>(grid.levels)),
         m_ij(kQuantities * m_levels),
         m_ijLow(kQuantities * m_levels, 1e20),
         m_ijHigh(kQuantities * m_levels, -1e20),
         m_decoded(kQuantities * m_levels, 0.0),
-        m_ki(ki),
-        m_jk(jk),
-        m_staged(staged) {
+        m_jkRanges(kQuantities * static_cast<std::size_t>(grid.ni)),
+        m_ni(static_cast<std::size_t>(grid.ni)),
+        m_ki(ki) {
     for (std::size_t q = 0; q < kQuantities; ++q)
       for (std::size_t k = 0; k < m_levels; ++k) m_ij[q * m_levels + k] = ij.At(q, k).values.data();
     m_low.fill(1e20);
     m_high.fill(-1e20);
     for (std::size_t c = 0; c < kFlow3DColumnVariables; ++c)
       m_columns[c] = staged.columns[c].data();
-    staged.columnRanges.fill(PlaneRange{});
-    staged.beds = PlaneRange{};
+  }
+
+  // What this cutter's rows span, widening what the earlier rows' cutters gave: the level
+  // planes', the column planes', the quantities' and the column values' ranges.
+  void MergeInto(Family& ij, Family& jk, Flow3DStaged& staged) const {
+    for (std::size_t q = 0; q < kQuantities; ++q) {
+      for (std::size_t k = 0; k < m_levels; ++k) {
+        PlaneRange& range = ij.At(q, k).range;
+        const std::size_t at = q * m_levels + k;
+        range.min = m_ijLow[at] < range.min ? m_ijLow[at] : range.min;
+        range.max = m_ijHigh[at] > range.max ? m_ijHigh[at] : range.max;
+      }
+      for (std::size_t i = 0; i < m_ni; ++i) {
+        const PlaneRange& rows = m_jkRanges[q * m_ni + i];
+        if (rows.min <= rows.max) jk.At(q, i).range.Widen(rows);
+      }
+      PlaneRange& quantity = staged.quantityRanges[q];
+      quantity.min = m_low[q] < quantity.min ? m_low[q] : quantity.min;
+      quantity.max = m_high[q] > quantity.max ? m_high[q] : quantity.max;
+    }
+    for (std::size_t v = 0; v < kFlow3DColumnVariables; ++v)
+      if (m_columnRanges[v].min <= m_columnRanges[v].max)
+        staged.columnRanges[v].Widen(m_columnRanges[v]);
+    if (m_beds.min <= m_beds.max) staged.beds.Widen(m_beds);
   }
 
   void BeginRow(std::size_t j) {
@@ -144,7 +168,7 @@ class CColumnCutter {
       }
       const PlaneRange column{columnLow, columnHigh};
       m_ki.At(q, m_j).range.Widen(column);
-      m_jk.At(q, i).range.Widen(column);
+      m_jkRanges[q * m_ni + i].Widen(column);
     }
     CutColumnValues(n, level);
   }
@@ -182,15 +206,6 @@ class CColumnCutter {
     }
   }
 
-  void Finish() {
-    for (std::size_t q = 0; q < kQuantities; ++q)
-      m_staged.quantityRanges[q] = {m_low[q], m_high[q]};
-  }
-
-  PlaneRange LevelRange(std::size_t q, std::size_t k) const {
-    return {m_ijLow[q * m_levels + k], m_ijHigh[q * m_levels + k]};
-  }
-
  private:
   // The surface, bed and shears after the levels (none for a dead column), the depth and the
   // total shear from them.
@@ -208,17 +223,19 @@ class CColumnCutter {
     }
     for (std::size_t v = 0; v < kFlow3DColumnVariables; ++v) m_columns[v][n] = c[v];
     if (!values) return;
-    for (std::size_t v = 0; v < kFlow3DColumnVariables; ++v) m_staged.columnRanges[v].Widen(c[v]);
-    m_staged.beds.Widen(c[kColumnFlowBed]);
+    for (std::size_t v = 0; v < kFlow3DColumnVariables; ++v) m_columnRanges[v].Widen(c[v]);
+    m_beds.Widen(c[kColumnFlowBed]);
   }
 
   std::size_t m_levels;
   std::vector<double*> m_ij;
   std::vector<double> m_ijLow, m_ijHigh;
-  std::vector<double> m_decoded;  // the concentration's share stays 0
+  std::vector<double> m_decoded;       // the concentration's share stays 0
+  std::vector<PlaneRange> m_jkRanges;  // of column plane i's part in these rows, q x NI + i
+  std::size_t m_ni;
   Family& m_ki;
-  Family& m_jk;
-  Flow3DStaged& m_staged;
+  std::array<PlaneRange, kFlow3DColumnVariables> m_columnRanges;
+  PlaneRange m_beds;
   std::size_t m_j = 0;
   std::array<double*, kQuantities> m_row{};
   std::array<double*, kFlow3DColumnVariables> m_columns{};
@@ -228,14 +245,14 @@ class CColumnCutter {
 // The J-K planes cut from the K-I ones: column (i, j)'s levels lie at i x levels in K-I plane
 // j and go to j x levels in J-K plane i. A few planes at a time, so that the writes go to no
 // more places at once than the caches follow.
-void CutColumnPlanes(const PlaneGrid& grid, Family& ki, Family& jk) {
+void CutColumnPlanes(const PlaneGrid& grid, Family& ki, Family& jk, std::size_t firstPlane,
+                     std::size_t lastPlane) {
   const std::size_t levels = static_cast<std::size_t>(grid.levels);
-  const std::size_t ni = static_cast<std::size_t>(grid.ni);
   const std::size_t nj = static_cast<std::size_t>(grid.nj);
   constexpr std::size_t kBlock = 16;
   for (std::size_t q = 0; q < kQuantities; ++q) {
-    for (std::size_t first = 0; first < ni; first += kBlock) {
-      const std::size_t last = std::min(ni, first + kBlock);
+    for (std::size_t first = firstPlane; first < lastPlane; first += kBlock) {
+      const std::size_t last = std::min(lastPlane, first + kBlock);
       for (std::size_t j = 0; j < nj; ++j) {
         const double* row = ki.At(q, j).values.data();
         for (std::size_t i = first; i < last; ++i) {
@@ -272,25 +289,40 @@ bool DecodeFlow3DFrameIntoPlanes(CDataSet& data, const PlaneGrid& grid, const st
   const std::size_t levelBytes = pressure ? 24 : 20;
   const std::size_t columnBytes = kIndexBytes + levels * levelBytes + kColumnValueBytes;
   const std::size_t held = std::min(active.size(), layout.activeColumns);
-  CColumnCutter cutter(grid, ij, ki, jk, staged);
-  const std::uint8_t* column = record + kTimeBytes;
-  std::size_t m = 0;
-  for (std::size_t j = 0, n = 0; j < static_cast<std::size_t>(grid.nj); ++j) {
-    cutter.BeginRow(j);
-    for (std::size_t i = 0; i < ni; ++i, ++n) {
-      const bool live = m < held && active[m] == n;
-      cutter.Cut(i, n, live ? column + kIndexBytes : nullptr, levelBytes, pressure);
-      if (live) {
-        column += columnBytes;
-        ++m;
+  staged.columnRanges.fill(PlaneRange{});
+  staged.beds = PlaneRange{};
+  staged.quantityRanges.fill(PlaneRange{});
+  // Rows in chunks side by side, each with its own tallies, merged in row order after.
+  const std::size_t rows = static_cast<std::size_t>(grid.nj);
+  const std::size_t chunks = std::min(rows, NodeChunkCount(columns * levels * kQuantities));
+  std::vector<std::unique_ptr<CColumnCutter>> cutters;
+  for (std::size_t c = 0; c < chunks; ++c)
+    cutters.push_back(std::make_unique<CColumnCutter>(grid, ij, ki, staged));
+  ForEachNodeChunk(rows, chunks, [&](std::size_t c, std::size_t firstRow, std::size_t lastRow) {
+    CColumnCutter& cutter = *cutters[c];
+    std::size_t n = firstRow * ni;
+    std::size_t m = static_cast<std::size_t>(
+        std::lower_bound(active.begin(), active.begin() + static_cast<std::ptrdiff_t>(held), n) -
+        active.begin());
+    const std::uint8_t* column = record + kTimeBytes + m * columnBytes;
+    for (std::size_t j = firstRow; j < lastRow; ++j) {
+      cutter.BeginRow(j);
+      for (std::size_t i = 0; i < ni; ++i, ++n) {
+        const bool live = m < held && active[m] == n;
+        cutter.Cut(i, n, live ? column + kIndexBytes : nullptr, levelBytes, pressure);
+        if (live) {
+          column += columnBytes;
+          ++m;
+        }
       }
+      cutter.EndRow(ni);
     }
-    cutter.EndRow(ni);
-  }
-  cutter.Finish();
-  for (std::size_t q = 0; q < kQuantities; ++q)
-    for (std::size_t k = 0; k < levels; ++k) ij.At(q, k).range = cutter.LevelRange(q, k);
-  CutColumnPlanes(grid, ki, jk);
+  });
+  for (const auto& cutter : cutters) cutter->MergeInto(ij, jk, staged);
+  // The column planes in chunks of planes side by side.
+  ForEachNodeChunk(ni, std::min(ni, chunks), [&](std::size_t, std::size_t first, std::size_t last) {
+    CutColumnPlanes(grid, ki, jk, first, last);
+  });
 
   const std::array<PlaneRange, kFlow3DQuantities>& shown =
       overall ? *overall : staged.quantityRanges;

@@ -3,7 +3,9 @@
 // (PlaneResults3D.h), for playing: each column's levels go into the K-I plane of its row and
 // the I-J planes of its levels as they are decoded, with every range found on the way, and the
 // J-K planes are cut from the K-I ones. Every plane is written once and nothing is staged but
-// the column values. The planes end as BuildFlowPlanes leaves them from the staged record.
+// the column values; a large grid is cut in chunks of rows (then of J-K planes) side by side,
+// each keeping its own ranges, merged in row order. The planes end as BuildFlowPlanes leaves
+// them from the staged record.
 
 #include <array>
 #include <cstdint>

@@ -20,6 +20,51 @@ const std::vector<std::uint32_t> kActive = {0, 1, 2, 4, 5};
 
 Flow3DRecordLayout Layout(bool pressure) { return {kActive.size(), kLevels3D, pressure}; }
 
+// The record staged and built on any grid, its active columns listed in `active`.
+Flow3DStaged StageAndBuildOn(CDataSet& data, const PlaneGrid& grid,
+                             const std::vector<std::uint32_t>& active, const std::string& record,
+                             bool pressure, double time) {
+  Flow3DStaged staged;
+  const std::size_t count = grid.Columns();
+  const std::size_t levels = static_cast<std::size_t>(grid.levels);
+  constexpr int kLevelQuantity[5] = {0, 1, 2, 4, 5};
+  constexpr int kColumn[5] = {kColumnWaterSurface, kColumnFlowBed, kColumnXShear, kColumnYShear,
+                              kColumnZShear};
+  Flow3DRecordTargets targets;
+  for (int v = 0; v < 5; ++v) {
+    ZeroedToSize(staged.quantities[kLevelQuantity[v]], count * levels);
+    targets.levels[v] = staged.quantities[kLevelQuantity[v]].data();
+    ZeroedToSize(staged.columns[kColumn[v]], count);
+    targets.columns[v] = staged.columns[kColumn[v]].data();
+  }
+  const Flow3DRecordLayout layout{active.size(), grid.levels, pressure};
+  DecodeFlow3DHistoryRecord(reinterpret_cast<const std::uint8_t*>(record.data()), layout, active,
+                            targets);
+  std::vector<std::uint8_t> flags(count, 0);
+  for (std::uint32_t n : active) flags[n] = 1;
+  FinishFlowStaging(staged, flags, grid.levels);
+  BuildFlowPlanes(data, grid, staged, &staged.quantityRanges, &staged.quantityRanges, time);
+  return staged;
+}
+
+// A record over `active` whose values change with column and level; one column in a few
+// holds a value below or above all others, so the parts of a large grid each hold their own.
+std::string VaryingRecord(const std::vector<std::uint32_t>& active, int levels, bool pressure) {
+  std::string bytes;
+  AppendDouble(bytes, 45.0);
+  for (std::size_t m = 0; m < active.size(); ++m) {
+    for (int value : {static_cast<int>(active[m]) + 1, 0, 0, 0}) AppendInt32(bytes, value);
+    const float wave = static_cast<float>((active[m] * 7919u) % 1009u) * 0.01f;
+    for (int k = 0; k < levels; ++k) {
+      for (float value : {1.0f * k, wave + k, -wave, 0.5f * k - wave, 0.1f + wave})
+        AppendFloat(bytes, value);
+      if (pressure) AppendFloat(bytes, 100.0f - wave * k);
+    }
+    for (float value : {10.0f + wave, 2.0f - wave, wave, 0.5f, -wave}) AppendFloat(bytes, value);
+  }
+  return bytes;
+}
+
 // The record staged column by column and built into the planes, as a loaded results file is.
 Flow3DStaged StageAndBuild(CDataSet& data, const std::string& record, bool pressure,
                            const std::array<PlaneRange, kFlow3DQuantities>* overall, double time) {
@@ -132,4 +177,23 @@ TEST(Flow3DFramePlanesRefill, KeptEntriesAreRefilledInPlaceAndResizedOnesReplace
   EXPECT_EQ(kept->GetValue(kDeadColumn), 0.0);
   EXPECT_EQ(cut.PeekVariable("V Velocity (y)_KI_0")->GetNI(), kLevels3D);
   ExpectSameEntries(cut, built);
+}
+
+// A grid large enough to be cut in parts side by side, a dead column in every few.
+TEST(Flow3DFramePlanesLarge, AGridCutInPartsSideBySideMatchesTheStagedBuild) {
+  const PlaneGrid grid{100, 70, 3};
+  std::vector<std::uint32_t> active;
+  for (std::uint32_t n = 0; n < grid.Columns(); ++n)
+    if (n % 23 != 4) active.push_back(n);
+  for (const bool pressure : {false, true}) {
+    const std::string record = VaryingRecord(active, grid.levels, pressure);
+    CDataSet built, cut;
+    const Flow3DStaged expected = StageAndBuildOn(built, grid, active, record, pressure, 45.0);
+    Flow3DStaged staged;
+    ASSERT_TRUE(DecodeFlow3DFrameIntoPlanes(
+        cut, grid, reinterpret_cast<const std::uint8_t*>(record.data()),
+        {active.size(), grid.levels, pressure}, active, staged, nullptr, 45.0));
+    ExpectSameStaging(staged, expected);
+    ExpectSameEntries(cut, built);
+  }
 }
