@@ -13,6 +13,8 @@
 #include "project/Case3DResults.h"
 #include "project/CaseFlowHistory.h"
 #include "project/CaseMesh.h"
+#include "project/Flow3DFramePlanes.h"
+#include "project/Flow3DHistoryScan.h"
 
 namespace {
 
@@ -132,25 +134,21 @@ int CCase3DHistories::Open3DFlowHistory(const std::string& path) {
   history.levels = layout.levels;
   history.pressureFlag = pressureFlag;
 
-  // One pass over the whole records for the ranges over every frame.
-  std::array<PlaneRange, kFlow3DQuantities> quantities;
-  std::array<PlaneRange, kFlow3DColumnVariables> columns;
-  const int frames = WholeHistoryFrames(history);
-  for (int frame = 1; frame <= frames; ++frame) {
-    if (!ReadHistoryRecord(history, frame)) break;
-    const Flow3DRecordSpans spans = ScanFlow3DHistoryRecord(history.record.data(), layout);
-    for (int q = 0; q < kFlow3DQuantities; ++q)
-      quantities[q].Widen({spans.quantityMin[q], spans.quantityMax[q]});
-    for (int c = 0; c < kFlow3DColumnVariables; ++c)
-      columns[c].Widen({spans.columnMin[c], spans.columnMax[c]});
-  }
+  // The ranges over every whole frame, from one pass over the file in pieces.
+  const Flow3DHistorySpans whole = ScanFlow3DHistory(
+      history.stream, path, layout, Flow3DHistoryRecordBytes(layout), WholeHistoryFrames(history));
+  const std::array<PlaneRange, kFlow3DQuantities>& quantities = whole.quantities;
+  const std::array<PlaneRange, kFlow3DColumnVariables>& columns = whole.columns;
   WidenModelExtent(m_settings, columns[kColumnFlowBed].min, columns[kColumnFlowBed].max);
 
   ReadHistoryRecord(history, 1);
-  Flow3DStaged staged;
-  StageFlowRecord(history, staged);
   const double time = DecodeFlow3DHistoryTime(history.record.data());
+  const PlaneGrid grid{mesh->ni, mesh->nj, history.levels};
   const auto variables = FlowColumnVariables(m_caseMesh);
+  Flow3DStaged staged;
+  const bool cut = DecodeFlow3DFrameIntoPlanes(*data, grid, history.record.data(), layout,
+                                               history.activeNodes, staged, &quantities, time);
+  if (!cut) StageFlowRecord(history, staged);
   StoreFlowColumns(staged, variables, time);
   // The flow bed keeps the range of frame 1.
   for (int v = 0; v < kFlow3DColumnVariables; ++v) {
@@ -159,8 +157,7 @@ int CCase3DHistories::Open3DFlowHistory(const std::string& path) {
     variables[v]->SetInitialRange(columns[v].min, columns[v].max);
   }
   FillFlowRangeTable(m_settings, variables, quantities);
-  const PlaneGrid grid{mesh->ni, mesh->nj, history.levels};
-  BuildFlowPlanes(*data, grid, staged, &quantities, &quantities, time);
+  if (!cut) BuildFlowPlanes(*data, grid, staged, &quantities, &quantities, time);
   CopyLevelElevations(*data, grid);
   history.currentFrame = 0;
   return 1;
@@ -182,9 +179,14 @@ int CCase3DHistories::Read3DFlowHistoryFrame(const HistoryFrameRequest& request)
   }
   Flow3DStaged staged;
   CStagingLoan loan(history, staged);
-  StageFlowRecord(history, staged);
   const double time = DecodeFlow3DHistoryTime(history.record.data());
+  const PlaneGrid grid{mesh->ni, mesh->nj, history.levels};
   const auto variables = FlowColumnVariables(m_caseMesh);
+  // The planes straight from the record; staged only when a plane entry cannot be had.
+  const bool cut =
+      DecodeFlow3DFrameIntoPlanes(*data, grid, history.record.data(), FlowLayout(history),
+                                  history.activeNodes, staged, nullptr, time);
+  if (!cut) StageFlowRecord(history, staged);
   // Storing a frame's values widens what the column variables spanned before.
   std::array<PlaneRange, kFlow3DColumnVariables> values, display;
   for (int v = 0; v < kFlow3DColumnVariables; ++v) {
@@ -205,8 +207,8 @@ int CCase3DHistories::Read3DFlowHistoryFrame(const HistoryFrameRequest& request)
     variable->SetRange(shown.min, shown.max);
   }
   WidenModelExtent(m_settings, staged.beds.min, staged.beds.max);
-  const PlaneGrid grid{mesh->ni, mesh->nj, history.levels};
-  BuildFlowPlanes(*data, grid, staged, &staged.quantityRanges, &staged.quantityRanges, time);
+  if (!cut)
+    BuildFlowPlanes(*data, grid, staged, &staged.quantityRanges, &staged.quantityRanges, time);
   return 1;
 }
 

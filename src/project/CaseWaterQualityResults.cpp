@@ -18,6 +18,7 @@
 #include "platform/ProgressBar.h"
 #include "project/CaseFlowHistory.h"
 #include "project/CaseMesh.h"
+#include "project/NodeChunks.h"
 #include "project/ProjectFileSupport.h"
 #include "project/ValueSpan.h"
 
@@ -74,7 +75,9 @@ template <bool kWrite>
 std::array<ValueSpan, kCount> PassOver(const std::uint8_t* record, int count,
                                        const std::vector<std::uint32_t>& active,
                                        std::size_t nodeCount,
-                                       const std::array<double*, kCount>& out) {
+                                       const std::array<double*, kCount>& out,
+                                       std::size_t first = 0,
+                                       std::size_t last = static_cast<std::size_t>(-1)) {
   // Kept in locals, not in the spans, so that the stores of values cannot be taken as
   // changing them.
   std::array<double, kCount> low, high;
@@ -82,7 +85,8 @@ std::array<ValueSpan, kCount> PassOver(const std::uint8_t* record, int count,
   high.fill(CVariable::kEmptyMax);
   std::array<std::uint32_t, kCount> lowest{}, highest{};
   const auto columns = static_cast<std::size_t>(count);
-  for (std::size_t m = 0; m < active.size(); ++m) {
+  last = std::min(last, active.size());
+  for (std::size_t m = first; m < last; ++m) {
     const std::uint32_t n = active[m];
     if (n >= nodeCount) continue;
     for (std::size_t c = 0; c < columns; ++c) {
@@ -96,6 +100,33 @@ std::array<ValueSpan, kCount> PassOver(const std::uint8_t* record, int count,
   }
   std::array<ValueSpan, kCount> spans;
   for (std::size_t c = 0; c < columns; ++c) spans[c] = {low[c], high[c], lowest[c], highest[c]};
+  return spans;
+}
+
+// The stored pass over a large mesh in chunks of nodes side by side, each with its own spans,
+// merged in node order: a later chunk's bound wins only when it is beyond, as in one pass.
+std::array<ValueSpan, kCount> StoreInChunks(const std::uint8_t* record, int count,
+                                            const std::vector<std::uint32_t>& active,
+                                            std::size_t nodeCount,
+                                            const std::array<double*, kCount>& out) {
+  const std::size_t chunks = NodeChunkCount(active.size() * static_cast<std::size_t>(count));
+  std::vector<std::array<ValueSpan, kCount>> parts(chunks);
+  ForEachNodeChunk(active.size(), chunks, [&](std::size_t c, std::size_t first, std::size_t last) {
+    parts[c] = PassOver<true>(record, count, active, nodeCount, out, first, last);
+  });
+  std::array<ValueSpan, kCount> spans = parts[0];
+  for (std::size_t c = 1; c < chunks; ++c)
+    for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
+      const ValueSpan& part = parts[c][k];
+      if (part.min < spans[k].min) {
+        spans[k].min = part.min;
+        spans[k].lowest = part.lowest;
+      }
+      if (part.max > spans[k].max) {
+        spans[k].max = part.max;
+        spans[k].highest = part.highest;
+      }
+    }
   return spans;
 }
 
@@ -124,7 +155,7 @@ std::array<ValueSpan, kCount> StoreRecord(const std::uint8_t* record,
       every = every && out[c];
     }
     // A target too short for the mesh is not written (it cannot be, as the targets are made).
-    columns = every ? PassOver<true>(record, count, active, nodeCount, out)
+    columns = every ? StoreInChunks(record, count, active, nodeCount, out)
                     : PassOver<false>(record, count, active, nodeCount, {});
   }  // the values are given back here
   std::array<ValueSpan, kCount> spans;

@@ -5,6 +5,7 @@
 
 #include "model/DataSet.h"
 #include "project/MeshPlanes.h"
+#include "project/NodeChunks.h"
 
 namespace {
 
@@ -149,37 +150,52 @@ void FillFamily(const PlaneGrid& grid, Family family,
   const std::size_t count = static_cast<std::size_t>(size.first) * size.second;
   const int planes = PlaneCount(grid, family);
   columnRanges.resize(staged.size());
+  // The entries are looked up (and made) here, one after the other; the arrays are then cut
+  // side by side, each into entries of its own.
+  const std::size_t arrays = staged.size();
+  const std::size_t chunks = std::min(
+      arrays, NodeChunkCount(arrays * count * static_cast<std::size_t>(std::max(planes, 0))));
   if (family == kIJ || family == kJK) {
-    for (std::size_t a = 0; a < staged.size(); ++a) {
-      std::vector<Filling> fillings;
+    std::vector<std::vector<Filling>> fillings(arrays);
+    for (std::size_t a = 0; a < arrays; ++a)
       for (int p = 0; p < planes; ++p)
-        if (CVariable* variable = entry(a, p)) fillings.push_back(Take(variable, count));
-      if (fillings.size() != static_cast<std::size_t>(planes)) {
-        for (std::size_t f = 0; f < fillings.size(); ++f)
-          GiveBack(fillings[f], static_cast<int>(f), size, *ranges[a], time);
-        if (family == kIJ) FindColumnRanges(grid, staged[a].data(), columnRanges[a]);
-        continue;
+        if (CVariable* variable = entry(a, p)) fillings[a].push_back(Take(variable, count));
+    ForEachNodeChunk(arrays, chunks, [&](std::size_t, std::size_t first, std::size_t last) {
+      for (std::size_t a = first; a < last; ++a) {
+        std::vector<Filling>& taken = fillings[a];
+        if (taken.size() != static_cast<std::size_t>(planes)) {
+          for (std::size_t f = 0; f < taken.size(); ++f)
+            GiveBack(taken[f], static_cast<int>(f), size, *ranges[a], time);
+          if (family == kIJ) FindColumnRanges(grid, staged[a].data(), columnRanges[a]);
+          continue;
+        }
+        if (family == kIJ)
+          FillLevelPlanes(grid, staged[a].data(), taken, columnRanges[a]);
+        else
+          FillColumnPlanes(grid, staged[a].data(), taken, columnRanges[a]);
+        for (int p = 0; p < planes; ++p)
+          GiveBack(taken[static_cast<std::size_t>(p)], p, size, *ranges[a], time);
       }
-      if (family == kIJ)
-        FillLevelPlanes(grid, staged[a].data(), fillings, columnRanges[a]);
-      else
-        FillColumnPlanes(grid, staged[a].data(), fillings, columnRanges[a]);
-      for (int p = 0; p < planes; ++p)
-        GiveBack(fillings[static_cast<std::size_t>(p)], p, size, *ranges[a], time);
-    }
+    });
     for (int p = 0; p < planes && planeBuilt; ++p) planeBuilt();
     return;
   }
-  for (int p = 0; p < planes; ++p) {
-    for (std::size_t a = 0; a < staged.size(); ++a) {
-      CVariable* variable = entry(a, p);
-      if (!variable) continue;
-      Filling filling = Take(variable, count);
-      FillVerticalPlane(grid, family, p, staged[a].data(), columnRanges[a], filling);
-      GiveBack(filling, p, size, *ranges[a], time);
+  std::vector<std::vector<CVariable*>> entries(static_cast<std::size_t>(std::max(planes, 0)));
+  for (int p = 0; p < planes; ++p)
+    for (std::size_t a = 0; a < arrays; ++a)
+      entries[static_cast<std::size_t>(p)].push_back(entry(a, p));
+  ForEachNodeChunk(arrays, chunks, [&](std::size_t, std::size_t first, std::size_t last) {
+    for (int p = 0; p < planes; ++p) {
+      for (std::size_t a = first; a < last; ++a) {
+        CVariable* variable = entries[static_cast<std::size_t>(p)][a];
+        if (!variable) continue;
+        Filling filling = Take(variable, count);
+        FillVerticalPlane(grid, family, p, staged[a].data(), columnRanges[a], filling);
+        GiveBack(filling, p, size, *ranges[a], time);
+      }
     }
-    if (planeBuilt) planeBuilt();
-  }
+  });
+  for (int p = 0; p < planes && planeBuilt; ++p) planeBuilt();
 }
 
 CField* PlaneField(CDataSet& data, const std::string& name, int id, int components, int ni,

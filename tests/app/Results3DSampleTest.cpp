@@ -1,18 +1,21 @@
 // The bundled meander made 3D, as a new user would meet its results: the test gives the sample
 // five levels through the program's own geometry and layer writers and leaves a run's 3D flow
 // results and a 3D flow history in the case folder. Flow Final File from the menu, then the
-// J-K slider; Flow History File and the player's Next Frame; Flow Final File again, an edit, and
-// Save Changes to Current Run writing the case's 3D flow results with the values shown.
+// J-K slider; Flow History File and the player's Next Frame; Flow Final File again, a node moved
+// with Move Node by a drag on the view, and Save Changes to Current Run writing the case's 3D
+// flow results with the values shown.
 
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -39,6 +42,7 @@
 #include "render/ColorLegend.h"
 #include "render/Scene.h"
 #include "view/CommandIds.h"
+#include "view/ViewContext.h"
 #include "view/ViewState.h"
 #include "view/ui/HistoryWindow.h"
 #include "view/ui/QOVA_GUIView.h"
@@ -154,6 +158,27 @@ void ChooseFlowFinalFile(CMainFrame& frame) {
             });
 }
 
+void Send(QWidget& view, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+  QMouseEvent event(type, QPointF(at), view.mapToGlobal(QPointF(at)), Qt::LeftButton, held,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(&view, &event);
+}
+
+void Drag(QWidget& view, QPoint from, QPoint to) {
+  Send(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+  Send(view, QEvent::MouseMove, to, Qt::LeftButton);
+  Send(view, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+// The window point of a model point.
+QPoint At(CQOVA_GUIView& view, double x, double y) {
+  const CGlobalSettings& settings = *g_pGlobalSettings;
+  int px = 0, py = 0;
+  static_cast<IViewSurface&>(view).WorldToScreen(x - settings.originX, y - settings.originY, px,
+                                                 py);
+  return {px, py};
+}
+
 QImage Picture(CQOVA_GUIView& view) {
   view.OnDraw();
   return view.grabFramebuffer();
@@ -230,15 +255,29 @@ class Results3DSampleTest : public QObject {
       QVERIFY2(frames[k - 1] != frames[k - 2], qPrintable(QString("frame %1").arg(k)));
     }
 
-    // The run's results shown again, an edit, and Save Changes to Current Run. Move Node has no
-    // handler yet: the edit is recorded as the mesh edits record theirs.
+    // The run's results shown again on the plan, and a wet node in the middle of the mesh
+    // dragged a third of the way towards its next node along I with Move Node.
     ChooseFlowFinalFile(frame);
     QCOMPARE(g_pGlobalSettings->flow3DResultStage, 2);
+    g_btnPlaneIJ->click();
+    QCOMPARE(state.m_nPlaneOrientation, 0);
     CCaseData* caseData = view.DataStore().GetCaseData(0);
     QVERIFY(caseData);
-    state.m_nEditCount = state.m_nCurrentEdit = 1;
-    caseData->AddUndoRecord("Edit_1", 1, 10);
-    caseData->AddNodeStringGroup("Edit_1", -1);
+    CMeshBlock* mesh = caseData->PeekMeshBlock(g_pGlobalSettings->projectBasePath);
+    QVERIFY(mesh);
+    const int ni = m_mesh.header.ni;
+    std::size_t moved = static_cast<std::size_t>((m_mesh.header.nj / 2) * ni + ni / 2);
+    while (m_mesh.nodes[moved].code == kDead || m_mesh.nodes[moved + 1].code == kDead) ++moved;
+    const CMeshNode from = mesh->Nodes()[moved];
+    const CMeshNode& next = mesh->Nodes()[moved + 1];
+    const double toX = from.x + (next.x - from.x) / 3.0, toY = from.y + (next.y - from.y) / 3.0;
+    Trigger(frame, kMoveNode);
+    Drag(view, At(view, from.x, from.y), At(view, toX, toY));
+    const double step = std::hypot(next.x - from.x, next.y - from.y);
+    const CMeshNode& after = mesh->Nodes()[moved];
+    QVERIFY2(std::hypot(after.x - toX, after.y - toY) < 0.2 * step,
+             qPrintable(QString("node at %1, %2").arg(after.x).arg(after.y)));
+    QVERIFY(state.m_nEditCount >= 1);
     std::filesystem::remove(File("meander_Case-1/meander.flw3d"));
     platform.QueueAnswer(MessageAnswer::Yes);
     platform.QueueAnswer(MessageAnswer::No);
@@ -252,6 +291,11 @@ class Results3DSampleTest : public QObject {
     const std::string levels = FormatFixed8(U(1, i, 0)) + "\t0.10000000\t0.01000000\t0.50000000\n" +
                                FormatFixed8(U(1, i, 1)) + "\t0.10000000\t0.01000000\t0.50000000\n";
     QVERIFY2(saved.find(levels) != std::string::npos, saved.substr(0, 300).c_str());
+    // The case's mesh written with the node where the drag left it.
+    const GeometryFileContent savedMesh = Sample3D(File("meander_Case-1/meander.geo"));
+    QCOMPARE(savedMesh.nodes.size(), m_mesh.nodes.size());
+    QVERIFY(std::abs(savedMesh.nodes[moved].x - after.x) < 1e-3);
+    QVERIFY(std::abs(savedMesh.nodes[moved].y - after.y) < 1e-3);
 
     QStringList messages = platform.failures;
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));

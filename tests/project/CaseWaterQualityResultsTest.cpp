@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -283,3 +284,45 @@ TEST_F(CaseWaterQualityResults, TheTextExportWritesTheCountThenEveryFrame) {
 }
 
 }  // namespace
+
+// A mesh large enough to be stored in parts side by side: every node gets its value of the frame
+// and each constituent's ranges are the frame's, its least and greatest lying in different parts
+// and, for constituent 2, on several nodes.
+TEST_F(CaseWaterQualityResults, AFrameOfALargeMeshStoresEveryNodeAndTheFramesRanges) {
+  constexpr int kNI = 200, kNJ = 100, kCount = kNI * kNJ;
+  std::string geometry = std::to_string(kNI) + "\t" + std::to_string(kNJ) + "\n";
+  for (int n = 0; n < kCount; ++n)
+    geometry += std::to_string(n % kNI) + ".0\t" + std::to_string(n / kNI) + ".0\t10.0\t5.0\t" +
+                (n % 37 == 5 ? "-10000" : "0") + "\t0.03\n";
+  LoadGeometry(geometry);
+  std::vector<int> active;
+  for (int n = 0; n < kCount; ++n)
+    if (n % 37 != 5) active.push_back(n);
+  const auto value = [](int frame, int m, int number) {
+    if (number == 2) return m % 5000 == 7 ? -1.0f * frame : (m % 3000 == 11 ? 9.0f : 1.0f);
+    return static_cast<float>(((m * 7919 + 13 * number) % 10007) * 0.5 + frame);
+  };
+  std::string bytes;
+  for (int frame = 1; frame <= 2; ++frame) {
+    std::vector<std::vector<float>> nodes(active.size());
+    for (std::size_t m = 0; m < active.size(); ++m)
+      for (const int number : kAll) nodes[m].push_back(value(frame, static_cast<int>(m), number));
+    bytes += WaterQualityRecordBytes(30.0 * frame, kAll, nodes);
+  }
+  ASSERT_EQ(project.OpenWaterQualityHistory(WriteQuality(bytes)), 1);
+  ASSERT_EQ(Read(2), 1);
+  for (const int number : kAll) {
+    CVariable& constituent = Constituent(number);
+    float low = 1e30f, high = -1e30f;
+    for (std::size_t m = 0; m < active.size(); ++m) {
+      const float v = value(2, static_cast<int>(m), number);
+      low = std::min(low, v);
+      high = std::max(high, v);
+      ASSERT_EQ(constituent.GetValue(active[m]), v) << number << " at " << active[m];
+    }
+    EXPECT_EQ(constituent.GetValue(5), 0.0) << number;
+    EXPECT_EQ(Second(constituent), (Range{low, high})) << number;
+    EXPECT_LE(constituent.GetValueMin(), low) << number;
+    EXPECT_GE(constituent.GetValueMax(), high) << number;
+  }
+}
