@@ -478,6 +478,7 @@ void CPlaneUpkeep::DeleteLineAt(MeshDirection line, const double* x, const doubl
     record->fraction = IsI(line) ? top->xi : top->eta;
     record->fraction2 = top->eta;
     record->pointAfter = {*x, *y, *z};
+    if (m_monitors) record->monitorsBefore = m_monitors->Points();
     Keep(edit, removed, *record);
   }
   Apply(edit, false, removed, 0.0);
@@ -592,14 +593,28 @@ void CPlaneUpkeep::Replay3DEdit(const CUndoRecord& r, bool undo) {
   const int index = level || iLine ? r.lineI : r.lineJ;
   const bool insertion =
       r.kind == Kind::kInsertILine || r.kind == Kind::kInsertJLine || r.kind == Kind::kAddLevel;
+  bool done = false;
   if (insertion && undo)
-    Apply(edit, false, index + 1, 0.0);  // the inserted line is the one behind the cell
+    done = Apply(edit, false, index + 1, 0.0);  // the inserted line is the one behind the cell
   else if (insertion)
-    Apply(edit, true, index, r.fraction);
+    done = Apply(edit, true, index, r.fraction);
   else if (undo)
-    UndoDeletion(edit, r);
+    done = UndoDeletion(edit, r);
   else
-    Apply(edit, false, index, 0.0);
+    done = Apply(edit, false, index, 0.0);
+  if (done && !level && m_monitors) {
+    // Monitor points follow the line as the tool's edit moved them.
+    const bool i = iLine;
+    if (!insertion && undo)
+      m_monitors->PutBack(r.monitorsBefore);
+    else if (insertion != undo)
+      m_monitors->ReindexMonitorPoints(
+          i ? CMonitorPointIndexing::kILineInserted : CMonitorPointIndexing::kJLineInserted, index);
+    else
+      m_monitors->ReindexMonitorPoints(
+          i ? CMonitorPointIndexing::kILineDeleted : CMonitorPointIndexing::kJLineDeleted,
+          insertion ? index + 1 : index);
+  }
   Renew(edit);
 }
 

@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DisplayFamilies.h"
@@ -29,10 +33,23 @@
 #include "view/MonitorPointIndexing.h"
 #include "view/PlaneLayers.h"
 #include "view/UndoHistory.h"
+#include "view/VerticalDistributionHost.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 
 namespace {
+
+// Answers the dialog with what the test put in; Cancel when nothing.
+class CScriptedVerticalDistribution : public IVerticalDistributionHost {
+ public:
+  std::optional<VerticalDistributionChoice> AskVerticalDistribution(
+      const std::vector<double>& levels) override {
+    asked.push_back(levels);
+    return std::exchange(answer, std::nullopt);
+  }
+  std::optional<VerticalDistributionChoice> answer;
+  std::vector<std::vector<double>> asked;
+};
 
 const char* const kGroups[3] = {"Plane_IJ", "Plane_JK", "Plane_KI"};
 const char* const kInfix[3] = {"_IJ_", "_JK_", "_KI_"};
@@ -456,6 +473,50 @@ TEST_F(PlaneUpkeepTest, TheBaseLayerFollowsTheWaterSurfaceWhenThereIsOne) {
   AddI(InCell(0, 1, 0.5, 0.5));
   EXPECT_EQ(settings.planeCountJK, 8);
   EXPECT_EQ(base->GetElevationVariable(), Var("Initial Bed Elevation"));
+}
+
+TEST_F(PlaneUpkeepTest, VerticalDistributionWithoutTheLayerFileWarnsAndOpensNothing) {
+  CScriptedVerticalDistribution dialog;
+  families.planeCommands.SetVerticalDistribution(&dialog, &upkeep);
+  platform.ExpectNotice();
+  families.planeCommands.OnVerticalDistribution();
+  ASSERT_EQ(platform.Messages().size(), 1u);
+  EXPECT_EQ(platform.Messages()[0].text,
+            "Warning: The vertical distribution file can't be found! ");
+  EXPECT_EQ(platform.Messages()[0].caption, "QOVA-GUI-Error");
+  EXPECT_EQ(platform.Messages()[0].icon, MessageIcon::Exclamation);
+  EXPECT_TRUE(dialog.asked.empty());
+}
+
+TEST_F(PlaneUpkeepTest, VerticalDistributionAddsThePickedSurfaceAndUndoTakesItAway) {
+  std::filesystem::create_directories(settings.projectBasePath + "_Case-1");
+  std::ofstream(families.planeLayers.VerticalLayerFile()) << "0\n";
+  CScriptedVerticalDistribution dialog;
+  families.planeCommands.SetVerticalDistribution(&dialog, &upkeep);
+  const CCaseState before = State();
+  VerticalDistributionChoice add;
+  add.action = 1;
+  add.picked = 1;
+  add.fraction = 0.5;
+  add.applies = true;
+  add.levels = {0.0, 0.25, 0.375, 0.5, 0.75, 1.0};
+  dialog.answer = add;
+  families.planeCommands.OnVerticalDistribution();
+  EXPECT_EQ(dialog.asked.at(0), before.levels);
+  EXPECT_EQ(settings.levelCount, 6);
+  EXPECT_EQ(settings.levels, add.levels);
+  EXPECT_EQ(state.m_nEditCount, 1);
+  history.OnUndo();
+  EXPECT_EQ(Diff(State(), before), "");
+
+  // Cancel, and OK without a pick, change nothing.
+  families.planeCommands.OnVerticalDistribution();
+  VerticalDistributionChoice unpicked;
+  unpicked.action = 2;
+  dialog.answer = unpicked;
+  families.planeCommands.OnVerticalDistribution();
+  EXPECT_EQ(Diff(State(), before), "");
+  EXPECT_EQ(state.m_nEditCount, 1);
 }
 
 }  // namespace
