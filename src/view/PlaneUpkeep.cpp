@@ -383,6 +383,16 @@ void CPlaneUpkeep::SetCount(int orientation, int count) {
 
 // The working planes show their current planes again and the bar takes the new counts.
 void CPlaneUpkeep::Renew(const Edit& edit) {
+  // The shown values were cut or dropped with their plane: the view's pointers follow.
+  if (m_state.m_pVariable) {
+    CDataSet* data = Data();
+    bool held = false;
+    if (data)
+      for (const auto& variable : data->Variables())
+        held = held || variable.get() == m_state.m_pVariable;
+    if (!held) m_state.m_pVariable = nullptr;
+    m_state.m_pValues = m_state.m_pVariable ? m_state.m_pVariable->GetValues().data() : nullptr;
+  }
   for (int o = 0; o < kPlaneOrientationCount; ++o)
     m_planes.BuildPlaneLayer(*m_planes.CurrentPlane(o) - 1, m_context.settings->variableName, o,
                              kWorkingPlaneMode);

@@ -460,7 +460,11 @@ TEST_F(PlaneUpkeepTest, WithoutSuspendedLoadResultsAnInsertionUpdatesTheRest) {
 }
 
 TEST_F(PlaneUpkeepTest, TheBaseLayerFollowsTheWaterSurfaceWhenThereIsOne) {
+  CVariable* shown = data->PeekVariable("Bed Roughness");
+  state.m_pVariable = shown;
+  state.m_pValues = shown->GetValues().data();
   AddI(InCell(1, 1, 0.5, 0.5));
+  EXPECT_EQ(state.m_pValues, shown->GetValues().data());  // the shown values were regridded
   CPlotLayer* base = scene.LayerGroups()
                          .PeekFirst([](const CPlotLayerGroup& g) { return g.GetId() == 0; })
                          ->Layers()
