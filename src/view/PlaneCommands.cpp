@@ -262,8 +262,9 @@ void CPlaneCommands::OnVerticalDistribution() {
       if (CProject* project = m_context.projects
                                   ? m_context.projects->GetProject(settings->projectBasePath)
                                   : nullptr)
-        project->WriteVerticalLayers(fuz, static_cast<int>(choice->exponent), choice->deviation,
-                                     choice->scale);
+        if (project->WriteVerticalLayers(fuz, static_cast<int>(choice->exponent), choice->deviation,
+                                         choice->scale))
+          m_planeEdits->Rebuild3DPlanesAfterNewLevels();
       break;
     default:
       break;

@@ -27,6 +27,9 @@ class IPlaneRebuildHost {
   // index (undoing an added level takes away the one behind the record's index, undoing a
   // deleted one inserts behind the level below); the plane code replays by what it keeps.
   virtual void Replay3DEdit(const CUndoRecord& record, bool undo);
+  // Every column's levels were stretched anew ("Initial Bed Elevation_IJ_" + k): the plane
+  // meshes and the J-K and K-I elevations follow them.
+  virtual void Rebuild3DPlanesAfterNewLevels() {}
 };
 
 // The host while the 3D planes cannot be edited: every call does nothing.

@@ -755,3 +755,50 @@ void CPlaneUpkeep::PutBack(const Edit& edit, int index, bool last, const CUndoRe
         levels->RecomputeRanges();
       }
 }
+
+// --- new levels ----------------------------------------------------------------------------------
+
+void CPlaneUpkeep::Rebuild3DPlanesAfterNewLevels() {
+  CCaseData* caseData = Case();
+  CDataSet* data = Data();
+  if (!caseData || !data || !m_context.settings) return;
+  const int ni = Count(kJK), nj = Count(kKI), nk = Count(kIJ);
+  std::vector<const CVariable*> levels(static_cast<std::size_t>(nk));
+  for (int k = 0; k < nk; ++k)
+    levels[k] = data->PeekVariable(Numbered("Initial Bed Elevation_IJ_", k));
+  auto level = [&](int k, int i, int j) -> const double* {
+    const CVariable* v = levels[k];
+    const int n = j * ni + i;
+    return v && n < v->GetCount() ? &v->GetValues()[n] : nullptr;
+  };
+  // Plane node (a, b) of each family stands at level k of column (i, j).
+  auto follow = [&](int orientation, int plane) {
+    const PlaneFamily& family = *FindPlaneFamily(orientation);
+    CMeshBlock* mesh = caseData->PeekMeshBlock(Numbered(family.meshPrefix, plane));
+    CVariable* bed = data->PeekVariable(kPlaneBedVariable + (family.infix + std::to_string(plane)));
+    if (!mesh) return;
+    {
+      CMeshNodeEdit nodes = mesh->EditNodes();
+      for (int b = 0; b < mesh->nj; ++b)
+        for (int a = 0; a < mesh->ni; ++a) {
+          const int k = orientation == kIJ ? plane : a;
+          const int i = orientation == kIJ ? a : orientation == kJK ? plane : b;
+          const int j = orientation == kIJ ? b : orientation == kJK ? b : plane;
+          if (k >= nk || i >= ni || j >= nj) continue;
+          const double* z = level(k, i, j);
+          if (!z) continue;
+          nodes.Node(a, b).z = *z;
+          if (bed && orientation != kIJ) bed->SetValue(b * mesh->ni + a, *z);
+        }
+    }
+    mesh->BuildCellList();
+  };
+  for (int k = 0; k < nk; ++k) follow(kIJ, k);
+  for (int i = 0; i < ni; ++i) follow(kJK, i);
+  for (int j = 0; j < nj; ++j) follow(kKI, j);
+  for (int o = 0; o < kPlaneOrientationCount; ++o) RebindFamily(o);
+  for (int o = 0; o < kPlaneOrientationCount; ++o)
+    m_planes.BuildPlaneLayer(*m_planes.CurrentPlane(o) - 1, m_context.settings->variableName, o,
+                             kWorkingPlaneMode);
+  if (m_context.surface) m_context.surface->Redraw();
+}

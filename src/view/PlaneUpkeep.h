@@ -65,6 +65,7 @@ class CPlaneUpkeep : public IPlaneRebuildHost {
   void Rebuild3DPlanesAfterDeleteSurface(const int* level, const double* fraction,
                                          const int* replay) override;
   void Replay3DEdit(const CUndoRecord& record, bool undo) override;
+  void Rebuild3DPlanesAfterNewLevels() override;
 
   // The edits by index, without locating or recording. False when refused: an insertion
   // needs 0 <= cell <= count - 2, a deletion a line of a mesh with more than two and, for a

@@ -523,4 +523,20 @@ TEST_F(PlaneUpkeepTest, VerticalDistributionAddsThePickedSurfaceAndUndoTakesItAw
   EXPECT_EQ(state.m_nEditCount, 1);
 }
 
+TEST_F(PlaneUpkeepTest, NewLevelsMoveEveryPlaneToThem) {
+  for (int k = 0; k < kNK; ++k) {
+    CVariable* level = data->PeekVariable("Initial Bed Elevation_IJ_" + std::to_string(k));
+    for (int n = 0; n < kNI * kNJ; ++n) level->SetValue(n, 3.0 * k + 0.01 * n);
+  }
+  upkeep.Rebuild3DPlanesAfterNewLevels();
+  // Column (i 2, j 1) at level 3: node j NI + i of I-J plane 3, node j NK + k of J-K plane 2,
+  // node i NK + k of K-I plane 1.
+  const double z = 9.0 + 0.01 * (1 * kNI + 2);
+  EXPECT_DOUBLE_EQ(Mesh("Mesh_IJ_3")->Nodes()[1 * kNI + 2].z, z);
+  EXPECT_DOUBLE_EQ(Mesh("Mesh_JK_2")->Nodes()[1 * kNK + 3].z, z);
+  EXPECT_DOUBLE_EQ(Mesh("Mesh_KI_1")->Nodes()[2 * kNK + 3].z, z);
+  EXPECT_DOUBLE_EQ(Var("Initial Bed Elevation_JK_2")->GetValue(1 * kNK + 3), z);
+  EXPECT_DOUBLE_EQ(Var("Initial Bed Elevation_KI_1")->GetValue(2 * kNK + 3), z);
+}
+
 }  // namespace
