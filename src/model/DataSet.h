@@ -48,6 +48,13 @@ class CDataSet : public CNamedItem {
   CVariable* PeekVariableById(int id) const { return m_variables.PeekById(id); }
   int RemoveVariableByName(const std::string& name);
   int RemoveVariableById(int id);
+  // This very variable (or field) takes a new name and id; 0 when the set does not hold it.
+  int RekeyVariable(const CVariable* variable, const std::string& name, int id) {
+    return m_variables.Rekey(variable, name, id);
+  }
+  int RekeyField(const CField* field, const std::string& name, int id) {
+    return m_fields.Rekey(field, name, id);
+  }
 
   int IsFieldNameUnused(const std::string& name) const { return m_fields.IsNameUnused(name); }
   int IsFieldIdUnused(int id) const { return m_fields.IsIdUnused(id); }

@@ -12,8 +12,8 @@
 // that of the stamps, highest first; the index keeps for each item the stamp it had at the
 // last add or remove and is sorted out when someone asks for it.
 //
-// The names and ids of the items are keys of the list: they must not change while the items
-// are in it (no code renames a variable or field of a data set).
+// The names and ids of the items are keys of the list: they change only through Rekey, which
+// keeps the hash maps in step (the 3D plane upkeep renumbers plane variables that way).
 
 #include <algorithm>
 #include <cstddef>
@@ -103,6 +103,22 @@ class CIndexedNamedList {
 
   int RemoveByName(const std::string& name) { return FindByName(name) ? RemoveHead() : 0; }
   int RemoveById(int id) { return FindById(id) ? RemoveHead() : 0; }
+
+  // Gives this very item (compared by address) a new name and id; 0 when it is not in the
+  // list. The order of the list and of its index stays.
+  int Rekey(const Item* target, const std::string& name, int id) {
+    for (auto at = m_items.begin(); at != m_items.end(); ++at) {
+      if (at->item.get() != target) continue;
+      Forget(m_names, at->item->GetName(), at);
+      Forget(m_ids, at->item->GetId(), at);
+      at->item->SetName(name);
+      at->item->SetId(id);
+      Count(m_names[name], at);
+      Count(m_ids[id], at);
+      return 1;
+    }
+    return 0;
+  }
 
   void Clear() {
     m_items.clear();

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/MeshBlock.h"
@@ -98,4 +99,9 @@ class CUndoRecord : public CNamedItem {
   std::vector<CMonitorIndex> monitorsBefore;
   int targetCell = -1;
   double targetFraction = 0.5;
+  // 3D line and level deletions: the line each cut mesh lost, by mesh name, and the dropped
+  // plane's mesh (its variables and field are kept in dataSetBefore); removedValues then holds
+  // the values every cut variable lost, by name.
+  std::vector<std::pair<std::string, std::vector<CMeshNode>>> removedMeshLines;
+  std::unique_ptr<CMeshBlock> droppedPlaneMesh;
 };

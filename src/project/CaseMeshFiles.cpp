@@ -25,6 +25,7 @@
 #include "project/MeshPlanes.h"
 #include "project/NodeStringPicking.h"
 #include "project/ProjectFileSupport.h"
+#include "project/VerticalStretching.h"
 
 namespace {
 
@@ -240,24 +241,6 @@ class CMeshNodeSource : public IGeometryNodeSource {
   const CVariable* m_roughness;
   CProgressBar& m_progress;
 };
-
-// sech((k / n - centre) x factor) ^ exponent, the first set to 0, summed up to 1.
-std::vector<double> StretchedHeights(int n, int exponent, double centre, double factor) {
-  std::vector<double> weights(static_cast<std::size_t>(n));
-  for (int k = 0; k < n; ++k) {
-    const double x = (static_cast<double>(k) / n - centre) * factor;
-    weights[k] = std::pow(2.0 / (std::exp(-x) + std::exp(x)), exponent);
-  }
-  weights[0] = 0.0;
-  double sum = 0.0;
-  for (double w : weights) sum += w;
-  double running = 0.0;
-  for (double& w : weights) {
-    running += sum > 0.0 ? w / sum : 0.0;
-    w = running;
-  }
-  return weights;
-}
 
 void StoreExtent(CGlobalSettings& settings, const MeshExtent& extent) {
   settings.modelXMin = extent.xMin, settings.modelXMax = extent.xMax;

@@ -9,12 +9,16 @@
 #include "model/IdList.h"
 #include "model/ModelMode.h"
 #include "platform/Platform.h"
+#include "project/Project.h"
+#include "project/ProjectList.h"
 #include "render/PlotLayer.h"
 #include "render/Scene.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/PlaneBarHost.h"
 #include "view/PlaneLayers.h"
+#include "view/PlaneRebuildHost.h"
+#include "view/VerticalDistributionHost.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 
@@ -56,8 +60,8 @@ void CPlaneCommands::Register(CCommandRouter& router) {
       kAddAPlane, [this] { OnAddAPlane(); }, planeRule);
   router.Register(
       kDeleteAPlane, [this] { OnDeleteAPlane(); }, planeRule);
-  // The rule waits there for the vertical distribution editor's own handler.
-  router.RegisterUpdate(kVerticalDistribution, planeRule);
+  router.Register(
+      kVerticalDistribution, [this] { OnVerticalDistribution(); }, planeRule);
 }
 
 bool CPlaneCommands::Is3DDataLoaded() const {
@@ -230,4 +234,39 @@ void CPlaneCommands::OnDeleteAPlane() {
   }
   m_planes.SetTableEntry(orientation, n, nullptr);
   FillPlaneCombo();
+}
+
+void CPlaneCommands::OnVerticalDistribution() {
+  CGlobalSettings* settings = m_context.settings;
+  if (!settings || !m_verticalDialog || !m_planeEdits) return;
+  const std::string fuz = m_planes.VerticalLayerFile();
+  if (!FileExists(fuz)) {
+    ShowMessage("Warning: The vertical distribution file can't be found! ", "QOVA-GUI-Error",
+                MessageButtons::Ok, MessageIcon::Exclamation);
+    return;
+  }
+  const std::optional<VerticalDistributionChoice> choice =
+      m_verticalDialog->AskVerticalDistribution(settings->levels);
+  if (!choice || !choice->applies) return;
+  const int fresh = 0;
+  switch (choice->action) {
+    case 1:
+      settings->levels = choice->levels;
+      m_planeEdits->Rebuild3DPlanesAfterAddSurface(&choice->picked, &choice->fraction, &fresh);
+      break;
+    case 2:
+      settings->levels = choice->levels;
+      m_planeEdits->Rebuild3DPlanesAfterDeleteSurface(&choice->picked, &choice->fraction, &fresh);
+      break;
+    case 0:
+      if (CProject* project = m_context.projects
+                                  ? m_context.projects->GetProject(settings->projectBasePath)
+                                  : nullptr)
+        if (project->WriteVerticalLayers(fuz, static_cast<int>(choice->exponent), choice->deviation,
+                                         choice->scale))
+          m_planeEdits->Rebuild3DPlanesAfterNewLevels();
+      break;
+    default:
+      break;
+  }
 }

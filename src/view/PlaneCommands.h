@@ -11,6 +11,8 @@ class CCmdUI;
 class CCommandRouter;
 class CPlaneLayers;
 class IPlaneBarHost;
+class IPlaneRebuildHost;
+class IVerticalDistributionHost;
 struct CViewContext;
 struct CViewState;
 
@@ -22,6 +24,12 @@ class CPlaneCommands {
   // Null while there is no bar yet: the commands then leave it out.
   void SetBar(IPlaneBarHost* bar) { m_bar = bar; }
   void Register(CCommandRouter& router);
+  // The dialog of Vertical Distribution and the plane code its surface edits go to; without
+  // both the command does nothing.
+  void SetVerticalDistribution(IVerticalDistributionHost* dialog, IPlaneRebuildHost* planes) {
+    m_verticalDialog = dialog;
+    m_planeEdits = planes;
+  }
 
   // The orientation becomes current: the slider takes its count, ticks and current plane,
   // its button alone is checked, the combo lists its added planes, its group becomes current
@@ -42,6 +50,11 @@ class CPlaneCommands {
   // Deletes the combo's plane of the current orientation; nothing is redrawn.
   void OnDeleteAPlane();
 
+  // Without the case's vertical-layer file a warning and nothing else; then the dialog, and
+  // after OK its action: a surface added or deleted through the plane code, or every column's
+  // levels stretched anew into the vertical-layer file (the old one kept as ".fuz0").
+  void OnVerticalDistribution();
+
   // Add a Plane, Delete a Plane and Vertical Distribution: data loaded in the 3D model.
   void OnUpdatePlaneCommands(CCmdUI& ui) const;
   // The orientation buttons also need the case's vertical-layer file.
@@ -61,4 +74,6 @@ class CPlaneCommands {
   CViewState& m_state;
   CPlaneLayers& m_planes;
   IPlaneBarHost* m_bar = nullptr;
+  IVerticalDistributionHost* m_verticalDialog = nullptr;
+  IPlaneRebuildHost* m_planeEdits = nullptr;
 };

@@ -5,6 +5,8 @@
 // edit itself through the undo history); vertical levels likewise. Until the 3D planes can be
 // edited these do nothing and record nothing.
 
+class CUndoRecord;
+
 class IPlaneRebuildHost {
  public:
   virtual ~IPlaneRebuildHost() = default;
@@ -20,6 +22,14 @@ class IPlaneRebuildHost {
                                               const int* /*fromUndo*/) {}
   virtual void Rebuild3DPlanesAfterDeleteSurface(const int* /*level*/, const double* /*fraction*/,
                                                  const int* /*fromUndo*/) {}
+  // Undo (undo true) or Restore Previous Undo of a 3D line or level edit (kinds 4 to 9), the
+  // level table already set. This host replays lines at the record's point and levels by
+  // index (undoing an added level takes away the one behind the record's index, undoing a
+  // deleted one inserts behind the level below); the plane code replays by what it keeps.
+  virtual void Replay3DEdit(const CUndoRecord& record, bool undo);
+  // Every column's levels were stretched anew ("Initial Bed Elevation_IJ_" + k): the plane
+  // meshes and the J-K and K-I elevations follow them.
+  virtual void Rebuild3DPlanesAfterNewLevels() {}
 };
 
 // The host while the 3D planes cannot be edited: every call does nothing.

@@ -336,31 +336,30 @@ bool CUndoHistory::Reapply(CUndoRecord& r, const CEditedCase& edited) {
   return true;
 }
 
-// The 3D plane code does the 3D edits; it is told from where (Undo, 1).
+// The 3D plane code does the 3D edits, replaying them by the indices the record keeps (1).
+// A level edit's undo and restore set the level table first; undoing an added level takes
+// away the one it inserted, behind the record's index.
 bool CUndoHistory::Revert3D(const CUndoRecord& r) {
-  const int fromUndo = 1;
-  const CPoint3& p = r.pointAfter;
+  CGlobalSettings& settings = *m_context.settings;
   switch (r.kind) {
     case Kind::kInsertILine:
-      m_planes.Rebuild3DPlanesAfterDeleteILine(&p.x, &p.y, &p.z, &fromUndo);
-      return true;
     case Kind::kDeleteILine:
-      m_planes.Rebuild3DPlanesAfterAddILine(&p.x, &p.y, &p.z, &fromUndo);
-      return true;
     case Kind::kInsertJLine:
-      m_planes.Rebuild3DPlanesAfterDeleteJLine(&p.x, &p.y, &p.z, &fromUndo);
-      return true;
     case Kind::kDeleteJLine:
-      m_planes.Rebuild3DPlanesAfterAddJLine(&p.x, &p.y, &p.z, &fromUndo);
+      m_planes.Replay3DEdit(r, true);
       return true;
     case Kind::kAddLevel: {
-      const int level = r.LevelRemovedByUndo();
-      m_planes.Rebuild3DPlanesAfterDeleteSurface(&level, &r.fraction, &fromUndo);
+      const int level = r.lineI + 1;
+      if (level <= 0 || level >= settings.levelCount - 1) return false;
+      settings.RemoveVerticalLevel(level);
+      m_planes.Replay3DEdit(r, true);
       return true;
     }
     case Kind::kRemoveLevel: {
       const int level = r.lineI - 1;
-      m_planes.Rebuild3DPlanesAfterAddSurface(&level, &r.fraction, &fromUndo);
+      if (level < 0 || level > settings.levelCount - 2) return false;
+      settings.InsertVerticalLevel(level, r.fraction);
+      m_planes.Replay3DEdit(r, true);
       return true;
     }
     default:
@@ -369,26 +368,23 @@ bool CUndoHistory::Revert3D(const CUndoRecord& r) {
 }
 
 bool CUndoHistory::Reapply3D(const CUndoRecord& r) {
-  const int fromUndo = 1;
-  const CPoint3& p = r.pointAfter;
+  CGlobalSettings& settings = *m_context.settings;
   switch (r.kind) {
     case Kind::kInsertILine:
-      m_planes.Rebuild3DPlanesAfterAddILine(&p.x, &p.y, &p.z, &fromUndo);
-      return true;
     case Kind::kDeleteILine:
-      m_planes.Rebuild3DPlanesAfterDeleteILine(&p.x, &p.y, &p.z, &fromUndo);
-      return true;
     case Kind::kInsertJLine:
-      m_planes.Rebuild3DPlanesAfterAddJLine(&p.x, &p.y, &p.z, &fromUndo);
-      return true;
     case Kind::kDeleteJLine:
-      m_planes.Rebuild3DPlanesAfterDeleteJLine(&p.x, &p.y, &p.z, &fromUndo);
+      m_planes.Replay3DEdit(r, false);
       return true;
     case Kind::kAddLevel:
-      m_planes.Rebuild3DPlanesAfterAddSurface(&r.lineI, &r.fraction, &fromUndo);
+      if (r.lineI < 0 || r.lineI > settings.levelCount - 2) return false;
+      settings.InsertVerticalLevel(r.lineI, r.fraction);
+      m_planes.Replay3DEdit(r, false);
       return true;
     case Kind::kRemoveLevel:
-      m_planes.Rebuild3DPlanesAfterDeleteSurface(&r.lineI, &r.fraction, &fromUndo);
+      if (r.lineI <= 0 || r.lineI >= settings.levelCount - 1) return false;
+      settings.RemoveVerticalLevel(r.lineI);
+      m_planes.Replay3DEdit(r, false);
       return true;
     default:
       return false;

@@ -613,10 +613,9 @@ TEST_F(PlaneCommandsTest, PlaneCommandsNeedTheLoaded3DModelAndTheButtonsTheVerti
     settings.modelMode = NumberOf(c.mode);
     std::filesystem::remove_all(base + "_Case-1");
     if (c.fuz) WriteVerticalLayerFile();
-    for (int id : {kAddAPlane, kDeleteAPlane}) EXPECT_EQ(Enabled(id), c.planeCommands) << id;
+    for (int id : {kAddAPlane, kDeleteAPlane, kVerticalDistribution})
+      EXPECT_EQ(Enabled(id), c.planeCommands) << id;
     for (int id : {kPlaneIJ, kPlaneJK, kPlaneKI}) EXPECT_EQ(Enabled(id), c.buttons) << id;
-    // The rule is there for Vertical Distribution, which has no handler yet.
-    EXPECT_FALSE(Enabled(kVerticalDistribution));
   }
 }
 

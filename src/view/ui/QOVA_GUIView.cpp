@@ -53,6 +53,7 @@
 #include "view/ui/RunWindow.h"
 #include "view/ui/ShapeWindow.h"
 #include "view/ui/TerrainWindow.h"
+#include "view/ui/VerticalDistributionWindow.h"
 #include "view/ui/VisualizationWindow.h"
 
 namespace {
@@ -299,8 +300,10 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_variableDisplay(m_context, m_state, m_planeCommands, *m_variableDisplayWindow),
       m_shortcuts(m_context, m_state, m_variableDisplay),
       m_toggles(m_context, m_state, m_zoom, *this),
+      m_planeUpkeep(m_context, m_state, m_planeLayers, m_planeCommands, m_boundaryReload),
+      m_verticalDistributionWindow(std::make_unique<CVerticalDistributionWindow>(this)),
       m_meshEditWindow(std::make_unique<CMeshEditWindow>(this)),
-      m_meshEdit(m_context, m_state, m_boundaryReload, m_variableDisplay, m_planeRebuild,
+      m_meshEdit(m_context, m_state, m_boundaryReload, m_variableDisplay, m_planeUpkeep,
                  *m_meshEditWindow),
       m_caseSave(m_context, m_state, m_variableDisplay, m_meshEdit.History()),
       m_run(m_context, m_state, m_caseSave, m_boundaryReload, m_variableDisplay, *m_runWindow),
@@ -380,6 +383,8 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_toggles.Register(m_router);
   m_meshEdit.Register(m_router);
   m_meshEdit.RegisterTools(m_toolTable);
+  m_planeUpkeep.SetEditing(&m_meshEdit.History(), &m_meshEdit.Monitors());
+  m_planeCommands.SetVerticalDistribution(m_verticalDistributionWindow.get(), &m_planeUpkeep);
   m_shortcuts.Register(m_router);
   m_visualization.Register(m_router);
   m_parameters.Register(m_router);

@@ -37,7 +37,7 @@
 #include "view/PlaneBarHost.h"
 #include "view/PlaneCommands.h"
 #include "view/PlaneLayers.h"
-#include "view/PlaneRebuildHost.h"
+#include "view/PlaneUpkeep.h"
 #include "view/ProbeCommands.h"
 #include "view/ProjectCommands.h"
 #include "view/ProjectFileReader.h"
@@ -65,6 +65,7 @@ class CBoundaryDialogsWindow;
 class QPainter;
 class CHistoryWindow;
 class CMeshEditWindow;
+class CVerticalDistributionWindow;
 class CImageWindow;
 class CTerrainWindow;
 class CParameterSheetWindow;
@@ -267,6 +268,25 @@ class CQOVA_GUIView : public QOpenGLWidget,
   void OnUpdatePlaneIJ(CCmdUI& ui) const { m_planeCommands.OnUpdatePlaneIJ(ui); }
   void OnUpdatePlaneJK(CCmdUI& ui) const { m_planeCommands.OnUpdatePlaneJK(ui); }
   void OnUpdatePlaneKI(CCmdUI& ui) const { m_planeCommands.OnUpdatePlaneKI(ui); }
+  // The 3D line and level edits that keep every plane consistent (replay 1 from the history).
+  void Rebuild3DPlanesAfterAddILine(double x, double y, double z, int replay) {
+    m_planeUpkeep.Rebuild3DPlanesAfterAddILine(&x, &y, &z, &replay);
+  }
+  void Rebuild3DPlanesAfterDeleteILine(double x, double y, double z, int replay) {
+    m_planeUpkeep.Rebuild3DPlanesAfterDeleteILine(&x, &y, &z, &replay);
+  }
+  void Rebuild3DPlanesAfterAddJLine(double x, double y, double z, int replay) {
+    m_planeUpkeep.Rebuild3DPlanesAfterAddJLine(&x, &y, &z, &replay);
+  }
+  void Rebuild3DPlanesAfterDeleteJLine(double x, double y, double z, int replay) {
+    m_planeUpkeep.Rebuild3DPlanesAfterDeleteJLine(&x, &y, &z, &replay);
+  }
+  void Rebuild3DPlanesAfterAddSurface(int level, double fraction, int replay) {
+    m_planeUpkeep.Rebuild3DPlanesAfterAddSurface(&level, &fraction, &replay);
+  }
+  void Rebuild3DPlanesAfterDeleteSurface(int level, double fraction, int replay) {
+    m_planeUpkeep.Rebuild3DPlanesAfterDeleteSurface(&level, &fraction, &replay);
+  }
   // Shows the variable the settings name as displayed, and redraws.
   void RefreshVariableDisplay();
 
@@ -394,7 +414,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CVariableDisplay m_variableDisplay;
   CViewShortcuts m_shortcuts;
   CDisplayToggles m_toggles;
-  CNoPlaneRebuild m_planeRebuild;
+  CPlaneUpkeep m_planeUpkeep;
+  std::unique_ptr<CVerticalDistributionWindow> m_verticalDistributionWindow;
   std::unique_ptr<CMeshEditWindow> m_meshEditWindow;
   CMeshEditCommands m_meshEdit;
   CCaseSave m_caseSave;
