@@ -20,6 +20,7 @@
 #include "ModalScript.h"
 #include "QtScriptedPlatform.h"
 #include "QtTestMain.h"
+#include "SampleProgramTest.h"
 #include "TempFolder.h"
 #include "app/Application.h"
 #include "app/CommandActions.h"
@@ -50,16 +51,10 @@ QVector<double> Ys(const SGraphSeries& series) {
 
 }  // namespace
 
-class AnalysisSampleTest : public QObject {
+class AnalysisSampleTest : public CSampleProgramTest {
   Q_OBJECT
 
  private:
-  QTemporaryDir m_folder;
-  std::string m_geometry;
-  std::unique_ptr<CQtScriptedPlatform> m_platform;
-  std::unique_ptr<CQOVA_GUIApp> m_app;
-  CMainFrame* m_frame = nullptr;
-
   CQOVA_GUIView& View() { return *m_frame->GetView(); }
   CGraphModel& Graph() { return m_frame->XYPlotGraph()->Model(); }
   void Trigger(int command) {
@@ -102,26 +97,11 @@ class AnalysisSampleTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_folder.isValid());
-    std::filesystem::copy(QOVA_SAMPLE_DIR, m_folder.path().toStdString(),
-                          std::filesystem::copy_options::recursive);
-    m_geometry = m_folder.filePath("meander.geo").toStdString();
-  }
-  void init() {
-    m_platform = std::make_unique<CQtScriptedPlatform>();
-    m_app = std::make_unique<CQOVA_GUIApp>();
-    QVERIFY(m_app->InitInstance({m_geometry}));
-    m_frame = m_app->GetMainFrame();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
-  }
+  void initTestCase() { QVERIFY(CopySample()); }
+  void init() { QVERIFY(StartProgram()); }
   void cleanup() {
-    m_frame->close();
-    m_app.reset();
-    QVERIFY2(m_platform->failures.isEmpty(), qPrintable(m_platform->failures.join('\n')));
-    QCOMPARE(m_platform->UnusedAnswers(), std::size_t{0});
-    m_platform.reset();
+    const QString failures = EndProgram();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures));
   }
 
   void iSectionsSlideAlongTheReachAndAKeptSectionKeepsItsColour() {

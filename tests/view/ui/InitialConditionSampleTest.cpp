@@ -19,6 +19,7 @@
 #include "ModalScript.h"
 #include "QtScriptedPlatform.h"
 #include "QtTestMain.h"
+#include "SampleProgramTest.h"
 #include "app/Application.h"
 #include "app/CommandActions.h"
 #include "app/MainFrame.h"
@@ -29,16 +30,10 @@
 #include "view/CommandIds.h"
 #include "view/ui/QOVA_GUIView.h"
 
-class InitialConditionSampleTest : public QObject {
+class InitialConditionSampleTest : public CSampleProgramTest {
   Q_OBJECT
 
  private:
-  QTemporaryDir m_folder;
-  std::string m_geometry;
-  std::unique_ptr<CQtScriptedPlatform> m_platform;
-  std::unique_ptr<CQOVA_GUIApp> m_app;
-  CMainFrame* m_frame = nullptr;
-
   CQOVA_GUIView& View() { return *m_frame->GetView(); }
   void Trigger(int command) {
     m_frame->Actions().Update(command);
@@ -80,26 +75,11 @@ class InitialConditionSampleTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_folder.isValid());
-    std::filesystem::copy(QOVA_SAMPLE_DIR, m_folder.path().toStdString(),
-                          std::filesystem::copy_options::recursive);
-    m_geometry = m_folder.filePath("meander.geo").toStdString();
-  }
-  void init() {
-    m_platform = std::make_unique<CQtScriptedPlatform>();
-    m_app = std::make_unique<CQOVA_GUIApp>();
-    QVERIFY(m_app->InitInstance({m_geometry}));
-    m_frame = m_app->GetMainFrame();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
-  }
+  void initTestCase() { QVERIFY(CopySample()); }
+  void init() { QVERIFY(StartProgram()); }
   void cleanup() {
-    m_frame->close();
-    m_app.reset();
-    QVERIFY2(m_platform->failures.isEmpty(), qPrintable(m_platform->failures.join('\n')));
-    QCOMPARE(m_platform->UnusedAnswers(), std::size_t{0});
-    m_platform.reset();
+    const QString failures = EndProgram();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures));
   }
 
   void aRoughnessSetUndoneSetAgainAndSavedIsInTheRectangleOnly() {
