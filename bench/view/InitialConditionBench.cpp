@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "DisplayFamilies.h"
 #include "FixedAdvanceFonts.h"
 #include "SettingsWindow.h"
 #include "dialogs/InitialConditionDialogsHost.h"
@@ -62,20 +63,6 @@ class CQuietSurface : public IViewSurface {
   int ClientWidth() const override { return kSide; }
   int ClientHeight() const override { return kSide; }
   void MakeCurrent() override {}
-};
-
-class CQuietDisplayHost : public IVariableDisplayHost {
- public:
-  int GetXYSeriesCount() override { return 1; }
-  void AddXYSeries(const std::string&, int) override {}
-  void SetXYGraphTitle(const std::string&) override {}
-  void SetXYXAxisTitle(const std::string&) override {}
-  void SetXYYAxisTitle(const std::string&) override {}
-  void SetXYRightAxisTitle(const std::string&) override {}
-  void SetXYRanges(double, double, double, double) override {}
-  void SetXYPointCount(int, int) override {}
-  void SetPlaneSliderPosition(int) override {}
-  void SetPlaneNameText(const std::string&) override {}
 };
 
 // Plus 0.001 to whatever is asked.
@@ -147,7 +134,7 @@ struct CRiverWorld {
   CPlaneLayers planeLayers;
   CPlaneCommands planeCommands;
   CBoundaryReload reload;
-  CQuietDisplayHost displayHost;
+  CQuietVariableDisplayHost displayHost;
   CVariableDisplay display;
   CMonitorPointIndexing monitors;
   CNoPlaneRebuild planes;
