@@ -148,7 +148,7 @@ TEST_F(BmpToTiff, TiffdumpAndTiffinfoReadTheFieldsAndTheTopRow) {
 
 TEST_F(BmpToTiff, ShortAndLongerHeadersAreReadForTheirSizes) {
   // OS/2 header of 12 bytes: 16-bit sizes and a full table of 3-byte colours.
-  BmpSpec core;
+  BmpFileParts core;
   core.headerSize = 12;
   core.width = 3;
   core.height = 2;
@@ -168,7 +168,7 @@ TEST_F(BmpToTiff, ShortAndLongerHeadersAreReadForTheirSizes) {
   EXPECT_EQ(tiff.rows[1], (std::vector<std::uint8_t>{5, 0, 5}));
 
   // A 108-byte header is read as a 40-byte one.
-  BmpSpec later;
+  BmpFileParts later;
   later.headerSize = 108;
   later.width = 2;
   later.height = -1;  // top-down
@@ -193,17 +193,18 @@ TEST_F(BmpToTiff, PaletteColoursAreWidenedAndEntriesPastTheCountAreBlack) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bits);
-    BmpSpec spec;
-    spec.width = 4;
-    spec.height = 1;
-    spec.bitCount = c.bits;
-    spec.colorsUsed = c.colorsUsed;
+    BmpFileParts parts;
+    parts.width = 4;
+    parts.height = 1;
+    parts.bitCount = c.bits;
+    parts.colorsUsed = c.colorsUsed;
     const std::size_t count =
         c.colorsUsed == 0 || c.colorsUsed > (1u << c.bits) ? (1u << c.bits) : c.colorsUsed;
     for (std::size_t i = 0; i < count; ++i)
-      spec.palette.push_back({static_cast<std::uint8_t>(i), 7, static_cast<std::uint8_t>(255 - i)});
-    spec.pixels = c.row;
-    Convert(Bmp(BuildBmp(spec)));
+      parts.palette.push_back(
+          {static_cast<std::uint8_t>(i), 7, static_cast<std::uint8_t>(255 - i)});
+    parts.pixels = c.row;
+    Convert(Bmp(BuildBmp(parts)));
     const TiffPicture tiff = ReadTiff(Tif());
     ASSERT_TRUE(conversion.Written());
     EXPECT_EQ(tiff.bits, c.bits);
@@ -219,7 +220,7 @@ TEST_F(BmpToTiff, PaletteColoursAreWidenedAndEntriesPastTheCountAreBlack) {
 }
 
 TEST_F(BmpToTiff, DeepPicturesBecomeRedGreenBlueSamples) {
-  BmpSpec deep;
+  BmpFileParts deep;
   deep.width = 2;
   deep.height = 1;
   deep.bitCount = 32;
@@ -231,7 +232,7 @@ TEST_F(BmpToTiff, DeepPicturesBecomeRedGreenBlueSamples) {
   EXPECT_EQ(tiff.rows.at(0), (std::vector<std::uint8_t>{3, 2, 1, 6, 5, 4}));
 
   // 16 bits, x R5 G5 B5: pixel 0 red 31, green 1, blue 0; pixel 1 red 0, green 0, blue 21.
-  BmpSpec high;
+  BmpFileParts high;
   high.width = 2;
   high.height = 1;
   high.bitCount = 16;
@@ -247,7 +248,7 @@ TEST_F(BmpToTiff, DeepPicturesBecomeRedGreenBlueSamples) {
 }
 
 TEST_F(BmpToTiff, RunLengthPicturesAreExpandedWithTheLastRowOnTop) {
-  BmpSpec rle8;
+  BmpFileParts rle8;
   rle8.width = 4;
   rle8.height = 2;
   rle8.bitCount = 8;
@@ -261,7 +262,7 @@ TEST_F(BmpToTiff, RunLengthPicturesAreExpandedWithTheLastRowOnTop) {
   EXPECT_EQ(tiff.rows.at(0), (std::vector<std::uint8_t>{1, 2, 3, 0}));
   EXPECT_EQ(tiff.rows.at(1), (std::vector<std::uint8_t>{7, 7, 7, 9}));
 
-  BmpSpec rle4 = rle8;
+  BmpFileParts rle4 = rle8;
   rle4.bitCount = 4;
   rle4.compression = 2;
   rle4.palette.assign(16, {0, 0, 0});
@@ -277,7 +278,7 @@ TEST_F(BmpToTiff, RunLengthPicturesAreExpandedWithTheLastRowOnTop) {
 }
 
 TEST_F(BmpToTiff, BadBitmapsAreToldAndLeaveTheOlderTiffAsItWas) {
-  BmpSpec good;
+  BmpFileParts good;
   good.width = 2;
   good.height = 2;
   good.pixels.assign(16, 1);
@@ -294,19 +295,19 @@ TEST_F(BmpToTiff, BadBitmapsAreToldAndLeaveTheOlderTiffAsItWas) {
   std::vector<std::uint8_t> topDownCut = BuildBmp(good);
   PutBmp32(topDownCut, 22, -2);
   topDownCut.resize(topDownCut.size() - 3);
-  BmpSpec longRun;
+  BmpFileParts longRun;
   longRun.width = 2;
   longRun.height = 1;
   longRun.bitCount = 8;
   longRun.compression = 1;
   longRun.palette.assign(256, {0, 0, 0});
   longRun.pixels = {3, 7, 0, 1};
-  BmpSpec huge = longRun;
+  BmpFileParts huge = longRun;
   huge.width = 30000;
   huge.height = 30000;
-  BmpSpec zeroWidth = good;
+  BmpFileParts zeroWidth = good;
   zeroWidth.width = 0;
-  BmpSpec masks = good;
+  BmpFileParts masks = good;
   masks.compression = 3;
 
   const std::vector<std::pair<std::vector<std::uint8_t>, std::string>> cases = {
@@ -339,7 +340,7 @@ TEST_F(BmpToTiff, AMissingBitmapOrAnUnwritableTiffIsTold) {
   EXPECT_EQ(Convert(folder.File("missing.bmp")), -1);
   EXPECT_EQ(conversion.Messages(), std::vector<std::string>{"Cannot open input file"});
 
-  BmpSpec good;
+  BmpFileParts good;
   good.width = 1;
   good.height = 1;
   good.pixels.assign(4, 0);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-struct BmpSpec {
+struct BmpFileParts {
   int headerSize = 40;
   int width = 0;
   int height = 0;
@@ -29,34 +29,34 @@ inline void PutBmp32(std::vector<std::uint8_t>& bytes, std::size_t at, std::int6
   for (int k = 0; k < 4; ++k) bytes[at + k] = static_cast<std::uint8_t>(value >> (8 * k));
 }
 
-inline std::vector<std::uint8_t> BuildBmp(const BmpSpec& spec) {
-  const std::size_t paletteBytes = spec.palette.size() * spec.paletteEntrySize;
-  const std::size_t offset = 14 + spec.headerSize + paletteBytes;
+inline std::vector<std::uint8_t> BuildBmp(const BmpFileParts& parts) {
+  const std::size_t paletteBytes = parts.palette.size() * parts.paletteEntrySize;
+  const std::size_t offset = 14 + parts.headerSize + paletteBytes;
   std::vector<std::uint8_t> bytes(offset, 0);
   bytes[0] = 'B';
   bytes[1] = 'M';
-  PutBmp32(bytes, 2, static_cast<std::int64_t>(offset + spec.pixels.size()));
+  PutBmp32(bytes, 2, static_cast<std::int64_t>(offset + parts.pixels.size()));
   PutBmp32(bytes, 10, static_cast<std::int64_t>(offset));
-  PutBmp32(bytes, 14, spec.headerSize);
-  if (spec.headerSize == 12) {
-    PutBmp16(bytes, 18, spec.width);
-    PutBmp16(bytes, 20, spec.height);
+  PutBmp32(bytes, 14, parts.headerSize);
+  if (parts.headerSize == 12) {
+    PutBmp16(bytes, 18, parts.width);
+    PutBmp16(bytes, 20, parts.height);
     PutBmp16(bytes, 22, 1);
-    PutBmp16(bytes, 24, spec.bitCount);
+    PutBmp16(bytes, 24, parts.bitCount);
   } else {
-    PutBmp32(bytes, 18, spec.width);
-    PutBmp32(bytes, 22, spec.height);
+    PutBmp32(bytes, 18, parts.width);
+    PutBmp32(bytes, 22, parts.height);
     PutBmp16(bytes, 26, 1);
-    PutBmp16(bytes, 28, spec.bitCount);
-    PutBmp32(bytes, 30, spec.compression);
-    PutBmp32(bytes, 46, spec.colorsUsed);
+    PutBmp16(bytes, 28, parts.bitCount);
+    PutBmp32(bytes, 30, parts.compression);
+    PutBmp32(bytes, 46, parts.colorsUsed);
   }
-  std::size_t at = 14 + spec.headerSize;
-  for (const auto& entry : spec.palette) {
+  std::size_t at = 14 + parts.headerSize;
+  for (const auto& entry : parts.palette) {
     for (int k = 0; k < 3; ++k) bytes[at + k] = entry[k];
-    at += spec.paletteEntrySize;
+    at += parts.paletteEntrySize;
   }
-  bytes.insert(bytes.end(), spec.pixels.begin(), spec.pixels.end());
+  bytes.insert(bytes.end(), parts.pixels.begin(), parts.pixels.end());
   return bytes;
 }
 
