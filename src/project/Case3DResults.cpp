@@ -1,6 +1,7 @@
 #include "project/Case3DResults.h"
 
 #include <cmath>
+#include <future>
 #include <utility>
 
 #include "formats/Concentration3DFiles.h"
@@ -171,7 +172,13 @@ int CCase3DResults::Load3DFlowResults(const std::string& path) {
   CWaitCursor wait;
   CProgressBar progress("Loading 3D Flow Results...", kProgressWidthPercent,
                         mesh->ni + 2 * mesh->nj + grid.levels, true, 0);
+  // The layer file is scanned on a thread of its own while the results are parsed.
+  std::future<std::optional<LevelExtent>> layerExtent = std::async(
+      std::launch::async, [&layout, layerPath = LayerFileBeside(path, m_settings.projectBasePath)] {
+        return ReadLevelExtent(layerPath, layout);
+      });
   FileRead<Flow3DResultsContent> read = ReadFlow3DResultsFile(path, layout);
+  const std::optional<LevelExtent> levels = layerExtent.get();
   if (!read.Ok()) {
     ReportFileOutcome(read.outcome);
     return 0;
@@ -189,9 +196,7 @@ int CCase3DResults::Load3DFlowResults(const std::string& path) {
   const auto columns = FlowColumnVariables(m_caseMesh);
   StoreFlowColumns(staged, columns, file.time);
   WidenModelExtent(m_settings, staged.beds);
-  if (const std::optional<LevelExtent> levels =
-          ReadLevelExtent(LayerFileBeside(path, m_settings.projectBasePath), layout))
-    WidenModelExtent(m_settings, {levels->min, levels->max});
+  if (levels) WidenModelExtent(m_settings, {levels->min, levels->max});
   FillFlowRangeTable(m_settings, columns, staged.quantityRanges);
   BuildFlowPlanes(*data, grid, staged, &staged.quantityRanges, &staged.quantityRanges, file.time,
                   [&progress] { progress.StepIt(); });
