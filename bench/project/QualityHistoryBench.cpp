@@ -157,7 +157,7 @@ void BM_WaterQualityFrames(benchmark::State& state) {
     if (!river.project.ReadWaterQualityHistoryFrame({0, frame, std::string(), 0, 0.0, 0.0}))
       state.SkipWithError("a frame was not read");
   };
-  // The flow frame alone, as the flow history's player reads it: the part of NextMs that is
+  // The flow frame alone, as the flow history's player reads it: the share of NextMs that is
   // the flow stream's.
   const auto flowRead = [&](int frame) {
     if (!river.project.ReadFlowHistoryFrame({0, frame, std::string(), 0, 0.0, 0.0}))

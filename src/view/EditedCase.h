@@ -1,5 +1,5 @@
 #pragma once
-// The parts of the loaded case that the mesh edits change: the current case data, its main
+// What of the loaded case the mesh edits change: the current case data, its main
 // mesh block and its data set (both named with the project base path) and the node-string
 // groups in the order the edits shift, snapshot and put them back: the boundary group (id 0),
 // "OneLineDike", "WQBNDSTRING", "CHBNDSTRING", "CSBNDSTRING", "POINTDISCHARGE". Looked up

@@ -4,8 +4,8 @@
 // two reference points, Transform Coordinates, Set Editing Properties, Delete Image), Show/Hide
 // Image, and the loading of an image with its ".grm" that the project file's reader also calls.
 //
-// The image lies in its own plane (pixels of a fresh image). The image window is the part of
-// that plane the window shows; the home window is the one Zoom to Full Size goes back to. Every
+// The image lies in its own plane (pixels of a fresh image). The image window is the piece
+// of that plane the window shows; the home window is the one Zoom to Full Size goes back to. Every
 // step works out again the transform from the image plane to the map that the placement over
 // the mesh implies; two reference points with typed map coordinates solve it outright and
 // re-express the case data in it.

@@ -199,22 +199,27 @@ void CInitialConditionTools::OnDefineRectangularRegion() {
   m_state.m_nToolMode = kToolRectangularRegion;
 }
 
-void CInitialConditionTools::RectangleAt(const CToolEvent& event) {
-  if (!MeshShown()) return;
-  int& stage = m_state.m_nRectangleStage;
+bool CInitialConditionTools::PickBlock(const CToolEvent& event, int& stage, CNodeBlock& block) {
   ++stage;
-  CNodeBlock block;
   if (stage == 1) {
     m_state.m_dFirstPoint = {event.worldX, event.worldY};
     if (BlockBetween(m_state.m_dFirstPoint.data(), m_state.m_dFirstPoint.data(), block))
       Highlight(block);
-    return;
+    return false;
   }
-  if (stage != 2) return;
+  if (stage != 2) return false;
   m_state.m_dSecondPoint = {event.worldX, event.worldY};
   stage = 0;
-  if (!BlockBetween(m_state.m_dFirstPoint.data(), m_state.m_dSecondPoint.data(), block)) return;
+  if (!BlockBetween(m_state.m_dFirstPoint.data(), m_state.m_dSecondPoint.data(), block))
+    return false;
   Highlight(block);
+  return true;
+}
+
+void CInitialConditionTools::RectangleAt(const CToolEvent& event) {
+  if (!MeshShown()) return;
+  CNodeBlock block;
+  if (!PickBlock(event, m_state.m_nRectangleStage, block)) return;
   AskAndSetBlock(block);
 }
 
@@ -231,20 +236,8 @@ void CInitialConditionTools::OnInterpolateInJ() { m_state.m_nToolMode = kToolInt
 
 void CInitialConditionTools::InterpolateAt(const CToolEvent& event, int direction) {
   if (!MeshShown()) return;
-  int& stage = m_state.m_nToolStage;
-  ++stage;
   CNodeBlock block;
-  if (stage == 1) {
-    m_state.m_dFirstPoint = {event.worldX, event.worldY};
-    if (BlockBetween(m_state.m_dFirstPoint.data(), m_state.m_dFirstPoint.data(), block))
-      Highlight(block);
-    return;
-  }
-  if (stage != 2) return;
-  m_state.m_dSecondPoint = {event.worldX, event.worldY};
-  stage = 0;
-  if (!BlockBetween(m_state.m_dFirstPoint.data(), m_state.m_dSecondPoint.data(), block)) return;
-  Highlight(block);
+  if (!PickBlock(event, m_state.m_nToolStage, block)) return;
   // Along I the highlight goes before the picture is drawn again; along J it stays in it.
   if (direction == 0) HighlightOff();
   if (!m_edit.Interpolate(block, direction)) Refresh();

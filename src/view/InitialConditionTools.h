@@ -55,6 +55,10 @@ class CInitialConditionTools {
   void OnUpdateInterpolateInI(CCmdUI& ui) const;
   void OnUpdateInterpolateInJ(CCmdUI& ui) const;
 
+  // The two-click block pick shared by the rectangle and the interpolations: the first click
+  // highlights its node, the second (stage back to 0) gives the block between them, highlighted;
+  // true then.
+  bool PickBlock(const CToolEvent& event, int& stage, CNodeBlock& block);
   // The releases of the tools, and the double click that closes the polygon being defined.
   void RectangleAt(const CToolEvent& event);
   void DefinePolygonAt(const CToolEvent& event);

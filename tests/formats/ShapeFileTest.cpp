@@ -211,8 +211,8 @@ TEST_F(ShapeFileTest, ARecordThatCannotBeReadBecomesAnEmptyShapeInItsPlace) {
   ASSERT_TRUE(WriteSimpleLayer(Base("part"), SHPT_POLYGON, {a, b, c}));
   // The ".shp" ends inside the last record.
   std::filesystem::resize_file(Base("cut") + ".shp", RecordOffset(Base("cut") + ".shx", 2) + 30);
-  // Record 1's only part starts past its five vertices (the part start follows the record
-  // header, the box, the part and point counts).
+  // Record 1's only ring starts past its five vertices (its start follows the record header,
+  // the box, the ring and point counts).
   {
     std::fstream shp(Base("part") + ".shp", std::ios::in | std::ios::out | std::ios::binary);
     shp.seekp(RecordOffset(Base("part") + ".shx", 1) + 8 + 4 + 32 + 8);
