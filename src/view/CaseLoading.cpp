@@ -15,9 +15,13 @@
 #include "project/Project.h"
 #include "project/ProjectList.h"
 #include "render/Scene.h"
+#include "view/BackgroundImageLoading.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/DataSetActivator.h"
+#include "view/PointDataLoading.h"
 #include "view/ProjectHost.h"
+#include "view/VariableRefresh.h"
 #include "view/ViewContext.h"
 #include "view/ViewProject.h"
 #include "view/ViewState.h"
@@ -74,17 +78,17 @@ void CCaseLoading::ActivateNewestResults(const std::string& folder) {
     if (!chosen.checkBeforeActivation ||
         CModelFileLoader(ViewGeometryReads(m_context))
                 .CheckFlowResultsFile(kFinalFlowStage, path) == kFinalFlowStage)
-      m_host.ActivateDataSet(flow.dataKind, path, flow.stage);
+      m_activation.ActivateDataSet(flow.dataKind, path, flow.stage);
   }
   if (!chosen.sedimentFile.empty()) {
     const std::string path = folder + "/" + chosen.sedimentFile;
     const ResultsActivation& sediment = chosen.sedimentActivation;
     if (!chosen.checkBeforeActivation) {
-      m_host.ActivateDataSet(sediment.dataKind, path, sediment.stage);
+      m_activation.ActivateDataSet(sediment.dataKind, path, sediment.stage);
     } else if (CModelFileLoader(ViewGeometryReads(m_context))
                    .CheckSedimentResultsFile(kFinalSedimentStage, path) != 0) {
       settings.sedimentResultStage = kFinalSedimentStage;
-      m_host.ActivateDataSet(sediment.dataKind, path, sediment.stage);
+      m_activation.ActivateDataSet(sediment.dataKind, path, sediment.stage);
     }
   }
 }
@@ -97,8 +101,10 @@ void CCaseLoading::ReadCaseParametersAndWaterModels(const std::string& folder) {
     parameters.ReadAll();
   }
   const std::string base = folder + "/" + m_state.m_strProjectName;
-  if (FileExists(base + ".ch_mdw")) m_host.ActivateDataSet(kChemicalKind, base + ".ch_mdw", 1);
-  if (FileExists(base + ".wq_mdw")) m_host.ActivateDataSet(kWaterQualityKind, base + ".wq_mdw", 1);
+  if (FileExists(base + ".ch_mdw"))
+    m_activation.ActivateDataSet(kChemicalKind, base + ".ch_mdw", 1);
+  if (FileExists(base + ".wq_mdw"))
+    m_activation.ActivateDataSet(kWaterQualityKind, base + ".wq_mdw", 1);
 }
 
 void CCaseLoading::OnRunLoad() {
@@ -120,7 +126,7 @@ void CCaseLoading::OnRunLoad() {
   CModelFileLoader loader(ViewGeometryReads(m_context));
   loader.meshActivationFollows = 1;
   if (!loader.CheckGeometryFile(m_state.m_strCaseFolder + "/" + m_state.m_strProjectName)) return;
-  m_host.ActivateDataSet(kMeshKind, geometryFile, 1);
+  m_activation.ActivateDataSet(kMeshKind, geometryFile, 1);
   LoadLatestRunResults(geometryFile);
 
   ReloadPointData();
@@ -131,7 +137,7 @@ void CCaseLoading::OnRunLoad() {
       image->SetExtent(extent[0], extent[1], extent[2], extent[3]);
     }
   }
-  m_host.RefreshVariableDisplay();
+  m_display.RefreshVariableDisplay();
   m_host.SetCasePaneText(settings.meshRunName + "_" + settings.flowRunName);
   m_state.m_strFlowParameterCase = settings.meshRunName;
   m_state.m_strSedimentParameterCase = settings.meshRunName;
@@ -148,7 +154,7 @@ void CCaseLoading::ReloadPointData() {
   if (path.empty()) return;
   if (FileExists(path)) {
     if (settings.hasScatterPoints != 0) {
-      m_host.LoadPointDataFile(path);
+      m_pointData.LoadPointDataFile(path);
     } else if (settings.hasDem != 0) {
       if (CProject* project = CurrentProject()) project->LoadDemAsciiGrid(path);
     }
@@ -156,18 +162,18 @@ void CCaseLoading::ReloadPointData() {
   }
   if (!AskToSearch(path)) return;
   if (settings.hasScatterPoints != 0)
-    m_host.OnFileImportScatterPoints();
+    m_pointData.OnFileImportScatterPoints();
   else if (settings.hasDem != 0)
-    m_host.OnFileImportDem();
+    m_pointData.OnFileImportDem();
 }
 
 void CCaseLoading::ReloadBackgroundImage() {
   std::string& path = m_state.m_strImageFile;
   if (path.empty()) return;
   if (FileExists(path)) {
-    ShowLoadingImageProgress([&] { m_host.LoadBackgroundImage(path); });
+    ShowLoadingImageProgress([&] { m_image.LoadBackgroundImage(path); });
   } else if (AskToSearch(path)) {
-    ShowLoadingImageProgress([&] { m_host.OnFileImportBitmapImage(); });
+    ShowLoadingImageProgress([&] { m_image.OnFileImportBitmapImage(); });
   } else {
     path.clear();
   }

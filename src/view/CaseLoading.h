@@ -6,16 +6,32 @@
 
 #include <string>
 
+#include "view/RunLoading.h"
+
 class CCommandRouter;
 class CProject;
+class IBackgroundImageLoading;
+class IDataSetActivator;
+class IPointDataLoading;
 class IProjectHost;
+class IVariableRefresh;
 struct CViewContext;
 struct CViewState;
 
-class CCaseLoading {
+class CCaseLoading : public IRunLoading {
  public:
-  CCaseLoading(CViewContext& context, CViewState& state, IProjectHost& host)
-      : m_context(context), m_state(state), m_host(host) {}
+  // What it shows goes through the activation, the variable display and the terrain and image
+  // commands; the window gives only the case pane.
+  CCaseLoading(CViewContext& context, CViewState& state, IDataSetActivator& activation,
+               IVariableRefresh& display, IPointDataLoading& pointData,
+               IBackgroundImageLoading& image, IProjectHost& host)
+      : m_context(context),
+        m_state(state),
+        m_activation(activation),
+        m_display(display),
+        m_pointData(pointData),
+        m_image(image),
+        m_host(host) {}
 
   void Register(CCommandRouter& router);
 
@@ -23,11 +39,11 @@ class CCaseLoading {
   // checked (2D) and activated, the case's runs marked as succeeded, then (2D) the case's
   // parameter files read and its chemical and water-quality results shown. flowRunName and
   // sedimentRunName name the runs found even when nothing could be shown.
-  void LoadLatestRunResults(const std::string& geometryFile);
+  void LoadLatestRunResults(const std::string& geometryFile) override;
 
   // Run > Load on the case of the right click (treeCaseName / treeCaseNumber); nothing while
   // no data is loaded. A case whose geometry fails its check stays current with no files shown.
-  void OnRunLoad();
+  void OnRunLoad() override;
 
  private:
   CProject* CurrentProject() const;
@@ -40,5 +56,9 @@ class CCaseLoading {
 
   CViewContext& m_context;
   CViewState& m_state;
+  IDataSetActivator& m_activation;
+  IVariableRefresh& m_display;
+  IPointDataLoading& m_pointData;
+  IBackgroundImageLoading& m_image;
   IProjectHost& m_host;
 };

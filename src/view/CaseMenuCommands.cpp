@@ -14,7 +14,7 @@
 #include "project/TreeClickRules.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
-#include "view/ProjectHost.h"
+#include "view/RunLoading.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 
@@ -180,7 +180,7 @@ void CCaseMenuCommands::DeleteCase(CProject& project) {
   if (!current || !CCaseFolders::IsCaseNumber(m_state.m_nCaseCount)) return;
   settings.caseNumber = settings.treeCaseNumber = m_state.m_nCaseCount;
   settings.meshRunName = settings.treeCaseName = CCaseFolders::CaseName(m_state.m_nCaseCount);
-  m_host.OnRunLoad();
+  m_caseLoading.OnRunLoad();
 }
 
 void CCaseMenuCommands::DeleteRun(CProject& project, bool flow) {

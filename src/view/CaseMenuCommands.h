@@ -11,15 +11,16 @@ class CCaseFolders;
 class CCmdUI;
 class CCommandRouter;
 class CProject;
-class IProjectHost;
+class IRunLoading;
 struct CaseFolderWork;
 struct CViewContext;
 struct CViewState;
 
 class CCaseMenuCommands {
  public:
-  CCaseMenuCommands(CViewContext& context, CViewState& state, IProjectHost& host)
-      : m_context(context), m_state(state), m_host(host) {}
+  // Run > Load is the case loading's.
+  CCaseMenuCommands(CViewContext& context, CViewState& state, IRunLoading& caseLoading)
+      : m_context(context), m_state(state), m_caseLoading(caseLoading) {}
 
   // New, Clone, Delete and Refresh; Properties is shown disabled until its dialog exists.
   void Register(CCommandRouter& router);
@@ -43,7 +44,7 @@ class CCaseMenuCommands {
 
   CViewContext& m_context;
   CViewState& m_state;
-  IProjectHost& m_host;
+  IRunLoading& m_caseLoading;
 };
 
 // Tells the user what a case command could not do; nothing when all was done.

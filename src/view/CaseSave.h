@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "view/CurrentRunSave.h"
+
 class CCmdUI;
 class CMeshBlock;
 class CProject;
@@ -20,7 +22,7 @@ class ICaseSaveHost;
 struct CViewContext;
 struct CViewState;
 
-class CCaseSave {
+class CCaseSave : public ICurrentRunSave {
  public:
   // The display shows the current case again after a save into a new one.
   CCaseSave(CViewContext& context, CViewState& state, CVariableDisplay& display,
@@ -30,7 +32,7 @@ class CCaseSave {
   // Writes the edits into the current case's files. After a change of the mesh size the
   // case's results no longer fit: the user either lets them be deleted or saves into a new
   // case instead.
-  void OnSaveChangesToCurrentRun();
+  void OnSaveChangesToCurrentRun() override;
   // Writes the edits into a new case folder and undoes them in memory.
   void OnSaveChangesToANewRun();
   // Both commands: enabled when data is loaded and an edit was made.

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "view/XYPlotReset.h"
+
 class CCmdUI;
 class CCommandRouter;
 class CGraphModel;
@@ -19,7 +21,7 @@ class ICrossSectionBarHost;
 struct CViewContext;
 struct CViewState;
 
-class CCrossSectionCommands {
+class CCrossSectionCommands : public IXYPlotReset {
  public:
   // The data-type list's entries.
   enum { kCrossSection = 0, kFlowHydrograph = 1, kFlowRatingCurve = 2 };
@@ -62,7 +64,7 @@ class CCrossSectionCommands {
 
   // After a document or project was opened: the plot counter from 0, an empty graph with the
   // base series, the data types reset and I sections chosen.
-  void ResetXYPlot();
+  void ResetXYPlot() override;
   // After a run was started: the hydrograph chosen and drawn without a time marker, or, when
   // the case has none, the I sections.
   void ResetXYPlotAfterRun();

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "view/DataSetActivator.h"
+
 class CBoundaryReload;
 class CCaseSave;
 class CDataSet;
@@ -69,7 +71,7 @@ std::vector<ActivationRow> DefaultActivationRows();
 // The text of the mesh check's refusal for kinds 2 to 6; empty for the others.
 std::string MeshCheckMessage(int kind);
 
-class CDataActivation {
+class CDataActivation : public IDataSetActivator {
  public:
   static constexpr const char* kFileErrorCaption = "QOVA_GUI-File Error";
   // What the results steps give for a return of 1 without the closing steps.
@@ -83,7 +85,7 @@ class CDataActivation {
 
   // 1, or 0 when the results do not fit the loaded mesh, when 3D results meet unsaved mesh
   // edits, or when a mesh could not be loaded (the case shown before stays).
-  int ActivateDataSet(const int& kind, const std::string& file, const int& stage);
+  int ActivateDataSet(const int& kind, const std::string& file, const int& stage) override;
 
   // The table is data: a reader for a new kind is one more row.
   std::vector<ActivationRow>& Rows() { return m_rows; }

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "view/HistoryPlayerOpening.h"
+
 class CCmdUI;
 class CCommandRouter;
 class CProject;
@@ -16,7 +18,7 @@ class IHistoryHost;
 struct CViewContext;
 struct CViewState;
 
-class CHistoryCommands {
+class CHistoryCommands : public IHistoryPlayerOpening {
  public:
   // The player's messages to the view, as offsets from the window-message user base; each
   // handler answers 0.
@@ -63,7 +65,7 @@ class CHistoryCommands {
 
   // The player for the type with the project's frame count of it: the wizard and the probe
   // close; an open player is retargeted, else one is made.
-  void ShowHistoryPlayer(int historyType, int frameCount);
+  void ShowHistoryPlayer(int historyType, int frameCount) override;
   // The same with the current project's frame count of the type.
   void ShowPlayerFor(int historyType);
   // Asks for a text file ("Export as Text File") and runs the export under the wait cursor.

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "view/BackgroundImageLoading.h"
 #include "view/tools/ImageToolTarget.h"
 
 class CCmdUI;
@@ -28,7 +29,7 @@ struct CToolEvent;
 struct CViewContext;
 struct CViewState;
 
-class CImageCommands : public IImageToolTarget {
+class CImageCommands : public IImageToolTarget, public IBackgroundImageLoading {
  public:
   CImageCommands(CViewContext& context, CViewState& state, CShapeCommands& shapes,
                  IImageDialogsHost& host);
@@ -38,9 +39,9 @@ class CImageCommands : public IImageToolTarget {
   // Pan Image (21: the drag, and the fit at its release) and Select Reference Point (22).
   void RegisterTools(CToolTable& table);
 
-  void OnFileImportBitmapImage();
+  void OnFileImportBitmapImage() override;
   // The image at `path` and its ".grm", when there is one.
-  void LoadBackgroundImage(const std::string& path);
+  void LoadBackgroundImage(const std::string& path) override;
 
   void OnZoomInImage() { ScaleImage(-1.0); }
   void OnZoomOutImage() { ScaleImage(1.0); }

@@ -13,10 +13,16 @@
 #include "render/Scene.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/DataSetActivator.h"
 #include "view/NodeStringSnapshots.h"
+#include "view/ProjectFileReading.h"
+#include "view/ProjectFileWriting.h"
 #include "view/ProjectHost.h"
+#include "view/RunLoading.h"
+#include "view/VariableRefresh.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
+#include "view/XYPlotReset.h"
 
 namespace {
 
@@ -101,18 +107,18 @@ void CProjectCommands::OnInitialUpdate() {
   m_state.m_strGeometryFile = geometry;
   m_state.m_bAnimateStreamlines = 0;
 
-  if (!m_host.ReadProjectFile(settings.projectBasePath + kProjectExtension)) {
-    m_host.ActivateDataSet(1, m_state.m_strGeometryFile, 1);
+  if (!m_reader.ReadProjectFile(settings.projectBasePath + kProjectExtension)) {
+    m_activation.ActivateDataSet(1, m_state.m_strGeometryFile, 1);
     // The newest case becomes current and is loaded with its newest run.
     settings.meshRunName = "Case-" + std::to_string(m_state.m_nCaseCount);
     settings.treeCaseName = settings.meshRunName;
     settings.treeCaseNumber = m_state.m_nCaseCount;
-    m_host.OnRunLoad();
+    m_caseLoading.OnRunLoad();
   }
   if (m_context.scene && !m_context.scene->GetBackgroundImage())
     m_context.scene->SetImageMapping(0);
   FinishOpening();
-  m_host.RefreshVariableDisplay();
+  m_display.RefreshVariableDisplay();
 }
 
 std::string CProjectCommands::ChooseGeometry() {
@@ -144,7 +150,7 @@ void CProjectCommands::FinishOpening() {
   m_state.m_strFlowParameterCase = settings.meshRunName;
   m_state.m_strSedimentParameterCase = settings.meshRunName;
   m_state.m_strBoundaryCase = settings.meshRunName;
-  m_host.ResetXYPlot();
+  m_xyPlot.ResetXYPlot();
   settings.treeItemPath = m_state.m_strGeometryFile;
 }
 
@@ -203,7 +209,7 @@ void CProjectCommands::CloseCurrentProject() {
   m_host.CloseHistoryPlayer();
   m_host.CloseDataProbe();
   if (!m_state.m_strOpenProject.empty())
-    m_host.WriteProjectFile(m_state.m_strOpenProject + kProjectExtension);
+    m_writer.WriteProjectFile(m_state.m_strOpenProject + kProjectExtension);
 
   // The histories read from the old case's files, which go with it.
   if (m_context.projects)
@@ -224,7 +230,7 @@ void CProjectCommands::CloseCurrentProject() {
 
 void CProjectCommands::WriteOpenProjectFile() {
   if (m_state.m_strOpenProject.empty()) return;
-  m_host.WriteProjectFile(m_state.m_strOpenProject + kProjectExtension);
+  m_writer.WriteProjectFile(m_state.m_strOpenProject + kProjectExtension);
 }
 
 // --- File commands ------------------------------------------------------------------------
@@ -246,7 +252,7 @@ void CProjectCommands::OnFileNew() {
   TakeBasePath(basePath);
   TakeProjectNames(basePath);
   // The fresh scene has no layer: the writer leaves the file to the first save with data.
-  m_host.WriteProjectFile(basePath + kProjectExtension);
+  m_writer.WriteProjectFile(basePath + kProjectExtension);
   settings.projectOpen = 1;
 }
 
@@ -265,8 +271,8 @@ void CProjectCommands::OnFileOpenProjectFile() {
   RegisterProject(basePath);
   TakeProjectNames(basePath);
 
-  if (m_host.ReadProjectFile(*chosen)) {
-    m_host.RefreshVariableDisplay();
+  if (m_reader.ReadProjectFile(*chosen)) {
+    m_display.RefreshVariableDisplay();
     FinishOpening();
     if (ModelModeOf(settings.modelMode) == ModelMode::DigitalElevationModel)
       if (CProject* project = m_context.projects->GetProject(basePath))
@@ -281,11 +287,11 @@ void CProjectCommands::OnFileOpenProjectFile() {
   m_host.CloseWizard();
   if (m_context.scene) m_context.scene->ClearScatterPoints();
   m_state.m_strGeometryFile = basePath + ".geo";
-  m_host.ActivateDataSet(1, m_state.m_strGeometryFile, 1);
-  m_host.LoadLatestRunResults(basePath + "_" + settings.meshRunName + "/" +
-                              m_state.m_strProjectName + ".geo");
+  m_activation.ActivateDataSet(1, m_state.m_strGeometryFile, 1);
+  m_caseLoading.LoadLatestRunResults(basePath + "_" + settings.meshRunName + "/" +
+                                     m_state.m_strProjectName + ".geo");
   FinishOpening();
-  m_host.RefreshVariableDisplay();
+  m_display.RefreshVariableDisplay();
 }
 
 void CProjectCommands::LoadElevationGridProject(CProject& project) {

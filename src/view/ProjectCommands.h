@@ -1,15 +1,22 @@
 #pragma once
 // The view's handling of whole projects: the set-up after each new or opened document, New
 // Project, Open Project File, Save as Geometry File and the closing of the project shown, which
-// New and Open share. What the view itself does (activation, the project file's reader and
-// writer, Run > Load, the window's panes, trees and scene) goes through IProjectHost.
+// New and Open share. The project file's reader and writer, the activation, Run > Load, the
+// variable display and the XY plot are their families' own; the window's title, panes, trees,
+// dialogs and scene go through IProjectHost.
 
 #include <string>
 
 class CCommandRouter;
 class CGlobalSettings;
 class CProject;
+class IDataSetActivator;
+class IProjectFileReading;
+class IProjectFileWriting;
 class IProjectHost;
+class IRunLoading;
+class IVariableRefresh;
+class IXYPlotReset;
 struct CViewContext;
 struct CViewState;
 
@@ -20,8 +27,19 @@ void ClearLoadedState(CGlobalSettings& settings);
 
 class CProjectCommands {
  public:
-  CProjectCommands(CViewContext& context, CViewState& state, IProjectHost& host)
-      : m_context(context), m_state(state), m_host(host) {}
+  CProjectCommands(CViewContext& context, CViewState& state, IProjectFileReading& reader,
+                   IProjectFileWriting& writer, IDataSetActivator& activation,
+                   IRunLoading& caseLoading, IVariableRefresh& display, IXYPlotReset& xyPlot,
+                   IProjectHost& host)
+      : m_context(context),
+        m_state(state),
+        m_reader(reader),
+        m_writer(writer),
+        m_activation(activation),
+        m_caseLoading(caseLoading),
+        m_display(display),
+        m_xyPlot(xyPlot),
+        m_host(host) {}
 
   // New, Open Project File and Save as Geometry File (the last needs data, as its update rule
   // elsewhere says).
@@ -63,5 +81,11 @@ class CProjectCommands {
 
   CViewContext& m_context;
   CViewState& m_state;
+  IProjectFileReading& m_reader;
+  IProjectFileWriting& m_writer;
+  IDataSetActivator& m_activation;
+  IRunLoading& m_caseLoading;
+  IVariableRefresh& m_display;
+  IXYPlotReset& m_xyPlot;
   IProjectHost& m_host;
 };

@@ -18,8 +18,14 @@
 #include "render/ColorLegend.h"
 #include "render/PlotLayer.h"
 #include "render/Scene.h"
+#include "view/BackgroundImageLoading.h"
+#include "view/DataSetActivator.h"
 #include "view/DisplayOptionsFollowUp.h"
+#include "view/HistoryPlayerOpening.h"
+#include "view/PointDataLoading.h"
 #include "view/ProjectHost.h"
+#include "view/RunLoading.h"
+#include "view/ShapeFileLoading.h"
 #include "view/ViewContext.h"
 #include "view/ViewFrame.h"
 #include "view/ViewProject.h"
@@ -164,7 +170,7 @@ void CProjectFileReader::FallBackToLastCase() {
   settings.meshRunName = "Case-" + std::to_string(count);
   settings.treeCaseName = settings.meshRunName;
   settings.treeCaseNumber = count;
-  m_host.OnRunLoad();
+  m_caseLoading.OnRunLoad();
 }
 
 int CProjectFileReader::LoadMesh(bool& meshShown) {
@@ -182,7 +188,7 @@ int CProjectFileReader::LoadMesh(bool& meshShown) {
     meshShown = false;
     return 1;
   }
-  m_host.ActivateDataSet(kMeshKind, geometry, 1);
+  m_activation.ActivateDataSet(kMeshKind, geometry, 1);
   meshShown = true;
   return 1;
 }
@@ -209,7 +215,7 @@ void CProjectFileReader::LoadResults(std::string& path, const std::string& runNa
   const ResultsFileKind kind = sediment
                                    ? SedimentResultsFileKind(found, ModelModeOf(settings.modelMode))
                                    : FlowResultsFileKind(found, ModelModeOf(settings.modelMode));
-  m_host.ActivateDataSet(kind.kind, found, kind.stage);
+  m_activation.ActivateDataSet(kind.kind, found, kind.stage);
   if (kind.historyType >= 0) ShowHistoryPlayer(kind.historyType);
 }
 
@@ -217,15 +223,16 @@ void CProjectFileReader::ShowHistoryPlayer(int historyType) {
   m_state.m_nHistoryType = historyType;
   m_host.CloseWizard();
   m_host.CloseDataProbe();
-  m_host.ShowHistoryPlayer(historyType, m_project ? HistoryFrameCount(*m_project, historyType) : 0);
+  m_history.ShowHistoryPlayer(historyType,
+                              m_project ? HistoryFrameCount(*m_project, historyType) : 0);
 }
 
 void CProjectFileReader::LoadScatterPoints() {
   std::string& path = m_state.m_strPointDataFile;
   if (FileExists(path)) {
-    m_host.LoadPointDataFile(path);
+    m_pointData.LoadPointDataFile(path);
   } else if (AskYesNo(MissingFileQuestion(path), kQuestionCaption)) {
-    m_host.OnFileImportScatterPoints();
+    m_pointData.OnFileImportScatterPoints();
   } else {
     path.clear();
   }
@@ -235,10 +242,10 @@ void CProjectFileReader::LoadImage() {
   std::string& path = m_state.m_strImageFile;
   if (FileExists(path)) {
     CProgressBar bar("Loading Image...", kProgressWidth, 0, true, 0);
-    m_host.LoadBackgroundImage(path);
+    m_image.LoadBackgroundImage(path);
   } else if (AskYesNo(MissingFileQuestion(path), kQuestionCaption)) {
     CProgressBar bar("Loading Image...", kProgressWidth, 0, true, 0);
-    m_host.OnFileImportBitmapImage();
+    m_image.OnFileImportBitmapImage();
   } else {
     path.clear();
   }
@@ -263,10 +270,10 @@ void CProjectFileReader::LoadShapeFiles(const CProjectFileContent& content) {
     std::string& path = paths[i];
     const std::string inProject = projectFolder + "/" + FileNameOf(path);
     if (FileExists(path + ".shp")) {
-      m_host.LoadShapeFileLayer(path + ".shp", append, kFromProject);
+      m_shapes.LoadShapeFileLayer(path + ".shp", append, kFromProject);
     } else if (FileExists(inProject + ".shp")) {
       path = inProject;
-      m_host.LoadShapeFileLayer(path + ".shp", append, kFromProject);
+      m_shapes.LoadShapeFileLayer(path + ".shp", append, kFromProject);
     } else if (AskYesNo(MissingFileQuestion(path), kShapeQuestionCaption)) {
       FileDialogRequest request;
       request.title = "Open a Shape File";
@@ -274,7 +281,7 @@ void CProjectFileReader::LoadShapeFiles(const CProjectFileContent& content) {
       request.defaultExtension = "SHAPE";
       if (std::optional<std::string> chosen = AskOpenFileName(request)) {
         path = *chosen;
-        m_host.LoadShapeFileLayer(path, append, kFromProject);
+        m_shapes.LoadShapeFileLayer(path, append, kFromProject);
         path = path.size() >= 4 ? path.substr(0, path.size() - 4) : std::string();
       }
     }

@@ -4,14 +4,22 @@
 // the case, loads the mesh, the shown results (with the history player for a history file), the
 // scatter points, the image and the shapefiles, asking the user to search for what is missing,
 // and last spreads the display settings over the scene, its current plot layer and the legend.
-// Everything it asks of the window goes through the project host.
+// The case, the results, the map layers and the history player are shown by their own
+// families; the window gives its dialogs' closing.
 
 #include <string>
 
 #include "model/ModelMode.h"
+#include "view/ProjectFileReading.h"
 
 class CProject;
+class IBackgroundImageLoading;
+class IDataSetActivator;
+class IHistoryPlayerOpening;
+class IPointDataLoading;
 class IProjectHost;
+class IRunLoading;
+class IShapeFileLoading;
 struct CProjectFileContent;
 struct CViewContext;
 struct CViewState;
@@ -30,15 +38,26 @@ ResultsFileKind FlowResultsFileKind(const std::string& path, ModelMode modelMode
 // Sediment results: 2D ".mds", ".his" or final; 3D as for flow.
 ResultsFileKind SedimentResultsFileKind(const std::string& path, ModelMode modelMode);
 
-class CProjectFileReader {
+class CProjectFileReader : public IProjectFileReading {
  public:
-  CProjectFileReader(CViewContext& context, CViewState& state, IProjectHost& host)
-      : m_context(context), m_state(state), m_host(host) {}
+  CProjectFileReader(CViewContext& context, CViewState& state, IRunLoading& caseLoading,
+                     IDataSetActivator& activation, IHistoryPlayerOpening& history,
+                     IPointDataLoading& pointData, IBackgroundImageLoading& image,
+                     IShapeFileLoading& shapes, IProjectHost& host)
+      : m_context(context),
+        m_state(state),
+        m_caseLoading(caseLoading),
+        m_activation(activation),
+        m_history(history),
+        m_pointData(pointData),
+        m_image(image),
+        m_shapes(shapes),
+        m_host(host) {}
 
   // path: the project base path + ".qova". 1 when the whole screen was restored (also when the
   // mesh check failed: the scene's switches are still applied); 0 when the file is missing or
   // broken, the project name holds a blank, or the recorded geometry file is gone.
-  int ReadProjectFile(const std::string& path);
+  int ReadProjectFile(const std::string& path) override;
 
  private:
   void RestoreView(const CProjectFileContent& content);
@@ -58,6 +77,12 @@ class CProjectFileReader {
 
   CViewContext& m_context;
   CViewState& m_state;
+  IRunLoading& m_caseLoading;
+  IDataSetActivator& m_activation;
+  IHistoryPlayerOpening& m_history;
+  IPointDataLoading& m_pointData;
+  IBackgroundImageLoading& m_image;
+  IShapeFileLoading& m_shapes;
   IProjectHost& m_host;
   CProject* m_project = nullptr;  // the project made current by the read
 };

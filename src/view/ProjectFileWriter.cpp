@@ -14,8 +14,8 @@
 #include "render/Scene.h"
 #include "render/TextLabel.h"
 #include "render/TextLabelList.h"
+#include "view/CurrentRunSave.h"
 #include "view/ImageGeoreference.h"
-#include "view/ProjectHost.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 
@@ -102,7 +102,7 @@ void CProjectFileWriter::OnFileSaveProjectFile() {
     return;
   }
   WriteProjectFile(settings.projectBasePath + ".qova");
-  if (m_state.m_nEditCount > 0) m_host.OnSaveChangesToCurrentRun();
+  if (m_state.m_nEditCount > 0) m_caseSave.OnSaveChangesToCurrentRun();
 }
 
 int CProjectFileWriter::WriteProjectFile(const std::string& path) {

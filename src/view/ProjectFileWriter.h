@@ -6,15 +6,18 @@
 
 #include <string>
 
-class IProjectHost;
+#include "view/ProjectFileWriting.h"
+
+class ICurrentRunSave;
 struct CProjectFileContent;
 struct CViewContext;
 struct CViewState;
 
-class CProjectFileWriter {
+class CProjectFileWriter : public IProjectFileWriting {
  public:
-  CProjectFileWriter(CViewContext& context, CViewState& state, IProjectHost& host)
-      : m_context(context), m_state(state), m_host(host) {}
+  // The current run's edits are saved by the case save after the project file.
+  CProjectFileWriter(CViewContext& context, CViewState& state, ICurrentRunSave& caseSave)
+      : m_context(context), m_state(state), m_caseSave(caseSave) {}
 
   // Save Project File (Ctrl+S), also run when the view goes. Nothing while nothing is loaded;
   // a georeference file that cannot be written stops the save with a message.
@@ -23,7 +26,7 @@ class CProjectFileWriter {
   // 1 after saving; 0 when the scene has no plot layer, or when the file could not be written
   // (reported, and the old file kept). The gathering of the shown files into the project folder
   // and the view's renamed paths remain either way.
-  int WriteProjectFile(const std::string& path);
+  int WriteProjectFile(const std::string& path) override;
 
  private:
   void GatherShownFiles(const std::string& path);
@@ -33,5 +36,5 @@ class CProjectFileWriter {
 
   CViewContext& m_context;
   CViewState& m_state;
-  IProjectHost& m_host;
+  ICurrentRunSave& m_caseSave;
 };

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "view/ShapeAttributesHost.h"
+#include "view/ShapeFileLoading.h"
 
 class CCommandRouter;
 class CProject;
@@ -16,7 +17,7 @@ class IShapeDialogsHost;
 struct CViewContext;
 struct CViewState;
 
-class CShapeCommands : public IShapeAttributesHost {
+class CShapeCommands : public IShapeAttributesHost, public IShapeFileLoading {
  public:
   // The attribute table's message to the view, as an offset from the window-message user base.
   static constexpr int kHighlightMessage = 0x21;
@@ -35,7 +36,7 @@ class CShapeCommands : public IShapeAttributesHost {
   // The ".shp" at `path` into the current project (append 0 replaces the layers); fromList 0
   // makes it the view's layer list (the only entry, or the last) and the settings' names that
   // list. 1 when loaded, 0 when the file could not be read.
-  int LoadShapeFileLayer(const std::string& path, int append, int fromList);
+  int LoadShapeFileLayer(const std::string& path, int append, int fromList) override;
 
   // IShapeAttributesHost
   void OpenAttributesTable(int layer, int position) override;

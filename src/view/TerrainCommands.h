@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "view/PointDataLoading.h"
+
 class CCmdUI;
 class CCommandRouter;
 class CCrossSectionCommands;
@@ -15,7 +17,7 @@ class ITerrainHost;
 struct CViewContext;
 struct CViewState;
 
-class CTerrainCommands {
+class CTerrainCommands : public IPointDataLoading {
  public:
   // The import of measured sections readies the cross-section bar of `sections` and draws its
   // plot.
@@ -25,14 +27,14 @@ class CTerrainCommands {
 
   void Register(CCommandRouter& router);
 
-  void OnFileImportScatterPoints();
+  void OnFileImportScatterPoints() override;
   void OnFileImportMeasuredCrossSections();
-  void OnFileImportDem();
+  void OnFileImportDem() override;
   // Enabled with data loaded, or with nothing loaded in the mesh-generation mode.
   void OnUpdateFileImportDem(CCmdUI& ui) const;
 
   // A point file: measured cross sections when its path holds "_mcs", else scatter points.
-  void LoadPointDataFile(const std::string& path);
+  void LoadPointDataFile(const std::string& path) override;
   // The sampled profiles of the measured cross sections, from the shown case's bed.
   void InterpolateBedFromCrossSections();
 

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "view/VariableRefresh.h"
+
 class CCommandRouter;
 class CPlaneCommands;
 class CVariable;
@@ -16,7 +18,7 @@ class CCrossSectionCommands;
 struct CViewContext;
 struct CViewState;
 
-class CVariableDisplay {
+class CVariableDisplay : public IVariableRefresh {
  public:
   CVariableDisplay(CViewContext& context, CViewState& state, CPlaneCommands& planeCommands,
                    IVariableDisplayHost& host)
@@ -27,7 +29,7 @@ class CVariableDisplay {
   // The cross-section plot, which follows the variable shown; null leaves it alone.
   void SetCrossSections(CCrossSectionCommands* sections) { m_sections = sections; }
 
-  void RefreshVariableDisplay();
+  void RefreshVariableDisplay() override;
   // The plane chosen in the combo becomes the current layer and shows its variable.
   void OnSelchangePlaneCombo();
 

@@ -2,8 +2,9 @@
 // The program's open of a file named on its command line, without a window: the document's
 // vetting, then the view's initial update through the view's own command families, wired as the
 // main view wires them (activation, the project file's reader and writer, Run > Load, the
-// newest results, the boundary reload and the variable display). What only the window does
-// (panes, graph, dialogs not built yet, drawing) does nothing.
+// newest results, the boundary reload, the variable display and the case save). What only the
+// window does (panes, graph, dialogs, drawing) and the families not built here (the history,
+// terrain, image, shapefile and cross-section commands) do nothing.
 
 #include <functional>
 #include <memory>
@@ -18,41 +19,54 @@
 #include "project/ProjectList.h"
 #include "render/Scene.h"
 #include "view/ActivationHost.h"
+#include "view/BackgroundImageLoading.h"
 #include "view/BoundaryReload.h"
 #include "view/CaseLoading.h"
 #include "view/CaseSave.h"
 #include "view/CaseSaveHost.h"
 #include "view/DataActivation.h"
+#include "view/DataSetActivator.h"
+#include "view/HistoryPlayerOpening.h"
 #include "view/PlaneCommands.h"
 #include "view/PlaneLayers.h"
+#include "view/PointDataLoading.h"
 #include "view/ProjectCommands.h"
 #include "view/ProjectFileReader.h"
 #include "view/ProjectFileWriter.h"
 #include "view/ProjectHost.h"
+#include "view/ShapeFileLoading.h"
 #include "view/VariableDisplay.h"
 #include "view/VariableDisplayHost.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
+#include "view/XYPlotReset.h"
 
 class CWindowlessOpen : public IProjectHost,
                         public IActivationHost,
                         public IVariableDisplayHost,
-                        public ICaseSaveHost {
+                        public ICaseSaveHost,
+                        public IDataSetActivator,
+                        public IHistoryPlayerOpening,
+                        public IPointDataLoading,
+                        public IBackgroundImageLoading,
+                        public IShapeFileLoading,
+                        public IXYPlotReset {
  public:
   explicit CWindowlessOpen(CGlobalSettings& settings)
       : projects(&store),
         scene(std::make_unique<CScene>()),
         context{&settings, &store, &projects, scene.get(), &surface, nullptr},
-        m_commands(context, state, *this),
-        m_reader(context, state, *this),
-        m_writer(context, state, *this),
-        m_caseLoading(context, state, *this),
         m_planeLayers(context, state),
         m_planeCommands(context, state, m_planeLayers),
         m_reload(context, state),
         m_display(context, state, m_planeCommands, *this),
         m_caseSave(context, state, m_display, *this),
-        m_activation(context, state, m_planeLayers, m_planeCommands, m_reload, m_caseSave, *this) {
+        m_activation(context, state, m_planeLayers, m_planeCommands, m_reload, m_caseSave, *this),
+        m_caseLoading(context, state, *this, m_display, *this, *this, *this),
+        m_reader(context, state, m_caseLoading, *this, *this, *this, *this, *this, *this),
+        m_writer(context, state, m_caseSave),
+        m_commands(context, state, m_reader, m_writer, *this, m_caseLoading, m_display, *this,
+                   *this) {
     m_document.SetSaveShownProject([this] { m_commands.WriteOpenProjectFile(); });
     m_document.SetGeometryReads(&projects.GeometryReads());
   }
@@ -64,18 +78,13 @@ class CWindowlessOpen : public IProjectHost,
     return true;
   }
 
-  // --- The view's own operations.
-  int ActivateDataSet(int kind, const std::string& path, int stage) override {
+  // --- The activation, with the hook before it.
+  int ActivateDataSet(const int& kind, const std::string& path, const int& stage) override {
     if (beforeActivation) beforeActivation(kind, path);
     return m_activation.ActivateDataSet(kind, path, stage);
   }
-  void RefreshVariableDisplay() override { m_display.RefreshVariableDisplay(); }
-  void LoadLatestRunResults(const std::string& geometryFile) override {
-    m_caseLoading.LoadLatestRunResults(geometryFile);
-  }
-  void OnRunLoad() override { m_caseLoading.OnRunLoad(); }
-  int ReadProjectFile(const std::string& path) override { return m_reader.ReadProjectFile(path); }
-  int WriteProjectFile(const std::string& path) override { return m_writer.WriteProjectFile(path); }
+
+  // --- The window's scene and trees.
   void ReplaceScene() override {
     scene = std::make_unique<CScene>();
     context.scene = scene.get();
@@ -87,8 +96,7 @@ class CWindowlessOpen : public IProjectHost,
   ITreeControl* VariableViewTree() override { return &variableView; }
   bool RestartMeshTimer() override { return true; }
 
-  // --- What only the window does.
-  void OnSaveChangesToCurrentRun() override {}
+  // --- What only the window does, and the families not built here.
   void CloseWizard() override {}
   void CloseHistoryPlayer() override {}
   void CloseDataProbe() override {}
@@ -132,14 +140,14 @@ class CWindowlessOpen : public IProjectHost,
 
  private:
   CGeometryDocument m_document;
-  CProjectCommands m_commands;
-  CProjectFileReader m_reader;
-  CProjectFileWriter m_writer;
-  CCaseLoading m_caseLoading;
   CPlaneLayers m_planeLayers;
   CPlaneCommands m_planeCommands;
   CBoundaryReload m_reload;
   CVariableDisplay m_display;
   CCaseSave m_caseSave;
   CDataActivation m_activation;
+  CCaseLoading m_caseLoading;
+  CProjectFileReader m_reader;
+  CProjectFileWriter m_writer;
+  CProjectCommands m_commands;
 };

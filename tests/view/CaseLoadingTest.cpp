@@ -12,6 +12,7 @@
 #include "FakeViewSurface.h"
 #include "FixedAdvanceFonts.h"
 #include "MessageExpectations.h"
+#include "RecordingProjectFamilies.h"
 #include "RecordingProjectHost.h"
 #include "SettingsScope.h"
 #include "SettingsWindow.h"
@@ -95,7 +96,8 @@ class CaseLoadingTest : public testing::Test {
   CViewContext context;
   CViewState state;
   CRecordingProjectHost host;
-  CCaseLoading loading{context, state, host};
+  CRecordingProjectFamilies families{host.calls};
+  CCaseLoading loading{context, state, families, families, families, families, host};
 };
 
 TEST_F(CaseLoadingTest, OnlyTheLaterRunIsShownAndEveryRunOnDiskSucceeded) {

@@ -10,6 +10,7 @@
 
 #include "MemoryTreeControl.h"
 #include "MessageExpectations.h"
+#include "RecordingProjectFamilies.h"
 #include "RecordingProjectHost.h"
 #include "SettingsScope.h"
 #include "TempFolder.h"
@@ -87,7 +88,8 @@ class CaseMenuCommandsTest : public testing::Test {
   CViewState state;
   CViewContext context;
   CRecordingProjectHost host;
-  CCaseMenuCommands commands{context, state, host};
+  CRecordingProjectFamilies families{host.calls};
+  CCaseMenuCommands commands{context, state, families};
 };
 
 // --- New
@@ -273,7 +275,7 @@ TEST_P(DeletingTheCurrentCase, LoadsTheNewestRemainingCase) {
   settings.meshRunName = deleted;
   RightClickCase(d.deleted);
   Names loadedWith;
-  host.onRunLoad = [&] {
+  families.onRunLoad = [&] {
     loadedWith = {settings.meshRunName, settings.treeCaseName, std::to_string(settings.caseNumber),
                   std::to_string(settings.treeCaseNumber)};
   };

@@ -12,6 +12,7 @@
 
 #include "FakeViewSurface.h"
 #include "MessageExpectations.h"
+#include "RecordingProjectFamilies.h"
 #include "RecordingProjectHost.h"
 #include "ScriptedPlatform.h"
 #include "SettingsScope.h"
@@ -98,7 +99,9 @@ class ProjectCommandsTest : public testing::Test {
   CFakeViewSurface surface;
   CViewContext context;
   CRecordingProjectHost host;
-  CProjectCommands commands{context, state, host};
+  CRecordingProjectFamilies families{host.calls};
+  CProjectCommands commands{context,  state,    families, families, families,
+                            families, families, families, host};
 };
 
 TEST_F(ProjectCommandsTest, ANewDocumentClearsTheLoadedStateAndKeepsTheRest) {
@@ -144,7 +147,7 @@ TEST_F(ProjectCommandsTest, AGeometryWithoutProjectFileOpensItsNewestCase) {
 TEST_F(ProjectCommandsTest, AReadableProjectFileBringsTheProjectBackWithoutTheGeometryRoad) {
   const std::string base = MakeProject();
   settings->projectBasePath = base;
-  host.readResult = 1;
+  families.readResult = 1;
   settings->meshRunName = "Case-1";  // what the reader found in the file
 
   commands.OnInitialUpdate();
@@ -284,7 +287,7 @@ TEST_F(ProjectCommandsTest, CancellingOpenProjectFileChangesNothing) {
 TEST_F(ProjectCommandsTest, OpenProjectFileReadsTheChosenFile) {
   const std::string base = MakeProject();
   platform.QueueFileName(base + ".qova");
-  host.readResult = 1;
+  families.readResult = 1;
   settings->meshRunName = "Case-1";
 
   commands.OnFileOpenProjectFile();
@@ -304,7 +307,7 @@ TEST_F(ProjectCommandsTest, AnUnreadableProjectFileFallsBackToTheGeometry) {
   folder.Write("river.qova", "not a project file");
   platform.QueueFileName(base + ".qova");
   settings->meshRunName = "Case-2";
-  host.readResult = 0;
+  families.readResult = 0;
 
   commands.OnFileOpenProjectFile();
 
@@ -326,10 +329,11 @@ TEST_F(ProjectCommandsTest, AProjectNamedWithABlankIsRefusedByItsReaderThenOpens
   saved.files.meshPath = base + "_Case-1/My Site.geo";
   saved.variable.meshRun = "Case-1";
   ASSERT_TRUE(WriteProjectFile(saved, "My Site", base + ".qova"));
-  CProjectFileReader reader(context, state, host);
-  host.onRead = [&reader](const std::string& path) { return reader.ReadProjectFile(path); };
+  CProjectFileReader reader(context, state, families, families, families, families, families,
+                            families, host);
+  families.onRead = [&reader](const std::string& path) { return reader.ReadProjectFile(path); };
   std::size_t messagesBeforeTheMesh = 0;
-  host.onActivate = [&](int, const std::string&, int) {
+  families.onActivate = [&](int, const std::string&, int) {
     messagesBeforeTheMesh = platform.Messages().size();
   };
   settings->meshRunName = "Case-1";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "MessageExpectations.h"
+#include "RecordingProjectFamilies.h"
 #include "RecordingProjectHost.h"
 #include "SettingsScope.h"
 #include "SettingsWindow.h"
@@ -103,7 +104,9 @@ class CFuzzedProject {
   CViewState m_state;
   CViewContext m_context;
   CRecordingProjectHost m_host;
-  CProjectFileReader m_reader{m_context, m_state, m_host};
+  CRecordingProjectFamilies m_families{m_host.calls};
+  CProjectFileReader m_reader{m_context,  m_state,    m_families, m_families, m_families,
+                              m_families, m_families, m_families, m_host};
 };
 
 }  // namespace

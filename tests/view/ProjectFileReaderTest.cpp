@@ -13,6 +13,7 @@
 
 #include "FakeViewSurface.h"
 #include "MessageExpectations.h"
+#include "RecordingProjectFamilies.h"
 #include "RecordingProjectHost.h"
 #include "SettingsScope.h"
 #include "SettingsWindow.h"
@@ -98,7 +99,9 @@ class ProjectFileReaderTest : public testing::Test {
   CViewState state;
   CViewContext context;
   CRecordingProjectHost host;
-  CProjectFileReader reader{context, state, host};
+  CRecordingProjectFamilies families{host.calls};
+  CProjectFileReader reader{context,  state,    families, families, families,
+                            families, families, families, host};
   std::string base;
 };
 

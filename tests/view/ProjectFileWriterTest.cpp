@@ -11,6 +11,7 @@
 
 #include "DisplayPageScene.h"
 #include "MessageExpectations.h"
+#include "RecordingProjectFamilies.h"
 #include "RecordingProjectHost.h"
 #include "SettingsWindow.h"
 #include "TempFolder.h"
@@ -53,7 +54,8 @@ class ProjectFileWriterTest : public testing::Test {
   CViewState state;
   CViewContext context;
   CRecordingProjectHost host;
-  CProjectFileWriter writer{context, state, host};
+  CRecordingProjectFamilies families{host.calls};
+  CProjectFileWriter writer{context, state, families};
   std::string basePath = folder.File("project/site");
 };
 
@@ -303,12 +305,13 @@ TEST_F(ProjectFileWriterTest, AFailedSaveIsReportedAndTheOldFileKept) {
 }
 
 // Checks, when the run's edits are saved, that the project file is already on disk.
-class CFileCheckingHost : public CRecordingProjectHost {
+class CFileCheckingHost : public CRecordingProjectFamilies {
  public:
-  explicit CFileCheckingHost(std::string path) : m_path(std::move(path)) {}
+  CFileCheckingHost(std::vector<std::string>& log, std::string path)
+      : CRecordingProjectFamilies(log), m_path(std::move(path)) {}
   void OnSaveChangesToCurrentRun() override {
     projectFileWasThere = fs::exists(m_path);
-    CRecordingProjectHost::OnSaveChangesToCurrentRun();
+    CRecordingProjectFamilies::OnSaveChangesToCurrentRun();
   }
   bool projectFileWasThere = false;
 
@@ -317,7 +320,8 @@ class CFileCheckingHost : public CRecordingProjectHost {
 };
 
 TEST_F(ProjectFileWriterTest, TheRunsEditsAreSavedAfterTheProjectFileAndOnlyWhenThereAreAny) {
-  CFileCheckingHost checking(ProjectFile());
+  std::vector<std::string> log;
+  CFileCheckingHost checking(log, ProjectFile());
   CProjectFileWriter saving(context, state, checking);
   saving.OnFileSaveProjectFile();
   EXPECT_TRUE(fs::exists(ProjectFile()));

@@ -20,6 +20,7 @@
 #include "model/TreeControl.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtFonts.h"
+#include "project/Project.h"
 #include "render/DrawingResources.h"
 #include "render/FramebufferPixels.h"
 #include "render/ProjectionMatrices.h"
@@ -146,38 +147,14 @@ class CQOVA_GUIView::CMouseWindow : public IMouseHost {
   CQOVA_GUIView& m_view;
 };
 
-// The project road's way to the view's own operations and its families.
+// The project families' way to the window's dialogs, title, panes, trees and scene.
 class CQOVA_GUIView::CProjectWindow : public IProjectHost {
  public:
   explicit CProjectWindow(CQOVA_GUIView& view) : m_view(view) {}
 
-  int ActivateDataSet(int kind, const std::string& path, int stage) override {
-    return m_view.ActivateDataSet(kind, path, stage);
-  }
-  void RefreshVariableDisplay() override { m_view.RefreshVariableDisplay(); }
-  void LoadLatestRunResults(const std::string& geometryFile) override {
-    m_view.LoadLatestRunResults(geometryFile);
-  }
-  void OnRunLoad() override { m_view.OnRunLoad(); }
-  int ReadProjectFile(const std::string& path) override { return m_view.ReadProjectFile(path); }
-  int WriteProjectFile(const std::string& path) override { return m_view.WriteProjectFile(path); }
-  void OnSaveChangesToCurrentRun() override { m_view.OnSaveChangesToCurrentRun(); }
-
   void CloseWizard() override { m_view.m_runWindow->DestroyWizard(); }
   void CloseHistoryPlayer() override { m_view.CloseHistoryPlayer(); }
   void CloseDataProbe() override { m_view.CloseDataProbe(); }
-  void ShowHistoryPlayer(int historyType, int frameCount) override {
-    m_view.m_history.ShowHistoryPlayer(historyType, frameCount);
-  }
-
-  void LoadPointDataFile(const std::string& path) override { m_view.LoadPointDataFile(path); }
-  void OnFileImportScatterPoints() override { m_view.m_terrain.OnFileImportScatterPoints(); }
-  void OnFileImportDem() override { m_view.m_terrain.OnFileImportDem(); }
-  void LoadBackgroundImage(const std::string& path) override { m_view.LoadBackgroundImage(path); }
-  void OnFileImportBitmapImage() override { m_view.m_images.OnFileImportBitmapImage(); }
-  int LoadShapeFileLayer(const std::string& path, int append, int fromProject) override {
-    return m_view.LoadShapeFileLayer(path, append, fromProject);
-  }
 
   void SetDocumentTitle(const std::string& title) override {
     if (m_view.m_setDocumentTitle) m_view.m_setDocumentTitle(title);
@@ -186,12 +163,15 @@ class CQOVA_GUIView::CProjectWindow : public IProjectHost {
   void SetCursorPaneText(const std::string& text) override {
     if (m_view.m_pMainFrame) m_view.m_pMainFrame->SetCursorPaneText(QString::fromStdString(text));
   }
-  void ResetXYPlot() override { m_view.m_sections.ResetXYPlot(); }
   void EmptyTrees() override {
     for (ITreeControl* tree : {m_view.m_pFileViewTree, m_view.m_pVariableViewTree})
       if (tree) tree->DeleteAllItems();
   }
-  void AttachTrees(CProject& project) override { m_view.m_treeActions->AttachTrees(project); }
+  // The panels' own trees, the ones the tree clicks were given with them.
+  void AttachTrees(CProject& project) override {
+    project.SetProjectTreePanel(m_view.m_pFileViewTree);
+    project.SetDataTreeCtrl(m_view.m_pVariableViewTree);
+  }
   void ReplaceScene() override { m_view.ReplaceScene(); }
   void ClearWindow() override { m_view.OnDraw(); }
 
@@ -310,11 +290,6 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_probe(m_context, m_state, *m_probeWindow),
       m_activation(m_context, m_state, m_planeLayers, m_planeCommands, m_boundaryReload, m_caseSave,
                    *this),
-      m_project(m_context, m_state, *m_projectWindow),
-      m_caseCommands(m_context, m_state, *m_projectWindow),
-      m_projectReader(m_context, m_state, *m_projectWindow),
-      m_projectWriter(m_context, m_state, *m_projectWindow),
-      m_caseLoading(m_context, m_state, *m_projectWindow),
       m_visualization(m_context, m_state, *m_visualizationWindow),
       m_parameters(m_context, m_state, *m_parameterSheetWindow),
       m_boundary(m_context, *m_boundaryDialogsWindow),
@@ -349,6 +324,14 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
                       if (m_pMainFrame) m_pMainFrame->FillPlaybackBar(bar);
                     }})),
       m_history(m_context, m_state, *m_historyWindow),
+      m_caseLoading(m_context, m_state, m_activation, m_variableDisplay, m_terrain, m_images,
+                    *m_projectWindow),
+      m_projectReader(m_context, m_state, m_caseLoading, m_activation, m_history, m_terrain,
+                      m_images, m_shapes, *m_projectWindow),
+      m_projectWriter(m_context, m_state, m_caseSave),
+      m_project(m_context, m_state, m_projectReader, m_projectWriter, m_activation, m_caseLoading,
+                m_variableDisplay, m_sections, *m_projectWindow),
+      m_caseCommands(m_context, m_state, m_caseLoading),
       m_pictures(m_context),
       m_frameExports(m_context, m_state, *m_historyWindow, m_history, m_pictures),
       m_quality(m_context, m_state, *m_historyWindow, m_history, m_visualization),

@@ -351,7 +351,7 @@ class CQOVA_GUIView : public QOpenGLWidget,
 
  private:
   struct CWindowParts;
-  // The project families' way to the view and its frame.
+  // The project families' way to the window: its dialogs, title, panes, trees and scene.
   class CProjectWindow;
   // The tree clicks' way to the view's own operations.
   class CTreeTarget;
@@ -422,11 +422,6 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CRunCommands m_run;
   CProbeCommands m_probe;
   CDataActivation m_activation;
-  CProjectCommands m_project;
-  CCaseMenuCommands m_caseCommands;
-  CProjectFileReader m_projectReader;
-  CProjectFileWriter m_projectWriter;
-  CCaseLoading m_caseLoading;
   CVisualizationCommands m_visualization;
   CParameterCommands m_parameters;
   CBoundaryCommands m_boundary;
@@ -444,6 +439,11 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CAnimationStep m_animationStep;
   std::unique_ptr<CHistoryWindow> m_historyWindow;
   CHistoryCommands m_history;
+  CCaseLoading m_caseLoading;
+  CProjectFileReader m_projectReader;
+  CProjectFileWriter m_projectWriter;
+  CProjectCommands m_project;
+  CCaseMenuCommands m_caseCommands;
   CPictureExport m_pictures;
   CFrameExportCommands m_frameExports;
   CQualityResultsCommands m_quality;
