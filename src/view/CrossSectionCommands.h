@@ -71,6 +71,8 @@ class CCrossSectionCommands {
   // direction's axis, without highlight and without counting a plot.
   void RedrawLiveSection();
   void OnDistanceAxisSwitched();
+  // The graph marks the time of the results shown.
+  void ShowTimeInXYPlot(double time);
 
  private:
   void SelectMeshSections(int direction);

@@ -11,6 +11,7 @@ class CCmdUI;
 class CCommandRouter;
 class CCrossSectionCommands;
 class CProject;
+class CVariableDisplay;
 class ITerrainHost;
 struct CViewContext;
 struct CViewState;
@@ -20,8 +21,12 @@ class CTerrainCommands {
   // The import of measured sections readies the cross-section bar of `sections` and draws its
   // plot.
   CTerrainCommands(CViewContext& context, CViewState& state, ITerrainHost& host,
-                   CCrossSectionCommands& sections)
-      : m_context(context), m_state(state), m_host(host), m_sections(sections) {}
+                   CCrossSectionCommands& sections, CVariableDisplay& display)
+      : m_context(context),
+        m_state(state),
+        m_host(host),
+        m_sections(sections),
+        m_display(display) {}
 
   void Register(CCommandRouter& router);
 
@@ -49,4 +54,5 @@ class CTerrainCommands {
   CViewState& m_state;
   ITerrainHost& m_host;
   CCrossSectionCommands& m_sections;
+  CVariableDisplay& m_display;
 };
