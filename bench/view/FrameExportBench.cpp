@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ActivationFamilies.h"
 #include "BenchPicture.h"
 #include "BenchRiver.h"
 #include "BenchTimes.h"
@@ -66,8 +67,6 @@ class CPlayerHost : public IHistoryHost {
   void DestroyHistoryPlayer() override {}
   void CloseWizard() override {}
   void CloseDataProbe() override {}
-  int ActivateDataSet(int, const std::string&, int) override { return 1; }
-  void RefreshVariableDisplay() override {}
   std::unique_ptr<CHistoryPlayback> player =
       std::make_unique<CHistoryPlayback>(0, 1, 1, nullptr, 0.0, 0.0);
 };
@@ -88,11 +87,12 @@ void BM_ExportImageFrame(benchmark::State& state) {
   CPictureWindow window;
   CViewContext context{&settings, &store, &projects, nullptr, &window, nullptr};
   CViewState viewState;
+  CActivationFamilies families(context, viewState);
   CPlayerHost host;
   host.player->EditFields().endFrame = 1;
-  CHistoryCommands history(context, viewState, host);
+  CHistoryCommands history(context, viewState, families.activation, families.shown.display, host);
   CPictureExport pictures(context);
-  CFrameExportCommands exports(context, viewState, host, history, pictures);
+  CFrameExportCommands exports(context, viewState, host, history, families.shown.display, pictures);
   exports.UseFrameReader(std::make_unique<CNoFrames>());
 
   const std::vector<std::uint8_t> bytes = EncodeViewBitmap(window.picture);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "DisplayFamilies.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
 #include "model/MeshBlock.h"
@@ -61,7 +62,6 @@ class CNoTerrainWindow : public ITerrainHost {
   void SetXYPointCount(int, int) override {}
   void SetDocumentTitle(const std::string&) override {}
   void OnInitialUpdate() override {}
-  void RefreshVariableDisplay() override {}
 };
 
 // A slightly sheared 1000 x 1000 river 1 m apart with its bed, in case data 0 under `base`.
@@ -111,7 +111,8 @@ void SamplingAgainstLocatePoint(benchmark::State& state) {
   CViewState view;
   CNoTerrainWindow window;
   CCrossSectionCommands plot(context, view);
-  CTerrainCommands terrain(context, view, window, plot);
+  CDisplayFamilies shown(context, view);
+  CTerrainCommands terrain(context, view, window, plot, shown.display);
   view.m_pCrossSectionLines.assign(kSections, {});
   terrain.InterpolateBedFromCrossSections();  // the search index is built once, as in the view
 

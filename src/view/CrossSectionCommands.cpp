@@ -529,3 +529,7 @@ void CCrossSectionCommands::OnDistanceAxisSwitched() {
   RebuildKeptSections(*mesh, direction);
   RedrawLiveSection();
 }
+
+void CCrossSectionCommands::ShowTimeInXYPlot(double time) {
+  if (m_graph) m_graph->InvokeMethod30(time);
+}

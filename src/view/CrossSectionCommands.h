@@ -73,6 +73,8 @@ class CCrossSectionCommands : public IXYPlotReset {
   // direction's axis, without highlight and without counting a plot.
   void RedrawLiveSection();
   void OnDistanceAxisSwitched();
+  // The graph marks the time of the results shown.
+  void ShowTimeInXYPlot(double time);
 
  private:
   void SelectMeshSections(int direction);

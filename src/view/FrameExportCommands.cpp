@@ -18,6 +18,7 @@
 #include "view/HistoryCommands.h"
 #include "view/HistoryHost.h"
 #include "view/PictureExport.h"
+#include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 
@@ -92,11 +93,12 @@ class CFrameFolder {
 
 CFrameExportCommands::CFrameExportCommands(CViewContext& context, CViewState& state,
                                            IHistoryHost& host, CHistoryCommands& history,
-                                           CPictureExport& pictures)
+                                           CVariableDisplay& display, CPictureExport& pictures)
     : m_context(context),
       m_state(state),
       m_host(host),
       m_history(history),
+      m_display(display),
       m_pictures(pictures),
       m_reader(std::make_unique<CHistoryTableReader>()) {}
 
@@ -177,7 +179,7 @@ bool CFrameExportCommands::DrawAndSaveFrame(CProject& project, int frame, const 
   read.max = range.max;
   m_reader->ReadFrame(project, m_state.m_nHistoryType, read);
   if (m_state.m_nHistoryType == kBankErosionType) m_history.FollowBankErosionFrame(frame);
-  m_host.RefreshVariableDisplay();
+  m_display.RefreshVariableDisplay();
   return m_pictures.SaveViewAsBitmap(bitmap);
 }
 

@@ -20,6 +20,7 @@ class CHistoryCommands;
 class CHistoryPlayback;
 class CPictureExport;
 class CProject;
+class CVariableDisplay;
 class IHistoryHost;
 struct CViewContext;
 struct CViewState;
@@ -30,7 +31,8 @@ class CFrameExportCommands {
   static constexpr int kMoviePeriod = 100;
 
   CFrameExportCommands(CViewContext& context, CViewState& state, IHistoryHost& host,
-                       CHistoryCommands& history, CPictureExport& pictures);
+                       CHistoryCommands& history, CVariableDisplay& display,
+                       CPictureExport& pictures);
 
   // The three commands, with the frame commands' rule that the history commands give them.
   void Register(CCommandRouter& router);
@@ -66,6 +68,7 @@ class CFrameExportCommands {
   CViewState& m_state;
   IHistoryHost& m_host;
   CHistoryCommands& m_history;
+  CVariableDisplay& m_display;
   CPictureExport& m_pictures;
   std::unique_ptr<IFrameReader> m_reader;
 };

@@ -16,7 +16,9 @@
 #include "render/Scene.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/DataActivation.h"
 #include "view/HistoryHost.h"
+#include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 
@@ -29,8 +31,18 @@ void ShowFileError(const char* text) { ShowError(text, CHistoryCommands::kFileEr
 
 }  // namespace
 
-CHistoryCommands::CHistoryCommands(CViewContext& context, CViewState& state, IHistoryHost& host)
-    : m_context(context), m_state(state), m_host(host) {}
+CHistoryCommands::CHistoryCommands(CViewContext& context, CViewState& state,
+                                   CDataActivation& activation, CVariableDisplay& display,
+                                   IHistoryHost& host)
+    : m_context(context),
+      m_state(state),
+      m_activation(activation),
+      m_display(display),
+      m_host(host) {}
+
+int CHistoryCommands::Activate(int kind, const std::string& file, int stage) {
+  return m_activation.ActivateDataSet(kind, file, stage);
+}
 
 void CHistoryCommands::Register(CCommandRouter& router) {
   router.Register(kVisualizationFlowHistoryFile, [this] { OnVisualizationFlowHistoryFile(); });
@@ -115,13 +127,13 @@ void CHistoryCommands::OnVisualizationFlowHistoryFile() {
       return;
     }
     const std::string suspended = CaseHistoryPath(".sdm3d_his");
-    if (FileExists(suspended)) m_host.ActivateDataSet(9, suspended, 3);
+    if (FileExists(suspended)) Activate(9, suspended, 3);
     // A history its opener refused opens no player.
-    if (!m_host.ActivateDataSet(7, flow, 3)) return;
+    if (!Activate(7, flow, 3)) return;
     if (CProject* project = CurrentProject()) project->RebuildDataTree();
     m_state.m_nHistoryType = kFlow3DType;
     ShowPlayerFor(kFlow3DType);
-    m_host.RefreshVariableDisplay();
+    m_display.RefreshVariableDisplay();
     return;
   }
   const std::string path = CaseHistoryPath(".his");
@@ -140,10 +152,10 @@ void CHistoryCommands::OnVisualizationFlowHistoryFile() {
     return;
   }
   // A history its opener refused opens no player.
-  if (!m_host.ActivateDataSet(2, path, 4)) return;
+  if (!Activate(2, path, 4)) return;
   m_state.m_strHistoryFolder = folder;
   ShowPlayerFor(kFlowType);
-  m_host.RefreshVariableDisplay();
+  m_display.RefreshVariableDisplay();
 }
 
 void CHistoryCommands::OnVisualizationSedimentHistoryFile() {
@@ -158,11 +170,11 @@ void CHistoryCommands::OnVisualizationSedimentHistoryFile() {
       return;
     }
     const std::string flow = CaseHistoryPath(".flw3d_his");
-    if (FileExists(flow)) m_host.ActivateDataSet(7, flow, 3);
-    if (!m_host.ActivateDataSet(9, suspended, 3)) return;
+    if (FileExists(flow)) Activate(7, flow, 3);
+    if (!Activate(9, suspended, 3)) return;
     SplitPath(suspended, m_state.m_strHistoryFolder, 0);
     ShowPlayerFor(kSuspendedLoad3DType);
-    m_host.RefreshVariableDisplay();
+    m_display.RefreshVariableDisplay();
     return;
   }
   m_state.m_nHistoryType = kSedimentType;
@@ -173,10 +185,10 @@ void CHistoryCommands::OnVisualizationSedimentHistoryFile() {
       CResultsFileCheck(folder, m_state.m_strProjectName).CheckSedimentResultsFile(3, path);
   settings.sedimentResultOption = mode;
   if (mode == 0) return;
-  if (!m_host.ActivateDataSet(3, path, 3)) return;
+  if (!Activate(3, path, 3)) return;
   m_state.m_strHistoryFolder = folder;
   ShowPlayerFor(kSedimentType);
-  m_host.RefreshVariableDisplay();
+  m_display.RefreshVariableDisplay();
 }
 
 void CHistoryCommands::OnVisualization3DConcentrationHistoryFile() {
@@ -185,11 +197,11 @@ void CHistoryCommands::OnVisualization3DConcentrationHistoryFile() {
     ShowFileError("The 3D Concentration History Results File cannot be found!");
     return;
   }
-  if (!m_host.ActivateDataSet(8, path, 4)) return;
+  if (!Activate(8, path, 4)) return;
   if (CProject* project = CurrentProject()) project->RebuildDataTree();
   m_state.m_nHistoryType = kConcentration3DType;
   ShowPlayerFor(kConcentration3DType);
-  m_host.RefreshVariableDisplay();
+  m_display.RefreshVariableDisplay();
 }
 
 void CHistoryCommands::OnVisualizationFlowHistoryFileEditor() {
@@ -286,7 +298,7 @@ int CHistoryCommands::OnHistoryDialogNotify(int /*wParam*/) {
   if (player) m_state.m_nHistoryRange = player->RangeMode();
   if (player && m_state.m_nHistoryType == kBankErosionType)
     FollowBankErosionFrame(player->CurrentFrame());
-  m_host.RefreshVariableDisplay();
+  m_display.RefreshVariableDisplay();
   return 0;
 }
 

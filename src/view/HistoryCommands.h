@@ -5,7 +5,8 @@
 // the rules that enable them all.
 //
 // The flow and sediment histories are opened through the data-set activation, which opens them
-// on the current project; the player reads frames through the history-type table.
+// on the current project, and shown by the variable display; the player reads frames through
+// the history-type table.
 
 #include <string>
 
@@ -13,7 +14,9 @@
 
 class CCmdUI;
 class CCommandRouter;
+class CDataActivation;
 class CProject;
+class CVariableDisplay;
 class IHistoryHost;
 struct CViewContext;
 struct CViewState;
@@ -28,7 +31,8 @@ class CHistoryCommands : public IHistoryPlayerOpening {
   };
   static constexpr const char* kFileErrorCaption = "QOVA_GUI-File Error";
 
-  CHistoryCommands(CViewContext& context, CViewState& state, IHistoryHost& host);
+  CHistoryCommands(CViewContext& context, CViewState& state, CDataActivation& activation,
+                   CVariableDisplay& display, IHistoryHost& host);
 
   void Register(CCommandRouter& router);
 
@@ -75,8 +79,11 @@ class CHistoryCommands : public IHistoryPlayerOpening {
   CProject* CurrentProject() const;
   std::string CaseHistoryPath(const char* extension) const;
   int FrameCount(int historyType) const;
+  int Activate(int kind, const std::string& file, int stage);
 
   CViewContext& m_context;
   CViewState& m_state;
+  CDataActivation& m_activation;
+  CVariableDisplay& m_display;
   IHistoryHost& m_host;
 };

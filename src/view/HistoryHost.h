@@ -1,10 +1,7 @@
 #pragma once
 // What the history commands ask of the window: the one modeless playback dialog, which the
-// window makes over the view, keeps and deletes, the other modeless dialogs that give way to
-// it, and the view's own operations they run. The view forwards to its history window; tests
-// give a recording host.
-
-#include <string>
+// window makes over the view, keeps and deletes, and the other modeless dialogs that give way
+// to it. Tests give a recording host.
 
 class CHistoryPlayback;
 class CProject;
@@ -24,8 +21,4 @@ class IHistoryHost {
   virtual void DestroyHistoryPlayer() = 0;
   virtual void CloseWizard() = 0;
   virtual void CloseDataProbe() = 0;
-
-  // The view's operations.
-  virtual int ActivateDataSet(int kind, const std::string& file, int stage) = 0;
-  virtual void RefreshVariableDisplay() = 0;
 };

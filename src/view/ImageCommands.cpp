@@ -22,6 +22,7 @@
 #include "view/ImageDialogsHost.h"
 #include "view/ImageGeoreference.h"
 #include "view/ShapeCommands.h"
+#include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
 #include "view/ViewFrame.h"
 #include "view/ViewState.h"
@@ -42,10 +43,11 @@ std::string WithoutExtension(const std::string& path) {
 }  // namespace
 
 CImageCommands::CImageCommands(CViewContext& context, CViewState& state, CShapeCommands& shapes,
-                               IImageDialogsHost& host)
+                               CVariableDisplay& display, IImageDialogsHost& host)
     : m_context(context),
       m_state(state),
       m_shapes(shapes),
+      m_display(display),
       m_host(host),
       m_panDrag(std::make_unique<CPanTool>(context, state, state, CPanTool::kImageOnly)),
       m_panTool(std::make_unique<CImagePanTool>(*m_panDrag, *this, state)),
@@ -115,7 +117,7 @@ void CImageCommands::OnFileImportBitmapImage() {
   if (!path) return;
   CWaitCursor wait;
   LoadBackgroundImage(*path);
-  m_host.RefreshVariableDisplay();
+  m_display.RefreshVariableDisplay();
 }
 
 void CImageCommands::LoadBackgroundImage(const std::string& path) {

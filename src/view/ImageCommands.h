@@ -24,6 +24,7 @@ class CPanTool;
 class CReferencePointTool;
 class CShapeCommands;
 class CToolTable;
+class CVariableDisplay;
 class IImageDialogsHost;
 struct CToolEvent;
 struct CViewContext;
@@ -32,7 +33,7 @@ struct CViewState;
 class CImageCommands : public IImageToolTarget, public IBackgroundImageLoading {
  public:
   CImageCommands(CViewContext& context, CViewState& state, CShapeCommands& shapes,
-                 IImageDialogsHost& host);
+                 CVariableDisplay& display, IImageDialogsHost& host);
   ~CImageCommands() override;
 
   void Register(CCommandRouter& router);
@@ -91,6 +92,7 @@ class CImageCommands : public IImageToolTarget, public IBackgroundImageLoading {
   CViewContext& m_context;
   CViewState& m_state;
   CShapeCommands& m_shapes;
+  CVariableDisplay& m_display;
   IImageDialogsHost& m_host;
   // The two image points the interactive fit follows: x1, y1, x2, y2.
   std::array<double, 4> m_reference{0.0, 0.0, 100.0, 100.0};

@@ -1,8 +1,7 @@
 #pragma once
 // What the background image's commands ask of the window: the bitmap put into the image's
-// texture with the drawing context current, the three modal image dialogs, and the view's own
-// refresh of the variable shown. The view forwards to its image window; tests give a recording
-// host.
+// texture with the drawing context current and the three modal image dialogs. The view
+// forwards to its image window; tests give a recording host.
 
 #include <string>
 
@@ -23,6 +22,4 @@ class IImageDialogsHost {
   virtual bool RunTransformImageCoordinates(CTransformImageCoordinatesValues& values) = 0;
   // "Mapping Background Image"; true after OK.
   virtual bool RunMapBackgroundImage(CMapBackgroundImageValues& values) = 0;
-  // Shows the variable the settings name, then redraws.
-  virtual void RefreshVariableDisplay() = 0;
 };

@@ -7,8 +7,9 @@
 #include "project/ProjectList.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/DataActivation.h"
 #include "view/HistoryCommands.h"
-#include "view/HistoryHost.h"
+#include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 #include "view/VisualizationCommands.h"
@@ -38,11 +39,14 @@ void ShowFileError(const char* text) {
 }  // namespace
 
 CQualityResultsCommands::CQualityResultsCommands(CViewContext& context, CViewState& state,
-                                                 IHistoryHost& host, CHistoryCommands& history,
+                                                 CDataActivation& activation,
+                                                 CVariableDisplay& display,
+                                                 CHistoryCommands& history,
                                                  CVisualizationCommands& visualization)
     : m_context(context),
       m_state(state),
-      m_host(host),
+      m_activation(activation),
+      m_display(display),
       m_history(history),
       m_visualization(visualization) {}
 
@@ -64,11 +68,11 @@ void CQualityResultsCommands::OpenIntermediateFile(const Family& family) {
     ShowFileError(kNoIntermediateFile);
     return;
   }
-  m_host.ActivateDataSet(family.kind, path, kIntermediateStage);
+  m_activation.ActivateDataSet(family.kind, path, kIntermediateStage);
   if (CProject* project = m_context.projects->GetProject(m_context.settings->projectBasePath))
     project->RebuildDataTree();
   m_visualization.RemoveContourLabels();
-  m_host.RefreshVariableDisplay();
+  m_display.RefreshVariableDisplay();
 }
 
 void CQualityResultsCommands::ShowHistory(const Family& family, bool open) {
@@ -83,14 +87,14 @@ void CQualityResultsCommands::ShowHistory(const Family& family, bool open) {
     const int before = stage;
     stage = kHistoryStage;
     // A history its opener refused opens no player and leaves the results shown as they were.
-    if (!m_host.ActivateDataSet(family.kind, path, kHistoryStage)) {
+    if (!m_activation.ActivateDataSet(family.kind, path, kHistoryStage)) {
       stage = before;
       return;
     }
   }
   m_state.m_nHistoryType = family.historyType;
   m_history.ShowPlayerFor(family.historyType);
-  m_host.RefreshVariableDisplay();
+  m_display.RefreshVariableDisplay();
 }
 
 void CQualityResultsCommands::OnWaterQualityIntermediateFile() {

@@ -4,15 +4,16 @@
 // items call them), the history of each with its player, the player for a history already
 // open, and the text export of each history. None is on a menu or a toolbar.
 //
-// The files are read through the data-set activation, the players shown and the exports run
-// by the history commands.
+// The files are read through the data-set activation and shown by the variable display, the
+// players shown and the exports run by the history commands.
 
 #include <string>
 
 class CCommandRouter;
+class CDataActivation;
 class CHistoryCommands;
+class CVariableDisplay;
 class CVisualizationCommands;
-class IHistoryHost;
 struct CViewContext;
 struct CViewState;
 
@@ -22,8 +23,9 @@ class CQualityResultsCommands {
   static constexpr const char* kNoIntermediateFile = "The intermediate file doesn't exist!";
   static constexpr const char* kNoHistoryFile = "The history file doesn't exist!";
 
-  CQualityResultsCommands(CViewContext& context, CViewState& state, IHistoryHost& host,
-                          CHistoryCommands& history, CVisualizationCommands& visualization);
+  CQualityResultsCommands(CViewContext& context, CViewState& state, CDataActivation& activation,
+                          CVariableDisplay& display, CHistoryCommands& history,
+                          CVisualizationCommands& visualization);
 
   void Register(CCommandRouter& router);
 
@@ -47,7 +49,8 @@ class CQualityResultsCommands {
 
   CViewContext& m_context;
   CViewState& m_state;
-  IHistoryHost& m_host;
+  CDataActivation& m_activation;
+  CVariableDisplay& m_display;
   CHistoryCommands& m_history;
   CVisualizationCommands& m_visualization;
 };

@@ -14,6 +14,7 @@
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/ShapeDialogsHost.h"
+#include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 
@@ -27,8 +28,9 @@ std::string WithoutExtension(const std::string& path) {
 
 }  // namespace
 
-CShapeCommands::CShapeCommands(CViewContext& context, CViewState& state, IShapeDialogsHost& host)
-    : m_context(context), m_state(state), m_host(host) {}
+CShapeCommands::CShapeCommands(CViewContext& context, CViewState& state, CVariableDisplay& display,
+                               IShapeDialogsHost& host)
+    : m_context(context), m_state(state), m_display(display), m_host(host) {}
 
 void CShapeCommands::Register(CCommandRouter& router) {
   // The import keeps the shared rule of the commands that need data loaded.
@@ -111,7 +113,7 @@ void CShapeCommands::LoadListedLayers() {
 
 void CShapeCommands::AfterImport(CProject& project) {
   project.RebuildProjectTree();
-  m_host.RefreshVariableDisplay();
+  m_display.RefreshVariableDisplay();
 }
 
 void CShapeCommands::OnShapeAttributes() {

@@ -13,6 +13,7 @@
 
 class CCommandRouter;
 class CProject;
+class CVariableDisplay;
 class IShapeDialogsHost;
 struct CViewContext;
 struct CViewState;
@@ -22,7 +23,8 @@ class CShapeCommands : public IShapeAttributesHost, public IShapeFileLoading {
   // The attribute table's message to the view, as an offset from the window-message user base.
   static constexpr int kHighlightMessage = 0x21;
 
-  CShapeCommands(CViewContext& context, CViewState& state, IShapeDialogsHost& host);
+  CShapeCommands(CViewContext& context, CViewState& state, CVariableDisplay& display,
+                 IShapeDialogsHost& host);
 
   void Register(CCommandRouter& router);
 
@@ -52,5 +54,6 @@ class CShapeCommands : public IShapeAttributesHost, public IShapeFileLoading {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CVariableDisplay& m_display;
   IShapeDialogsHost& m_host;
 };

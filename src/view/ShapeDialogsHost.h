@@ -1,7 +1,6 @@
 #pragma once
-// What the shape commands ask of the window: the three modal shapefile dialogs, and the view's
-// own refresh of the variable shown. The view forwards to its shape window; tests give a
-// recording host.
+// What the shape commands ask of the window: the three modal shapefile dialogs. The view
+// forwards to its shape window; tests give a recording host.
 
 #include <functional>
 #include <string>
@@ -23,6 +22,4 @@ class IShapeDialogsHost {
   virtual void RunAttributesTable(const CShapeFile& file, int selectedRecord,
                                   const std::string& layerName,
                                   std::function<void()> onHighlight) = 0;
-  // Shows the variable the settings name, then redraws.
-  virtual void RefreshVariableDisplay() = 0;
 };

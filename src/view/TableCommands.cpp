@@ -26,7 +26,7 @@ void CTableCommands::Register(CCommandRouter& router) {
 
 void CTableCommands::OnDataTable() {
   CCaseData* caseData = m_context.dataStore ? m_context.dataStore->GetCaseData(0) : nullptr;
-  m_host.RunTabularDataDialog(caseData);
+  m_host.RunTabularDataDialog(caseData, [this] { OnTableRowSelected(); });
   CPlotLayer* layer = m_context.scene ? m_context.scene->GetCurrentPlotLayer() : nullptr;
   if (layer) layer->Style().markers = 0;
 }

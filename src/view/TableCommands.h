@@ -3,6 +3,8 @@
 // table row marked in the view while the dialog is open. The dialog itself belongs to the
 // window (ITableDialogHost); it hands its clicks back through OnTableRowSelected.
 
+#include <functional>
+
 class CCaseData;
 class CCmdUI;
 class CCommandRouter;
@@ -13,9 +15,9 @@ struct CViewState;
 class ITableDialogHost {
  public:
   virtual ~ITableDialogHost() = default;
-  // Runs the dialog modally over the case; its row clicks reach OnTableRowSelected before the
-  // click returns.
-  virtual void RunTabularDataDialog(CCaseData* caseData) = 0;
+  // Runs the dialog modally over the case; each row click runs `rowSelected` before the click
+  // returns.
+  virtual void RunTabularDataDialog(CCaseData* caseData, std::function<void()> rowSelected) = 0;
 };
 
 class CTableCommands {

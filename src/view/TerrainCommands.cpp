@@ -18,6 +18,7 @@
 #include "view/CrossSectionBarHost.h"
 #include "view/CrossSectionCommands.h"
 #include "view/TerrainHost.h"
+#include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 
@@ -75,7 +76,7 @@ void CTerrainCommands::OnFileImportScatterPoints() {
   m_context.settings->hasScatterPoints = 1;
   if (project) project->RebuildProjectTree();
   ShowScatterPoints();
-  m_host.RefreshVariableDisplay();
+  m_display.RefreshVariableDisplay();
 }
 
 void CTerrainCommands::OnFileImportMeasuredCrossSections() {
@@ -94,7 +95,7 @@ void CTerrainCommands::OnFileImportMeasuredCrossSections() {
     ResampleSections();
     PrepareCrossSectionPlot();
   }
-  m_host.RefreshVariableDisplay();
+  m_display.RefreshVariableDisplay();
 }
 
 void CTerrainCommands::PrepareCrossSectionPlot() {
@@ -145,7 +146,7 @@ void CTerrainCommands::OnFileImportDem() {
   CCaseData* caseData = MainCaseData(m_context.dataStore);
   if (CMeshBlock* grid = caseData ? caseData->PeekMeshBlockById(kDemBlockId) : nullptr)
     if (m_context.scene) m_context.scene->SetScatterPoints(grid->Nodes().data(), grid->nodeCount);
-  m_host.RefreshVariableDisplay();
+  m_display.RefreshVariableDisplay();
   settings.modelMode = kMeshGenerationMode;
 }
 

@@ -13,6 +13,7 @@ class CCmdUI;
 class CCommandRouter;
 class CCrossSectionCommands;
 class CProject;
+class CVariableDisplay;
 class ITerrainHost;
 struct CViewContext;
 struct CViewState;
@@ -22,8 +23,12 @@ class CTerrainCommands : public IPointDataLoading {
   // The import of measured sections readies the cross-section bar of `sections` and draws its
   // plot.
   CTerrainCommands(CViewContext& context, CViewState& state, ITerrainHost& host,
-                   CCrossSectionCommands& sections)
-      : m_context(context), m_state(state), m_host(host), m_sections(sections) {}
+                   CCrossSectionCommands& sections, CVariableDisplay& display)
+      : m_context(context),
+        m_state(state),
+        m_host(host),
+        m_sections(sections),
+        m_display(display) {}
 
   void Register(CCommandRouter& router);
 
@@ -51,4 +56,5 @@ class CTerrainCommands : public IPointDataLoading {
   CViewState& m_state;
   ITerrainHost& m_host;
   CCrossSectionCommands& m_sections;
+  CVariableDisplay& m_display;
 };

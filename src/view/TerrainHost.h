@@ -1,8 +1,7 @@
 #pragma once
-// What the terrain imports ask of the window: the XY Plot panel's graph, the document's title,
-// the view's initial update (a grid opened with nothing loaded starts a project) and its
-// refresh of the variable shown. The view forwards to its frame and its own operations; tests
-// give a recording host.
+// What the terrain imports ask of the window: the XY Plot panel's graph, the document's title
+// and the view's initial update (a grid opened with nothing loaded starts a project). The view
+// forwards to its frame and its own operations; tests give a recording host.
 
 #include <string>
 
@@ -16,6 +15,4 @@ class ITerrainHost {
   virtual void SetXYPointCount(int series, int count) = 0;
   virtual void SetDocumentTitle(const std::string& title) = 0;
   virtual void OnInitialUpdate() = 0;
-  // Shows the variable the settings name, then redraws.
-  virtual void RefreshVariableDisplay() = 0;
 };

@@ -5,9 +5,15 @@
 #include "model/ModelMode.h"
 #include "platform/Platform.h"
 #include "project/ModelFileLoader.h"
+#include "project/Project.h"
+#include "project/ProjectList.h"
 #include "render/Scene.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/CrossSectionCommands.h"
+#include "view/DataActivation.h"
+#include "view/PlaneResultsBinding.h"
+#include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
 #include "view/ViewProject.h"
 #include "view/ViewState.h"
@@ -72,7 +78,20 @@ void CVisualizationCommands::RemoveContourLabels() {
   for (int n = 0; n < count; ++n) labels->RemoveLabel(n);
 }
 
-void CVisualizationCommands::ShowTimeInXYPlot() { m_host.ShowTimeInXYPlot(m_state.m_dShownTime); }
+void CVisualizationCommands::ShowTimeInXYPlot() {
+  m_sections.ShowTimeInXYPlot(m_state.m_dShownTime);
+}
+
+void CVisualizationCommands::Activate(int kind, const std::string& file, int stage) {
+  m_activation.ActivateDataSet(kind, file, stage);
+}
+
+void CVisualizationCommands::RebuildDataTree() {
+  const CGlobalSettings& settings = *m_context.settings;
+  if (CProject* project =
+          m_context.projects ? m_context.projects->GetProject(settings.projectBasePath) : nullptr)
+    project->RebuildDataTree();
+}
 
 // --- Flow ---------------------------------------------------------------------------------------
 
@@ -84,16 +103,16 @@ void CVisualizationCommands::OnVisualizationFlowIntermediateFile() {
     if (CModelFileLoader(ViewGeometryReads(m_context))
             .CheckFlowResultsFile(kFlowIntermediate, flow) != kFlowIntermediate)
       return;
-    m_host.ActivateDataSet(kFlow2D, flow, kFlowIntermediate);
+    Activate(kFlow2D, flow, kFlowIntermediate);
     const std::string sediment = base + ".mds";
     if (FileExists(sediment))
-      m_host.ActivateDataSet(kSediment2D, sediment, kSedimentIntermediate);
+      Activate(kSediment2D, sediment, kSedimentIntermediate);
     else
       settings.sedimentResultStage = 0;
-    m_host.RebuildDataTree();
+    RebuildDataTree();
     ShowTimeInXYPlot();
     RemoveContourLabels();
-    m_host.RefreshVariableDisplay();
+    m_display.RefreshVariableDisplay();
     return;
   }
   const std::string flow = base + ".mdw3d";
@@ -102,14 +121,14 @@ void CVisualizationCommands::OnVisualizationFlowIntermediateFile() {
                 MessageButtons::Ok, MessageIcon::Exclamation);
     return;
   }
-  m_host.ActivateDataSet(kFlow3D, flow, 1);
-  m_host.RebuildDataTree();
+  Activate(kFlow3D, flow, 1);
+  RebuildDataTree();
   ShowTimeInXYPlot();
   RemoveContourLabels();
-  m_host.Load3DConcentrationResults(base + ".con3d");
+  ::Load3DConcentrationResults(m_context, m_state, base + ".con3d");
   const std::string suspended = base + ".sdm_mdw3d";
-  if (FileExists(suspended)) m_host.ActivateDataSet(kSuspended3D, suspended, 1);
-  m_host.RefreshVariableDisplay();
+  if (FileExists(suspended)) Activate(kSuspended3D, suspended, 1);
+  m_display.RefreshVariableDisplay();
 }
 
 void CVisualizationCommands::OnUpdateVisualizationFlowIntermediateFile(CCmdUI& ui) const {
@@ -126,17 +145,17 @@ void CVisualizationCommands::OnVisualizationFlowFinalFile() {
     if (CModelFileLoader(ViewGeometryReads(m_context)).CheckFlowResultsFile(kFlowFinal, path) !=
         kFlowFinal)
       return;
-    m_host.ActivateDataSet(kFlow2D, path, kFlowFinal);
+    Activate(kFlow2D, path, kFlowFinal);
     m_context.surface->Redraw();
     ShowTimeInXYPlot();
     return;
   }
-  m_host.ActivateDataSet(kFlow3D, path, 2);
-  m_host.RebuildDataTree();
+  Activate(kFlow3D, path, 2);
+  RebuildDataTree();
   ShowTimeInXYPlot();
   m_host.SetCasePaneText(settings.meshRunName + "_" + settings.flowRunName);
   RemoveContourLabels();
-  m_host.RefreshVariableDisplay();
+  m_display.RefreshVariableDisplay();
 }
 
 void CVisualizationCommands::OnUpdateVisualizationFlowFinalFile(CCmdUI& ui) const {
@@ -151,9 +170,9 @@ void CVisualizationCommands::OnVisualizationSedimentIntermediateFile() {
   if (Model3D()) {
     settings.sediment3DResultStage = 1;
     const std::string flow = base + ".mdw3d";
-    if (FileExists(flow)) m_host.ActivateDataSet(kFlow3D, flow, 1);
+    if (FileExists(flow)) Activate(kFlow3D, flow, 1);
     const std::string suspended = base + ".sdm_mdw3d";
-    if (FileExists(suspended)) m_host.ActivateDataSet(kSuspended3D, suspended, 1);
+    if (FileExists(suspended)) Activate(kSuspended3D, suspended, 1);
     return;
   }
   const std::string sediment = base + ".mds";
@@ -163,13 +182,13 @@ void CVisualizationCommands::OnVisualizationSedimentIntermediateFile() {
   settings.sedimentResultStage = kSedimentIntermediate;
   const std::string flow = base + ".mdw";
   if (FileExists(flow))
-    m_host.ActivateDataSet(kFlow2D, flow, kFlowIntermediate);
+    Activate(kFlow2D, flow, kFlowIntermediate);
   else
     settings.flowResultStage = 0;
-  m_host.ActivateDataSet(kSediment2D, sediment, kSedimentIntermediate);
-  m_host.RebuildDataTree();
+  Activate(kSediment2D, sediment, kSedimentIntermediate);
+  RebuildDataTree();
   RemoveContourLabels();
-  m_host.RefreshVariableDisplay();
+  m_display.RefreshVariableDisplay();
   ShowTimeInXYPlot();
 }
 
@@ -184,7 +203,7 @@ void CVisualizationCommands::OnVisualizationSedimentFinalFile() {
   CGlobalSettings& settings = *m_context.settings;
   if (Model3D()) {
     settings.sediment3DResultStage = 2;
-    if (FileExists(path)) m_host.ActivateDataSet(kSuspended3D, path, 2);
+    if (FileExists(path)) Activate(kSuspended3D, path, 2);
     return;
   }
   const int found =
@@ -193,7 +212,7 @@ void CVisualizationCommands::OnVisualizationSedimentFinalFile() {
   m_host.SetCasePaneText(settings.meshRunName + "_" + settings.sedimentRunName);
   if (found == 0) return;
   settings.sedimentResultStage = kSedimentFinal;
-  m_host.ActivateDataSet(kSediment2D, path, kSedimentFinal);
+  Activate(kSediment2D, path, kSedimentFinal);
   m_context.surface->Redraw();
   ShowTimeInXYPlot();
 }

@@ -3,6 +3,7 @@
 // maps world coordinates to pixels by a fixed scale and offset (y downwards, as in a window).
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "view/ViewContext.h"
@@ -17,8 +18,13 @@ class CFakeViewSurface : public IViewSurface {
   int redraws = 0;
   int madeCurrent = 0;
   std::vector<int> restartedTimers;
+  // Runs at each redraw, for a test that looks at what is drawn.
+  std::function<void()> onRedraw;
 
-  void Redraw() override { ++redraws; }
+  void Redraw() override {
+    ++redraws;
+    if (onRedraw) onRedraw();
+  }
   void ScreenToWorld(int x, int y, double& worldX, double& worldY) override {
     worldX = (x - offsetX) / scale;
     worldY = (height - y - offsetY) / scale;

@@ -1,21 +1,17 @@
 #pragma once
 // A history host whose player is the real playback logic without a window: its redraw
-// requests reach the history commands at once, as the dialog's signal does; the activation is
-// the real one.
+// requests reach the history commands at once, as the dialog's signal does.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "dialogs/HistoryPlayback.h"
-#include "view/DataActivation.h"
 #include "view/HistoryCommands.h"
 #include "view/HistoryHost.h"
 
 class CRecordingHistoryHost : public IHistoryHost {
  public:
-  explicit CRecordingHistoryHost(CDataActivation& activation) : m_activation(activation) {}
-
   CHistoryPlayback* HistoryPlayer() override { return player.get(); }
   void OpenHistoryPlayer(int historyType, int rangeMode, int frameCount, CProject* project,
                          double customMin, double customMax) override {
@@ -34,16 +30,8 @@ class CRecordingHistoryHost : public IHistoryHost {
   void DestroyHistoryPlayer() override { player.reset(); }
   void CloseWizard() override { calls.push_back("CloseWizard"); }
   void CloseDataProbe() override { calls.push_back("CloseDataProbe"); }
-  int ActivateDataSet(int kind, const std::string& file, int stage) override {
-    return m_activation.ActivateDataSet(kind, file, stage);
-  }
-  void RefreshVariableDisplay() override { ++refreshes; }
 
   CHistoryCommands* commands = nullptr;
   std::unique_ptr<CHistoryPlayback> player;
   std::vector<std::string> calls;
-  int refreshes = 0;
-
- private:
-  CDataActivation& m_activation;
 };

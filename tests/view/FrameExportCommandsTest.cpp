@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ActivationFamilies.h"
 #include "ActivationFixture.h"
 #include "MessageExpectations.h"
 #include "PictureSurface.h"
@@ -61,23 +62,17 @@ class CStubFrameReader : public IFrameReader {
   }
 };
 
-// The player's logic without a window; each redraw the view is asked for draws the surface.
+// The player's logic without a window; the variable display's redraws draw the surface.
 class CPlayerHost : public IHistoryHost {
  public:
-  explicit CPlayerHost(CPictureSurface& surface) : m_surface(surface) {}
   CHistoryPlayback* HistoryPlayer() override { return player.get(); }
   void OpenHistoryPlayer(int, int, int, CProject*, double, double) override {}
   void RetargetHistoryPlayer(int, int) override {}
   void DestroyHistoryPlayer() override { player.reset(); }
   void CloseWizard() override {}
   void CloseDataProbe() override {}
-  int ActivateDataSet(int, const std::string&, int) override { return 1; }
-  void RefreshVariableDisplay() override { m_surface.Redraw(); }
 
   std::unique_ptr<CHistoryPlayback> player;
-
- private:
-  CPictureSurface& m_surface;
 };
 
 class FrameExportCommandsTest : public testing::Test {
@@ -142,10 +137,11 @@ class FrameExportCommandsTest : public testing::Test {
   CScene scene;
   CViewContext context;
   CViewState state;
-  CPlayerHost host{surface};
-  CHistoryCommands history{context, state, host};
+  CActivationFamilies families{context, state};
+  CPlayerHost host;
+  CHistoryCommands history{context, state, families.activation, families.shown.display, host};
   CPictureExport pictures{context};
-  CFrameExportCommands exports{context, state, host, history, pictures};
+  CFrameExportCommands exports{context, state, host, history, families.shown.display, pictures};
   CCommandRouter router;
   std::vector<CStubFrameReader::Read> reads;
   CStubFrameReader* stub = nullptr;
@@ -392,7 +388,7 @@ class WaterQualityFrameExport : public ActivationTest {
   // The run simulated DO, NH3 and PO4, in the order its records hold them.
   const std::vector<int> kNumbers = {6, 1, 3};
 
-  WaterQualityFrameExport() : history(activation), historyCommands(context, state, history) {
+  WaterQualityFrameExport() : historyCommands(context, state, activation, display, history) {
     history.commands = &historyCommands;
     exports.Register(router);
     state.m_strProjectName = "river";
@@ -456,7 +452,7 @@ class WaterQualityFrameExport : public ActivationTest {
   CRecordingHistoryHost history;
   CHistoryCommands historyCommands;
   CPictureExport pictures{context};
-  CFrameExportCommands exports{context, state, history, historyCommands, pictures};
+  CFrameExportCommands exports{context, state, history, historyCommands, display, pictures};
   CCommandRouter router;
 };
 
@@ -469,7 +465,7 @@ TEST_F(WaterQualityFrameExport, FrameFourIsWrittenAsItsResultsFileAndStaysInTheV
   player.ShowLastFrame();
   player.OnSlider(4);
   ASSERT_EQ(player.CurrentFrame(), 4);
-  const int refreshes = history.refreshes;
+  const int redraws = surface.redraws;
 
   const std::string path = folder.File("frame4.wq_mdw");
   platform.QueueFileName(path);
@@ -477,7 +473,7 @@ TEST_F(WaterQualityFrameExport, FrameFourIsWrittenAsItsResultsFileAndStaysInTheV
   EXPECT_EQ(platform.FileDialogs().back().request.title, "Save as Water Quality Result File");
   EXPECT_EQ(CTempFolder::Read(path), ExpectedFile(4));
 
-  EXPECT_EQ(history.refreshes, refreshes) << "the frame is loaded, not drawn";
+  EXPECT_EQ(surface.redraws, redraws) << "the frame is loaded, not drawn";
   EXPECT_EQ(Project().History(HistoryKind::WaterQuality).currentFrame, 4);
   EXPECT_DOUBLE_EQ(Constituent("Dissolved Oxygen (DO)").GetValue(5), Sample(4, 4, 6));
   EXPECT_DOUBLE_EQ(Constituent("Inorganic Phosphorus (PO4)").GetValue(4), Sample(4, 3, 3));

@@ -40,12 +40,16 @@ std::string FlowHistory(int frames, bool bank = false) {
 
 class HistoryCommands : public ActivationTest {
  protected:
-  HistoryCommands() : history(activation), commands(context, state, history) {
+  HistoryCommands() : commands(context, state, activation, display, history) {
     history.commands = &commands;
     commands.Register(router);
     state.m_strProjectName = "river";
     EXPECT_EQ(activation.ActivateDataSet(1, WriteMesh(GeometryPath(), Mesh2D(3, 2)), 1), 1);
+    surface.redraws = 0;
   }
+
+  // Each showing of the variable ends in one redraw.
+  int Refreshes() const { return surface.redraws; }
 
   bool Enabled(int id) {
     CCmdUI ui(id);
@@ -73,7 +77,7 @@ TEST_F(HistoryCommands, FlowHistoryFileOpensTheHistoryAndItsPlayerAndEnablesItsC
   EXPECT_FALSE(Enabled(kVisualizationSedimentHistoryFileEditor));
   router.Execute(kLastFrame);
   EXPECT_DOUBLE_EQ(Surface(5), 35.0);
-  EXPECT_EQ(history.refreshes, 2);
+  EXPECT_EQ(Refreshes(), 2);
   // A second history command retargets the player.
   commands.OnVisualizationFlowHistoryFile();
   EXPECT_EQ(history.calls.back(), "Retarget 0 3");
@@ -109,10 +113,10 @@ TEST_F(HistoryCommands, ARadioRedrawsWithTheNewModeWithoutReadingAFrame) {
   folder.Write("river_Case-1/river.his", FlowHistory(3));
   commands.OnVisualizationFlowHistoryFile();
   router.Execute(kLastFrame);
-  const int refreshes = history.refreshes;
+  const int refreshes = Refreshes();
   history.player->OnLocalRange();
   EXPECT_EQ(state.m_nHistoryRange, 0);
-  EXPECT_EQ(history.refreshes, refreshes + 1);
+  EXPECT_EQ(Refreshes(), refreshes + 1);
   EXPECT_DOUBLE_EQ(Surface(0), 30.0);
   EXPECT_EQ(Project().History(HistoryKind::Flow2D).currentFrame, 3);
 }

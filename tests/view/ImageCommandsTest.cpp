@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DisplayFamilies.h"
 #include "FakeViewSurface.h"
 #include "FixedAdvanceFonts.h"
 #include "SettingsWindow.h"
@@ -64,7 +65,6 @@ class CRecordingImageHost : public IImageDialogsHost {
     values.OnSelchangeMapping(mappingChoice);
     return true;
   }
-  void RefreshVariableDisplay() override { calls.push_back("RefreshVariableDisplay"); }
 
   std::vector<std::string> calls;
   double width = 1200.0, height = 900.0;
@@ -79,7 +79,6 @@ class CNoShapeDialogs : public IShapeDialogsHost {
   bool RunLayerSettings(CLayerSettingsValues&) override { return false; }
   void RunAttributesTable(const CShapeFile&, int, const std::string&,
                           std::function<void()>) override {}
-  void RefreshVariableDisplay() override {}
 };
 
 class ImageCommandsTest : public ::testing::Test {
@@ -153,9 +152,10 @@ class ImageCommandsTest : public ::testing::Test {
   CViewContext context{&settings, &dataStore, &projects, &scene, &surface};
   CViewState state;
   CNoShapeDialogs shapeDialogs;
-  CShapeCommands shapes{context, state, shapeDialogs};
+  CDisplayFamilies shown{context, state};
+  CShapeCommands shapes{context, state, shown.display, shapeDialogs};
   CRecordingImageHost host;
-  CImageCommands commands{context, state, shapes, host};
+  CImageCommands commands{context, state, shapes, shown.display, host};
   CCommandRouter router;
   CToolTable tools;
 

@@ -15,6 +15,7 @@
 #include "render/PlotLayer.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/CrossSectionCommands.h"
 #include "view/VisualizationCommands.h"
 #include "view/VisualizationHost.h"
 
@@ -24,11 +25,6 @@ constexpr int kNodes = 6;  // the 3 x 2 mesh, every node wet
 
 class CIdleVisualizationHost : public IVisualizationHost {
  public:
-  void ActivateDataSet(int, const std::string&, int) override {}
-  void RefreshVariableDisplay() override {}
-  void RebuildDataTree() override {}
-  void Load3DConcentrationResults(const std::string&) override {}
-  void ShowTimeInXYPlot(double) override {}
   void SetCasePaneText(const std::string&) override {}
   bool ChooseFlowFinalResults(int&, std::string&, int&) override { return false; }
   bool ChooseSedimentFinalResults(int&, std::string&, int&) override { return false; }
@@ -64,10 +60,10 @@ std::string FlowHistory(int frames) {
 class QualityResultsCommands : public ActivationTest {
  protected:
   QualityResultsCommands()
-      : history(activation),
-        historyCommands(context, state, history),
-        visualization(context, state, visualizationHost),
-        commands(context, state, history, historyCommands, visualization) {
+      : historyCommands(context, state, activation, display, history),
+        sections(context, state),
+        visualization(context, state, activation, display, sections, visualizationHost),
+        commands(context, state, activation, display, historyCommands, visualization) {
     history.commands = &historyCommands;
     commands.Register(router);
     state.m_strProjectName = "river";
@@ -76,7 +72,11 @@ class QualityResultsCommands : public ActivationTest {
     EXPECT_EQ(activation.ActivateDataSet(1, WriteMesh(GeometryPath(), Mesh2D(3, 2)), 1), 1);
     WriteMesh(CaseFile(".geo"), Mesh2D(3, 2));
     settings.variableName.clear();
+    surface.redraws = 0;
   }
+
+  // Each showing of the variable ends in one redraw.
+  int Refreshes() const { return surface.redraws; }
 
   void AddContourLabels(int count) {
     CPlotLayer* layer = scene.GetCurrentPlotLayer();
@@ -92,6 +92,7 @@ class QualityResultsCommands : public ActivationTest {
   CFixedAdvanceFonts fonts;
   CRecordingHistoryHost history;
   CHistoryCommands historyCommands;
+  CCrossSectionCommands sections;
   CIdleVisualizationHost visualizationHost;
   CVisualizationCommands visualization;
   CQualityResultsCommands commands;
@@ -105,7 +106,7 @@ TEST_F(QualityResultsCommands, WaterQualityIntermediateFileWithoutAFileSaysSoAnd
   ExpectMessage(platform, 0, "The intermediate file doesn't exist!", "QOVA_GUI-File Error");
   EXPECT_EQ(settings.wqResultStage, 0);
   EXPECT_EQ(ContourLabels(), 5);
-  EXPECT_EQ(history.refreshes, 0);
+  EXPECT_EQ(Refreshes(), 0);
 }
 
 TEST_F(QualityResultsCommands, AnIntermediateFileLoadsAndTakesEveryContourLabelAway) {
@@ -118,7 +119,7 @@ TEST_F(QualityResultsCommands, AnIntermediateFileLoadsAndTakesEveryContourLabelA
   EXPECT_EQ(settings.variableName, "Ammonia Nitrogen (NH3)");
   EXPECT_DOUBLE_EQ(Value("Ammonia Nitrogen (NH3)", 4), 4.0);
   EXPECT_EQ(ContourLabels(), 0);
-  EXPECT_EQ(history.refreshes, 1);
+  EXPECT_EQ(Refreshes(), 1);
 
   std::string chemical = "60\t1\n";
   for (int m = 0; m < kNodes; ++m) chemical += std::to_string(m) + "\n1 2 3 4\n1\n5 6 7 8 9\n";

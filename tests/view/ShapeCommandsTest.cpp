@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "DisplayFamilies.h"
 #include "FakeViewSurface.h"
+#include "RefreshProbe.h"
 #include "ShapeFixtures.h"
 #include "TempFolder.h"
 #include "TestPlatform.h"
@@ -46,7 +48,6 @@ class CRecordingShapeDialogs : public IShapeDialogsHost {
                     ", " + std::to_string(file.RecordCount()) + ")");
     if (whileTableOpen) whileTableOpen(onHighlight);
   }
-  void RefreshVariableDisplay() override { calls.push_back("RefreshVariableDisplay"); }
 
   std::vector<std::string> calls;
   bool loaderAccepts = false;
@@ -91,7 +92,11 @@ class ShapeCommandsTest : public ::testing::Test {
   CViewContext context{&settings, &dataStore, &projects, &scene, &surface};
   CViewState state;
   CRecordingShapeDialogs dialogs;
-  CShapeCommands commands{context, state, dialogs};
+  CDisplayFamilies shown{context, state};
+  // The variable display's runs go into the dialogs' log, in order.
+  CRefreshProbe refreshes{scene, surface,
+                          [this] { dialogs.calls.push_back("RefreshVariableDisplay"); }};
+  CShapeCommands commands{context, state, shown.display, dialogs};
 
  private:
   CGlobalSettings* m_previous;

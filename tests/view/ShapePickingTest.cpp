@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "DisplayFamilies.h"
 #include "FakeViewSurface.h"
 #include "ShapeFixtures.h"
 #include "TempFolder.h"
@@ -37,7 +38,6 @@ class CTableRecorder : public IShapeDialogsHost {
     tables.push_back(layerName + " " + std::to_string(selectedRecord));
     if (whileOpen) whileOpen();
   }
-  void RefreshVariableDisplay() override {}
 
   std::vector<std::string> tables;
   std::function<void()> whileOpen;
@@ -81,7 +81,8 @@ class ShapePickingTest : public ::testing::Test {
   CViewContext context{&settings, &dataStore, &projects, &scene, &surface};
   CViewState state;
   CTableRecorder dialogs;
-  CShapeCommands shapes{context, state, dialogs};
+  CDisplayFamilies shown{context, state};
+  CShapeCommands shapes{context, state, shown.display, dialogs};
   CShapePicking picking{context, state, shapes};
 
  private:

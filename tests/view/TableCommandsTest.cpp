@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "DisplayFamilies.h"
 #include "FakeViewSurface.h"
@@ -32,9 +33,13 @@ class CScriptedTableDialog : public ITableDialogHost {
  public:
   std::function<void()> whileOpen;
   CCaseData* shownCase = nullptr;
-  void RunTabularDataDialog(CCaseData* caseData) override {
+  // What the dialog runs for a clicked row, while it is open.
+  std::function<void()> rowSelected;
+  void RunTabularDataDialog(CCaseData* caseData, std::function<void()> onRow) override {
     shownCase = caseData;
+    rowSelected = std::move(onRow);
     if (whileOpen) whileOpen();
+    rowSelected = nullptr;
   }
 };
 
@@ -106,7 +111,8 @@ TEST_F(TableCommandsTest, ARowMarksItsNodeAndTheHeaderRowsMarkNothing) {
 
 TEST_F(TableCommandsTest, ClosingTheDialogTakesTheMarkAway) {
   dialog.whileOpen = [this] {
-    Click(3);
+    settings.tableRow = 3;
+    dialog.rowSelected();
     EXPECT_EQ(layer->GetStyle().markers, 1);
   };
   router.Execute(kDataTable);

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "DisplayFamilies.h"
 #include "FakeViewSurface.h"
 #include "RecordingSectionBar.h"
+#include "RefreshProbe.h"
 #include "TempFolder.h"
 #include "TestPlatform.h"
 #include "dialogs/GraphModel.h"
+#include "formats/VerticalLayerFile.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
 #include "model/ModelMode.h"
@@ -46,7 +49,6 @@ class CRecordingTerrainWindow : public ITerrainHost {
     calls.push_back("OnInitialUpdate");
     if (initialUpdate) initialUpdate();
   }
-  void RefreshVariableDisplay() override { calls.push_back("RefreshVariableDisplay"); }
   static std::string Number(double v) { return std::to_string(static_cast<long long>(v)); }
 
   std::vector<std::string> calls;
@@ -114,7 +116,11 @@ class TerrainCommandsTest : public ::testing::Test {
   CRecordingSectionBar bar;
   CGraphModel graph;
   CCrossSectionCommands sections{context, state};
-  CTerrainCommands commands{context, state, window, sections};
+  CDisplayFamilies shown{context, state};
+  // The variable display's runs go into the window's log, in order.
+  CRefreshProbe refreshes{scene, surface,
+                          [this] { window.calls.push_back("RefreshVariableDisplay"); }};
+  CTerrainCommands commands{context, state, window, sections, shown.display};
   CCommandRouter router;
 
  private:
@@ -190,6 +196,11 @@ TEST_F(TerrainCommandsTest, TheImportReadiesTheCrossSectionBarAndDrawsTheHydrogr
 
 TEST_F(TerrainCommandsTest, InTheThreeDModelTheDataTypesStayAsTheyWere) {
   settings.modelMode = NumberOf(ModelMode::ThreeD);
+  // A 3D case keeps its vertical layers, which the planes shown look for.
+  std::filesystem::create_directories(folder.File("reach_Case-1"));
+  VerticalLayerFileContent layers;
+  layers.levelCount = 2;
+  ASSERT_TRUE(WriteVerticalLayerFile(folder.File("reach_Case-1/reach.fuz"), layers).Ok());
   platform.QueueFileName(folder.Write("survey/reach.mesh_mcs", kThreeSections));
   router.Execute(kFileImportMeasuredCrossSections);
   EXPECT_TRUE(bar.entries.empty());

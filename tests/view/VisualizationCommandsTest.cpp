@@ -1,6 +1,9 @@
-// The Visualization menu's loads over a case folder on disk: the results files are checked for
-// real, the loading is a recording host whose activation behaves as the readers do (it writes
-// the stage of what it loaded and the time shown), and the final-results chooser is scripted.
+// The Visualization menu's loads over a case folder on disk with the real families: the
+// results files are checked for real; the activation's readers are rows that behave as the
+// readers do (they write the stage of what they loaded and the time shown); the final-results
+// chooser is scripted. One log keeps the order of what happens: each activation, each rebuild of
+// the Variable View by the commands (not by the activation), each time marked in the XY plot,
+// each redraw and whether the variable display ran before it.
 
 #include "view/VisualizationCommands.h"
 
@@ -10,28 +13,27 @@
 #include <string>
 #include <vector>
 
-#include "FakeViewSurface.h"
+#include "ActivationFixture.h"
+#include "MemoryTreeControl.h"
 #include "MessageExpectations.h"
-#include "TempFolder.h"
-#include "TestPlatform.h"
-#include "model/GlobalSettings.h"
+#include "dialogs/GraphModel.h"
 #include "model/ModelMode.h"
-#include "render/Scene.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
-#include "view/ViewContext.h"
-#include "view/ViewState.h"
+#include "view/CrossSectionCommands.h"
 #include "view/VisualizationHost.h"
 
 namespace {
 
-using V = CVisualizationCommands;
 using Calls = std::vector<std::string>;
+
+std::string Name(const std::string& path) {
+  return std::filesystem::path(path).filename().string();
+}
 
 class CRecordingVisualizationHost : public IVisualizationHost {
  public:
-  CRecordingVisualizationHost(CGlobalSettings& settings, CViewState& state)
-      : m_settings(settings), m_state(state) {}
+  explicit CRecordingVisualizationHost(Calls& calls) : m_calls(calls) {}
 
   // What the chooser answers: false for Cancel.
   bool chooserAnswers = true;
@@ -39,38 +41,17 @@ class CRecordingVisualizationHost : public IVisualizationHost {
   std::string chooserPath;
   int chooserRun = 0;
 
-  Calls calls;
-
-  void ActivateDataSet(int kind, const std::string& file, int stage) override {
-    calls.push_back("activate " + std::to_string(kind) + " " + Name(file) + " " +
-                    std::to_string(stage));
-    // The readers' part: the stage of the family loaded and the time of its results.
-    if (kind == 2) m_settings.flowResultStage = stage;
-    if (kind == 3) m_settings.sedimentResultStage = stage;
-    m_state.m_dShownTime = 3600.0 * kind;
-  }
-  void RefreshVariableDisplay() override { calls.push_back("refresh"); }
-  void RebuildDataTree() override { calls.push_back("data tree"); }
-  void Load3DConcentrationResults(const std::string& path) override {
-    calls.push_back("concentrations " + Name(path));
-  }
-  void ShowTimeInXYPlot(double time) override {
-    calls.push_back("time " + std::to_string(static_cast<int>(time)));
-  }
-  void SetCasePaneText(const std::string& text) override { calls.push_back("pane " + text); }
+  void SetCasePaneText(const std::string& text) override { m_calls.push_back("pane " + text); }
   bool ChooseFlowFinalResults(int& count, std::string& path, int& runNumber) override {
-    calls.push_back("choose flow");
+    m_calls.push_back("choose flow");
     return Choose(count, path, runNumber);
   }
   bool ChooseSedimentFinalResults(int& count, std::string& path, int& runNumber) override {
-    calls.push_back("choose sediment");
+    m_calls.push_back("choose sediment");
     return Choose(count, path, runNumber);
   }
 
  private:
-  static std::string Name(const std::string& path) {
-    return std::filesystem::path(path).filename().string();
-  }
   bool Choose(int& count, std::string& path, int& runNumber) const {
     if (!chooserAnswers) return false;
     count = chooserCount;
@@ -79,30 +60,73 @@ class CRecordingVisualizationHost : public IVisualizationHost {
     return true;
   }
 
-  CGlobalSettings& m_settings;
-  CViewState& m_state;
+  Calls& m_calls;
 };
 
-class VisualizationCommandsTest : public testing::Test {
+// The Variable View: each rebuild starts by emptying it.
+class CLoggedTree : public CMemoryTreeControl {
+ public:
+  explicit CLoggedTree(std::function<void()> onRebuild) : m_onRebuild(std::move(onRebuild)) {}
+  void DeleteAllItems() override {
+    CMemoryTreeControl::DeleteAllItems();
+    m_onRebuild();
+  }
+
+ private:
+  std::function<void()> m_onRebuild;
+};
+
+class VisualizationCommandsTest : public ActivationTest {
  protected:
-  VisualizationCommandsTest() : m_previous(g_pGlobalSettings) {
-    g_pGlobalSettings = &settings;
-    settings.projectBasePath = folder.File("river");
-    settings.meshRunName = "Case-1";
+  // What the variable display writes into the layer's style instead.
+  static constexpr int kNotShown = 7;
+
+  VisualizationCommandsTest() {
+    EXPECT_EQ(activation.ActivateDataSet(1, WriteMesh(GeometryPath(), Mesh2D(2, 2)), 1), 1);
+    // The case keeps the vertical layers that the planes of the 3D model look for.
+    VerticalLayerFileContent layers;
+    layers.levelCount = 2;
+    for (int node = 0; node < 4; ++node) {
+      layers.entries.push_back({node + 1, 1});
+      layers.elevations.insert(layers.elevations.end(), {9.0, 12.0});
+    }
+    EXPECT_TRUE(WriteVerticalLayerFile(CaseFile(".fuz"), layers).Ok());
     settings.dataLoaded = 1;
-    std::filesystem::create_directory(folder.File("river_Case-1"));
-    folder.Write("river.geo",
-                 "2\t2\n0 0 1 1 0 0.03\n1 0 1 1 0 0.03\n0 1 1 1 0 0.03\n1 1 1 1 0 0.03\n");
-    CPlotLayer* layer = scene.AddLayerGroup("river", 0)->AddLayer("river", 0);
-    layer->Initialize("river", 0, 0);
+    settings.flowRunName.clear();
+    activation.Rows().resize(1);
+    for (int kind : {2, 3, 7, 9}) activation.Rows().push_back(LoggedRow(kind));
+    layer = scene.GetCurrentPlotLayer();
     labels = layer->GetContourLabels();
     for (int n = 0; n < 3; ++n) labels->AddLabel(nullptr, std::to_string(n) + ".5", n);
-    context.settings = &settings;
-    context.scene = &scene;
-    context.surface = &surface;
+    layer->Style().meshLinesOnSurface = kNotShown;
+    Project().SetDataTreeCtrl(&dataTree);
+    sections.SetGraph(&graph);
+    graph.SetChangeHandler(
+        [this] { calls.push_back("time " + std::to_string(static_cast<int>(graph.Time()))); });
+    surface.onRedraw = [this] {
+      calls.push_back(layer->Style().meshLinesOnSurface == kNotShown ? "redraw" : "refresh");
+      layer->Style().meshLinesOnSurface = kNotShown;
+    };
+    surface.redraws = 0;
     commands.Register(router);
   }
-  ~VisualizationCommandsTest() override { g_pGlobalSettings = m_previous; }
+
+  // A reader of the kind that reads nothing; the stage goes onto its log line.
+  ActivationRow LoggedRow(int kind) {
+    ActivationRow row;
+    row.kind = kind;
+    row.reader = [this, kind](CProject&, const std::string& file, const std::string&) {
+      calls.push_back("activate " + std::to_string(kind) + " " + Name(file));
+      return 1;
+    };
+    row.setResultsState = [this, kind](CGlobalSettings& s, int stage) {
+      calls.back() += " " + std::to_string(stage);
+      if (kind == 2) s.flowResultStage = stage;
+      if (kind == 3) s.sedimentResultStage = stage;
+      state.m_dShownTime = 3600.0 * kind;
+    };
+    return row;
+  }
 
   void WriteInCase(const std::string& name, const std::string& bytes) {
     folder.Write("river_Case-1/" + name, bytes);
@@ -114,20 +138,17 @@ class VisualizationCommandsTest : public testing::Test {
     return ui.IsChecked();
   }
 
-  CGlobalSettings settings;
-  CTestPlatform platform;
-  CTempFolder folder;
-  CScene scene;
+  Calls calls;
+  CPlotLayer* layer = nullptr;
   CTextLabelList* labels = nullptr;
-  CViewState state;
-  CFakeViewSurface surface;
-  CViewContext context;
-  CRecordingVisualizationHost host{settings, state};
-  CVisualizationCommands commands{context, state, host};
+  CLoggedTree dataTree{[this] {
+    if (!state.m_bActivating) calls.push_back("data tree");
+  }};
+  CGraphModel graph;
+  CCrossSectionCommands sections{context, state};
+  CRecordingVisualizationHost host{calls};
+  CVisualizationCommands commands{context, state, activation, display, sections, host};
   CCommandRouter router;
-
- private:
-  CGlobalSettings* m_previous;
 };
 
 TEST_F(VisualizationCommandsTest, CaseFilesAreNamedInTheCaseFolderAfterTheProject) {
@@ -141,7 +162,7 @@ TEST_F(VisualizationCommandsTest, FlowIntermediateWithoutSedimentFileClearsTheSe
   WriteInCase("river.mdw", "0.5 3 4\n");
   settings.sedimentResultStage = 1;
   Run(kVisualizationFlowIntermediateFile);
-  EXPECT_EQ(host.calls, (Calls{"activate 2 river.mdw 2", "data tree", "time 7200", "refresh"}));
+  EXPECT_EQ(calls, (Calls{"activate 2 river.mdw 2", "data tree", "time 7200", "refresh"}));
   EXPECT_EQ(settings.flowResultStage, 2);
   EXPECT_EQ(settings.sedimentResultStage, 0);
   EXPECT_TRUE(Checked(kVisualizationFlowIntermediateFile));
@@ -154,8 +175,8 @@ TEST_F(VisualizationCommandsTest, FlowIntermediateLoadsTheSedimentFileBesideIt) 
   WriteInCase("river.mdw", "0.5 3 4\n");
   WriteInCase("river.mds", "anything\n");
   Run(kVisualizationFlowIntermediateFile);
-  EXPECT_EQ(host.calls, (Calls{"activate 2 river.mdw 2", "activate 3 river.mds 1", "data tree",
-                               "time 10800", "refresh"}));
+  EXPECT_EQ(calls, (Calls{"activate 2 river.mdw 2", "activate 3 river.mds 1", "data tree",
+                          "time 10800", "refresh"}));
   EXPECT_TRUE(Checked(kVisualizationSedimentIntermediateFile));
 }
 
@@ -174,7 +195,7 @@ TEST_F(VisualizationCommandsTest, FlowIntermediateRefusesAHeadWithoutExactlyThre
     platform.ExpectNotice();
     Run(kVisualizationFlowIntermediateFile);
     ExpectMessage(platform, shown++, c.message, "QOVA_GUI-Flow Results File Open Error");
-    EXPECT_TRUE(host.calls.empty());
+    EXPECT_TRUE(calls.empty());
     EXPECT_EQ(labels->GetCount(), 3);
   }
 }
@@ -185,22 +206,27 @@ TEST_F(VisualizationCommandsTest, ThreeDFlowIntermediateNeedsItsFileAndSkipsTheO
   Run(kVisualizationFlowIntermediateFile);
   ExpectMessage(platform, 0, "The 3D Flow Intermediate Results File cannot be found!",
                 "QOVA_GUI-File Error");
-  EXPECT_TRUE(host.calls.empty());
+  EXPECT_TRUE(calls.empty());
   EXPECT_EQ(labels->GetCount(), 3);
 
-  // Without the suspended-load file the flow and the concentrations still come.
+  // Without the suspended-load file the flow and the concentrations still come: the case's
+  // concentration file is read after the time is marked (this one is refused with its message).
   WriteInCase("river.mdw3d", "3d flow\n");
+  WriteInCase("river.con3d", "no concentrations\n");
+  platform.ExpectNotice();
   Run(kVisualizationFlowIntermediateFile);
-  EXPECT_EQ(host.calls, (Calls{"activate 7 river.mdw3d 1", "data tree", "time 25200",
-                               "concentrations river.con3d", "refresh"}));
+  EXPECT_EQ(calls, (Calls{"activate 7 river.mdw3d 1", "data tree", "time 25200", "refresh"}));
+  ExpectMessage(platform, 1, "Fail to load 3D concentration results file !", "QOVA_GUI-File Error");
   EXPECT_EQ(labels->GetCount(), 0);
 
-  host.calls.clear();
+  // A missing concentration file is passed over without a word.
+  calls.clear();
+  std::filesystem::remove(folder.File("river_Case-1/river.con3d"));
   WriteInCase("river.sdm_mdw3d", "suspended\n");
   Run(kVisualizationFlowIntermediateFile);
-  EXPECT_EQ(host.calls,
-            (Calls{"activate 7 river.mdw3d 1", "data tree", "time 25200",
-                   "concentrations river.con3d", "activate 9 river.sdm_mdw3d 1", "refresh"}));
+  EXPECT_EQ(calls, (Calls{"activate 7 river.mdw3d 1", "data tree", "time 25200",
+                          "activate 9 river.sdm_mdw3d 1", "refresh"}));
+  EXPECT_EQ(platform.Messages().size(), 2u);
 }
 
 // --- Sediment intermediate -----------------------------------------------------------------------
@@ -210,17 +236,17 @@ TEST_F(VisualizationCommandsTest, SedimentIntermediateWithoutFlowFileClearsTheFl
   WriteInCase("river.mds", "0.0\n4\n");
   settings.flowResultStage = 2;
   Run(kVisualizationSedimentIntermediateFile);
-  EXPECT_EQ(host.calls, (Calls{"activate 3 river.mds 1", "data tree", "refresh", "time 10800"}));
+  EXPECT_EQ(calls, (Calls{"activate 3 river.mds 1", "data tree", "refresh", "time 10800"}));
   EXPECT_EQ(settings.flowResultStage, 0);
   EXPECT_EQ(settings.sedimentResultStage, 1);
   EXPECT_FALSE(Checked(kVisualizationFlowIntermediateFile));
   EXPECT_TRUE(Checked(kVisualizationSedimentIntermediateFile));
 
-  host.calls.clear();
+  calls.clear();
   WriteInCase("river.mdw", "0.5 3 4\n");
   Run(kVisualizationSedimentIntermediateFile);
-  EXPECT_EQ(host.calls, (Calls{"activate 2 river.mdw 2", "activate 3 river.mds 1", "data tree",
-                               "refresh", "time 10800"}));
+  EXPECT_EQ(calls, (Calls{"activate 2 river.mdw 2", "activate 3 river.mds 1", "data tree",
+                          "refresh", "time 10800"}));
 }
 
 TEST_F(VisualizationCommandsTest, SedimentIntermediateWithNothingToShowLoadsNothing) {
@@ -228,7 +254,7 @@ TEST_F(VisualizationCommandsTest, SedimentIntermediateWithNothingToShowLoadsNoth
   WriteInCase("river.mds", "0.0\n0\n");
   WriteInCase("river.mdw", "0.5 3 4\n");
   Run(kVisualizationSedimentIntermediateFile);
-  EXPECT_TRUE(host.calls.empty());
+  EXPECT_TRUE(calls.empty());
   EXPECT_EQ(settings.sedimentResultStage, 0);
 }
 
@@ -250,8 +276,8 @@ TEST_F(VisualizationCommandsTest, CancelOrAnEmptyChoiceChangesNothingNotEvenTheR
     Run(kVisualizationFlowFinalFile);
     Run(kVisualizationSedimentFinalFile);
   }
-  EXPECT_EQ(host.calls.size(), 8u);
-  for (const std::string& call : host.calls) EXPECT_EQ(call.rfind("choose", 0), 0u) << call;
+  EXPECT_EQ(calls.size(), 8u);
+  for (const std::string& call : calls) EXPECT_EQ(call.rfind("choose", 0), 0u) << call;
   EXPECT_EQ(settings.flowRunName, "Run-1");
   EXPECT_EQ(settings.sedimentRunName, "Run-1");
   EXPECT_EQ(settings.sediment3DResultStage, 0);
@@ -265,10 +291,10 @@ TEST_F(VisualizationCommandsTest, TwoDFinalLoadsNameTheRunEvenWhenTheFileFails) 
   ExpectMessage(platform, 0, "Final flow results file is not present.",
                 "QOVA_GUI-Flow Results File Open Error");
   EXPECT_EQ(settings.flowRunName, "Run-4");
-  EXPECT_EQ(host.calls, (Calls{"choose flow"}));
+  EXPECT_EQ(calls, (Calls{"choose flow"}));
 
   // The sediment check needs the case's bed file first.
-  host.calls.clear();
+  calls.clear();
   host.chooserPath = folder.File("river_Case-1/river_Run-5(0).sdm");
   host.chooserRun = 5;
   platform.ExpectNotice();
@@ -276,7 +302,7 @@ TEST_F(VisualizationCommandsTest, TwoDFinalLoadsNameTheRunEvenWhenTheFileFails) 
   ExpectMessage(platform, 1, "File could not be opened.",
                 "QOVA_GUI-Sediment Results File Open Error");
   EXPECT_EQ(settings.sedimentRunName, "Run-5");
-  EXPECT_EQ(host.calls, (Calls{"choose sediment", "pane Case-1_Run-5"}));
+  EXPECT_EQ(calls, (Calls{"choose sediment", "pane Case-1_Run-5"}));
   EXPECT_EQ(settings.sedimentResultStage, 0);
 }
 
@@ -287,17 +313,18 @@ TEST_F(VisualizationCommandsTest, TwoDFinalLoadsActivateAndRedrawWithoutTheRefre
   host.chooserPath = folder.File("river_Case-1/river_Run-4(0).flw");
   host.chooserRun = 4;
   Run(kVisualizationFlowFinalFile);
-  EXPECT_EQ(host.calls, (Calls{"choose flow", "activate 2 river_Run-4(0).flw 3", "time 7200"}));
+  EXPECT_EQ(calls,
+            (Calls{"choose flow", "activate 2 river_Run-4(0).flw 3", "redraw", "time 7200"}));
   EXPECT_TRUE(Checked(kVisualizationFlowFinalFile));
   EXPECT_FALSE(Checked(kVisualizationFlowIntermediateFile));
   EXPECT_EQ(surface.redraws, 1);
 
-  host.calls.clear();
+  calls.clear();
   host.chooserPath = folder.File("river_Case-1/river_Run-5(0).sdm");
   host.chooserRun = 5;
   Run(kVisualizationSedimentFinalFile);
-  EXPECT_EQ(host.calls, (Calls{"choose sediment", "pane Case-1_Run-5",
-                               "activate 3 river_Run-5(0).sdm 2", "time 10800"}));
+  EXPECT_EQ(calls, (Calls{"choose sediment", "pane Case-1_Run-5", "activate 3 river_Run-5(0).sdm 2",
+                          "redraw", "time 10800"}));
   EXPECT_TRUE(Checked(kVisualizationSedimentFinalFile));
   EXPECT_EQ(surface.redraws, 2);
 }
@@ -307,15 +334,15 @@ TEST_F(VisualizationCommandsTest, ThreeDFinalFlowShowsTheRunInTheCasePane) {
   host.chooserPath = folder.File("river_Case-1/river_Run-2(0).flw3d");
   host.chooserRun = 2;
   Run(kVisualizationFlowFinalFile);
-  EXPECT_EQ(host.calls, (Calls{"choose flow", "activate 7 river_Run-2(0).flw3d 2", "data tree",
-                               "time 25200", "pane Case-1_Run-2", "refresh"}));
+  EXPECT_EQ(calls, (Calls{"choose flow", "activate 7 river_Run-2(0).flw3d 2", "data tree",
+                          "time 25200", "pane Case-1_Run-2", "refresh"}));
   EXPECT_EQ(settings.flowRunName, "Run-2");
 }
 
 TEST_F(VisualizationCommandsTest, ThreeDSedimentLoadsOnlyTheFilesThatExist) {
   settings.modelMode = NumberOf(ModelMode::ThreeD);
   Run(kVisualizationSedimentIntermediateFile);
-  EXPECT_TRUE(host.calls.empty());
+  EXPECT_TRUE(calls.empty());
   EXPECT_EQ(settings.sediment3DResultStage, 1);
   EXPECT_TRUE(platform.Messages().empty());
 
@@ -323,7 +350,7 @@ TEST_F(VisualizationCommandsTest, ThreeDSedimentLoadsOnlyTheFilesThatExist) {
   host.chooserPath = folder.File("river_Case-1/river_Run-3(0).sdm3d");
   host.chooserRun = 3;
   Run(kVisualizationSedimentFinalFile);
-  EXPECT_EQ(host.calls, (Calls{"choose sediment", "activate 9 river_Run-3(0).sdm3d 2"}));
+  EXPECT_EQ(calls, (Calls{"choose sediment", "activate 9 river_Run-3(0).sdm3d 2"}));
   EXPECT_EQ(settings.sediment3DResultStage, 2);
 }
 
@@ -359,9 +386,9 @@ TEST_F(VisualizationCommandsTest, OnlyTheLoadsThatRefreshRemoveTheContourLabels)
     while (labels->GetCount() < 3) labels->AddLabel(nullptr, "1.5", labels->GetCount());
     settings.modelMode = NumberOf(c.modelMode);
     if (c.final) host.chooserPath = folder.File(std::string("river_Case-1/") + c.final);
-    host.calls.clear();
+    calls.clear();
     Run(c.command);
-    EXPECT_FALSE(host.calls.empty()) << "the load ran";
+    EXPECT_FALSE(calls.empty()) << "the load ran";
     EXPECT_EQ(labels->GetCount(), c.removes ? 0 : 3);
   }
   EXPECT_TRUE(platform.Messages().empty());

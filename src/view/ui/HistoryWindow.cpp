@@ -61,11 +61,3 @@ void CHistoryWindow::CloseWizard() {
 void CHistoryWindow::CloseDataProbe() {
   if (m_operations.closeDataProbe) m_operations.closeDataProbe();
 }
-
-int CHistoryWindow::ActivateDataSet(int kind, const std::string& file, int stage) {
-  return m_operations.activateDataSet ? m_operations.activateDataSet(kind, file, stage) : 0;
-}
-
-void CHistoryWindow::RefreshVariableDisplay() {
-  if (m_operations.refreshVariableDisplay) m_operations.refreshVariableDisplay();
-}

@@ -16,10 +16,8 @@ class QWidget;
 
 class CHistoryWindow : public IHistoryHost {
  public:
-  // The view's operations the commands run, and what closes the wizard and the probe.
+  // What closes the wizard and the probe.
   struct ViewOperations {
-    std::function<int(int kind, const std::string& file, int stage)> activateDataSet;
-    std::function<void()> refreshVariableDisplay;
     std::function<void()> closeWizard;
     std::function<void()> closeDataProbe;
     // Fills a new player's toolbar with the frame commands; none leaves it empty.
@@ -45,8 +43,6 @@ class CHistoryWindow : public IHistoryHost {
   void DestroyHistoryPlayer() override;
   void CloseWizard() override;
   void CloseDataProbe() override;
-  int ActivateDataSet(int kind, const std::string& file, int stage) override;
-  void RefreshVariableDisplay() override;
 
  private:
   QWidget* m_view;

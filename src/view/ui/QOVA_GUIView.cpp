@@ -290,7 +290,8 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_probe(m_context, m_state, *m_probeWindow),
       m_activation(m_context, m_state, m_planeLayers, m_planeCommands, m_boundaryReload, m_caseSave,
                    *this),
-      m_visualization(m_context, m_state, *m_visualizationWindow),
+      m_visualization(m_context, m_state, m_activation, m_variableDisplay, m_sections,
+                      *m_visualizationWindow),
       m_parameters(m_context, m_state, *m_parameterSheetWindow),
       m_boundary(m_context, *m_boundaryDialogsWindow),
       m_nodeStringTools(m_context, m_state, m_boundary, m_boundaryReload, m_variableDisplay, m_run),
@@ -299,31 +300,27 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_initialConditionWindow(std::make_unique<CInitialConditionWindow>(this)),
       m_initialConditions(m_context, m_state, m_meshEdit.History(), m_variableDisplay,
                           *m_initialConditionWindow),
-      m_shapeWindow(std::make_unique<CShapeWindow>(this, [this] { RefreshVariableDisplay(); })),
-      m_shapes(m_context, m_state, *m_shapeWindow),
-      m_imageWindow(std::make_unique<CImageWindow>(this, m_data.Settings(),
-                                                   [this] { RefreshVariableDisplay(); })),
-      m_images(m_context, m_state, m_shapes, *m_imageWindow),
-      m_terrainWindow(std::make_unique<CTerrainWindow>(CTerrainWindow::ViewOperations{
-          [this] { return m_pMainFrame; },
-          [this](const std::string& title) {
-            if (m_setDocumentTitle) m_setDocumentTitle(title);
-          },
-          [this] { OnInitialUpdate(); }, [this] { RefreshVariableDisplay(); }})),
-      m_terrain(m_context, m_state, *m_terrainWindow, m_sections),
+      m_shapeWindow(std::make_unique<CShapeWindow>(this)),
+      m_shapes(m_context, m_state, m_variableDisplay, *m_shapeWindow),
+      m_imageWindow(std::make_unique<CImageWindow>(this, m_data.Settings())),
+      m_images(m_context, m_state, m_shapes, m_variableDisplay, *m_imageWindow),
+      m_terrainWindow(std::make_unique<CTerrainWindow>(
+          CTerrainWindow::ViewOperations{[this] { return m_pMainFrame; },
+                                         [this](const std::string& title) {
+                                           if (m_setDocumentTitle) m_setDocumentTitle(title);
+                                         },
+                                         [this] { OnInitialUpdate(); }})),
+      m_terrain(m_context, m_state, *m_terrainWindow, m_sections, m_variableDisplay),
       m_sandBagExchange(m_context, m_state),
       m_animationStep(m_context, m_state),
       m_historyWindow(std::make_unique<CHistoryWindow>(
-          this, CHistoryWindow::ViewOperations{
-                    [this](int kind, const std::string& file, int stage) {
-                      return ActivateDataSet(kind, file, stage);
-                    },
-                    [this] { RefreshVariableDisplay(); }, [this] { m_runWindow->DestroyWizard(); },
-                    [this] { CloseDataProbe(); },
-                    [this](QToolBar* bar) {
-                      if (m_pMainFrame) m_pMainFrame->FillPlaybackBar(bar);
-                    }})),
-      m_history(m_context, m_state, *m_historyWindow),
+          this, CHistoryWindow::ViewOperations{[this] { m_runWindow->DestroyWizard(); },
+                                               [this] { CloseDataProbe(); },
+                                               [this](QToolBar* bar) {
+                                                 if (m_pMainFrame)
+                                                   m_pMainFrame->FillPlaybackBar(bar);
+                                               }})),
+      m_history(m_context, m_state, m_activation, m_variableDisplay, *m_historyWindow),
       m_caseLoading(m_context, m_state, m_activation, m_variableDisplay, m_terrain, m_images,
                     *m_projectWindow),
       m_projectReader(m_context, m_state, m_caseLoading, m_activation, m_history, m_terrain,
@@ -333,11 +330,10 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
                 m_variableDisplay, m_sections, *m_projectWindow),
       m_caseCommands(m_context, m_state, m_caseLoading),
       m_pictures(m_context),
-      m_frameExports(m_context, m_state, *m_historyWindow, m_history, m_pictures),
-      m_quality(m_context, m_state, *m_historyWindow, m_history, m_visualization),
-      m_analysisWindow(std::make_unique<CAnalysisWindow>(
-          this, [this] { return OnTableRowSelected(); },
-          [this](CTextLabel* label) { OnTextLabelChanged(label); })),
+      m_frameExports(m_context, m_state, *m_historyWindow, m_history, m_variableDisplay,
+                     m_pictures),
+      m_quality(m_context, m_state, m_activation, m_variableDisplay, m_history, m_visualization),
+      m_analysisWindow(std::make_unique<CAnalysisWindow>(this, m_toggles)),
       m_tables(m_context, m_state, m_variableDisplay, *m_analysisWindow),
       m_monitorPoints(m_context, m_state, m_meshEdit.Monitors()),
       m_annotationWindow(std::make_unique<CAnnotationWindow>(

@@ -39,7 +39,3 @@ void CTerrainWindow::SetDocumentTitle(const std::string& title) {
 void CTerrainWindow::OnInitialUpdate() {
   if (m_view.initialUpdate) m_view.initialUpdate();
 }
-
-void CTerrainWindow::RefreshVariableDisplay() {
-  if (m_view.refresh) m_view.refresh();
-}

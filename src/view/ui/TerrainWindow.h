@@ -1,6 +1,6 @@
 #pragma once
 // The terrain imports' way to the window: the XY Plot panel's graph, the document's title and
-// the view's own initial update and refresh.
+// the view's own initial update.
 
 #include <functional>
 #include <string>
@@ -15,7 +15,6 @@ class CTerrainWindow : public ITerrainHost {
     std::function<IFrameBars*()> frame;
     std::function<void(const std::string&)> setDocumentTitle;
     std::function<void()> initialUpdate;
-    std::function<void()> refresh;
   };
   explicit CTerrainWindow(ViewOperations view) : m_view(std::move(view)) {}
 
@@ -26,7 +25,6 @@ class CTerrainWindow : public ITerrainHost {
   void SetXYPointCount(int series, int count) override;
   void SetDocumentTitle(const std::string& title) override;
   void OnInitialUpdate() override;
-  void RefreshVariableDisplay() override;
 
  private:
   ViewOperations m_view;

@@ -2,11 +2,6 @@
 
 #include "dialogs/ui/DLGSelectFlowResults.h"
 #include "dialogs/ui/DLGSelectSedimentResults.h"
-#include "dialogs/ui/Graph2DZYX.h"
-#include "model/GlobalSettings.h"
-#include "project/Project.h"
-#include "project/ProjectList.h"
-#include "view/ui/FrameBars.h"
 #include "view/ui/QOVA_GUIView.h"
 
 namespace {
@@ -23,27 +18,6 @@ bool RunChoice(CQOVA_GUIView& view, int& count, std::string& path, int& runNumbe
 }
 
 }  // namespace
-
-void CVisualizationWindow::ActivateDataSet(int kind, const std::string& file, int stage) {
-  m_view.ActivateDataSet(kind, file, stage);
-}
-
-void CVisualizationWindow::Load3DConcentrationResults(const std::string& path) {
-  m_view.Load3DConcentrationResults(path);
-}
-
-void CVisualizationWindow::RefreshVariableDisplay() { m_view.RefreshVariableDisplay(); }
-
-void CVisualizationWindow::RebuildDataTree() {
-  if (!g_pGlobalSettings) return;
-  if (CProject* project = m_view.Projects().GetProject(g_pGlobalSettings->projectBasePath))
-    project->RebuildDataTree();
-}
-
-void CVisualizationWindow::ShowTimeInXYPlot(double time) {
-  IFrameBars* frame = m_view.GetMainFrame();
-  if (CGraph2DZYX* graph = frame ? frame->XYPlotGraph() : nullptr) graph->InvokeMethod30(time);
-}
 
 void CVisualizationWindow::SetCasePaneText(const std::string& text) {
   m_view.SetCasePaneText(text);
