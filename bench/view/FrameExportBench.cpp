@@ -19,6 +19,7 @@
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
 #include "project/ProjectList.h"
+#include "view/EditCounters.h"
 #include "view/FrameExportCommands.h"
 #include "view/HistoryCommands.h"
 #include "view/HistoryHost.h"
@@ -88,9 +89,10 @@ void BM_ExportImageFrame(benchmark::State& state) {
   CPictureWindow window;
   CViewContext context{&settings, &store, &projects, nullptr, &window, nullptr};
   CViewState viewState;
+  CEditCounters counters;
   CPlayerHost host;
   host.player->EditFields().endFrame = 1;
-  CHistoryCommands history(context, viewState, host);
+  CHistoryCommands history(context, viewState, counters, host);
   CPictureExport pictures(context);
   CFrameExportCommands exports(context, viewState, host, history, pictures);
   exports.UseFrameReader(std::make_unique<CNoFrames>());

@@ -16,6 +16,7 @@
 #include "render/Scene.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/EditCounters.h"
 #include "view/HistoryHost.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -29,8 +30,9 @@ void ShowFileError(const char* text) { ShowError(text, CHistoryCommands::kFileEr
 
 }  // namespace
 
-CHistoryCommands::CHistoryCommands(CViewContext& context, CViewState& state, IHistoryHost& host)
-    : m_context(context), m_state(state), m_host(host) {}
+CHistoryCommands::CHistoryCommands(CViewContext& context, CViewState& state,
+                                   const CEditCounters& edits, IHistoryHost& host)
+    : m_context(context), m_state(state), m_edits(edits), m_host(host) {}
 
 void CHistoryCommands::Register(CCommandRouter& router) {
   router.Register(kVisualizationFlowHistoryFile, [this] { OnVisualizationFlowHistoryFile(); });
@@ -135,7 +137,7 @@ void CHistoryCommands::OnVisualizationFlowHistoryFile() {
   CCaseData* caseData = m_context.dataStore ? m_context.dataStore->GetCaseData(0) : nullptr;
   const CMeshBlock* mesh = caseData ? caseData->PeekMeshBlock(settings.projectBasePath) : nullptr;
   if (!project || !mesh || project->CheckFlowHistoryMesh(mesh->ni, mesh->nj, path) != 1 ||
-      m_state.m_nEditCount != 0) {
+      m_edits.m_nEditCount != 0) {
     ShowFileError("The flow history results file is not compatiable with the current mesh.");
     return;
   }
@@ -151,7 +153,7 @@ void CHistoryCommands::OnVisualizationSedimentHistoryFile() {
   if (IsThreeD(ModelModeOf(settings.modelMode))) {
     m_state.m_nHistoryType = kSuspendedLoad3DType;
     const std::string suspended = CaseHistoryPath(".sdm3d_his");
-    if (!FileExists(suspended) || m_state.m_nEditCount != 0) {
+    if (!FileExists(suspended) || m_edits.m_nEditCount != 0) {
       ShowFileError(
           "The 3D Suspended Load Concentration history results file is not available or not "
           "compatiable with the current mesh.");

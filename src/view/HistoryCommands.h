@@ -13,6 +13,7 @@ class CCmdUI;
 class CCommandRouter;
 class CProject;
 class IHistoryHost;
+struct CEditCounters;
 struct CViewContext;
 struct CViewState;
 
@@ -26,7 +27,8 @@ class CHistoryCommands {
   };
   static constexpr const char* kFileErrorCaption = "QOVA_GUI-File Error";
 
-  CHistoryCommands(CViewContext& context, CViewState& state, IHistoryHost& host);
+  CHistoryCommands(CViewContext& context, CViewState& state, const CEditCounters& edits,
+                   IHistoryHost& host);
 
   void Register(CCommandRouter& router);
 
@@ -76,5 +78,6 @@ class CHistoryCommands {
 
   CViewContext& m_context;
   CViewState& m_state;
+  const CEditCounters& m_edits;
   IHistoryHost& m_host;
 };

@@ -10,6 +10,7 @@ class CCommandRouter;
 class CGlobalSettings;
 class CProject;
 class IProjectHost;
+struct CEditCounters;
 struct CViewContext;
 struct CViewState;
 
@@ -20,8 +21,9 @@ void ClearLoadedState(CGlobalSettings& settings);
 
 class CProjectCommands {
  public:
-  CProjectCommands(CViewContext& context, CViewState& state, IProjectHost& host)
-      : m_context(context), m_state(state), m_host(host) {}
+  CProjectCommands(CViewContext& context, CViewState& state, CEditCounters& edits,
+                   IProjectHost& host)
+      : m_context(context), m_state(state), m_edits(edits), m_host(host) {}
 
   // New, Open Project File and Save as Geometry File (the last needs data, as its update rule
   // elsewhere says).
@@ -63,5 +65,6 @@ class CProjectCommands {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CEditCounters& m_edits;
   IProjectHost& m_host;
 };

@@ -14,6 +14,7 @@
 #include "render/Scene.h"
 #include "render/TextLabel.h"
 #include "render/TextLabelList.h"
+#include "view/EditCounters.h"
 #include "view/ImageGeoreference.h"
 #include "view/ProjectHost.h"
 #include "view/ViewContext.h"
@@ -102,7 +103,7 @@ void CProjectFileWriter::OnFileSaveProjectFile() {
     return;
   }
   WriteProjectFile(settings.projectBasePath + ".qova");
-  if (m_state.m_nEditCount > 0) m_host.OnSaveChangesToCurrentRun();
+  if (m_edits.m_nEditCount > 0) m_host.OnSaveChangesToCurrentRun();
 }
 
 int CProjectFileWriter::WriteProjectFile(const std::string& path) {

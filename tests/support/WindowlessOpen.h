@@ -23,6 +23,7 @@
 #include "view/CaseSave.h"
 #include "view/CaseSaveHost.h"
 #include "view/DataActivation.h"
+#include "view/EditCounters.h"
 #include "view/PlaneCommands.h"
 #include "view/PlaneLayers.h"
 #include "view/ProjectCommands.h"
@@ -43,15 +44,15 @@ class CWindowlessOpen : public IProjectHost,
       : projects(&store),
         scene(std::make_unique<CScene>()),
         context{&settings, &store, &projects, scene.get(), &surface, nullptr},
-        m_commands(context, state, *this),
+        m_commands(context, state, m_counters, *this),
         m_reader(context, state, *this),
-        m_writer(context, state, *this),
+        m_writer(context, state, m_counters, *this),
         m_caseLoading(context, state, *this),
         m_planeLayers(context, state),
         m_planeCommands(context, state, m_planeLayers),
         m_reload(context, state),
         m_display(context, state, m_planeCommands, *this),
-        m_caseSave(context, state, m_display, *this),
+        m_caseSave(context, state, m_counters, m_display, *this),
         m_activation(context, state, m_planeLayers, m_planeCommands, m_reload, m_caseSave, *this) {
     m_document.SetSaveShownProject([this] { m_commands.WriteOpenProjectFile(); });
     m_document.SetGeometryReads(&projects.GeometryReads());
@@ -132,6 +133,7 @@ class CWindowlessOpen : public IProjectHost,
 
  private:
   CGeometryDocument m_document;
+  CEditCounters m_counters;
   CProjectCommands m_commands;
   CProjectFileReader m_reader;
   CProjectFileWriter m_writer;

@@ -142,8 +142,9 @@ class FrameExportCommandsTest : public testing::Test {
   CScene scene;
   CViewContext context;
   CViewState state;
+  CEditCounters counters;
   CPlayerHost host{surface};
-  CHistoryCommands history{context, state, host};
+  CHistoryCommands history{context, state, counters, host};
   CPictureExport pictures{context};
   CFrameExportCommands exports{context, state, host, history, pictures};
   CCommandRouter router;
@@ -392,7 +393,8 @@ class WaterQualityFrameExport : public ActivationTest {
   // The run simulated DO, NH3 and PO4, in the order its records hold them.
   const std::vector<int> kNumbers = {6, 1, 3};
 
-  WaterQualityFrameExport() : history(activation), historyCommands(context, state, history) {
+  WaterQualityFrameExport()
+      : history(activation), historyCommands(context, state, counters, history) {
     history.commands = &historyCommands;
     exports.Register(router);
     state.m_strProjectName = "river";

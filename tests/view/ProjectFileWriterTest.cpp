@@ -21,6 +21,7 @@
 #include "render/BackgroundImage.h"
 #include "render/ColorLegend.h"
 #include "render/TextLabelList.h"
+#include "view/EditCounters.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 
@@ -51,9 +52,10 @@ class ProjectFileWriterTest : public testing::Test {
   CMeshLayerScene shown;
   CGlobalSettings& settings = *shown.settings;
   CViewState state;
+  CEditCounters counters;
   CViewContext context;
   CRecordingProjectHost host;
-  CProjectFileWriter writer{context, state, host};
+  CProjectFileWriter writer{context, state, counters, host};
   std::string basePath = folder.File("project/site");
 };
 
@@ -62,7 +64,7 @@ TEST_F(ProjectFileWriterTest, NothingLoadedWritesNothing) {
   settings.imageLoaded = 1;
   settings.georeferenced = 1;
   state.m_strImageBase = folder.File("maps/aerial");
-  state.m_nEditCount = 2;
+  counters.m_nEditCount = 2;
   writer.OnFileSaveProjectFile();
   EXPECT_TRUE(fs::is_empty(folder.File("project")));
   EXPECT_TRUE(fs::is_empty(folder.File("maps")));
@@ -80,7 +82,7 @@ TEST_F(ProjectFileWriterTest, ASceneWithoutPlotLayerWritesNothingAndGivesZero) {
     EXPECT_FALSE(fs::exists(ProjectFile()));
   }
   // The save goes on to the run's edits all the same.
-  state.m_nEditCount = 1;
+  counters.m_nEditCount = 1;
   writer.OnFileSaveProjectFile();
   EXPECT_FALSE(fs::exists(ProjectFile()));
   EXPECT_EQ(host.calls, std::vector<std::string>{"OnSaveChangesToCurrentRun"});
@@ -268,7 +270,7 @@ TEST_F(ProjectFileWriterTest, AGeoreferenceThatCannotBeWrittenStopsTheSave) {
   settings.georeferenced = 1;
   state.m_strImageBase = folder.File("maps/aerial");
   fs::create_directory(folder.File("maps/aerial.grm"));
-  state.m_nEditCount = 3;
+  counters.m_nEditCount = 3;
   platform.ExpectNotice();
 
   writer.OnFileSaveProjectFile();
@@ -318,13 +320,13 @@ class CFileCheckingHost : public CRecordingProjectHost {
 
 TEST_F(ProjectFileWriterTest, TheRunsEditsAreSavedAfterTheProjectFileAndOnlyWhenThereAreAny) {
   CFileCheckingHost checking(ProjectFile());
-  CProjectFileWriter saving(context, state, checking);
+  CProjectFileWriter saving(context, state, counters, checking);
   saving.OnFileSaveProjectFile();
   EXPECT_TRUE(fs::exists(ProjectFile()));
   EXPECT_TRUE(checking.calls.empty()) << "no edits, nothing to ask";
 
   fs::remove(ProjectFile());
-  state.m_nEditCount = 1;
+  counters.m_nEditCount = 1;
   saving.OnFileSaveProjectFile();
   EXPECT_EQ(checking.calls, std::vector<std::string>{"OnSaveChangesToCurrentRun"});
   EXPECT_TRUE(checking.projectFileWasThere);

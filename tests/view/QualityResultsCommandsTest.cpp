@@ -65,7 +65,7 @@ class QualityResultsCommands : public ActivationTest {
  protected:
   QualityResultsCommands()
       : history(activation),
-        historyCommands(context, state, history),
+        historyCommands(context, state, counters, history),
         visualization(context, state, visualizationHost),
         commands(context, state, history, historyCommands, visualization) {
     history.commands = &historyCommands;

@@ -265,7 +265,7 @@ class CQOVA_GUIView::CTreeTarget : public CViewTreeActionTarget {
   int ActivateResults(int kind, const std::string& file, int stage) override {
     return m_view.ActivateDataSet(kind, file, stage);
   }
-  int PendingEditCount() override { return m_view.m_state.m_nEditCount; }
+  int PendingEditCount() override { return m_view.EditCounters().m_nEditCount; }
   void SetHistoryType(int historyType) override { m_view.m_state.m_nHistoryType = historyType; }
   void ShowHistoryPlayer() override {
     m_view.m_history.ShowPlayerFor(m_view.m_state.m_nHistoryType);
@@ -305,15 +305,16 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_meshEditWindow(std::make_unique<CMeshEditWindow>(this)),
       m_meshEdit(m_context, m_state, m_boundaryReload, m_variableDisplay, m_planeUpkeep,
                  *m_meshEditWindow),
-      m_caseSave(m_context, m_state, m_variableDisplay, m_meshEdit.History()),
+      m_caseSave(m_context, m_state, m_meshEdit.History().Counters(), m_variableDisplay,
+                 m_meshEdit.History()),
       m_run(m_context, m_state, m_caseSave, m_boundaryReload, m_variableDisplay, *m_runWindow),
       m_probe(m_context, m_state, *m_probeWindow),
       m_activation(m_context, m_state, m_planeLayers, m_planeCommands, m_boundaryReload, m_caseSave,
                    *this),
-      m_project(m_context, m_state, *m_projectWindow),
+      m_project(m_context, m_state, m_meshEdit.History().Counters(), *m_projectWindow),
       m_caseCommands(m_context, m_state, *m_projectWindow),
       m_projectReader(m_context, m_state, *m_projectWindow),
-      m_projectWriter(m_context, m_state, *m_projectWindow),
+      m_projectWriter(m_context, m_state, m_meshEdit.History().Counters(), *m_projectWindow),
       m_caseLoading(m_context, m_state, *m_projectWindow),
       m_visualization(m_context, m_state, *m_visualizationWindow),
       m_parameters(m_context, m_state, *m_parameterSheetWindow),
@@ -348,7 +349,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
                     [this](QToolBar* bar) {
                       if (m_pMainFrame) m_pMainFrame->FillPlaybackBar(bar);
                     }})),
-      m_history(m_context, m_state, *m_historyWindow),
+      m_history(m_context, m_state, m_meshEdit.History().Counters(), *m_historyWindow),
       m_pictures(m_context),
       m_frameExports(m_context, m_state, *m_historyWindow, m_history, m_pictures),
       m_quality(m_context, m_state, *m_historyWindow, m_history, m_visualization),
