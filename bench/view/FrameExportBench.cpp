@@ -20,6 +20,7 @@
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
 #include "project/ProjectList.h"
+#include "view/EditCounters.h"
 #include "view/FrameExportCommands.h"
 #include "view/HistoryCommands.h"
 #include "view/HistoryHost.h"
@@ -88,9 +89,11 @@ void BM_ExportImageFrame(benchmark::State& state) {
   CViewContext context{&settings, &store, &projects, nullptr, &window, nullptr};
   CViewState viewState;
   CActivationFamilies families(context, viewState);
+  CEditCounters counters;
   CPlayerHost host;
   host.player->EditFields().endFrame = 1;
-  CHistoryCommands history(context, viewState, families.activation, families.shown.display, host);
+  CHistoryCommands history(context, viewState, counters, families.activation,
+                           families.shown.display, host);
   CPictureExport pictures(context);
   CFrameExportCommands exports(context, viewState, host, history, families.shown.display, pictures);
   exports.UseFrameReader(std::make_unique<CNoFrames>());

@@ -23,6 +23,7 @@
 #include "view/CaseSave.h"
 #include "view/CaseSaveHost.h"
 #include "view/DataActivation.h"
+#include "view/EditCounters.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 
@@ -80,10 +81,11 @@ void MeshActivationAgainstLoad(benchmark::State& state) {
   CProject& project = *projects.GetProject(settings.projectBasePath);
   CScene scene;
   CViewState view;
+  CEditCounters counters;
   CViewContext context{&settings, &store, &projects, &scene, nullptr, nullptr};
   CDisplayFamilies families(context, view);
   CBenchActivationHost host;
-  CCaseSave caseSave(context, view, families.display, host);
+  CCaseSave caseSave(context, view, counters, families.display, host);
   CDataActivation activation(context, view, families.planeLayers, families.planeCommands,
                              families.reload, caseSave, host);
 

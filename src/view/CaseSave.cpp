@@ -18,6 +18,7 @@
 #include "project/ProjectList.h"
 #include "view/CaseSaveHost.h"
 #include "view/CommandRouter.h"
+#include "view/EditCounters.h"
 #include "view/NodeStringSnapshots.h"
 #include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
@@ -101,7 +102,7 @@ std::string CCaseSave::ProjectName() const { return ViewProjectName(m_context, m
 
 void CCaseSave::OnUpdateSaveChanges(CCmdUI& ui) const {
   const CGlobalSettings* settings = m_context.settings;
-  ui.Enable(settings && settings->dataLoaded != 0 && m_state.m_nEditCount > 0);
+  ui.Enable(settings && settings->dataLoaded != 0 && m_edits.m_nEditCount > 0);
 }
 
 void CCaseSave::OnSaveChangesToCurrentRun() {
@@ -109,7 +110,7 @@ void CCaseSave::OnSaveChangesToCurrentRun() {
   if (!project || !MainMesh()) return;
   const CGlobalSettings& settings = *m_context.settings;
   const std::string& caseName = settings.meshRunName;
-  const bool sizeChanged = m_state.m_bMeshSizeChanged != 0;
+  const bool sizeChanged = m_edits.m_bMeshSizeChanged != 0;
   const std::string question = "Do you want to save the changes to " + caseName + " ?";
   if (!sizeChanged) {
     if (!AskYesNo(question, kQuestionCaption)) return;
@@ -130,7 +131,7 @@ void CCaseSave::OnSaveChangesToCurrentRun() {
     ReportFailedWrites(failed);
     return;
   }
-  const int edits = m_state.m_nEditCount;
+  const int edits = m_edits.m_nEditCount;
   DropSnapshots(edits, true);
   RecordCaseInfo(*project, edits);
   ClearEditState(kToolPan);
@@ -163,7 +164,7 @@ void CCaseSave::OnSaveChangesToANewRun() {
     return;
   }
   // Only now that the new case holds the edits may memory go back to the current case's files.
-  const int edits = m_state.m_nEditCount;
+  const int edits = m_edits.m_nEditCount;
   for (int i = 0; i < edits; ++i) m_host.OnUndo();
   // The node-string snapshots stay: a later edit of the same number takes its group over.
   DropSnapshots(edits, false);
@@ -257,8 +258,8 @@ void CCaseSave::RecordCaseInfo(CProject& project, int edits) {
 }
 
 void CCaseSave::ClearEditState(int toolMode) {
-  m_state.m_nRedoEdit = m_state.m_nCurrentEdit = m_state.m_nEditCount = 0;
-  m_state.m_bMeshSizeChanged = 0;
+  m_edits.m_nRedoEdit = m_edits.m_nCurrentEdit = m_edits.m_nEditCount = 0;
+  m_edits.m_bMeshSizeChanged = 0;
   m_state.m_nToolMode = toolMode;
   if (const CMeshBlock* mesh = MainMesh()) {
     m_context.settings->savedMeshNI = mesh->ni;

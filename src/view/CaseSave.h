@@ -19,15 +19,17 @@ class CMeshBlock;
 class CProject;
 class CVariableDisplay;
 class ICaseSaveHost;
+struct CEditCounters;
 struct CViewContext;
 struct CViewState;
 
 class CCaseSave : public ICurrentRunSave {
  public:
-  // The display shows the current case again after a save into a new one.
-  CCaseSave(CViewContext& context, CViewState& state, CVariableDisplay& display,
-            ICaseSaveHost& host)
-      : m_context(context), m_state(state), m_display(display), m_host(host) {}
+  // The display shows the current case again after a save into a new one; the counters are
+  // the undo history's.
+  CCaseSave(CViewContext& context, CViewState& state, CEditCounters& edits,
+            CVariableDisplay& display, ICaseSaveHost& host)
+      : m_context(context), m_state(state), m_edits(edits), m_display(display), m_host(host) {}
 
   // Writes the edits into the current case's files. After a change of the mesh size the
   // case's results no longer fit: the user either lets them be deleted or saves into a new
@@ -37,6 +39,9 @@ class CCaseSave : public ICurrentRunSave {
   void OnSaveChangesToANewRun();
   // Both commands: enabled when data is loaded and an edit was made.
   void OnUpdateSaveChanges(CCmdUI& ui) const;
+  // The edits a save would make permanent; a new mesh starts them again.
+  CEditCounters& Edits() { return m_edits; }
+  const CEditCounters& Edits() const { return m_edits; }
 
  private:
   using FailedWrites = std::vector<std::string>;
@@ -59,6 +64,7 @@ class CCaseSave : public ICurrentRunSave {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CEditCounters& m_edits;
   CVariableDisplay& m_display;
   ICaseSaveHost& m_host;
 };

@@ -14,6 +14,7 @@
 #include "view/ActivationHost.h"
 #include "view/CaseSave.h"
 #include "view/DisplayOptionsFollowUp.h"
+#include "view/EditCounters.h"
 #include "view/MeshActivation.h"
 #include "view/PlaneResultsBinding.h"
 #include "view/ResultsLayers.h"
@@ -341,8 +342,8 @@ int CDataActivation::ActivateDataSet(const int& kind, const std::string& file, c
   int result = 1;
   if (row && row->steps == ActivationSteps::Mesh) {
     // A mesh that could not be loaded leaves the case shown before, case pane included.
-    if (!CMeshActivation(m_context, m_state, m_planeLayers, m_planeCommands, m_boundaryReload,
-                         m_host)
+    if (!CMeshActivation(m_context, m_state, m_caseSave.Edits(), m_planeLayers, m_planeCommands,
+                         m_boundaryReload, m_host)
              .Activate(*row, file, stage))
       return 0;
   } else if (row) {
@@ -368,7 +369,7 @@ bool CDataActivation::PassesMeshCheck(const ActivationRow& row, const std::strin
   if (mesh && project &&
       project->CheckCaseMeshHeader(mesh->ni, mesh->nj, m_state.m_strProjectName,
                                    m_state.m_strCaseFolder) != 0 &&
-      m_state.m_bMeshSizeChanged == 0)
+      m_caseSave.Edits().m_bMeshSizeChanged == 0)
     return true;
   ShowMessage(MeshCheckMessage(row.kind), kFileErrorCaption, MessageButtons::Ok,
               MessageIcon::Exclamation);
@@ -389,7 +390,7 @@ int CDataActivation::RunResultsSteps(const ActivationRow& row, const std::string
   if (!data || !project || !layer) return 0;
 
   CloseDialogs(row);
-  if (row.check == ActivationCheck::Edits && m_state.m_bMeshSizeChanged != 0) {
+  if (row.check == ActivationCheck::Edits && m_caseSave.Edits().m_bMeshSizeChanged != 0) {
     m_caseSave.OnSaveChangesToCurrentRun();
     return -1;
   }

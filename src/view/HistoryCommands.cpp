@@ -17,6 +17,7 @@
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/DataActivation.h"
+#include "view/EditCounters.h"
 #include "view/HistoryHost.h"
 #include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
@@ -32,10 +33,11 @@ void ShowFileError(const char* text) { ShowError(text, CHistoryCommands::kFileEr
 }  // namespace
 
 CHistoryCommands::CHistoryCommands(CViewContext& context, CViewState& state,
-                                   CDataActivation& activation, CVariableDisplay& display,
-                                   IHistoryHost& host)
+                                   const CEditCounters& edits, CDataActivation& activation,
+                                   CVariableDisplay& display, IHistoryHost& host)
     : m_context(context),
       m_state(state),
+      m_edits(edits),
       m_activation(activation),
       m_display(display),
       m_host(host) {}
@@ -147,7 +149,7 @@ void CHistoryCommands::OnVisualizationFlowHistoryFile() {
   CCaseData* caseData = m_context.dataStore ? m_context.dataStore->GetCaseData(0) : nullptr;
   const CMeshBlock* mesh = caseData ? caseData->PeekMeshBlock(settings.projectBasePath) : nullptr;
   if (!project || !mesh || project->CheckFlowHistoryMesh(mesh->ni, mesh->nj, path) != 1 ||
-      m_state.m_nEditCount != 0) {
+      m_edits.m_nEditCount != 0) {
     ShowFileError("The flow history results file is not compatiable with the current mesh.");
     return;
   }
@@ -163,7 +165,7 @@ void CHistoryCommands::OnVisualizationSedimentHistoryFile() {
   if (IsThreeD(ModelModeOf(settings.modelMode))) {
     m_state.m_nHistoryType = kSuspendedLoad3DType;
     const std::string suspended = CaseHistoryPath(".sdm3d_his");
-    if (!FileExists(suspended) || m_state.m_nEditCount != 0) {
+    if (!FileExists(suspended) || m_edits.m_nEditCount != 0) {
       ShowFileError(
           "The 3D Suspended Load Concentration history results file is not available or not "
           "compatiable with the current mesh.");

@@ -18,6 +18,7 @@ class CDataActivation;
 class CProject;
 class CVariableDisplay;
 class IHistoryHost;
+struct CEditCounters;
 struct CViewContext;
 struct CViewState;
 
@@ -31,8 +32,8 @@ class CHistoryCommands : public IHistoryPlayerOpening {
   };
   static constexpr const char* kFileErrorCaption = "QOVA_GUI-File Error";
 
-  CHistoryCommands(CViewContext& context, CViewState& state, CDataActivation& activation,
-                   CVariableDisplay& display, IHistoryHost& host);
+  CHistoryCommands(CViewContext& context, CViewState& state, const CEditCounters& edits,
+                   CDataActivation& activation, CVariableDisplay& display, IHistoryHost& host);
 
   void Register(CCommandRouter& router);
 
@@ -83,6 +84,7 @@ class CHistoryCommands : public IHistoryPlayerOpening {
 
   CViewContext& m_context;
   CViewState& m_state;
+  const CEditCounters& m_edits;
   CDataActivation& m_activation;
   CVariableDisplay& m_display;
   IHistoryHost& m_host;

@@ -19,6 +19,7 @@
 #include "view/ActivationHost.h"
 #include "view/BoundaryReload.h"
 #include "view/DataActivation.h"
+#include "view/EditCounters.h"
 #include "view/PlaneCommands.h"
 #include "view/PlaneLayers.h"
 #include "view/ViewContext.h"
@@ -36,11 +37,12 @@ constexpr int kSandBagSteps = 200;
 
 }  // namespace
 
-CMeshActivation::CMeshActivation(CViewContext& context, CViewState& state,
+CMeshActivation::CMeshActivation(CViewContext& context, CViewState& state, CEditCounters& edits,
                                  CPlaneLayers& planeLayers, CPlaneCommands& planeCommands,
                                  CBoundaryReload& boundaryReload, IActivationHost& host)
     : m_context(context),
       m_state(state),
+      m_edits(edits),
       m_planeLayers(planeLayers),
       m_planeCommands(planeCommands),
       m_boundaryReload(boundaryReload),
@@ -242,10 +244,9 @@ void CMeshActivation::TakeViewExtent() {
 }
 
 void CMeshActivation::ResetEditState() {
-  CViewState& s = m_state;
-  s.m_nCurrentEdit = s.m_nRedoEdit = s.m_nEditCount = 0;
-  s.m_bMeshSizeChanged = 0;
-  s.m_nToolMode = kToolPan;
+  m_edits.m_nCurrentEdit = m_edits.m_nRedoEdit = m_edits.m_nEditCount = 0;
+  m_edits.m_bMeshSizeChanged = 0;
+  m_state.m_nToolMode = kToolPan;
 }
 
 void CMeshActivation::BuildPlanes() {

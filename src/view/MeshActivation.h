@@ -19,6 +19,7 @@ class CPlotLayer;
 class CProject;
 class IActivationHost;
 struct ActivationRow;
+struct CEditCounters;
 struct CViewContext;
 struct CViewState;
 
@@ -28,9 +29,9 @@ inline constexpr int kWorkingPlaneKI = 77777;
 
 class CMeshActivation {
  public:
-  CMeshActivation(CViewContext& context, CViewState& state, CPlaneLayers& planeLayers,
-                  CPlaneCommands& planeCommands, CBoundaryReload& boundaryReload,
-                  IActivationHost& host);
+  CMeshActivation(CViewContext& context, CViewState& state, CEditCounters& edits,
+                  CPlaneLayers& planeLayers, CPlaneCommands& planeCommands,
+                  CBoundaryReload& boundaryReload, IActivationHost& host);
 
   // 1 when the mesh is shown; 0 when it could not be loaded (after the reader's message), with
   // the case, the scene and the settings as they were.
@@ -56,6 +57,7 @@ class CMeshActivation {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CEditCounters& m_edits;
   CPlaneLayers& m_planeLayers;
   CPlaneCommands& m_planeCommands;
   CBoundaryReload& m_boundaryReload;

@@ -400,7 +400,7 @@ void CPlaneUpkeep::Renew(const Edit& edit) {
     m_bar.OnPlaneIJ();
     m_bar.OnPlaneJK();
     m_bar.OnPlaneKI();
-    m_state.m_bMeshSizeChanged = 1;
+    if (m_history) m_history->Counters().m_bMeshSizeChanged = 1;
   } else {
     if (m_context.scene) m_context.scene->GetLayerGroup("Plane_IJ");
     if (edit.edited == kJK)
@@ -533,7 +533,6 @@ void CPlaneUpkeep::ShiftNodeStrings(MeshDirection line, bool insert, int index) 
     m_history->CloseEdit(true);
   else
     m_boundaries.ReloadBoundaryData("", 0);
-  m_state.m_bMeshSizeChanged = 1;
 }
 
 void CPlaneUpkeep::Rebuild3DPlanesAfterAddILine(const double* x, const double* y, const double* z,

@@ -14,6 +14,7 @@
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/DataSetActivator.h"
+#include "view/EditCounters.h"
 #include "view/NodeStringSnapshots.h"
 #include "view/ProjectFileReading.h"
 #include "view/ProjectFileWriting.h"
@@ -324,12 +325,12 @@ void CProjectCommands::OnFileSaveAsGeometryFile() {
   // They are the edit records and the node-string snapshots; the case's mesh blocks and data
   // sets (the elevation grid is block 1000) are no snapshots and stay.
   if (CCaseData* caseData = m_context.dataStore ? m_context.dataStore->GetCaseData(0) : nullptr) {
-    for (int k = 1; k <= m_state.m_nEditCount; ++k) caseData->RemoveUndoRecordById(k);
-    NodeStringSnapshots::DropAll(*caseData, m_state.m_nEditCount + 1);
+    for (int k = 1; k <= m_edits.m_nEditCount; ++k) caseData->RemoveUndoRecordById(k);
+    NodeStringSnapshots::DropAll(*caseData, m_edits.m_nEditCount + 1);
   }
-  m_state.m_nRedoEdit = 0;
-  m_state.m_nCurrentEdit = 0;
-  m_state.m_nEditCount = 0;
-  m_state.m_bMeshSizeChanged = 0;
+  m_edits.m_nRedoEdit = 0;
+  m_edits.m_nCurrentEdit = 0;
+  m_edits.m_nEditCount = 0;
+  m_edits.m_bMeshSizeChanged = 0;
   m_state.m_nToolMode = kToolPan;
 }

@@ -17,6 +17,7 @@ class IProjectHost;
 class IRunLoading;
 class IVariableRefresh;
 class IXYPlotReset;
+struct CEditCounters;
 struct CViewContext;
 struct CViewState;
 
@@ -27,12 +28,13 @@ void ClearLoadedState(CGlobalSettings& settings);
 
 class CProjectCommands {
  public:
-  CProjectCommands(CViewContext& context, CViewState& state, IProjectFileReading& reader,
-                   IProjectFileWriting& writer, IDataSetActivator& activation,
-                   IRunLoading& caseLoading, IVariableRefresh& display, IXYPlotReset& xyPlot,
-                   IProjectHost& host)
+  CProjectCommands(CViewContext& context, CViewState& state, CEditCounters& edits,
+                   IProjectFileReading& reader, IProjectFileWriting& writer,
+                   IDataSetActivator& activation, IRunLoading& caseLoading,
+                   IVariableRefresh& display, IXYPlotReset& xyPlot, IProjectHost& host)
       : m_context(context),
         m_state(state),
+        m_edits(edits),
         m_reader(reader),
         m_writer(writer),
         m_activation(activation),
@@ -81,6 +83,7 @@ class CProjectCommands {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CEditCounters& m_edits;
   IProjectFileReading& m_reader;
   IProjectFileWriting& m_writer;
   IDataSetActivator& m_activation;

@@ -15,6 +15,7 @@
 #include "render/TextLabel.h"
 #include "render/TextLabelList.h"
 #include "view/CurrentRunSave.h"
+#include "view/EditCounters.h"
 #include "view/ImageGeoreference.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -102,7 +103,7 @@ void CProjectFileWriter::OnFileSaveProjectFile() {
     return;
   }
   WriteProjectFile(settings.projectBasePath + ".qova");
-  if (m_state.m_nEditCount > 0) m_caseSave.OnSaveChangesToCurrentRun();
+  if (m_edits.m_nEditCount > 0) m_caseSave.OnSaveChangesToCurrentRun();
 }
 
 int CProjectFileWriter::WriteProjectFile(const std::string& path) {

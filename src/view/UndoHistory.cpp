@@ -100,9 +100,9 @@ CUndoRecord* CUndoHistory::Record(int number) const {
 CUndoRecord* CUndoHistory::OpenEdit(int kind) {
   CCaseData* caseData = CEditedCase::Of(m_context).caseData;
   if (!caseData) return nullptr;
-  m_state.m_nCurrentEdit = ++m_state.m_nEditCount;
+  m_counters.m_nCurrentEdit = ++m_counters.m_nEditCount;
   SaveNodeStringsBeforeEdit();
-  const int n = m_state.m_nEditCount;
+  const int n = m_counters.m_nEditCount;
   const std::string name = "Edit_" + std::to_string(n);
   for (const auto& record : caseData->UndoRecords())
     if (!record->applied) record->superseded = true;
@@ -117,32 +117,32 @@ void CUndoHistory::CloseEdit(bool sizeChanged) {
   // The layer still points at the nodes the edit replaced: it is bound again first.
   if (!ThreeD()) RebindDisplay();
   m_boundaries.ReloadBoundaryData("", 0);
-  if (sizeChanged) m_state.m_bMeshSizeChanged = 1;
+  if (sizeChanged) m_counters.m_bMeshSizeChanged = 1;
   SaveNodeStringsAfterEdit();
 }
 
 void CUndoHistory::SaveNodeStringsBeforeEdit() {
-  NodeStringSnapshots::Save(CEditedCase::Of(m_context), m_state.m_nEditCount);
+  NodeStringSnapshots::Save(CEditedCase::Of(m_context), m_counters.m_nEditCount);
 }
 
 void CUndoHistory::SaveNodeStringsAfterEdit() {
-  NodeStringSnapshots::Save(CEditedCase::Of(m_context), m_state.m_nEditCount + 1);
+  NodeStringSnapshots::Save(CEditedCase::Of(m_context), m_counters.m_nEditCount + 1);
   if (ThreeD()) return;
   RebindDisplay();
   m_display.RefreshVariableDisplay();
 }
 
 void CUndoHistory::SaveNodeStringsAfterValueEdit() {
-  NodeStringSnapshots::Save(CEditedCase::Of(m_context), m_state.m_nEditCount + 1);
+  NodeStringSnapshots::Save(CEditedCase::Of(m_context), m_counters.m_nEditCount + 1);
   if (!ThreeD()) m_display.RefreshVariableDisplay();
 }
 
 void CUndoHistory::Forget() {
   if (CCaseData* caseData = CEditedCase::Of(m_context).caseData) {
-    for (int n = 1; n <= m_state.m_nEditCount; ++n) caseData->RemoveUndoRecordById(n);
-    NodeStringSnapshots::DropAll(*caseData, m_state.m_nEditCount + 1);
+    for (int n = 1; n <= m_counters.m_nEditCount; ++n) caseData->RemoveUndoRecordById(n);
+    NodeStringSnapshots::DropAll(*caseData, m_counters.m_nEditCount + 1);
   }
-  m_state.m_nEditCount = m_state.m_nCurrentEdit = m_state.m_nRedoEdit = 0;
+  m_counters.m_nEditCount = m_counters.m_nCurrentEdit = m_counters.m_nRedoEdit = 0;
 }
 
 void CUndoHistory::RebindDisplay() {
@@ -189,7 +189,7 @@ void CUndoHistory::Finish(const CEditedCase& edited, int snapshot) {
 }
 
 void CUndoHistory::OnUndo() {
-  const int current = m_state.m_nCurrentEdit;
+  const int current = m_counters.m_nCurrentEdit;
   if (current > 0 && DataLoaded()) {
     CUndoRecord* record = Record(current);
     const CEditedCase edited = CEditedCase::Of(m_context);
@@ -198,13 +198,13 @@ void CUndoHistory::OnUndo() {
       Finish(edited, current);
     }
   }
-  m_state.m_nRedoEdit = current;
-  m_state.m_nCurrentEdit = std::max(current - 1, 0);
+  m_counters.m_nRedoEdit = current;
+  m_counters.m_nCurrentEdit = std::max(current - 1, 0);
 }
 
 void CUndoHistory::OnRestorePreviousUndo() {
-  const int restore = m_state.m_nRedoEdit;
-  if (restore > 0 && restore <= m_state.m_nEditCount && DataLoaded()) {
+  const int restore = m_counters.m_nRedoEdit;
+  if (restore > 0 && restore <= m_counters.m_nEditCount && DataLoaded()) {
     CUndoRecord* record = Record(restore);
     const CEditedCase edited = CEditedCase::Of(m_context);
     if (record && !record->applied && !record->superseded && Reapply(*record, edited)) {
@@ -212,17 +212,17 @@ void CUndoHistory::OnRestorePreviousUndo() {
       Finish(edited, restore + 1);
     }
   }
-  m_state.m_nCurrentEdit = restore;
-  m_state.m_nRedoEdit = restore + 1;
+  m_counters.m_nCurrentEdit = restore;
+  m_counters.m_nRedoEdit = restore + 1;
 }
 
 void CUndoHistory::OnUpdateUndo(CCmdUI& ui) const {
-  ui.Enable(DataLoaded() && m_state.m_nCurrentEdit > 0);
+  ui.Enable(DataLoaded() && m_counters.m_nCurrentEdit > 0);
 }
 
 void CUndoHistory::OnUpdateRestorePreviousUndo(CCmdUI& ui) const {
-  ui.Enable(DataLoaded() && m_state.m_nEditCount > 0 &&
-            m_state.m_nRedoEdit <= m_state.m_nEditCount);
+  ui.Enable(DataLoaded() && m_counters.m_nEditCount > 0 &&
+            m_counters.m_nRedoEdit <= m_counters.m_nEditCount);
 }
 
 bool CUndoHistory::Revert(CUndoRecord& r, const CEditedCase& edited) {

@@ -1,7 +1,7 @@
 #pragma once
 // The linear history of the edits made to the loaded case: Undo reverses the edit with the
 // current edit number, Restore Previous Undo re-applies the one with the restore number (the
-// three counters live in the view state: m_nEditCount, m_nCurrentEdit, m_nRedoEdit). Every
+// history keeps the counters: m_nEditCount, m_nCurrentEdit, m_nRedoEdit). Every
 // recording tool opens its edit through OpenEdit, after it has made sure the edit will happen:
 // a refused edit records nothing.
 //
@@ -12,6 +12,7 @@
 // strings come back whole from the numbered snapshots (NodeStringSnapshots).
 
 #include "view/CaseSaveHost.h"
+#include "view/EditCounters.h"
 
 class CBoundaryReload;
 class CCmdUI;
@@ -36,6 +37,11 @@ class CUndoHistory : public ICaseSaveHost {
         m_planes(planes) {}
 
   void Register(CCommandRouter& router);
+
+  // The counters of the edits since the mesh was activated or saved, which the save, the
+  // activation and the project's commands read and reset.
+  CEditCounters& Counters() { return m_counters; }
+  const CEditCounters& Counters() const { return m_counters; }
 
   // The opening steps of an edit: the edit count rises and becomes the current edit number,
   // the node strings are snapshot, and the record "Edit_<n>" of that kind is added; null
@@ -81,4 +87,5 @@ class CUndoHistory : public ICaseSaveHost {
   CBoundaryReload& m_boundaries;
   CVariableDisplay& m_display;
   IPlaneRebuildHost& m_planes;
+  CEditCounters m_counters;
 };

@@ -1,9 +1,9 @@
 #pragma once
 // The main view's working state, shared by its command families: the mouse tool and its
 // stages (CToolState), the view extent, the background image placement, the files shown, the 3D
-// planes, the edit counters, the XY plot's series colours and the animation switches. Members keep
+// planes, the XY plot's series colours and the animation switches. Members keep
 // the names the rest of the program knows them by; arrays are value types, pointers that are not
-// owned refer into the data store.
+// owned refer into the data store. The edit counters are the undo history's (CEditCounters).
 
 #include <array>
 #include <memory>
@@ -99,12 +99,6 @@ struct CViewState : CToolState {
   CPlotLayer* m_pWorkingPlaneJK = nullptr;
   CPlotLayer* m_pWorkingPlaneKI = nullptr;
   int m_bPlanesShown = 1;
-
-  // Edits since the last mesh activation or save
-  int m_nRedoEdit = 0;
-  int m_nCurrentEdit = 0;
-  int m_nEditCount = 0;
-  int m_bMeshSizeChanged = 0;
 
   // Sand bags, levees and measured cross sections
   int m_nInventoryState = 0;

@@ -277,7 +277,7 @@ class Results3DSampleTest : public QObject {
     const CMeshNode& after = mesh->Nodes()[moved];
     QVERIFY2(std::hypot(after.x - toX, after.y - toY) < 0.2 * step,
              qPrintable(QString("node at %1, %2").arg(after.x).arg(after.y)));
-    QVERIFY(state.m_nEditCount >= 1);
+    QVERIFY(view.EditCounters().m_nEditCount >= 1);
     std::filesystem::remove(File("meander_Case-1/meander.flw3d"));
     platform.QueueAnswer(MessageAnswer::Yes);
     platform.QueueAnswer(MessageAnswer::No);

@@ -10,6 +10,7 @@
 #include "view/CaseSave.h"
 #include "view/CaseSaveHost.h"
 #include "view/DataActivation.h"
+#include "view/EditCounters.h"
 
 class CQuietActivationHost : public IActivationHost {
  public:
@@ -30,11 +31,12 @@ class CNoUndoHost : public ICaseSaveHost {
 struct CActivationFamilies {
   CActivationFamilies(CViewContext& context, CViewState& state)
       : shown(context, state),
-        caseSave(context, state, shown.display, saveHost),
+        caseSave(context, state, counters, shown.display, saveHost),
         activation(context, state, shown.planeLayers, shown.planeCommands, shown.reload, caseSave,
                    host) {}
 
   CDisplayFamilies shown;
+  CEditCounters counters;
   CNoUndoHost saveHost;
   CCaseSave caseSave;
   CQuietActivationHost host;

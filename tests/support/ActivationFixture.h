@@ -27,6 +27,7 @@
 #include "view/CaseSave.h"
 #include "view/CaseSaveHost.h"
 #include "view/DataActivation.h"
+#include "view/EditCounters.h"
 #include "view/PlaneCommands.h"
 #include "view/PlaneLayers.h"
 #include "view/ViewContext.h"
@@ -83,7 +84,7 @@ class ActivationTest : public ::testing::Test {
         planeCommands(context, state, planeLayers),
         reload(context, state),
         display(context, state, planeCommands, displayHost),
-        caseSave(context, state, display, saveHost),
+        caseSave(context, state, counters, display, saveHost),
         activation(context, state, planeLayers, planeCommands, reload, caseSave, host) {
     settings.projectBasePath = folder.File("river");
     settings.meshRunName = "Case-1";
@@ -165,6 +166,8 @@ class ActivationTest : public ::testing::Test {
   CScene scene;
   CFakeViewSurface surface;
   CViewState state;
+  // The undo history's counters, which these families are handed.
+  CEditCounters counters;
   CViewContext context;
   CPlaneLayers planeLayers;
   CPlaneCommands planeCommands;

@@ -63,4 +63,5 @@ struct CMeshEditWorld {
   CScriptedMeshEditHost host;
   CMeshEditCommands commands{edited.context,   state,  families.reload,
                              families.display, planes, host};
+  CEditCounters& counters = commands.History().Counters();
 };

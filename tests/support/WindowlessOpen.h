@@ -26,6 +26,7 @@
 #include "view/CaseSaveHost.h"
 #include "view/DataActivation.h"
 #include "view/DataSetActivator.h"
+#include "view/EditCounters.h"
 #include "view/HistoryPlayerOpening.h"
 #include "view/PlaneCommands.h"
 #include "view/PlaneLayers.h"
@@ -60,13 +61,13 @@ class CWindowlessOpen : public IProjectHost,
         m_planeCommands(context, state, m_planeLayers),
         m_reload(context, state),
         m_display(context, state, m_planeCommands, *this),
-        m_caseSave(context, state, m_display, *this),
+        m_caseSave(context, state, m_counters, m_display, *this),
         m_activation(context, state, m_planeLayers, m_planeCommands, m_reload, m_caseSave, *this),
         m_caseLoading(context, state, *this, m_display, *this, *this, *this),
         m_reader(context, state, m_caseLoading, *this, *this, *this, *this, *this, *this),
-        m_writer(context, state, m_caseSave),
-        m_commands(context, state, m_reader, m_writer, *this, m_caseLoading, m_display, *this,
-                   *this) {
+        m_writer(context, state, m_counters, m_caseSave),
+        m_commands(context, state, m_counters, m_reader, m_writer, *this, m_caseLoading, m_display,
+                   *this, *this) {
     m_document.SetSaveShownProject([this] { m_commands.WriteOpenProjectFile(); });
     m_document.SetGeometryReads(&projects.GeometryReads());
   }
@@ -140,6 +141,7 @@ class CWindowlessOpen : public IProjectHost,
 
  private:
   CGeometryDocument m_document;
+  CEditCounters m_counters;
   CPlaneLayers m_planeLayers;
   CPlaneCommands m_planeCommands;
   CBoundaryReload m_reload;

@@ -72,8 +72,8 @@ class CaseSave : public ActivationTest {
   // node-string snapshot of each edit in the data store.
   void Edit(int edits = 1, int current = 1) {
     Data()->PeekVariable("Bed Roughness")->SetValue(kEditedNode, kEditedRoughness);
-    state.m_nEditCount = edits;
-    state.m_nCurrentEdit = current;
+    counters.m_nEditCount = edits;
+    counters.m_nCurrentEdit = current;
     for (int i = 1; i <= edits; ++i) {
       Case()->AddUndoRecord("Edit_" + std::to_string(i), i, 10);
       Case()->AddNodeStringGroup("Edit_" + std::to_string(i), -i);
@@ -84,7 +84,7 @@ class CaseSave : public ActivationTest {
   void UndoTakesTheEditBack() {
     saveHost.onUndo = [this] {
       Data()->PeekVariable("Bed Roughness")->SetValue(kEditedNode, kOldRoughness);
-      state.m_nCurrentEdit = std::max(state.m_nCurrentEdit - 1, 0);
+      counters.m_nCurrentEdit = std::max(counters.m_nCurrentEdit - 1, 0);
     };
   }
 
@@ -122,7 +122,7 @@ class CaseSave : public ActivationTest {
   }
 
   void ExpectEditsKept(int edits) {
-    EXPECT_EQ(state.m_nEditCount, edits);
+    EXPECT_EQ(counters.m_nEditCount, edits);
     EXPECT_EQ(Case()->GetUndoRecordCount(), edits);
     EXPECT_NE(Case()->PeekNodeStringGroupById(-1), nullptr);
   }
@@ -134,7 +134,7 @@ class CaseSave : public ActivationTest {
 
   CMemoryTreeControl fileView;
   CRecordingCaseSaveHost saveHost;
-  CCaseSave save{context, state, display, saveHost};
+  CCaseSave save{context, state, counters, display, saveHost};
 };
 
 TEST_F(CaseSave, EnabledOnlyWithDataLoadedAndAnEdit) {
@@ -166,7 +166,7 @@ TEST_F(CaseSave, AValuesEditGoesIntoTheCurrentCaseWithTheShownFlowResults) {
     EXPECT_NE(CTempFolder::Read(CaseFile(extension)), kOld) << extension << " rewritten";
   EXPECT_TRUE(fs::exists(CaseFile(".bnd"))) << "the solver's boundary files follow the .nsg";
 
-  EXPECT_EQ(state.m_nEditCount + state.m_nCurrentEdit + state.m_nRedoEdit, 0);
+  EXPECT_EQ(counters.m_nEditCount + counters.m_nCurrentEdit + counters.m_nRedoEdit, 0);
   EXPECT_EQ(state.m_nToolMode, kToolPan);
   EXPECT_EQ(Case()->GetUndoRecordCount(), 0);
   EXPECT_EQ(Case()->PeekNodeStringGroupById(-1), nullptr);
@@ -226,7 +226,7 @@ TEST_F(CaseSave, AChangedMeshSizeWarnsAndYesDeletesTheCasesResults) {
   WriteCaseFiles(kResults);
   WriteCaseFiles(kKept);
   Edit();
-  state.m_bMeshSizeChanged = 1;
+  counters.m_bMeshSizeChanged = 1;
   platform.QueueAnswer(MessageAnswer::Yes);
 
   save.OnSaveChangesToCurrentRun();
@@ -238,8 +238,8 @@ TEST_F(CaseSave, AChangedMeshSizeWarnsAndYesDeletesTheCasesResults) {
     EXPECT_EQ(CTempFolder::Read(CaseFile(name.substr(5))), kOld) << name;
   EXPECT_TRUE(fs::exists(CaseFile(".bed")));
   EXPECT_DOUBLE_EQ(RoughnessIn(CaseFile(".geo")), kEditedRoughness);
-  EXPECT_EQ(state.m_bMeshSizeChanged, 0);
-  EXPECT_EQ(state.m_nEditCount, 0);
+  EXPECT_EQ(counters.m_bMeshSizeChanged, 0);
+  EXPECT_EQ(counters.m_nEditCount, 0);
 }
 
 // Three edits, the last one undone: the new case takes what memory holds, then every edit is
@@ -253,7 +253,7 @@ TEST_F(CaseSave, NoToTheWarningThenYesSavesIntoANewCaseAndUndoesInMemory) {
   WriteCaseFiles({"river.flw_pmt"}, "flow parameters\n");
   const std::string caseGeometry = CTempFolder::Read(CaseFile(".geo"));
   Edit(3, 2);
-  state.m_bMeshSizeChanged = 1;
+  counters.m_bMeshSizeChanged = 1;
   state.m_nToolMode = 7;
   UndoTakesTheEditBack();
   std::vector<bool> writtenAtUndo;
@@ -291,8 +291,8 @@ TEST_F(CaseSave, NoToTheWarningThenYesSavesIntoANewCaseAndUndoesInMemory) {
   // The display showed the current case again, once.
   EXPECT_EQ(surface.redraws - redraws, 1);
   EXPECT_DOUBLE_EQ(Data()->PeekVariable("Bed Roughness")->GetValues()[kEditedNode], kOldRoughness);
-  EXPECT_EQ(state.m_nEditCount + state.m_nCurrentEdit + state.m_nRedoEdit, 0);
-  EXPECT_EQ(state.m_bMeshSizeChanged, 0);
+  EXPECT_EQ(counters.m_nEditCount + counters.m_nCurrentEdit + counters.m_nRedoEdit, 0);
+  EXPECT_EQ(counters.m_bMeshSizeChanged, 0);
   EXPECT_EQ(state.m_nToolMode, kToolNone);
   EXPECT_EQ(Case()->GetUndoRecordCount(), 0);
   EXPECT_EQ(settings.savedMeshNI, kNI);
@@ -313,7 +313,7 @@ TEST_F(CaseSave, NoToTheWarningThenNoChangesNothingAndKeepsTheFlag) {
   WriteCaseFiles(kResults);
   WriteCaseFiles({"river.bed"});
   Edit();
-  state.m_bMeshSizeChanged = 1;
+  counters.m_bMeshSizeChanged = 1;
   platform.QueueAnswer(MessageAnswer::No);
   platform.QueueAnswer(MessageAnswer::No);
 
@@ -323,7 +323,7 @@ TEST_F(CaseSave, NoToTheWarningThenNoChangesNothingAndKeepsTheFlag) {
   EXPECT_FALSE(fs::exists(folder.File("river_Case-2")));
   EXPECT_EQ(CTempFolder::Read(CaseFile(".bed")), kOld);
   for (const std::string& name : kResults) EXPECT_TRUE(fs::exists(CaseFile(name.substr(5))));
-  EXPECT_EQ(state.m_bMeshSizeChanged, 1);
+  EXPECT_EQ(counters.m_bMeshSizeChanged, 1);
   ExpectEditsKept(1);
   EXPECT_EQ(saveHost.undos, 0);
   EXPECT_EQ(state.m_nCaseCount, 1);
@@ -335,7 +335,7 @@ TEST_F(CaseSave, AFileThatCannotBeWrittenIsReportedAndTheEditsAndResultsKept) {
   WriteCaseFiles(kResults);
   fs::create_directory(CaseFile(".bed"));
   Edit();
-  state.m_bMeshSizeChanged = 1;
+  counters.m_bMeshSizeChanged = 1;
   state.m_nToolMode = 7;
   platform.QueueAnswer(MessageAnswer::Yes);
   platform.ExpectNotice();
@@ -350,8 +350,8 @@ TEST_F(CaseSave, AFileThatCannotBeWrittenIsReportedAndTheEditsAndResultsKept) {
   EXPECT_DOUBLE_EQ(RoughnessIn(CaseFile(".geo")), kEditedRoughness) << "the rest was written";
   for (const std::string& name : kResults) EXPECT_TRUE(fs::exists(CaseFile(name.substr(5))));
   ExpectEditsKept(1);
-  EXPECT_EQ(state.m_nCurrentEdit, 1);
-  EXPECT_EQ(state.m_bMeshSizeChanged, 1);
+  EXPECT_EQ(counters.m_nCurrentEdit, 1);
+  EXPECT_EQ(counters.m_bMeshSizeChanged, 1);
   EXPECT_EQ(state.m_nToolMode, 7);
   EXPECT_EQ(settings.savedMeshNI, 0);
   EXPECT_TRUE(SaveEnabled());

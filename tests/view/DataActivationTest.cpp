@@ -73,7 +73,7 @@ TEST_F(DataActivation, MeshCheckRefusesResultsThatDoNotFitTheShownMesh) {
     for (const Case& c : kinds) {
       SCOPED_TRACE(std::to_string(c.kind) + (sizeEdited ? " after a size edit" : " other size"));
       WriteCaseMesh(sizeEdited ? 3 : 4, 3);
-      state.m_bMeshSizeChanged = sizeEdited ? 1 : 0;
+      counters.m_bMeshSizeChanged = sizeEdited ? 1 : 0;
       activation.Rows().push_back(ResultsRow(c.kind, {1, 2, 3}, ActivationCheck::Mesh));
       settings.variableName = "Velocity Magnitude";
       settings.variableParent = "Flow";
@@ -178,7 +178,7 @@ TEST_F(DataActivation, KindOrStageWithoutARowOnlyRunsTheClosingSteps) {
 // happens: no reading, no case pane.
 TEST_F(DataActivation, EditsCheckAsksToSaveAndReturnsWithoutTheClosingSteps) {
   activation.Rows().push_back(ResultsRow(7, {1, 2}, ActivationCheck::Edits));
-  state.m_bMeshSizeChanged = 1;
+  counters.m_bMeshSizeChanged = 1;
   // No to the current case, then No to a new one: nothing is saved.
   platform.QueueAnswer(MessageAnswer::No);
   platform.QueueAnswer(MessageAnswer::No);
@@ -188,7 +188,7 @@ TEST_F(DataActivation, EditsCheckAsksToSaveAndReturnsWithoutTheClosingSteps) {
   ASSERT_EQ(platform.Messages().size(), 2u);
   EXPECT_EQ(platform.Messages()[0].caption, "QOVA-GUI-Save Changes");
   EXPECT_EQ(platform.Messages()[0].text.rfind("WARNING: The mesh size", 0), 0u);
-  EXPECT_EQ(state.m_bMeshSizeChanged, 1);
+  EXPECT_EQ(counters.m_bMeshSizeChanged, 1);
   EXPECT_EQ(platform.WaitCursorDepth(), 0);
 }
 
@@ -214,6 +214,7 @@ TEST(DataActivationWithoutMesh, ResultsBeforeAnyMeshReadNothing) {
   CProjectList projects(&store);
   CScene scene;
   CViewState state;
+  CEditCounters counters;
   CViewContext context{&*settings, &store, &projects, &scene, nullptr, nullptr};
   CPlaneLayers planeLayers(context, state);
   CPlaneCommands planeCommands(context, state, planeLayers);
@@ -221,7 +222,7 @@ TEST(DataActivationWithoutMesh, ResultsBeforeAnyMeshReadNothing) {
   CQuietVariableDisplayHost displayHost;
   CVariableDisplay display(context, state, planeCommands, displayHost);
   CRecordingCaseSaveHost saveHost;
-  CCaseSave caseSave(context, state, display, saveHost);
+  CCaseSave caseSave(context, state, counters, display, saveHost);
   CRecordingActivationHost host;
   CDataActivation activation(context, state, planeLayers, planeCommands, reload, caseSave, host);
   settings->projectBasePath = "/nowhere/river";

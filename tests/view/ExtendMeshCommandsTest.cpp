@@ -57,7 +57,7 @@ TEST_F(ExtendMeshCommandsTest, DownstreamRowsContinueTheEndSpacingWithTheBedFall
   EXPECT_EQ(Segment(2)->J1, C::kNJ + 2);
   EXPECT_EQ(Segment(0)->J2, C::kNJ - 1);
   EXPECT_EQ(Segment(1)->J1, 0);
-  EXPECT_EQ(world.state.m_bMeshSizeChanged, 1);
+  EXPECT_EQ(world.counters.m_bMeshSizeChanged, 1);
   EXPECT_EQ(c.caseData->GetUndoRecord("Edit_1")->kind, CUndoRecord::kExtendMesh);
 }
 
@@ -83,7 +83,7 @@ TEST_F(ExtendMeshCommandsTest, CancelOrNoLinesChangeAndRecordNothing) {
   Extend(kExtendMeshUpstream, 0.001, -2);
   EXPECT_EQ(world.host.asked, 3);
   EXPECT_EQ(StateOf(c), start);
-  EXPECT_EQ(world.state.m_nEditCount, 0);
+  EXPECT_EQ(world.counters.m_nEditCount, 0);
   EXPECT_EQ(c.caseData->GetUndoRecordCount(), 0);
 }
 

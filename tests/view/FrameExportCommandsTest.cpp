@@ -138,8 +138,10 @@ class FrameExportCommandsTest : public testing::Test {
   CViewContext context;
   CViewState state;
   CActivationFamilies families{context, state};
+  CEditCounters counters;
   CPlayerHost host;
-  CHistoryCommands history{context, state, families.activation, families.shown.display, host};
+  CHistoryCommands history{context, state, counters, families.activation, families.shown.display,
+                           host};
   CPictureExport pictures{context};
   CFrameExportCommands exports{context, state, host, history, families.shown.display, pictures};
   CCommandRouter router;
@@ -388,7 +390,8 @@ class WaterQualityFrameExport : public ActivationTest {
   // The run simulated DO, NH3 and PO4, in the order its records hold them.
   const std::vector<int> kNumbers = {6, 1, 3};
 
-  WaterQualityFrameExport() : historyCommands(context, state, activation, display, history) {
+  WaterQualityFrameExport()
+      : historyCommands(context, state, counters, activation, display, history) {
     history.commands = &historyCommands;
     exports.Register(router);
     state.m_strProjectName = "river";

@@ -40,7 +40,7 @@ std::string FlowHistory(int frames, bool bank = false) {
 
 class HistoryCommands : public ActivationTest {
  protected:
-  HistoryCommands() : commands(context, state, activation, display, history) {
+  HistoryCommands() : commands(context, state, counters, activation, display, history) {
     history.commands = &commands;
     commands.Register(router);
     state.m_strProjectName = "river";
@@ -89,7 +89,7 @@ TEST_F(HistoryCommands, AnEditOrAMissingHistoryOpensNothing) {
   ExpectMessage(platform, 0, "Flow history file is not present.",
                 "QOVA_GUI-Flow Results File Open Error");
   folder.Write("river_Case-1/river.his", FlowHistory(2));
-  state.m_nEditCount = 1;
+  counters.m_nEditCount = 1;
   platform.ExpectNotice();
   commands.OnVisualizationFlowHistoryFile();
   ExpectMessage(platform, 1,

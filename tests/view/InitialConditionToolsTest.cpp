@@ -143,7 +143,7 @@ TEST_F(InitialConditionToolsTest, PlusOverTheWholeMeshRaisesEveryValueAndOneUndo
   Rectangle(kNI - 1, kNJ - 1, 0, 0);  // corners in any order
   EXPECT_EQ(dialogs.calls, std::vector<std::string>{"Set Values for Bed Roughness / mode 0"});
   for (std::size_t k = 0; k < before.size(); ++k) ASSERT_DOUBLE_EQ(AllValues()[k], before[k] + 0.5);
-  EXPECT_EQ(state.m_nEditCount, 1);
+  EXPECT_EQ(history.Counters().m_nEditCount, 1);
   ASSERT_NE(Case()->GetUndoRecord("Edit_1"), nullptr);
   EXPECT_EQ(Case()->GetUndoRecord("Edit_1")->kind, 10);
   EXPECT_EQ(state.m_nRectangleStage, 0);
@@ -174,7 +174,7 @@ TEST_F(InitialConditionToolsTest, CancelChangesNoValueCounterOrRecordAndEndsTheH
   dialogs.Cancel();
   router.Execute(kSetValuesForWholeDomain);
   EXPECT_EQ(AllValues(), before);
-  EXPECT_EQ(state.m_nEditCount, 0);
+  EXPECT_EQ(history.Counters().m_nEditCount, 0);
   EXPECT_EQ(Records(), 0);
   EXPECT_FALSE(Highlighted());
   EXPECT_EQ(state.m_nRectangleStage, 0);
@@ -258,7 +258,7 @@ TEST_F(InitialConditionToolsTest, ANameWithNoValuesBehindItChangesAndRecordsNoth
   ASSERT_TRUE(ShowVariable("Layer 9", "Layer Thickness"));  // no such layer in this case
   dialogs.Answer(1.0);
   router.Execute(kSetValuesForWholeDomain);
-  EXPECT_EQ(state.m_nEditCount, 0);
+  EXPECT_EQ(history.Counters().m_nEditCount, 0);
   EXPECT_EQ(Records(), 0);
   EXPECT_FALSE(Highlighted());
 }
@@ -443,7 +443,7 @@ TEST_F(InitialConditionToolsTest, InterpolationFillsEachRowByDistanceInOneUndoab
   for (int j = 2; j <= 5; ++j)
     EXPECT_EQ(Row(j), (std::vector<double>{0.0, 2.5, 5.0, 7.5, 10.0, 12.0})) << j;
   EXPECT_EQ(Row(1), (std::vector<double>{0.0, 12.0, 12.0, 12.0, 10.0, 12.0}));
-  EXPECT_EQ(state.m_nEditCount, 1);
+  EXPECT_EQ(history.Counters().m_nEditCount, 1);
   EXPECT_EQ(state.m_nToolStage, 0);
   history.OnUndo();
   EXPECT_EQ(AllValues(), before);

@@ -35,8 +35,8 @@ TEST_F(MeshActivation, TwoDMeshIsOneLayerPlaneIJShowingTheBedWhenTheVariableIsMi
   settings.sedimentResultStage = 2;
   settings.dataKind = 4;
   state.m_nToolMode = kToolZoomBox;
-  state.m_nEditCount = state.m_nCurrentEdit = state.m_nRedoEdit = 3;
-  state.m_bMeshSizeChanged = 1;
+  counters.m_nEditCount = counters.m_nCurrentEdit = counters.m_nRedoEdit = 3;
+  counters.m_bMeshSizeChanged = 1;
   WriteMesh(GeometryPath(), Mesh2D(4, 3));
   NodeStringFileContent strings;
   strings.strings.resize(1);
@@ -73,8 +73,8 @@ TEST_F(MeshActivation, TwoDMeshIsOneLayerPlaneIJShowingTheBedWhenTheVariableIsMi
   EXPECT_EQ(state.m_strGeometryFile, GeometryPath());
   EXPECT_EQ(state.m_strOpenProject, BasePath());
   EXPECT_EQ(state.m_nToolMode, kToolPan);
-  EXPECT_EQ(state.m_nEditCount + state.m_nCurrentEdit + state.m_nRedoEdit, 0);
-  EXPECT_EQ(state.m_bMeshSizeChanged, 0);
+  EXPECT_EQ(counters.m_nEditCount + counters.m_nCurrentEdit + counters.m_nRedoEdit, 0);
+  EXPECT_EQ(counters.m_bMeshSizeChanged, 0);
   EXPECT_EQ(state.m_pNodeSandBag, std::vector<int>(12, -1));
   EXPECT_EQ(state.m_nSandBagSteps, 200);
   EXPECT_EQ(state.m_dValueMin, layer.GetDisplayMin());

@@ -120,10 +120,10 @@ TEST_F(MeshEditCommandsTest, ClicksInTheAddToolAddALineEachAndTheToolStaysOn) {
   EXPECT_EQ(world.state.m_nToolMode, int{kToolAddILine});
   Click(At(c.PointInCell(5, 1, 0.5, 0.5)), At(c.PointInCell(5, 1, 0.5, 0.5)));
   EXPECT_EQ(c.mesh->ni, C::kNI + 2);
-  EXPECT_EQ(world.state.m_nEditCount, 2);
+  EXPECT_EQ(world.counters.m_nEditCount, 2);
   // Outside the mesh: nothing.
   Click({1, 1}, {1, 1});
-  EXPECT_EQ(world.state.m_nEditCount, 2);
+  EXPECT_EQ(world.counters.m_nEditCount, 2);
 }
 
 TEST_F(MeshEditCommandsTest, AMoveDragTakesTheLineUnderThePressToTheRelease) {
@@ -132,7 +132,7 @@ TEST_F(MeshEditCommandsTest, AMoveDragTakesTheLineUnderThePressToTheRelease) {
   // The press beside row 1 of the mesh, the release half way into the cell above row 2.
   Click(At(c.PointInCell(3, 1, 0.5, 0.1)), At(c.PointInCell(3, 2, 0.5, 0.5)));
   EXPECT_EQ(c.mesh->nj, C::kNJ);
-  EXPECT_EQ(world.state.m_nEditCount, 1);
+  EXPECT_EQ(world.counters.m_nEditCount, 1);
   EXPECT_EQ(c.mesh->Node(3, 1).x, target.x);  // row 2 moved down to index 1
   const CUndoRecord* record = c.caseData->GetUndoRecord("Edit_1");
   EXPECT_EQ(record->kind, CUndoRecord::kMoveJLine);

@@ -69,7 +69,7 @@ class MeshEditSave : public ActivationTest {
   CNoPlaneRebuild planes;
   CScriptedMeshEditHost dialogs;
   CMeshEditCommands commands{context, state, reload, display, planes, dialogs};
-  CCaseSave save{context, state, display, commands.History()};
+  CCaseSave save{context, state, commands.History().Counters(), display, commands.History()};
 };
 
 TEST_F(MeshEditSave, ANewRunLeavesMemoryAsTheCurrentCaseWroteIt) {
@@ -82,14 +82,14 @@ TEST_F(MeshEditSave, ANewRunLeavesMemoryAsTheCurrentCaseWroteIt) {
   ASSERT_TRUE(edit.DeleteLine(MeshDirection::I, at(2.9, 2.5)));  // through the dike
   dialogs.extension = MeshExtensionChoice{0.001, 2};
   commands.Extension().OnExtendMeshDownstream();
-  ASSERT_EQ(state.m_nEditCount, 5);
+  ASSERT_EQ(commands.History().Counters().m_nEditCount, 5);
   const std::string edited = WriteAll("edited");
   ASSERT_NE(CTempFolder::Read(edited + ".geo"), CTempFolder::Read(before + ".geo"));
 
   platform.QueueAnswer(MessageAnswer::Yes);
   save.OnSaveChangesToANewRun();
 
-  EXPECT_EQ(state.m_nEditCount, 0);
+  EXPECT_EQ(commands.History().Counters().m_nEditCount, 0);
   // The new case holds the edits.
   EXPECT_EQ(CTempFolder::Read(folder.File("river_Case-2/river.geo")),
             CTempFolder::Read(edited + ".geo"));

@@ -68,9 +68,9 @@ TEST_F(MeshLineEditTest, AnILineAQuarterAcrossACellInterpolatesNodesAndValuesInE
   EXPECT_EQ(record->kind, CUndoRecord::kInsertILine);
   EXPECT_EQ(record->lineI, 2);
   EXPECT_NEAR(record->fraction, 0.25, 1e-9);
-  EXPECT_EQ(world.state.m_nEditCount, 1);
-  EXPECT_EQ(world.state.m_nCurrentEdit, 1);
-  EXPECT_EQ(world.state.m_bMeshSizeChanged, 1);
+  EXPECT_EQ(world.counters.m_nEditCount, 1);
+  EXPECT_EQ(world.counters.m_nCurrentEdit, 1);
+  EXPECT_EQ(world.counters.m_bMeshSizeChanged, 1);
   // The layer draws the new nodes.
   EXPECT_EQ(c.layer->GetCellCount(), c.mesh->cellCount);
 }
@@ -174,7 +174,7 @@ TEST_F(MeshLineEditTest, MovingAnILineLeavesTheDataSetAndStringsAndRecordsTheMov
   EXPECT_EQ(c.mesh->ni, C::kNI);
   EXPECT_EQ(Values("Bed Roughness"), roughness);
   EXPECT_EQ(StringAlongI()->I1, 5);
-  EXPECT_EQ(world.state.m_bMeshSizeChanged, 0);
+  EXPECT_EQ(world.counters.m_bMeshSizeChanged, 0);
   const CUndoRecord* record = c.caseData->GetUndoRecord("Edit_1");
   EXPECT_EQ(record->kind, CUndoRecord::kMoveILine);
   EXPECT_EQ(record->lineI, 2);
@@ -194,20 +194,20 @@ TEST_F(MeshLineEditTest, ClicksOutsideTheMeshAndMovesToNowhereChangeAndRecordNot
   EXPECT_EQ(Nodes().size(), nodes.size());
   for (std::size_t n = 0; n < nodes.size(); ++n) EXPECT_EQ(c.mesh->Nodes()[n].x, nodes[n].x);
   EXPECT_EQ(c.mesh->ni, C::kNI);
-  EXPECT_EQ(world.state.m_nEditCount, 0);
+  EXPECT_EQ(world.counters.m_nEditCount, 0);
   EXPECT_EQ(c.caseData->GetUndoRecordCount(), 0);
   EXPECT_EQ(world.surface.redraws, redraws);
   // Move Node never refuses: the node nearest an outside press moves.
   EXPECT_TRUE(world.Edit().MoveNode(outside, inside));
   EXPECT_EQ(c.mesh->Node(0, 0).x, inside.x);
-  EXPECT_EQ(world.state.m_nEditCount, 1);
+  EXPECT_EQ(world.counters.m_nEditCount, 1);
 }
 
 TEST_F(MeshLineEditTest, AMeshOfTwoLinesRefusesToLoseOne) {
   c.BuildMesh(2, C::kNJ);
   EXPECT_FALSE(world.Edit().DeleteLine(MeshDirection::I, c.PointInCell(0, 1, 0.5, 0.5)));
   EXPECT_EQ(c.mesh->ni, 2);
-  EXPECT_EQ(world.state.m_nEditCount, 0);
+  EXPECT_EQ(world.counters.m_nEditCount, 0);
 }
 
 TEST_F(MeshLineEditTest, InTheThreeDModelTheLineToolsHandTheEditToThePlaneCode) {
@@ -216,7 +216,7 @@ TEST_F(MeshLineEditTest, InTheThreeDModelTheLineToolsHandTheEditToThePlaneCode) 
   EXPECT_FALSE(world.Edit().DeleteLine(MeshDirection::I, c.PointInCell(2, 2, 0.5, 0.5)));
   EXPECT_EQ(world.planes.calls, (std::vector<std::string>{"add I 0", "delete I 0"}));
   EXPECT_EQ(c.mesh->ni, C::kNI);
-  EXPECT_EQ(world.state.m_nEditCount, 0);
+  EXPECT_EQ(world.counters.m_nEditCount, 0);
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ TEST_F(PlaneResultsBinding, RefusedOrMissingFilesLeaveTheResultsStateAndReadNoth
 
 TEST_F(PlaneResultsBinding, UnsavedSizeEditsAskToSaveAndReadNothing) {
   folder.Write("river_Case-1/river_Run-1(0).flw3d", FlowText(1.0));
-  state.m_bMeshSizeChanged = 1;
+  counters.m_bMeshSizeChanged = 1;
   host.calls.clear();
   platform.QueueAnswer(MessageAnswer::Yes);
   platform.QueueAnswer(MessageAnswer::No);  // no boundary files for a case without strings
@@ -180,7 +180,7 @@ TEST_F(PlaneResultsBinding, SaveChangesWritesTheCases3DFlowResultsOnlyWhileTheRu
   ASSERT_EQ(activation.ActivateDataSet(7, CaseFile("_Run-1(0).flw3d"), 2), 1);
   const auto edit = [this] {
     Data()->PeekVariable("U Velocity (x)_IJ_1")->SetValue(4, 0.75);
-    state.m_nEditCount = state.m_nCurrentEdit = 1;
+    counters.m_nEditCount = counters.m_nCurrentEdit = 1;
     Case()->AddUndoRecord("Edit_1", 1, 10);
     Case()->AddNodeStringGroup("Edit_1", -1);
     platform.QueueAnswer(MessageAnswer::Yes);

@@ -263,7 +263,7 @@ TEST_F(PlaneUpkeepTest, AnILineInCellThreeAtAQuarterMakesJKPlaneFourBetweenItsNe
   const CCaseState before = State();
   AddI(InCell(3, 1, 0.25, 0.5));
   EXPECT_EQ(settings.planeCountJK, 7);
-  EXPECT_EQ(state.m_nEditCount, 1);
+  EXPECT_EQ(history.Counters().m_nEditCount, 1);
   // The former planes 4 and 5 are 5 and 6 in every name.
   EXPECT_EQ(Var("Pressure_JK_5")->GetValues()[0], before.values.at("Pressure_JK_4")[0]);
   EXPECT_EQ(Var("Pressure_JK_6")->GetValues()[3], before.values.at("Pressure_JK_5")[3]);
@@ -333,7 +333,7 @@ TEST_F(PlaneUpkeepTest, AnInsertionOutsideEveryCellChangesAndRecordsNothing) {
   AddI({-50.0, 20.0, 0.0});
   AddJ({900.0, 20.0, 0.0});
   EXPECT_EQ(Diff(State(), before), "");
-  EXPECT_EQ(state.m_nEditCount, 0);
+  EXPECT_EQ(history.Counters().m_nEditCount, 0);
   EXPECT_EQ(caseData->UndoRecords().GetCount(), 0);
 }
 
@@ -349,7 +349,7 @@ TEST_F(PlaneUpkeepTest, ADeletionTakesTheNearestNodesLineInsideOrOutsideEveryCel
   EXPECT_EQ(settings.planeCountKI, 3);
   EXPECT_EQ(State().values.at("Pressure_KI_2"), cut.values.at("Pressure_KI_2"));
   EXPECT_EQ(Var("Pressure_KI_3"), nullptr);
-  EXPECT_EQ(state.m_nEditCount, 2);
+  EXPECT_EQ(history.Counters().m_nEditCount, 2);
 }
 
 TEST_F(PlaneUpkeepTest, ADroppedPlaneLeavesTheAddedListAndTheCurrentNumberIsClamped) {
@@ -405,7 +405,7 @@ TEST_F(PlaneUpkeepTest, ASurfaceAtIndexTwoRenumbersLevelsAndPlanes) {
   EXPECT_EQ(Mesh("Mesh_JK_0")->ni, 6);
   EXPECT_EQ(Var("Pressure_KI_1")->GetNI(), 6);
   EXPECT_EQ(state.m_nPlaneOrientation, 2);
-  EXPECT_EQ(state.m_bMeshSizeChanged, 1);
+  EXPECT_EQ(history.Counters().m_bMeshSizeChanged, 1);
   history.OnUndo();
   EXPECT_EQ(Diff(State(), before), "");
 
@@ -439,13 +439,13 @@ TEST_F(PlaneUpkeepTest, RefusedEditsRecordNothing) {
   const int negative = -1;
   upkeep.Rebuild3DPlanesAfterAddSurface(&negative, &t, &kTool);
   EXPECT_EQ(Diff(State(), before), "");
-  EXPECT_EQ(state.m_nEditCount, 0);
+  EXPECT_EQ(history.Counters().m_nEditCount, 0);
   // Down to two lines, then a third deletion is refused.
   for (int n = 0; n < 2; ++n) DeleteJ({0.0, 0.0, 0.0});
   EXPECT_EQ(settings.planeCountKI, 2);
   DeleteJ({0.0, 0.0, 0.0});
   EXPECT_EQ(settings.planeCountKI, 2);
-  EXPECT_EQ(state.m_nEditCount, 2);
+  EXPECT_EQ(history.Counters().m_nEditCount, 2);
 }
 
 TEST_F(PlaneUpkeepTest, WithoutSuspendedLoadResultsAnInsertionUpdatesTheRest) {
@@ -509,7 +509,7 @@ TEST_F(PlaneUpkeepTest, VerticalDistributionAddsThePickedSurfaceAndUndoTakesItAw
   EXPECT_EQ(dialog.asked.at(0), before.levels);
   EXPECT_EQ(settings.levelCount, 6);
   EXPECT_EQ(settings.levels, add.levels);
-  EXPECT_EQ(state.m_nEditCount, 1);
+  EXPECT_EQ(history.Counters().m_nEditCount, 1);
   history.OnUndo();
   EXPECT_EQ(Diff(State(), before), "");
 
@@ -520,7 +520,7 @@ TEST_F(PlaneUpkeepTest, VerticalDistributionAddsThePickedSurfaceAndUndoTakesItAw
   dialog.answer = unpicked;
   families.planeCommands.OnVerticalDistribution();
   EXPECT_EQ(Diff(State(), before), "");
-  EXPECT_EQ(state.m_nEditCount, 1);
+  EXPECT_EQ(history.Counters().m_nEditCount, 1);
 }
 
 TEST_F(PlaneUpkeepTest, NewLevelsMoveEveryPlaneToThem) {

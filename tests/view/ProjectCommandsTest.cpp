@@ -23,6 +23,7 @@
 #include "project/ProjectFile.h"
 #include "project/ProjectList.h"
 #include "render/Scene.h"
+#include "view/EditCounters.h"
 #include "view/ProjectFileReader.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -96,12 +97,13 @@ class ProjectCommandsTest : public testing::Test {
   CProjectList projects{&dataStore};
   CScene scene;
   CViewState state;
+  CEditCounters counters;
   CFakeViewSurface surface;
   CViewContext context;
   CRecordingProjectHost host;
   CRecordingProjectFamilies families{host.calls};
-  CProjectCommands commands{context,  state,    families, families, families,
-                            families, families, families, host};
+  CProjectCommands commands{context,  state,    counters, families, families,
+                            families, families, families, families, host};
 };
 
 TEST_F(ProjectCommandsTest, ANewDocumentClearsTheLoadedStateAndKeepsTheRest) {
@@ -375,8 +377,8 @@ TEST_F(ProjectCommandsTest, SaveAsGeometryFileDropsEveryEditRecordAndSnapshotBut
   caseData.AddMeshBlock("grid", 1000, 2, 2, 1);
   caseData.AddMeshBlock("edit2", 2, 2, 2, 1);
   caseData.AddDataSet("edit2", 2, 2, 2, 1);
-  state.m_nEditCount = edits;
-  state.m_nCurrentEdit = edits;
+  counters.m_nEditCount = edits;
+  counters.m_nCurrentEdit = edits;
   state.m_nToolMode = 11;
   platform.QueueFileName(folder.File("copy.geo"));
 
@@ -392,8 +394,8 @@ TEST_F(ProjectCommandsTest, SaveAsGeometryFileDropsEveryEditRecordAndSnapshotBut
   EXPECT_NE(caseData.GetMeshBlockById(1000), nullptr);
   EXPECT_NE(caseData.GetMeshBlockById(2), nullptr);
   EXPECT_NE(caseData.GetDataSetById(2), nullptr);
-  EXPECT_EQ(state.m_nEditCount, 0);
-  EXPECT_EQ(state.m_nCurrentEdit, 0);
+  EXPECT_EQ(counters.m_nEditCount, 0);
+  EXPECT_EQ(counters.m_nCurrentEdit, 0);
   EXPECT_EQ(state.m_nToolMode, kToolPan);
 }
 

@@ -22,6 +22,7 @@
 #include "render/BackgroundImage.h"
 #include "render/ColorLegend.h"
 #include "render/TextLabelList.h"
+#include "view/EditCounters.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 
@@ -52,10 +53,11 @@ class ProjectFileWriterTest : public testing::Test {
   CMeshLayerScene shown;
   CGlobalSettings& settings = *shown.settings;
   CViewState state;
+  CEditCounters counters;
   CViewContext context;
   CRecordingProjectHost host;
   CRecordingProjectFamilies families{host.calls};
-  CProjectFileWriter writer{context, state, families};
+  CProjectFileWriter writer{context, state, counters, families};
   std::string basePath = folder.File("project/site");
 };
 
@@ -64,7 +66,7 @@ TEST_F(ProjectFileWriterTest, NothingLoadedWritesNothing) {
   settings.imageLoaded = 1;
   settings.georeferenced = 1;
   state.m_strImageBase = folder.File("maps/aerial");
-  state.m_nEditCount = 2;
+  counters.m_nEditCount = 2;
   writer.OnFileSaveProjectFile();
   EXPECT_TRUE(fs::is_empty(folder.File("project")));
   EXPECT_TRUE(fs::is_empty(folder.File("maps")));
@@ -82,7 +84,7 @@ TEST_F(ProjectFileWriterTest, ASceneWithoutPlotLayerWritesNothingAndGivesZero) {
     EXPECT_FALSE(fs::exists(ProjectFile()));
   }
   // The save goes on to the run's edits all the same.
-  state.m_nEditCount = 1;
+  counters.m_nEditCount = 1;
   writer.OnFileSaveProjectFile();
   EXPECT_FALSE(fs::exists(ProjectFile()));
   EXPECT_EQ(host.calls, std::vector<std::string>{"OnSaveChangesToCurrentRun"});
@@ -270,7 +272,7 @@ TEST_F(ProjectFileWriterTest, AGeoreferenceThatCannotBeWrittenStopsTheSave) {
   settings.georeferenced = 1;
   state.m_strImageBase = folder.File("maps/aerial");
   fs::create_directory(folder.File("maps/aerial.grm"));
-  state.m_nEditCount = 3;
+  counters.m_nEditCount = 3;
   platform.ExpectNotice();
 
   writer.OnFileSaveProjectFile();
@@ -322,13 +324,13 @@ class CFileCheckingHost : public CRecordingProjectFamilies {
 TEST_F(ProjectFileWriterTest, TheRunsEditsAreSavedAfterTheProjectFileAndOnlyWhenThereAreAny) {
   std::vector<std::string> log;
   CFileCheckingHost checking(log, ProjectFile());
-  CProjectFileWriter saving(context, state, checking);
+  CProjectFileWriter saving(context, state, counters, checking);
   saving.OnFileSaveProjectFile();
   EXPECT_TRUE(fs::exists(ProjectFile()));
   EXPECT_TRUE(checking.calls.empty()) << "no edits, nothing to ask";
 
   fs::remove(ProjectFile());
-  state.m_nEditCount = 1;
+  counters.m_nEditCount = 1;
   saving.OnFileSaveProjectFile();
   EXPECT_EQ(checking.calls, std::vector<std::string>{"OnSaveChangesToCurrentRun"});
   EXPECT_TRUE(checking.projectFileWasThere);

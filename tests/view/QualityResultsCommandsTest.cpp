@@ -60,7 +60,7 @@ std::string FlowHistory(int frames) {
 class QualityResultsCommands : public ActivationTest {
  protected:
   QualityResultsCommands()
-      : historyCommands(context, state, activation, display, history),
+      : historyCommands(context, state, counters, activation, display, history),
         sections(context, state),
         visualization(context, state, activation, display, sections, visualizationHost),
         commands(context, state, activation, display, historyCommands, visualization) {

@@ -83,12 +83,12 @@ TEST_F(RectangularMeshTest, ElementLengthsGiveFourLinesAcrossAndTenAlongTheRecta
 
 TEST_F(RectangularMeshTest, NumbersOfLinesAreTakenAsTypedAndTheHistoryGoes) {
   world.Edit().AddLine(MeshDirection::I, c.PointInCell(2, 2, 0.5, 0.5));
-  ASSERT_EQ(world.state.m_nEditCount, 1);
+  ASSERT_EQ(world.counters.m_nEditCount, 1);
   world.host.size = MeshSizeChoice{5.0, 10.0, 11, 51, 1};
   Draw(kRectangle);
   EXPECT_EQ(c.mesh->ni, 11);
   EXPECT_EQ(c.mesh->nj, 51);
-  EXPECT_EQ(world.state.m_nEditCount, 0);
+  EXPECT_EQ(world.counters.m_nEditCount, 0);
   EXPECT_EQ(c.caseData->GetUndoRecordCount(), 0);
   EXPECT_EQ(c.caseData->PeekNodeStringGroup("Edit_1"), nullptr);
 }

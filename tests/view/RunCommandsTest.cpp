@@ -120,11 +120,12 @@ class RunCommandsTest : public testing::Test {
   CProjectList projects;
   CMemoryTreeControl fileView;
   CViewState state;
+  CEditCounters counters;
   CFakeViewSurface surface;
   CViewContext context;
   CRecordingRunHost host;
   CDisplayFamilies families{context, state};
-  CCaseSave save{context, state, families.display, host};
+  CCaseSave save{context, state, counters, families.display, host};
   CRunCommands commands{context, state, save, families.reload, families.display, host};
   CCommandRouter router;
 };

@@ -27,6 +27,7 @@
 #include "project/SolverHandOver.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/EditCounters.h"
 #include "view/RunCommands.h"
 #include "view/RunHost.h"
 #include "view/ViewContext.h"
@@ -160,10 +161,11 @@ class CRunFinding {
   CProjectList projects;
   CMemoryTreeControl fileView;
   CViewState state;
+  CEditCounters counters;
   CViewContext context;
   CDialogLogicRunHost host;
   CDisplayFamilies families{context, state};
-  CCaseSave save{context, state, families.display, host};
+  CCaseSave save{context, state, counters, families.display, host};
   CRunCommands commands{context, state, save, families.reload, families.display, host};
   CCommandRouter router;
 };

@@ -27,7 +27,7 @@ class UndoHistoryTest : public testing::Test {
 
   CaseState State() { return StateOf(c); }
   std::array<int, 3> Counters() const {
-    const CViewState& s = world.state;
+    const CEditCounters& s = world.counters;
     return {s.m_nEditCount, s.m_nCurrentEdit, s.m_nRedoEdit};
   }
   bool Enabled(int id) {
@@ -63,7 +63,7 @@ TEST_F(UndoHistoryTest, TheCountersMoveAsEachCommandSays) {
   Restore();
   EXPECT_EQ(Counters(), (std::array<int, 3>{3, 1, 2}));
   EXPECT_EQ(State(), edited);
-  world.state.m_nRedoEdit = 4;
+  world.counters.m_nRedoEdit = 4;
   EXPECT_FALSE(Enabled(kRestorePreviousUndo));
 }
 

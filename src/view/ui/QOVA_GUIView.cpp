@@ -245,7 +245,7 @@ class CQOVA_GUIView::CTreeTarget : public CViewTreeActionTarget {
   int ActivateResults(int kind, const std::string& file, int stage) override {
     return m_view.ActivateDataSet(kind, file, stage);
   }
-  int PendingEditCount() override { return m_view.m_state.m_nEditCount; }
+  int PendingEditCount() override { return m_view.EditCounters().m_nEditCount; }
   void SetHistoryType(int historyType) override { m_view.m_state.m_nHistoryType = historyType; }
   void ShowHistoryPlayer() override {
     m_view.m_history.ShowPlayerFor(m_view.m_state.m_nHistoryType);
@@ -285,7 +285,8 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_meshEditWindow(std::make_unique<CMeshEditWindow>(this)),
       m_meshEdit(m_context, m_state, m_boundaryReload, m_variableDisplay, m_planeUpkeep,
                  *m_meshEditWindow),
-      m_caseSave(m_context, m_state, m_variableDisplay, m_meshEdit.History()),
+      m_caseSave(m_context, m_state, m_meshEdit.History().Counters(), m_variableDisplay,
+                 m_meshEdit.History()),
       m_run(m_context, m_state, m_caseSave, m_boundaryReload, m_variableDisplay, *m_runWindow),
       m_probe(m_context, m_state, *m_probeWindow),
       m_activation(m_context, m_state, m_planeLayers, m_planeCommands, m_boundaryReload, m_caseSave,
@@ -320,14 +321,16 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
                                                  if (m_pMainFrame)
                                                    m_pMainFrame->FillPlaybackBar(bar);
                                                }})),
-      m_history(m_context, m_state, m_activation, m_variableDisplay, *m_historyWindow),
+      m_history(m_context, m_state, m_meshEdit.History().Counters(), m_activation,
+                m_variableDisplay, *m_historyWindow),
       m_caseLoading(m_context, m_state, m_activation, m_variableDisplay, m_terrain, m_images,
                     *m_projectWindow),
       m_projectReader(m_context, m_state, m_caseLoading, m_activation, m_history, m_terrain,
                       m_images, m_shapes, *m_projectWindow),
-      m_projectWriter(m_context, m_state, m_caseSave),
-      m_project(m_context, m_state, m_projectReader, m_projectWriter, m_activation, m_caseLoading,
-                m_variableDisplay, m_sections, *m_projectWindow),
+      m_projectWriter(m_context, m_state, m_meshEdit.History().Counters(), m_caseSave),
+      m_project(m_context, m_state, m_meshEdit.History().Counters(), m_projectReader,
+                m_projectWriter, m_activation, m_caseLoading, m_variableDisplay, m_sections,
+                *m_projectWindow),
       m_caseCommands(m_context, m_state, m_caseLoading),
       m_pictures(m_context),
       m_frameExports(m_context, m_state, *m_historyWindow, m_history, m_variableDisplay,

@@ -99,6 +99,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   // What each timer's tick runs, by timer id.
   CDispatchTable& TimerRoutes() { return m_timerRoutes; }
   CViewState& State() { return m_state; }
+  // The edit counters of the loaded case, kept by the undo history.
+  CEditCounters& EditCounters() { return m_meshEdit.History().Counters(); }
   // The mouse messages, in framebuffer pixels, as the Qt handlers hand them on, and the tool
   // of each mode, which the families that own tools fill.
   CMouseDispatch& Mouse() { return m_mouse; }

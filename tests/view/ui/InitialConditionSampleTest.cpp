@@ -91,14 +91,14 @@ class InitialConditionSampleTest : public CSampleProgramTest {
     View().RefreshVariableDisplay();
 
     SetRectangle();
-    QCOMPARE(View().State().m_nEditCount, 1);
+    QCOMPARE(View().EditCounters().m_nEditCount, 1);
     Trigger(kUndo);
     SetRectangle();
     m_platform->QueueAnswer(MessageAnswer::Yes);
     Trigger(kSaveChangesToCurrentRun);
     QCOMPARE(m_platform->Messages().back().text,
              std::string("Do you want to save the changes to Case-1 ?"));
-    QCOMPARE(View().State().m_nEditCount, 0);
+    QCOMPARE(View().EditCounters().m_nEditCount, 0);
 
     const FileRead<GeometryFileContent> saved = ReadGeometryFile(CaseFile(".geo"), {});
     QVERIFY(saved.Ok());

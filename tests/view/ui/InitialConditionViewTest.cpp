@@ -153,7 +153,7 @@ class InitialConditionViewTest : public QObject {
     QCOMPARE(caption, QString("Set Values for Bed Roughness"));
     QCOMPARE(Value(*view, 2, 4), 0.035);
     QCOMPARE(Value(*view, 4, 4), 0.02);
-    QCOMPARE(view->State().m_nEditCount, 1);
+    QCOMPARE(view->EditCounters().m_nEditCount, 1);
     const QImage edited = Picture(*view);
     QVERIFY(ChangedAround(plain, edited, NodePoint(*view, 2, 4)) > 0);
 
@@ -200,7 +200,7 @@ class InitialConditionViewTest : public QObject {
     QCOMPARE(user.done, std::size_t{1});
     QVERIFY(stayedOpen);
     QCOMPARE(m_world.Platform().Messages().back().text, std::string("Please enter a number."));
-    QCOMPARE(view->State().m_nEditCount, 0);
+    QCOMPARE(view->EditCounters().m_nEditCount, 0);
     QCOMPARE(Value(*view, 2, 4), 0.02);
   }
 };

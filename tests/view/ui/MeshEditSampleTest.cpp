@@ -105,7 +105,7 @@ class MeshEditSampleTest : public CSampleProgramTest {
     QVERIFY(saved.find("meander.dhg") != std::string::npos);
     QVERIFY(std::filesystem::exists(CaseFile(".dhg")));
     QCOMPARE(QString::fromStdString(FirstLine(CaseFile(".geo"))), QString("81\t15"));
-    QCOMPARE(View().State().m_nEditCount, 0);
+    QCOMPARE(View().EditCounters().m_nEditCount, 0);
   }
 };
 

@@ -142,7 +142,7 @@ class MeshEditViewTest : public QObject {
     view->Router().Execute(kDeleteJLine);
     Click(*view, At(*view, 4990.0, 790.0));
     QCOMPARE(Mesh(*view)->nj, 7);
-    QCOMPARE(view->State().m_nEditCount, 0);
+    QCOMPARE(view->EditCounters().m_nEditCount, 0);
     QCOMPARE(Picture(*view), before);
   }
 

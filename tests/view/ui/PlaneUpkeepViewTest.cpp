@@ -88,7 +88,7 @@ class PlaneUpkeepViewTest : public QObject {
 
     view.Rebuild3DPlanesAfterAddILine(250.0, 75.0, 0.0, 0);
     QCOMPARE(settings.planeCountJK, kNI + 1);
-    QCOMPARE(view.State().m_nEditCount, 1);
+    QCOMPARE(view.EditCounters().m_nEditCount, 1);
     QCOMPARE(view.State().m_nPlaneOrientation, 0);
     QVERIFY(g_sliderPlane);
     QCOMPARE(g_sliderPlane->maximum(), kNK);

@@ -128,7 +128,7 @@ class QOVA_GUIViewTest : public QObject {
       QCoreApplication::sendPostedEvents();
       // A project path without anything loaded is nothing to save.
       g_pGlobalSettings->projectBasePath = QDir(folder.path()).filePath("river").toStdString();
-      view->State().m_nEditCount = 1;
+      view->EditCounters().m_nEditCount = 1;
       view->DestroyWindow();
       view->DestroyWindow();
     }
