@@ -53,6 +53,7 @@ class ProjectFileWriterTest : public testing::Test {
   CGlobalSettings& settings = *shown.settings;
   CViewState state;
   CViewContext context;
+  // The writer asks nothing of the window; its list holds what the case save is asked.
   CRecordingProjectHost host;
   CRecordingProjectFamilies families{host.calls};
   CProjectFileWriter writer{context, state, families};
