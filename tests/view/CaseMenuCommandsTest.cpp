@@ -87,6 +87,7 @@ class CaseMenuCommandsTest : public testing::Test {
   CMemoryTreeControl fileView;
   CViewState state;
   CViewContext context;
+  // The case commands ask nothing of the window; its list holds what the case loading is asked.
   CRecordingProjectHost host;
   CRecordingProjectFamilies families{host.calls};
   CCaseMenuCommands commands{context, state, families};

@@ -55,6 +55,7 @@ class ProjectFileWriterTest : public testing::Test {
   CViewState state;
   CEditCounters counters;
   CViewContext context;
+  // The writer asks nothing of the window; its list holds what the case save is asked.
   CRecordingProjectHost host;
   CRecordingProjectFamilies families{host.calls};
   CProjectFileWriter writer{context, state, counters, families};
