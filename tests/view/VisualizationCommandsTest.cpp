@@ -210,7 +210,7 @@ TEST_F(VisualizationCommandsTest, ThreeDFlowIntermediateNeedsItsFileAndSkipsTheO
   EXPECT_EQ(labels->GetCount(), 3);
 
   // Without the suspended-load file the flow and the concentrations still come: the case's
-  // concentration file is read after the time is marked (this one is refused with its message).
+  // concentration file is read too (this one is refused with its message).
   WriteInCase("river.mdw3d", "3d flow\n");
   WriteInCase("river.con3d", "no concentrations\n");
   platform.ExpectNotice();
