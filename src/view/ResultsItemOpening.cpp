@@ -5,11 +5,17 @@
 #include "model/ModelMode.h"
 #include "platform/Platform.h"
 #include "project/TreeClickRules.h"
-#include "view/TreeActions.h"
+#include "view/DataActivation.h"
+#include "view/EditCounters.h"
+#include "view/HistoryCommands.h"
+#include "view/TreeActionTarget.h"
+#include "view/TreeClick.h"
+#include "view/TreeOpeningSteps.h"
+#include "view/ViewState.h"
 
 namespace {
 
-using CaseChoice = CTreeActions::CaseChoice;
+using CaseChoice = ITreeOpeningSteps::CaseChoice;
 
 // What a history item opens: its history type, the activation's kind and stage, and the
 // refusal a history that does not fit the mesh (or meets pending edits) gets.
@@ -43,8 +49,10 @@ bool CResultsItemOpening::Open(int itemType) {
   return OpenHistory(itemType);
 }
 
+const std::string& CResultsItemOpening::ItemPath() const { return m_actions.Click().itemPath; }
+
 std::string CResultsItemOpening::Companion(const char* extension) const {
-  const std::string& path = m_settings.treeItemPath;
+  const std::string& path = ItemPath();
   std::string folder, name;
   SplitPath(path, folder, 0);
   SplitPath(path, name, 1);
@@ -53,7 +61,7 @@ std::string CResultsItemOpening::Companion(const char* extension) const {
 }
 
 bool CResultsItemOpening::OpenFlowRun() {
-  const std::string path = m_settings.treeItemPath;
+  const std::string path = ItemPath();
   const bool threeD = IsThreeD(ModelModeOf(m_settings.modelMode));
   if (!threeD && m_target.CheckFlowResultsFile(3, path) != 3) return true;
   const CaseChoice choice = m_actions.AskToGoToItemCase();
@@ -62,12 +70,12 @@ bool CResultsItemOpening::OpenFlowRun() {
     return true;
   }
   if (threeD) {
-    m_target.ActivateResults(7, path, 2);
+    m_families.activation.ActivateDataSet(7, path, 2);
   } else {
-    m_target.ActivateResults(2, path, 3);
+    m_families.activation.ActivateDataSet(2, path, 3);
     const std::string companion = Companion(".sdm");
     if (FileExists(companion)) {
-      m_target.ActivateResults(3, companion, 2);
+      m_families.activation.ActivateDataSet(3, companion, 2);
       m_settings.sedimentRunName = m_settings.flowRunName;
     } else {
       m_settings.sedimentResultStage = 0;
@@ -80,7 +88,7 @@ bool CResultsItemOpening::OpenFlowRun() {
 }
 
 bool CResultsItemOpening::OpenSedimentRun() {
-  const std::string path = m_settings.treeItemPath;
+  const std::string path = ItemPath();
   if (m_target.CheckSedimentResultsFile(2, path) == 0) return true;
   const CaseChoice choice = m_actions.AskToGoToItemCase();
   if (choice == CaseChoice::StayInCase) {
@@ -89,10 +97,10 @@ bool CResultsItemOpening::OpenSedimentRun() {
     return true;
   }
   m_settings.sedimentResultStage = 2;
-  m_target.ActivateResults(3, path, 2);
+  m_families.activation.ActivateDataSet(3, path, 2);
   const std::string companion = Companion(".flw");
   if (FileExists(companion)) {
-    m_target.ActivateResults(2, companion, 3);
+    m_families.activation.ActivateDataSet(2, companion, 3);
     m_settings.flowRunName = m_settings.sedimentRunName;
   } else {
     m_settings.flowResultStage = 0;
@@ -106,8 +114,8 @@ bool CResultsItemOpening::OpenSedimentRun() {
 bool CResultsItemOpening::OpenHistory(int itemType) {
   const HistoryItem* item = FindHistoryItem(itemType);
   if (!item) return true;
-  const std::string path = m_settings.treeItemPath;
-  m_target.SetHistoryType(item->historyType);
+  const std::string path = ItemPath();
+  m_state.m_nHistoryType = item->historyType;
   if (itemType == TreeItemFlowHistory) {
     if (m_target.CheckFlowResultsFile(4, path) != 4) return true;
     m_settings.sedimentResultOption = 0;
@@ -117,12 +125,12 @@ bool CResultsItemOpening::OpenHistory(int itemType) {
     if (m_settings.sedimentResultOption == 0) return true;
   }
   if (item->refusal &&
-      (m_target.CheckHistoryMesh(itemType, path) != 1 || m_target.PendingEditCount() > 0)) {
+      (m_target.CheckHistoryMesh(itemType, path) != 1 || m_families.edits.m_nEditCount > 0)) {
     m_settings.meshRunName = m_settings.previousMeshRunName;
     ShowError(item->refusal, kFileErrorCaption);
     return true;
   }
-  m_target.SetCaseFolder(m_actions.CaseFolder());
+  m_state.m_strCaseFolder = m_actions.CaseFolder();
   const CaseChoice choice = m_actions.AskToGoToItemCase();
   if (choice == CaseChoice::StayInCase) return true;
 
@@ -147,7 +155,7 @@ bool CResultsItemOpening::OpenHistory(int itemType) {
     }
     // A history its opener refused opens no player; a water-quality or chemical one leaves its
     // results state as it was, so that a save does not take a history as shown.
-    if (m_target.ActivateResults(item->kind, path, item->stage) != 0) return true;
+    if (m_families.activation.ActivateDataSet(item->kind, path, item->stage) != 0) return true;
     m_settings.wqResultStage = qualityStage;
     m_settings.chemResultStage = chemicalStage;
     return false;
@@ -157,25 +165,25 @@ bool CResultsItemOpening::OpenHistory(int itemType) {
     m_actions.RestoreImageExtent();
   };
   if (choice == CaseChoice::SameCase) {
-    if (activate()) m_target.ShowHistoryPlayer();
+    if (activate()) m_families.history.ShowPlayerFor(m_state.m_nHistoryType);
     return true;
   }
   if (itemType == TreeItemFlowHistory) {
     if (!m_actions.OpenItemCaseMesh(true)) return false;
     const bool opened = activate();
     pointDataAndImage();
-    if (opened) m_target.ShowHistoryPlayer();
+    if (opened) m_families.history.ShowPlayerFor(m_state.m_nHistoryType);
     return true;
   }
   if (itemType == TreeItemSedimentHistory) {
     const bool opened = activate();
     pointDataAndImage();
-    if (opened) m_target.ShowHistoryPlayer();
+    if (opened) m_families.history.ShowPlayerFor(m_state.m_nHistoryType);
     return m_actions.OpenItemCaseMesh(false);
   }
   if (!m_actions.OpenItemCaseMesh(false)) return false;
   const bool opened = activate();
   pointDataAndImage();
-  if (opened) m_target.ShowHistoryPlayer();
+  if (opened) m_families.history.ShowPlayerFor(m_state.m_nHistoryType);
   return true;
 }

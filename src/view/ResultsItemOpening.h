@@ -6,16 +6,25 @@
 
 #include <string>
 
+#include "view/TreeActionFamilies.h"
+
 class CGlobalSettings;
-class CTreeActions;
 class ITreeActionTarget;
+class ITreeOpeningSteps;
+struct CViewState;
 
 class CResultsItemOpening {
  public:
   static constexpr const char* kFileErrorCaption = "QOVA_GUI-File Error";
 
-  CResultsItemOpening(CTreeActions& actions, CGlobalSettings& settings, ITreeActionTarget& target)
-      : m_actions(actions), m_settings(settings), m_target(target) {}
+  // The item is the one of the click the steps are carried out for.
+  CResultsItemOpening(ITreeOpeningSteps& actions, CGlobalSettings& settings, CViewState& state,
+                      const CTreeActionFamilies& families, ITreeActionTarget& target)
+      : m_actions(actions),
+        m_settings(settings),
+        m_state(state),
+        m_families(families),
+        m_target(target) {}
 
   // False when a geometry check ended the action: the display is then not refreshed.
   bool Open(int itemType);
@@ -27,8 +36,12 @@ class CResultsItemOpening {
   // The run's results of the other kind beside it: its folder, its name less the extension, and
   // the extension given.
   std::string Companion(const char* extension) const;
+  // The file of the item clicked.
+  const std::string& ItemPath() const;
 
-  CTreeActions& m_actions;
+  ITreeOpeningSteps& m_actions;
   CGlobalSettings& m_settings;
+  CViewState& m_state;
+  const CTreeActionFamilies& m_families;
   ITreeActionTarget& m_target;
 };

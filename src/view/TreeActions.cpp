@@ -1,9 +1,22 @@
 #include "view/TreeActions.h"
 
+#include <utility>
+
 #include "io/Paths.h"
 #include "model/GlobalSettings.h"
 #include "platform/Platform.h"
 #include "project/TreeClickRules.h"
+#include "view/BoundaryCommands.h"
+#include "view/BoundaryReload.h"
+#include "view/CaseLoading.h"
+#include "view/DataActivation.h"
+#include "view/ParameterCommands.h"
+#include "view/QualityResultsCommands.h"
+#include "view/ResultsItemOpening.h"
+#include "view/TerrainCommands.h"
+#include "view/VariableDisplay.h"
+#include "view/ViewState.h"
+#include "view/VisualizationCommands.h"
 
 namespace {
 
@@ -21,7 +34,9 @@ void CTreeActions::OnUpdate(int hint) {
 
 void CTreeActions::OnUpdate(const TreeClick& click) {
   if (!m_settings) return;
-  m_click = click;
+  // A click carried out within another (from a dialog the first one opened) leaves the outer
+  // click as it was.
+  const TreeClick outer = std::exchange(m_click, click);
   const int action = m_click.action;
   bool refresh = true;
   if (action == TreeActionSelect)
@@ -32,7 +47,8 @@ void CTreeActions::OnUpdate(const TreeClick& click) {
     ShowOrHide(action);
   else if (action == TreeActionOpen)
     refresh = OpenItem(m_click.itemType);
-  if (refresh) m_target.RefreshVariableDisplay();
+  if (refresh) m_families.display.RefreshVariableDisplay();
+  m_click = outer;
 }
 
 void CTreeActions::DeleteLabels() {
@@ -72,16 +88,16 @@ bool CTreeActions::OpenItem(int itemType) {
       return OpenParameterSheet(itemType);
     // Intermediate results open in the current case; no case question.
     case TreeItemFlowIntermediate:
-      m_target.OnVisualizationFlowIntermediateFile();
+      m_families.visualization.OnVisualizationFlowIntermediateFile();
       return true;
     case TreeItemSedimentIntermediate:
-      m_target.OnVisualizationSedimentIntermediateFile();
+      m_families.visualization.OnVisualizationSedimentIntermediateFile();
       return true;
     case TreeItemWaterQualityIntermediate:
-      m_target.OnWaterQualityIntermediateFile();
+      m_families.quality.OnWaterQualityIntermediateFile();
       return true;
     case TreeItemChemicalIntermediate:
-      m_target.OnChemicalIntermediateFile();
+      m_families.quality.OnChemicalIntermediateFile();
       return true;
     case TreeItemFlowRun:
     case TreeItemFlowHistory:
@@ -90,7 +106,7 @@ bool CTreeActions::OpenItem(int itemType) {
     case TreeItemBankErosionHistory:
     case TreeItemWaterQualityHistory:
     case TreeItemChemicalHistory:
-      return m_target.OpenResultsItem(itemType);
+      return OpenResultsItem(itemType);
     case TreeItemBitmapImage:
       m_target.SetBackgroundImageShown(1);
       return true;
@@ -106,12 +122,12 @@ bool CTreeActions::OpenItem(int itemType) {
 bool CTreeActions::OpenMesh() {
   // The click has made the item's case the current one already.
   const std::string path = m_click.itemPath;
-  m_target.SetGeometryFile(std::string());
-  m_target.ClearLoadedResultsFiles();
-  m_target.SetCaseFolder(CaseFolder());
+  m_state.m_strGeometryFile.clear();
+  ClearLoadedResultsFiles();
+  m_state.m_strCaseFolder = CaseFolder();
   if (!m_target.CheckGeometryFile(CaseBase())) return false;
-  m_target.ActivateDataSet(1, path, 1);
-  m_target.LoadLatestRunResults(path);
+  m_families.activation.ActivateDataSet(1, path, 1);
+  m_families.caseLoading.LoadLatestRunResults(path);
   ReloadPointData();
   RestoreImageExtent();
   ShowCurrentCase();
@@ -120,7 +136,7 @@ bool CTreeActions::OpenMesh() {
 
 bool CTreeActions::OpenBoundaryConditions() {
   const std::string caseFolder = CaseFolder();
-  m_target.SetCaseFolder(caseFolder);
+  m_state.m_strCaseFolder = caseFolder;
   int ni = 0, nj = 0;
   m_target.LoadedMeshSize(ni, nj);
   if (!m_target.CheckCaseMeshHeader(ni, nj, ProjectName(), caseFolder)) {
@@ -132,9 +148,9 @@ bool CTreeActions::OpenBoundaryConditions() {
   if (choice == CaseChoice::StayInCase) return true;
   const std::string caseName = ItemCaseName();
   const std::string base = CaseBase();
-  m_target.ReloadBoundaryData(base + ".nsg", 1);
-  m_target.RefreshVariableDisplay();
-  if (m_target.RunBoundaryConditionsDialog(caseName, ProjectName())) {
+  m_families.boundaryReload.ReloadBoundaryData(base + ".nsg", 1);
+  m_families.display.RefreshVariableDisplay();
+  if (m_families.boundary.OnBoundaryConditions(caseName, ProjectName())) {
     m_target.SaveNodeStringFile(base + ".nsg");
     m_target.SaveWaterQualityBoundaryFiles(base + ".nsg");
     m_target.SaveChemicalBoundaryFile(base + ".nsg");
@@ -149,30 +165,41 @@ bool CTreeActions::OpenParameterSheet(int itemType) {
   const CaseChoice choice = AskToGoToItemCase();
   if (choice == CaseChoice::StayInCase) return true;
   const std::string caseFolder = CaseFolder();
-  m_target.SetCaseFolder(caseFolder);
+  m_state.m_strCaseFolder = caseFolder;
   m_target.SetParameterFiles(caseFolder, ProjectName());
-  m_target.SetParameterCase(itemType, ItemCaseName());
+  m_families.parameters.SetTargetCase(itemType, ItemCaseName());
   switch (itemType) {
     case TreeItemFlowParameters:
       m_target.ReadFlowParameters();
-      m_target.OnSetFlowParameters();
+      m_families.parameters.OnSetFlowParameters();
       break;
     case TreeItemSedimentParameters:
       m_target.ReadSedimentParameters();
-      m_target.OnSetSedimentParameters();
+      m_families.parameters.OnSetSedimentParameters();
       break;
     case TreeItemWaterQualityOptions:
       m_target.ReadWaterQualityFiles();
-      m_target.OnSetWaterQualityParameters();
+      m_families.parameters.OnSetWaterQualityParameters();
       break;
     default:
       m_target.ReadChemicalFiles();
-      m_target.OnSetChemicalParameters();
+      m_families.parameters.OnSetChemicalParameters();
       break;
   }
   // The sheet edits the item's case before the view goes over to it.
   if (choice == CaseChoice::SwitchCase) return OpenItemCaseMesh(true);
   return true;
+}
+
+bool CTreeActions::OpenResultsItem(int itemType) {
+  // Without a current project there is no mesh to show results on.
+  if (!m_target.HasCurrentProject()) return true;
+  return CResultsItemOpening(*this, *m_settings, m_state, m_families, m_target).Open(itemType);
+}
+
+void CTreeActions::ClearLoadedResultsFiles() {
+  m_state.m_strFlowResultsFile.clear();
+  m_state.m_strSedimentResultsFile.clear();
 }
 
 CTreeActions::CaseChoice CTreeActions::AskToGoToItemCase() {
@@ -187,11 +214,11 @@ CTreeActions::CaseChoice CTreeActions::AskToGoToItemCase() {
 bool CTreeActions::OpenItemCaseMesh(bool withPointDataAndImage) {
   const std::string base = CaseBase();
   if (!m_target.CheckGeometryFile(base)) return false;
-  m_target.SetGeometryFile(std::string());
+  m_state.m_strGeometryFile.clear();
   m_settings->meshRunName = ItemCaseName();
-  m_target.ActivateDataSet(1, base + ".geo", 1);
-  m_target.ClearLoadedResultsFiles();
-  m_target.LoadLatestRunResults(base + ".geo");
+  m_families.activation.ActivateDataSet(1, base + ".geo", 1);
+  ClearLoadedResultsFiles();
+  m_families.caseLoading.LoadLatestRunResults(base + ".geo");
   if (withPointDataAndImage) {
     ReloadPointData();
     RestoreImageExtent();
@@ -201,11 +228,11 @@ bool CTreeActions::OpenItemCaseMesh(bool withPointDataAndImage) {
 }
 
 void CTreeActions::ReloadPointData() {
-  const std::string path = m_target.PointDataFile();
+  const std::string path = m_state.m_strPointDataFile;
   if (path.empty()) return;
   if (FileExists(path)) {
     if (m_settings->hasScatterPoints)
-      m_target.LoadPointDataFile(path);
+      m_families.terrain.LoadPointDataFile(path);
     else if (m_settings->hasDem)
       m_target.LoadDemAsciiGrid(path);
     return;
@@ -214,16 +241,18 @@ void CTreeActions::ReloadPointData() {
                 kQuestionCaption))
     return;
   if (m_settings->hasScatterPoints)
-    m_target.OnFileImportScatterPoints();
+    m_families.terrain.OnFileImportScatterPoints();
   else if (m_settings->hasDem)
-    m_target.OnFileImportDem();
+    m_families.terrain.OnFileImportDem();
 }
 
 void CTreeActions::RestoreImageExtent() { m_target.ApplySavedImageExtent(); }
 
 void CTreeActions::ShowCurrentCase() {
   m_target.SetCasePaneText(m_settings->meshRunName + "_" + m_settings->flowRunName);
-  m_target.SetLastCase(m_settings->meshRunName);
+  const std::string& caseName = m_settings->meshRunName;
+  m_state.m_strFlowParameterCase = m_state.m_strSedimentParameterCase = caseName;
+  m_state.m_strWaterQualityCase = m_state.m_strChemicalCase = caseName;
 }
 
 std::string CTreeActions::ItemCaseName() const {

@@ -1,6 +1,7 @@
 #include "view/ViewTreeActionTarget.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "formats/ModelParameterSet.h"
 #include "io/Paths.h"
@@ -13,21 +14,22 @@
 #include "project/ResultsFileCheck.h"
 #include "project/TreeClickRules.h"
 #include "render/Scene.h"
-#include "view/ResultsItemOpening.h"
 #include "view/ViewProject.h"
 
-CViewTreeActionTarget::CViewTreeActionTarget(const CViewContext& context) : m_context(context) {}
+CViewTreeActionTarget::CViewTreeActionTarget(
+    const CViewContext& context, std::function<void(const std::string&)> setCasePaneText)
+    : m_context(context), m_setCasePaneText(std::move(setCasePaneText)) {}
 
-void CViewTreeActionTarget::OnUpdate(int hint) {
-  CTreeActions(m_context.settings, *this).OnUpdate(hint);
+void CViewTreeActionTarget::SetCasePaneText(const std::string& text) {
+  if (m_setCasePaneText) m_setCasePaneText(text);
 }
 
-bool CViewTreeActionTarget::OpenResultsItem(int itemType) {
-  // Without a current project there is no mesh to show results on.
-  if (!m_context.settings || !CurrentProject()) return true;
-  CTreeActions actions(m_context.settings, *this);
-  return CResultsItemOpening(actions, *m_context.settings, *this).Open(itemType);
+// The view's surface draws at once, as the view's own OnDraw.
+void CViewTreeActionTarget::Redraw() {
+  if (m_context.surface) m_context.surface->Redraw();
 }
+
+bool CViewTreeActionTarget::HasCurrentProject() { return CurrentProject() != nullptr; }
 
 void CViewTreeActionTarget::SetTreeControls(ITreeControl* fileView, ITreeControl* variableView) {
   m_fileView = fileView;
@@ -195,14 +197,4 @@ void CViewTreeActionTarget::ReadWaterQualityFiles() {
 
 void CViewTreeActionTarget::ReadChemicalFiles() {
   if (CProject* project = CurrentProject()) project->ModelParameters().ReadChemicalFiles();
-}
-
-void CViewTreeActionTarget::ClearLoadedResultsFiles() {
-  m_strings.loadedFlowResults.clear();
-  m_strings.loadedSedimentResults.clear();
-}
-
-void CViewTreeActionTarget::SetLastCase(const std::string& caseName) {
-  m_strings.lastCase[0] = caseName;
-  m_strings.lastCase[1] = caseName;
 }

@@ -15,14 +15,18 @@
 #include "MemoryTreeControl.h"
 #include "QtTestMain.h"
 #include "TempFolder.h"
+#include "TreeClickFamilies.h"
 #include "TreeItems.h"
 #include "app/TreeIcons.h"
 #include "app/TreeViewBar.h"
+#include "model/CaseData.h"
 #include "model/GlobalSettings.h"
 #include "platform/Platform.h"
 #include "project/Project.h"
 #include "project/ProjectList.h"
 #include "project/TreeClickRules.h"
+#include "view/TreeActions.h"
+#include "view/ViewState.h"
 #include "view/ViewTreeActionTarget.h"
 
 namespace {
@@ -681,14 +685,19 @@ class ProjectTreeCtrlTest : public QObject {
     platform.messageBoxes = &answers;
     CPlatform* previous = g_pPlatform;
     g_pPlatform = &platform;
-    // No data store: no mesh is loaded.
+    // No mesh is loaded; the click goes on to the view's families, whose windows show nothing.
+    CCaseDataList store;
     CProjectList projects(nullptr);
     projects.AddProject(m_settings->projectBasePath, m_settings->projectBasePath);
-    const CViewContext context{&*m_settings, nullptr, &projects, nullptr, nullptr};
+    CViewContext context{&*m_settings, &store, &projects, nullptr, nullptr};
+    CViewState state;
+    TreeCalls dialogs;
+    CTreeClickFamilies families(context, state, dialogs);
     CViewTreeActionTarget view(context);
+    CTreeActions actions(&*m_settings, state, families.Families(), view);
     view.SetTreeControls(m_tree, nullptr);
     m_settings->meshRunName = "Case-1";
-    m_onUpdate = [&view] { view.OnUpdate(kTreeClickHint); };
+    m_onUpdate = [&actions] { actions.OnUpdate(kTreeClickHint); };
     BuildProject(*m_tree, files);
     m_project.reset();  // the view's own project is the one shown now
     view.RebuildProjectTree();

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "FakeViewSurface.h"
 #include "MemoryTreeControl.h"
 #include "MessageExpectations.h"
 #include "SettingsWindow.h"
 #include "TempFolder.h"
 #include "TestPlatform.h"
+#include "TreeClickFamilies.h"
 #include "formats/ModelParameterSet.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
@@ -20,25 +22,15 @@
 #include "project/TreeClickRules.h"
 #include "render/BackgroundImage.h"
 #include "render/Scene.h"
+#include "view/TreeActions.h"
+#include "view/ViewState.h"
 
 namespace {
 
-// The view's operations that are still its own, noted by name.
-class CNotingTarget : public CViewTreeActionTarget {
- public:
-  using CViewTreeActionTarget::CViewTreeActionTarget;
-  std::vector<std::string> calls;
-  void RefreshVariableDisplay() override { calls.push_back("RefreshVariableDisplay"); }
-  void OnSetFlowParameters() override { calls.push_back("OnSetFlowParameters"); }
-  bool RunBoundaryConditionsDialog(const std::string& caseName,
-                                   const std::string& projectName) override {
-    calls.push_back("RunBoundaryConditionsDialog(" + caseName + ", " + projectName + ")");
-    return false;
-  }
-};
-
 // The project "reach" open in the view with Case-1 current and a 3 x 3 mesh loaded; case 1's
-// mesh is 3 x 3, case 2's 5 x 4.
+// mesh is 3 x 3, case 2's 5 x 4. The click goes on to the view's real families; their dialogs
+// are written into `calls`, and each picture drawn is counted (the variable display ends with
+// one).
 class ViewTreeActionTarget : public ::testing::Test {
  protected:
   ViewTreeActionTarget() : m_previous(g_pGlobalSettings) {
@@ -47,10 +39,18 @@ class ViewTreeActionTarget : public ::testing::Test {
     settings.projectBasePath = base;
     settings.dataLoaded = 1;
     settings.meshRunName = "Case-1";
+    state.m_strProjectName = "reach";
     Put("reach_Case-1/reach.geo", "3 3\n");
     Put("reach_Case-2/reach.geo", "5 4\n");
     projects.AddProject(base, base);
-    dataStore.AddCaseData(base, 0)->AddMeshBlock(base, 0, 3, 3, 1);
+    CCaseData* loaded = dataStore.AddCaseData(base, 0);
+    loaded->AddMeshBlock(base, 0, 3, 3, 1);
+    // The node-string groups a mesh load makes: the boundary conditions' own and those of the
+    // water-quality, chemical and cohesive series.
+    loaded->AddNodeStringGroup(base, 0);
+    loaded->AddNodeStringGroup("WQBNDSTRING", 1);
+    loaded->AddNodeStringGroup("CHBNDSTRING", 2);
+    loaded->AddNodeStringGroup("CSBNDSTRING", 5);
   }
   ~ViewTreeActionTarget() override { g_pGlobalSettings = m_previous; }
 
@@ -73,9 +73,14 @@ class ViewTreeActionTarget : public ::testing::Test {
   CCaseDataList dataStore;
   CProjectList projects{&dataStore};
   CScene scene;
-  CViewContext context{&settings, &dataStore, &projects, &scene, nullptr};
-  CNotingTarget target{context};
+  CFakeViewSurface surface;
+  CViewState state;
+  CViewContext context{&settings, &dataStore, &projects, &scene, &surface};
+  CViewTreeActionTarget target{context};
   CMemoryTreeControl fileView, variableView;
+  TreeCalls calls;
+  CTreeClickFamilies families{context, state, calls};
+  CTreeActions actions{&settings, state, families.Families(), target};
 
  private:
   CGlobalSettings* m_previous;
@@ -87,13 +92,13 @@ TEST_F(ViewTreeActionTarget, ARootClickRebuildsTheCurrentProjectsFileViewInTheVi
   EXPECT_EQ(Project().Trees().m_pDataTreeCtrl, &variableView);
 
   settings.treeAction = TreeActionRebuildTree;
-  target.OnUpdate(kTreeClickHint + 1);
+  actions.OnUpdate(kTreeClickHint + 1);
   EXPECT_EQ(fileView.Outline(), "");
-  EXPECT_TRUE(target.calls.empty());
-  target.OnUpdate(kTreeClickHint);
+  EXPECT_EQ(surface.redraws, 0);
+  actions.OnUpdate(kTreeClickHint);
   EXPECT_NE(fileView.Branch("Simulation").find("\"Case-2\""), std::string::npos)
       << fileView.Outline();
-  EXPECT_EQ(target.calls, std::vector<std::string>{"RefreshVariableDisplay"});
+  EXPECT_EQ(surface.redraws, 1);
 
   // A project opened later gets the controls before its tree is built.
   const std::string other = folder.File("other/levee");
@@ -108,52 +113,56 @@ TEST_F(ViewTreeActionTarget, ARootClickRebuildsTheCurrentProjectsFileViewInTheVi
 TEST_F(ViewTreeActionTarget, BoundaryConditionsOfACaseWithAnotherMeshSizeAreRefused) {
   ClickFile(2, "reach.nsg", TreeItemNodeStrings);
   platform.ExpectNotice();
-  target.OnUpdate(kTreeClickHint);
+  actions.OnUpdate(kTreeClickHint);
   ExpectMessage(platform, 0, "The boundary conditions are not compatiable with the current mesh.",
                 "QOVA_GUI-File Error");
-  EXPECT_EQ(target.Strings().caseFolder, folder.File("reach_Case-2"));
-  EXPECT_EQ(target.calls, std::vector<std::string>{"RefreshVariableDisplay"});
+  EXPECT_EQ(state.m_strCaseFolder, folder.File("reach_Case-2"));
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(surface.redraws, 1);
 
-  // The current case's mesh has the loaded size: the dialog opens, with no question.
+  // The current case's mesh has the loaded size: the dialog opens, with no question, between
+  // two refreshes.
   ClickFile(1, "reach.nsg", TreeItemNodeStrings);
-  target.calls.clear();
-  target.OnUpdate(kTreeClickHint);
+  families.commands.boundaryDialogs.dialogOk = false;
+  int redrawsAtDialog = -1;
+  families.commands.boundaryDialogs.onDialog = [&] { redrawsAtDialog = surface.redraws; };
+  actions.OnUpdate(kTreeClickHint);
   EXPECT_EQ(platform.Messages().size(), 1u);
-  EXPECT_EQ(target.calls, (std::vector<std::string>{"RefreshVariableDisplay",
-                                                    "RunBoundaryConditionsDialog(Case-1, reach)",
-                                                    "RefreshVariableDisplay"}));
+  EXPECT_EQ(calls, TreeCalls{"RunBoundaryConditionsDialog(Case-1, reach)"});
+  EXPECT_EQ(redrawsAtDialog, 2);
+  EXPECT_EQ(surface.redraws, 3);
 }
 
 TEST_F(ViewTreeActionTarget, AParameterSheetReadsTheFilesOfTheItemsCase) {
   ClickFile(1, "reach.flw_pmt", TreeItemFlowParameters);
-  target.OnUpdate(kTreeClickHint);
+  actions.OnUpdate(kTreeClickHint);
   EXPECT_EQ(Project().ModelParameters().caseFolder, folder.File("reach_Case-1"));
   EXPECT_EQ(Project().ModelParameters().caseName, "reach");
-  EXPECT_EQ(target.calls,
-            (std::vector<std::string>{"OnSetFlowParameters", "RefreshVariableDisplay"}));
+  EXPECT_EQ(calls, TreeCalls{"RunParameterSheet(Set Flow Parameters (Case-1))"});
+  EXPECT_EQ(surface.redraws, 1);
 }
 
 TEST_F(ViewTreeActionTarget, AMeshThatFailsItsCheckLeavesTheDisplayAsItWas) {
-  target.Strings().geometryFile = base + ".geo";
-  target.Strings().loadedFlowResults = "flow";
-  target.Strings().lastCase[0] = "Case-1";
+  state.m_strGeometryFile = base + ".geo";
+  state.m_strFlowResultsFile = "flow";
+  state.m_strFlowParameterCase = "Case-1";
   ClickFile(2, "reach.geo", TreeItemMesh);
   platform.ExpectNotice();
-  target.OnUpdate(kTreeClickHint);
+  actions.OnUpdate(kTreeClickHint);
   EXPECT_EQ(platform.Messages().size(), 1u);
-  EXPECT_EQ(target.Strings().geometryFile, "");
-  EXPECT_EQ(target.Strings().loadedFlowResults, "");
-  EXPECT_EQ(target.Strings().caseFolder, folder.File("reach_Case-2"));
-  EXPECT_EQ(target.Strings().lastCase[0], "Case-1");
-  EXPECT_TRUE(target.calls.empty());
+  EXPECT_EQ(state.m_strGeometryFile, "");
+  EXPECT_EQ(state.m_strFlowResultsFile, "");
+  EXPECT_EQ(state.m_strCaseFolder, folder.File("reach_Case-2"));
+  EXPECT_EQ(state.m_strFlowParameterCase, "Case-1");
+  EXPECT_EQ(surface.redraws, 0);
 }
 
 // A click on a map layer's check box as the tree control makes it, carried out by the view:
 // the box's new state.
-int ClickCheckBox(CViewTreeActionTarget& target, CGlobalSettings& settings,
-                  const TreeItemTexts& texts, int state) {
+int ClickCheckBox(CTreeActions& actions, CGlobalSettings& settings, const TreeItemTexts& texts,
+                  int state) {
   const int newState = TreeStateIconClick(texts, state, settings);
-  target.OnUpdate(kTreeClickHint);
+  actions.OnUpdate(kTreeClickHint);
   return newState;
 }
 
@@ -175,9 +184,9 @@ TEST_F(ViewTreeActionTarget, TheCheckBoxesOfImageAndPointDataSwitchTheScenesFlag
   for (const auto& layer : layers) {
     SCOPED_TRACE(layer.item);
     const TreeItemTexts texts{layer.item, "Auxiliary Layers", "Project:: reach"};
-    EXPECT_EQ(ClickCheckBox(target, settings, texts, TreeStateShown), TreeStateHidden);
+    EXPECT_EQ(ClickCheckBox(actions, settings, texts, TreeStateShown), TreeStateHidden);
     EXPECT_EQ(layer.flag(), 0);
-    EXPECT_EQ(ClickCheckBox(target, settings, texts, TreeStateHidden), TreeStateShown);
+    EXPECT_EQ(ClickCheckBox(actions, settings, texts, TreeStateHidden), TreeStateShown);
     EXPECT_EQ(layer.flag(), 1);
   }
   EXPECT_EQ(scene.GetScatterCount(), 2) << "the points stay bound while hidden";
@@ -200,18 +209,18 @@ TEST_F(ViewTreeActionTarget, AShapefilesCheckBoxSwitchesItsOwnShapesAndBindsThem
   };
   const TreeItemTexts roads{"roads", "Shape Files", "Auxiliary Layers"};
 
-  EXPECT_EQ(ClickCheckBox(target, settings, roads, TreeStateShown), TreeStateHidden);
+  EXPECT_EQ(ClickCheckBox(actions, settings, roads, TreeStateShown), TreeStateHidden);
   EXPECT_EQ(shown(), (std::vector<int>{1, 0, 0}));
   EXPECT_EQ(scene.GetShapeCount(), 3);
   EXPECT_EQ(scene.GetShapesShown(), 1);
 
-  EXPECT_EQ(ClickCheckBox(target, settings, roads, TreeStateHidden), TreeStateShown);
+  EXPECT_EQ(ClickCheckBox(actions, settings, roads, TreeStateHidden), TreeStateShown);
   EXPECT_EQ(shown(), (std::vector<int>{1, 1, 1}));
 
   // Without shapes, showing binds none: the scene has nothing to draw.
   shapes.m_pShapes.clear();
   shapes.m_nShapeCount = 0;
-  ClickCheckBox(target, settings, roads, TreeStateHidden);
+  ClickCheckBox(actions, settings, roads, TreeStateHidden);
   EXPECT_EQ(scene.GetShapeCount(), 0);
 }
 
@@ -229,13 +238,14 @@ TEST_F(ViewTreeActionTarget, ClicksWithoutAProjectOrOperationsStillRefresh) {
   for (const int type : {int(TreeItemFlowRun), int(TreeItemFlowHistory), int(TreeItemBitmapImage),
                          int(TreeItemCohesiveConcentration), int(TreeItemUnknown)}) {
     SCOPED_TRACE(type);
-    target.calls.clear();
+    const int before = surface.redraws;
     ClickFile(1, "reach.his", type);
-    target.OnUpdate(kTreeClickHint);
-    EXPECT_EQ(target.calls, std::vector<std::string>{"RefreshVariableDisplay"});
+    actions.OnUpdate(kTreeClickHint);
+    EXPECT_EQ(surface.redraws, before + 1);
   }
+  EXPECT_TRUE(calls.empty());
   settings.treeAction = TreeActionRebuildTree;
-  target.OnUpdate(kTreeClickHint);
+  actions.OnUpdate(kTreeClickHint);
   EXPECT_EQ(target.CurrentProject(), nullptr);
 }
 

@@ -179,90 +179,13 @@ class CQOVA_GUIView::CProjectWindow : public IProjectHost {
   CQOVA_GUIView& m_view;
 };
 
-// A click that opens a case's mesh activates it as the menus do and shows its newest run.
-class CQOVA_GUIView::CTreeTarget : public CViewTreeActionTarget {
- public:
-  explicit CTreeTarget(CQOVA_GUIView& view) : CViewTreeActionTarget(view.m_context), m_view(view) {}
-
-  void ActivateDataSet(int kind, const std::string& file, int stage) override {
-    m_view.ActivateDataSet(kind, file, stage);
-  }
-  void LoadLatestRunResults(const std::string& geometryFile) override {
-    m_view.LoadLatestRunResults(geometryFile);
-  }
-  void RefreshVariableDisplay() override { m_view.RefreshVariableDisplay(); }
-  // The case's intermediate results open as the Visualization menu opens them.
-  void OnVisualizationFlowIntermediateFile() override {
-    m_view.m_visualization.OnVisualizationFlowIntermediateFile();
-  }
-  void OnVisualizationSedimentIntermediateFile() override {
-    m_view.m_visualization.OnVisualizationSedimentIntermediateFile();
-  }
-  void OnWaterQualityIntermediateFile() override {
-    m_view.m_quality.OnWaterQualityIntermediateFile();
-  }
-  void OnChemicalIntermediateFile() override { m_view.m_quality.OnChemicalIntermediateFile(); }
-  void ReloadBoundaryData(const std::string& nodeStringFile, int reload) override {
-    m_view.ReloadBoundaryData(nodeStringFile, reload);
-  }
-  void SetParameterCase(int itemType, const std::string& caseName) override {
-    m_view.m_parameters.SetTargetCase(itemType, caseName);
-  }
-  // The parameter commands follow the view to the case it went to.
-  void SetLastCase(const std::string& caseName) override {
-    CViewTreeActionTarget::SetLastCase(caseName);
-    CViewState& state = m_view.m_state;
-    state.m_strFlowParameterCase = state.m_strSedimentParameterCase = caseName;
-    state.m_strWaterQualityCase = state.m_strChemicalCase = caseName;
-  }
-  bool RunBoundaryConditionsDialog(const std::string& caseName,
-                                   const std::string& projectName) override {
-    return m_view.m_boundary.OnBoundaryConditions(caseName, projectName);
-  }
-  void OnSetFlowParameters() override { m_view.OnSetFlowParameters(); }
-  void OnSetSedimentParameters() override { m_view.OnSetSedimentParameters(); }
-  void OnSetWaterQualityParameters() override { m_view.OnSetWaterQualityParameters(); }
-  void OnSetChemicalParameters() override { m_view.OnSetChemicalParameters(); }
-  void SetCasePaneText(const std::string& text) override { m_view.SetCasePaneText(text); }
-  void SetGeometryFile(const std::string& path) override {
-    CViewTreeActionTarget::SetGeometryFile(path);
-    m_view.m_state.m_strGeometryFile = path;
-  }
-  void ClearLoadedResultsFiles() override {
-    CViewTreeActionTarget::ClearLoadedResultsFiles();
-    m_view.m_state.m_strFlowResultsFile.clear();
-    m_view.m_state.m_strSedimentResultsFile.clear();
-  }
-  std::string PointDataFile() override { return m_view.m_state.m_strPointDataFile; }
-  void LoadPointDataFile(const std::string& path) override { m_view.LoadPointDataFile(path); }
-  void OnFileImportScatterPoints() override { m_view.m_terrain.OnFileImportScatterPoints(); }
-  void OnFileImportDem() override { m_view.m_terrain.OnFileImportDem(); }
-  void SetCaseFolder(const std::string& folder) override {
-    CViewTreeActionTarget::SetCaseFolder(folder);
-    m_view.m_state.m_strCaseFolder = folder;
-  }
-  // Runs and histories.
-  int ActivateResults(int kind, const std::string& file, int stage) override {
-    return m_view.ActivateDataSet(kind, file, stage);
-  }
-  int PendingEditCount() override { return m_view.EditCounters().m_nEditCount; }
-  void SetHistoryType(int historyType) override { m_view.m_state.m_nHistoryType = historyType; }
-  void ShowHistoryPlayer() override {
-    m_view.m_history.ShowPlayerFor(m_view.m_state.m_nHistoryType);
-  }
-  void Redraw() override { m_view.OnDraw(); }
-
- private:
-  CQOVA_GUIView& m_view;
-};
-
 CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
     : QOpenGLWidget(parent),
       m_pScene(std::make_unique<CScene>()),
       m_context{&m_data.Settings(), &m_data.DataStore(), &m_data.Projects(), m_pScene.get(), this},
-      m_treeActions(std::make_unique<CTreeTarget>(*this)),
+      m_treeTarget(m_context, [this](const std::string& text) { SetCasePaneText(text); }),
       m_projectWindow(std::make_unique<CProjectWindow>(*this)),
-      m_onTreeClick([this] { m_treeActions->OnUpdate(kTreeClickHint); }),
+      m_onTreeClick([this] { m_treeActions.OnUpdate(kTreeClickHint); }),
       m_variableDisplayWindow(std::make_unique<CVariableDisplayWindow>(*this)),
       m_visualizationWindow(std::make_unique<CVisualizationWindow>(*this)),
       m_parameterSheetWindow(std::make_unique<CParameterSheetWindow>(this)),
@@ -337,6 +260,11 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
                      m_pictures),
       m_quality(m_context, m_state, m_activation, m_variableDisplay, m_history, m_visualization),
       m_analysisWindow(std::make_unique<CAnalysisWindow>(this, m_toggles)),
+      m_treeActions(m_context.settings, m_state,
+                    {m_activation, m_caseLoading, m_variableDisplay, m_boundaryReload, m_boundary,
+                     m_parameters, m_visualization, m_quality, m_terrain, m_history,
+                     m_meshEdit.History().Counters()},
+                    m_treeTarget),
       m_tables(m_context, m_state, m_variableDisplay, *m_analysisWindow),
       m_monitorPoints(m_context, m_state, m_meshEdit.Monitors()),
       m_annotationWindow(std::make_unique<CAnnotationWindow>(
@@ -445,7 +373,7 @@ void CQOVA_GUIView::SetTreeClickHandler(std::function<void()> handler) {
 }
 
 void CQOVA_GUIView::SetTreeControls(ITreeControl* fileView, ITreeControl* variableView) {
-  m_treeActions->SetTreeControls(fileView, variableView);
+  m_treeTarget.SetTreeControls(fileView, variableView);
   m_pFileViewTree = fileView;
   m_pVariableViewTree = variableView;
 }
@@ -458,7 +386,7 @@ void CQOVA_GUIView::OnViewModelView() {
   if (m_pMainFrame)
     m_pMainFrame->ShowControlBar(FrameBars::kFileView,
                                  !m_pMainFrame->IsBarShown(FrameBars::kFileView));
-  m_treeActions->ShowModelView();
+  m_treeTarget.ShowModelView();
 }
 
 void CQOVA_GUIView::OnUpdateViewModelView(CCmdUI& ui) const {

@@ -50,6 +50,7 @@
 #include "view/StructureTools.h"
 #include "view/TableCommands.h"
 #include "view/TerrainCommands.h"
+#include "view/TreeActions.h"
 #include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
 #include "view/ViewData.h"
@@ -355,8 +356,6 @@ class CQOVA_GUIView : public QOpenGLWidget,
   struct CWindowParts;
   // The project families' way to the window: its dialogs, title, panes, trees and scene.
   class CProjectWindow;
-  // The tree clicks' way to the view's own operations.
-  class CTreeTarget;
   // The variable display's way to the frame's XY graph and the 3D Plot Control bar.
   class CVariableDisplayWindow;
   // The mouse dispatch's way to the window: conversions, pane 3, the cursor, the overlay.
@@ -391,7 +390,7 @@ class CQOVA_GUIView : public QOpenGLWidget,
   std::unique_ptr<CScene> m_pScene;
   CViewState m_state;
   CViewContext m_context;
-  std::unique_ptr<CViewTreeActionTarget> m_treeActions;
+  CViewTreeActionTarget m_treeTarget;
   std::unique_ptr<CProjectWindow> m_projectWindow;
   std::function<void(const std::string&)> m_setDocumentTitle;
   CCommandRouter m_router;
@@ -449,6 +448,7 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CPictureExport m_pictures;
   CFrameExportCommands m_frameExports;
   CQualityResultsCommands m_quality;
+  CTreeActions m_treeActions;
   std::unique_ptr<CAnalysisWindow> m_analysisWindow;
   CTableCommands m_tables;
   CMonitorPointTools m_monitorPoints;
