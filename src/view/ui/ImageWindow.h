@@ -8,13 +8,12 @@
 #include "view/ImageDialogsHost.h"
 
 class QOpenGLWidget;
-class CGlobalSettings;
 
 class CImageWindow : public IImageDialogsHost {
  public:
   // `refresh` shows the variable the settings name and redraws (the view's own).
-  CImageWindow(QOpenGLWidget* view, CGlobalSettings& settings, std::function<void()> refresh)
-      : m_view(view), m_settings(settings), m_refresh(std::move(refresh)) {}
+  CImageWindow(QOpenGLWidget* view, std::function<void()> refresh)
+      : m_view(view), m_refresh(std::move(refresh)) {}
 
   int LoadBitmap(CBackgroundImage& image, const std::string& path) override;
   bool RunTransformationSettings(CTransformationSettingsValues& values) override;
@@ -26,6 +25,5 @@ class CImageWindow : public IImageDialogsHost {
 
  private:
   QOpenGLWidget* m_view;
-  CGlobalSettings& m_settings;
   std::function<void()> m_refresh;
 };
