@@ -15,6 +15,7 @@
 
 QOpenGLWidget* g_widget = nullptr;
 CQtFonts* g_fonts = nullptr;
+const DrawingResources* g_resources = nullptr;
 
 int main(int argc, char* argv[]) {
   ConfigureOpenGLFormat();
@@ -43,14 +44,17 @@ int main(int argc, char* argv[]) {
   }
   g_widget = &widget;
   widget.makeCurrent();
-  if (!ReserveDrawingResources(settings)) return 1;
+  DrawingResources resources;
+  if (!ReserveDrawingResources(resources)) return 1;
+  g_resources = &resources;
 
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 
   widget.makeCurrent();
-  ReleaseDrawingResources(settings);
+  ReleaseDrawingResources(resources);
+  g_resources = nullptr;
   widget.doneCurrent();
   g_pGlobalSettings = nullptr;
   return 0;

@@ -31,6 +31,7 @@ constexpr int kContourLabels = 500;
 class CFrame {
  public:
   explicit CFrame(bool rebuildFlags) {
+    m_scene.SetDrawingResources(*g_resources);
     m_scene.Initialize(g_fonts, ClientWindow(*g_pGlobalSettings));
     CPlotLayer* layer = m_scene.AddLayerGroup("mesh", 0)->AddLayer("mesh", 0);
     layer->Initialize("mesh", 0, 0);

@@ -1,6 +1,6 @@
 #pragma once
-// The program-wide state shared by the view, the loaders and writers, the tools, the scene and
-// the dialogs. Exactly one exists: the main view creates it first thing and deletes it last,
+// The program-wide state shared by the view, the loaders and writers, the tools and the
+// dialogs. Exactly one exists: the main view creates it first thing and deletes it last,
 // and everything else reaches it through g_pGlobalSettings.
 
 #include <string>
@@ -9,15 +9,14 @@
 class CGlobalSettings {
  public:
   static constexpr int kPaletteSize = 15;
-  static constexpr int kTextureCount = 10;
   static constexpr int kValue3DCount = 15;
 
   CGlobalSettings();
   virtual ~CGlobalSettings() = default;
 
-  // Back to the initial values when a geometry file is opened as a new document; the window,
-  // drawing resources, client size, displayed extent, viewSpan, imagePath, georeferenced,
-  // variableParent, previousMeshRunName and projectOpen are kept.
+  // Back to the initial values when a geometry file is opened as a new document; the client
+  // size, displayed extent, viewSpan, imagePath, georeferenced, variableParent,
+  // previousMeshRunName and projectOpen are kept.
   void Reset();
 
   void AddShapeFileName(const std::string& name);
@@ -41,9 +40,7 @@ class CGlobalSettings {
   int dataLoaded;
   int sedimentResultOption;
   int sedimentResultStage;
-  unsigned int displayListBase = 0;
   std::string projectBasePath;
-  void* viewWindow = nullptr;  // the main view (a QWidget in the program)
   double criticalDepth;
   int extentValid;
   int clientWidth = 0, clientHeight = 0;
@@ -83,7 +80,6 @@ class CGlobalSettings {
   int treeItemType;
   int treeAction;
   std::string previousVariableName, previousVariableParent;
-  unsigned int textureNames[kTextureCount] = {};
   int contextMenuPending;
   int projectMigrated;
   int caseNumber;

@@ -21,7 +21,7 @@ void CBackgroundImage::SetControlPoint(const int& index, const double& x, const 
   m_controlPointCount = point + 1;
 }
 
-int CBackgroundImage::LoadBitmapFile(const std::string& path, const unsigned int& textureName) {
+int CBackgroundImage::LoadBitmapFile(const std::string& path) {
   const BitmapRead bitmap = ReadBitmapFile(path);
   if (bitmap.status == BitmapStatus::Unreadable) {
     Notify("Error: unable to load bitmap file");
@@ -35,7 +35,7 @@ int CBackgroundImage::LoadBitmapFile(const std::string& path, const unsigned int
   }
   m_extent = {0.0, static_cast<double>(bitmap.image.width), 0.0,
               static_cast<double>(bitmap.image.height)};
-  UploadBitmapTexture(textureName, bitmap.image, true);
+  UploadBitmapTexture(m_textureName, bitmap.image, true);
   m_shown = 1;
   return 1;
 }
@@ -99,7 +99,7 @@ void CBackgroundImage::Draw(const FrameSettings& frame, const double& xMin, cons
   glEnable(GL_TEXTURE_2D);
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
   glColor3f(1.0f, 1.0f, 1.0f);
-  glBindTexture(GL_TEXTURE_2D, frame.textureNames[kTextureSlot]);
+  glBindTexture(GL_TEXTURE_2D, m_textureName);
   const double x0 = m_extent[0], x1 = m_extent[1], y0 = m_extent[2], y1 = m_extent[3];
   glBegin(GL_QUADS);
   glTexCoord2d(0.0, 0.0), glVertex3d(x0, y0, 0.0);

@@ -34,11 +34,14 @@ class CBackgroundImage {
   }
 
   static constexpr int kTextureSlot = 2;
+  // The texture object of slot 2, which the scene hands its image.
+  void SetTextureName(unsigned int name) { m_textureName = name; }
+  unsigned int GetTextureName() const { return m_textureName; }
 
-  // A 24-bit bitmap file into the texture object (the view's texture slot 2); the image extent
-  // becomes its pixel size and the image is shown. On failure its message, the image is hidden
-  // and the texture keeps what it held. 1 or 0.
-  int LoadBitmapFile(const std::string& path, const unsigned int& textureName);
+  // A 24-bit bitmap file into the image's texture object; the image extent becomes its pixel
+  // size and the image is shown. On failure its message, the image is hidden and the texture
+  // keeps what it held. 1 or 0.
+  int LoadBitmapFile(const std::string& path);
 
   // Works out the projection of the image window (image units) in the client area `window`,
   // turned by the image angle (degrees), and keeps all three for the point conversions.
@@ -73,6 +76,7 @@ class CBackgroundImage {
                                 const WindowMargins& window, double imageAngle) const;
 
   int m_shown = 0;
+  unsigned int m_textureName = 0;
   std::array<double, 4> m_extent{0.0, 100.0, 0.0, 100.0};
   std::array<double, 4> m_lastWindow{0.0, 100.0, 0.0, 100.0};
   WindowMargins m_lastClient;

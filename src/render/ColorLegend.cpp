@@ -77,7 +77,7 @@ ColorLegendLayout CColorLegend::Layout(int clientWidth, ModelMode modelMode, con
   return layout;
 }
 
-void CColorLegend::Draw(const FrameSettings& frame) const {
+void CColorLegend::Draw(const FrameSettings& frame, unsigned int sceneFont) const {
   if (!m_visible) return;
   glDisable(GL_BLEND);
   glDisable(GL_LINE_SMOOTH);
@@ -103,8 +103,8 @@ void CColorLegend::Draw(const FrameSettings& frame) const {
   }
 
   glColor3d(m_textRed, m_textGreen, m_textBlue);
-  if (layout.hasTitle) DrawText(layout.title, frame.displayListBase);
-  for (const LegendText& label : layout.labels) DrawText(label, frame.displayListBase);
+  if (layout.hasTitle) DrawText(layout.title, sceneFont);
+  for (const LegendText& label : layout.labels) DrawText(label, sceneFont);
 
   for (const LegendQuad& band : layout.bands) DrawQuad(band);
   for (const LegendQuad& swatch : layout.swatches) DrawQuad(swatch);

@@ -91,8 +91,9 @@ class CColorLegend {
   // The same, keeping what the layout moved: the position pulled inside, the settled width, the
   // anchors. The view does this for its own window before it draws.
   ColorLegendLayout Layout(int clientWidth, ModelMode modelMode, const FontSpec& font);
-  // Draws the legend as the frame's window shows it; the legend itself does not change.
-  void Draw(const FrameSettings& frame) const;
+  // Draws the legend as the frame's window shows it, its texts from the scene font's glyph
+  // lists at `sceneFont`; the legend itself does not change.
+  void Draw(const FrameSettings& frame, unsigned int sceneFont) const;
 
  private:
   void StartTables(std::size_t entries);

@@ -2,21 +2,19 @@
 
 #include <GL/gl.h>
 
-#include "model/GlobalSettings.h"
 #include "render/GlyphLists.h"
 
-bool ReserveDrawingResources(CGlobalSettings& settings) {
-  settings.displayListBase = ReserveGlyphLists();
-  glGenTextures(CGlobalSettings::kTextureCount, settings.textureNames);
-  return settings.displayListBase != 0;
+bool ReserveDrawingResources(DrawingResources& resources) {
+  resources.displayListBase = ReserveGlyphLists();
+  glGenTextures(DrawingResources::kTextureCount, resources.textureNames.data());
+  return resources.displayListBase != 0;
 }
 
-void ReleaseDrawingResources(CGlobalSettings& settings) {
-  ReleaseGlyphLists(settings.displayListBase);
+void ReleaseDrawingResources(DrawingResources& resources) {
+  ReleaseGlyphLists(resources.displayListBase);
   ReleaseOutlineGlyphBlocks();
-  glDeleteTextures(CGlobalSettings::kTextureCount, settings.textureNames);
-  settings.displayListBase = 0;
-  for (unsigned int& name : settings.textureNames) name = 0;
+  glDeleteTextures(DrawingResources::kTextureCount, resources.textureNames.data());
+  resources = DrawingResources();
 }
 
 void ClearView(float red, float green, float blue) {

@@ -1,11 +1,10 @@
 #pragma once
 // Everything a frame of the scene reads besides the scene itself: the window, the displayed
-// extent, the model's place and extent, the model mode and the drawing resources the view
-// reserved. The view builds one in its paint routine from its settings; an exporter or a printer
-// builds its own for its own size. The scene and its parts read nothing else from outside, so
-// the same scene drawn with the same value gives the same picture.
+// extent, the model's place and extent and the model mode. The view builds one in its paint routine
+// from its settings; an exporter or a printer builds its own for its own size. The scene and its
+// parts read nothing else from outside, so the same scene drawn with the same value gives the same
+// picture.
 
-#include <array>
 #include <string>
 
 #include "model/MapTransform.h"
@@ -14,8 +13,6 @@
 #include "render/SceneProjection.h"
 
 struct FrameSettings {
-  static constexpr int kTextureCount = 10;
-
   // The window in framebuffer pixels with its margins.
   WindowMargins window;
   // The displayed extent, world coordinates (model coordinates less the origin).
@@ -42,10 +39,6 @@ struct FrameSettings {
   std::string fontName;
   int fontSize = 14;
 
-  // The view's 255 reserved display lists and ten texture names.
-  unsigned int displayListBase = 0;
-  std::array<unsigned int, kTextureCount> textureNames{};
-
   bool IsModel3D() const { return IsThreeD(modelMode); }
   double ModelWidth() const { return modelXMax - modelXMin; }
   double ModelHeight() const { return modelYMax - modelYMin; }
@@ -63,4 +56,6 @@ struct LayerFrameFlags {
   int texturing = 0;
   int interactive = 0;
   int vectorPhase = 0;
+  // The scene's bed texture (its slot 0), bound by the textured passes.
+  unsigned int bedTextureName = 0;
 };

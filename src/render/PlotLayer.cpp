@@ -375,9 +375,10 @@ CPlotLayerDrawing& CPlotLayer::Drawing() {
   return *m_drawing;
 }
 
-void CPlotLayer::DrawTexturedSurface(const FrameSettings& frame, const int& surface,
-                                     const int& bedTexture, const int& mapping) {
-  Drawing().DrawTexturedSurface(*this, frame, surface, bedTexture, mapping);
+void CPlotLayer::DrawTexturedSurface(const FrameSettings& frame, unsigned int bedTextureName,
+                                     const int& surface, const int& bedTexture,
+                                     const int& mapping) {
+  Drawing().DrawTexturedSurface(*this, frame, bedTextureName, surface, bedTexture, mapping);
 }
 
 void CPlotLayer::Draw(const FrameSettings& frame, const LayerFrameFlags& flags) {

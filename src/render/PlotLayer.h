@@ -196,8 +196,8 @@ class CPlotLayer : public CNamedItem {
                         double& angle, double& labelX, double& labelY, double& labelZ);
 
   // --- drawing -----------------------------------------------------------------------------
-  void DrawTexturedSurface(const FrameSettings& frame, const int& surface, const int& bedTexture,
-                           const int& mapping);
+  void DrawTexturedSurface(const FrameSettings& frame, unsigned int bedTextureName,
+                           const int& surface, const int& bedTexture, const int& mapping);
   // The streamline phase and the water texture switch change nothing in the layer's picture, so
   // the flags leave them out.
   void Draw(const FrameSettings& frame, const LayerFrameFlags& flags);

@@ -172,9 +172,9 @@ bool Refresh(std::optional<Key>& kept, const Key& now) {
   return true;
 }
 
-void BindTextureSlot(const FrameSettings& frame, int slot) {
+void BindTexture(unsigned int name) {
   glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, frame.textureNames[static_cast<std::size_t>(slot)]);
+  glBindTexture(GL_TEXTURE_2D, name);
 }
 
 }  // namespace
@@ -255,7 +255,7 @@ void CPlotLayerDrawing::Draw(CPlotLayer& layer, const FrameSettings& frame,
   m_builtThisFrame = false;
   PrepareState(frame, flags);
   if (!flags.interactive) DrawCellPasses(layer, in, frame, flags);
-  DrawBoundary(layer, in, frame, flags);
+  DrawBoundary(layer, in, flags);
   // The dry patches and walls may leave the bed texture on; nothing after them has texture
   // coordinates.
   glDisable(GL_TEXTURE_2D);
@@ -435,7 +435,7 @@ void CPlotLayerDrawing::DrawCellPasses(const CPlotLayer& layer, const LayerCellI
     if (!flatPlan) glEnable(GL_DEPTH_TEST);
   }
   EnsureDryPatches(layer, in);
-  if (flags.texturing) BindTextureSlot(frame, 0);
+  if (flags.texturing) BindTexture(flags.bedTextureName);
   b.dryPatches.DrawGroups(detail.visible);
 }
 
@@ -467,7 +467,7 @@ void CPlotLayerDrawing::DrawGridMeshLines(const CPlotLayer& layer, const LayerCe
 }
 
 void CPlotLayerDrawing::DrawBoundary(const CPlotLayer& layer, const LayerCellInput& in,
-                                     const FrameSettings& frame, const LayerFrameFlags& flags) {
+                                     const LayerFrameFlags& flags) {
   const PlotLayerStyle& style = in.style;
   // Kept up to date while hidden, so that the first interactive frame finds them built.
   const BoundaryKey key{layer.GetGridRevision(), PlacementOf(in), in.surfaceMin,
@@ -485,7 +485,7 @@ void CPlotLayerDrawing::DrawBoundary(const CPlotLayer& layer, const LayerCellInp
   // The lines carry no texture coordinates: they are drawn untextured, the walls textured.
   glDisable(GL_TEXTURE_2D);
   m_buffers->boundaryLines.Draw();
-  if (flags.texturing) BindTextureSlot(frame, 0);
+  if (flags.texturing) BindTexture(flags.bedTextureName);
   m_buffers->boundaryWalls.Draw();
 }
 
@@ -565,8 +565,9 @@ void CPlotLayerDrawing::DrawExtras(CPlotLayer& layer, const FrameSettings& s,
     records.Draw(grid, layer.GetMeanGridSpacing(), s);
 }
 
-void CPlotLayerDrawing::DrawTexturedSurface(CPlotLayer& layer, const FrameSettings& frame, int mode,
-                                            int bedTexture, int draped) {
+void CPlotLayerDrawing::DrawTexturedSurface(CPlotLayer& layer, const FrameSettings& frame,
+                                            unsigned int bedTextureName, int mode, int bedTexture,
+                                            int draped) {
   const LayerCellInput in = MakeLayerCellInput(layer, frame, false, false);
   SurfaceKey key;
   key.grid = layer.GetGridRevision();
@@ -591,7 +592,7 @@ void CPlotLayerDrawing::DrawTexturedSurface(CPlotLayer& layer, const FrameSettin
   glEnable(GL_DEPTH_TEST);
   glPolygonMode(GL_FRONT, GL_FILL);
   glShadeModel(GL_SMOOTH);
-  if (bedTexture) BindTextureSlot(frame, 0);
+  if (bedTexture) BindTexture(bedTextureName);
   m_buffers->surface.Draw();
   m_buffers->surfaceDryPatches.Draw();
   if (bedTexture) glDisable(GL_TEXTURE_2D);

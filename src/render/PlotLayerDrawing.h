@@ -45,9 +45,10 @@ class CPlotLayerDrawing {
   CPlotLayerDrawing& operator=(const CPlotLayerDrawing&) = delete;
 
   void Draw(CPlotLayer& layer, const FrameSettings& frame, const LayerFrameFlags& flags);
-  // The mesh as a coloured surface, mode 1 (whole 3D mesh) or 0 (3D view of a 2D model).
-  void DrawTexturedSurface(CPlotLayer& layer, const FrameSettings& frame, int mode, int bedTexture,
-                           int draped);
+  // The mesh as a coloured surface, mode 1 (whole 3D mesh) or 0 (3D view of a 2D model), with
+  // the bed texture while the bed texture switch is on.
+  void DrawTexturedSurface(CPlotLayer& layer, const FrameSettings& frame,
+                           unsigned int bedTextureName, int mode, int bedTexture, int draped);
   void Release();
 
   // Draws every cell at full detail whatever the frame's pixels, as the reference a coarser
@@ -69,7 +70,7 @@ class CPlotLayerDrawing {
   void PrepareState(const FrameSettings& frame, const LayerFrameFlags& flags) const;
   void DrawCellPasses(const CPlotLayer& layer, const LayerCellInput& in, const FrameSettings& frame,
                       const LayerFrameFlags& flags);
-  void DrawBoundary(const CPlotLayer& layer, const LayerCellInput& in, const FrameSettings& frame,
+  void DrawBoundary(const CPlotLayer& layer, const LayerCellInput& in,
                     const LayerFrameFlags& flags);
   void DrawVectors(const CPlotLayer& layer, const FrameSettings& frame, int vectorPhase);
   void DrawExtras(CPlotLayer& layer, const FrameSettings& frame,

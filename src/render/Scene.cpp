@@ -25,11 +25,10 @@ void GLAPIENTRY TessellatorVertex(const GLdouble* vertex) { glVertex3dv(vertex);
 void GLAPIENTRY TessellatorBegin(GLenum mode) { glBegin(mode); }
 void GLAPIENTRY TessellatorEnd() { glEnd(); }
 
-// A label drawn with the scene font's lists, as a frame hands them to it.
-void DrawInSceneFont(const CTextLabel& label, const FrameSettings& frame,
-                     const TextLabelFrame& text) {
+// A label drawn with the scene font's lists.
+void DrawInSceneFont(const CTextLabel& label, unsigned int sceneFont, const TextLabelFrame& text) {
   CTextLabel placed(label);
-  placed.SetDisplayListBase(frame.displayListBase);
+  placed.SetDisplayListBase(sceneFont);
   placed.Draw(text);
 }
 
@@ -82,6 +81,7 @@ void CScene::Initialize(IFonts* fonts, const WindowMargins& window) {
   m_legend->SetPosition(w - right - w * 0.11, h - top - h * 0.15);
 
   m_backgroundImage = std::make_unique<CBackgroundImage>();
+  m_backgroundImage->SetTextureName(m_resources.TextureName(CBackgroundImage::kTextureSlot));
 
   FreeGluObjects();
   m_quadric = gluNewQuadric();
@@ -242,15 +242,23 @@ void CScene::SetupLighting(const FrameSettings& frame) const {
   ApplyLighting(m_light, LightPosition(frame));
 }
 
-int CScene::LoadTexture(const int& pattern, const unsigned int& textureName) {
+void CScene::SetDrawingResources(const DrawingResources& resources) {
+  if (m_resources == resources) return;
+  m_resources = resources;
+  if (m_backgroundImage)
+    m_backgroundImage->SetTextureName(m_resources.TextureName(CBackgroundImage::kTextureSlot));
+  ++m_revision;
+}
+
+int CScene::LoadTexture(const int& pattern, const int& slot) {
   Change(m_bedTexture, 1);
   Change(m_waterTexture, 1);
   ++m_revision;  // the texture's picture may be another
-  return LoadPatternTexture(pattern, textureName);
+  return LoadPatternTexture(pattern, m_resources.TextureName(slot));
 }
 
-int CScene::LoadDefaultTextures(const unsigned int& bedTextureName) {
-  LoadTexture(0, bedTextureName);
+int CScene::LoadDefaultTextures() {
+  LoadTexture(0, 0);
   return 1;
 }
 
@@ -487,7 +495,7 @@ void CScene::Render(const FrameSettings& frame) const {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   DrawLayers(frame);
   glDisable(GL_DEPTH_TEST);
-  DrawContourLabels(frame, text);
+  DrawContourLabels(text);
   glDisable(GL_TEXTURE_2D);
   DrawTexts(kWorldPosition, text);
   DrawTickLabels(frame);
@@ -503,7 +511,7 @@ void CScene::FitToWindow(const FrameSettings& frame) {
   const int width = frame.window.width, height = frame.window.height;
   const auto fitInSceneFont = [&](CTextLabel* label) {
     if (!label) return;
-    label->SetDisplayListBase(frame.displayListBase);
+    label->SetDisplayListBase(m_resources.displayListBase);
     label->FitToWindow(width, height);
   };
   if (!m_interactive)
@@ -553,7 +561,7 @@ void CScene::DrawFrameBox(const FrameSettings& frame, const TextLabelFrame& text
 }
 
 void CScene::BuildSceneFont(const FrameSettings& frame) const {
-  BuildGlyphLists(m_fonts, frame.SceneFont(), GlyphStyle::Bitmap, frame.displayListBase);
+  BuildGlyphLists(m_fonts, frame.SceneFont(), GlyphStyle::Bitmap, m_resources.displayListBase);
 }
 
 void CScene::SetUpLightingState(const FrameSettings& frame) const {
@@ -577,8 +585,10 @@ void CScene::DrawDrapedImage(const FrameSettings& frame) const {
 void CScene::DrawLayers(const FrameSettings& frame) const {
   const bool model3D = frame.IsModel3D();
   const int noSwitch = 0;
-  const LayerFrameFlags flags{m_planView, m_frame3D, m_texturing, m_interactive, m_vectorPhase};
-  const LayerFrameFlags flags3D{m_planView, noSwitch, noSwitch, m_interactive, m_vectorPhase};
+  const unsigned int bed = m_resources.TextureName(0);
+  const LayerFrameFlags flags{m_planView,    m_frame3D,     m_texturing,
+                              m_interactive, m_vectorPhase, bed};
+  const LayerFrameFlags flags3D{m_planView, noSwitch, noSwitch, m_interactive, m_vectorPhase, bed};
   for (const auto& group : m_groups)
     for (const auto& layer : group->Layers()) {
       if (!layer->GetVisible()) continue;
@@ -588,15 +598,15 @@ void CScene::DrawLayers(const FrameSettings& frame) const {
         continue;
       }
       if (!m_planView && !model3D && !m_interactive)
-        layer->DrawTexturedSurface(frame, 0, m_bedTexture, m_imageMapping);
+        layer->DrawTexturedSurface(frame, bed, 0, m_bedTexture, m_imageMapping);
       if (model3D && number == kWholeMeshLayer && m_frame3D)
-        layer->DrawTexturedSurface(frame, 1, m_bedTexture, m_imageMapping);
+        layer->DrawTexturedSurface(frame, bed, 1, m_bedTexture, m_imageMapping);
       if (model3D && number == kWholeMeshLayer) continue;
       layer->Draw(frame, model3D ? flags3D : flags);
     }
 }
 
-void CScene::DrawContourLabels(const FrameSettings& frame, const TextLabelFrame& text) const {
+void CScene::DrawContourLabels(const TextLabelFrame& text) const {
   if (m_interactive) return;
   for (const auto& group : m_groups)
     for (const auto& layer : group->Layers()) {
@@ -604,7 +614,7 @@ void CScene::DrawContourLabels(const FrameSettings& frame, const TextLabelFrame&
       const CTextLabelList* labels = layer->GetContourLabels();
       for (int number = 0; number < labels->GetCount(); ++number)
         if (const CTextLabel* label = labels->PeekLabel(number))
-          DrawInSceneFont(*label, frame, text);
+          DrawInSceneFont(*label, m_resources.displayListBase, text);
     }
 }
 
@@ -629,7 +639,7 @@ void CScene::DrawTitleAndTime(const FrameSettings& frame, const TextLabelFrame& 
     if (!label) return;
     CTextLabel sized(*label);
     sized.SetFontHeight(frame.fontSize);
-    DrawInSceneFont(sized, frame, text);
+    DrawInSceneFont(sized, m_resources.displayListBase, text);
   };
   draw(titles->PeekLabel(1));  // the time
   glDisable(GL_TEXTURE_2D);
@@ -647,10 +657,10 @@ void CScene::DrawGridDirections(const FrameSettings& frame, const TextLabelFrame
     if (const CTextLabel* label = directions->PeekLabel(number)) {
       CTextLabel placed(*label);
       layer->PlaceGridDirectionLabel(placed, frame.window);
-      DrawInSceneFont(placed, frame, text);
+      DrawInSceneFont(placed, m_resources.displayListBase, text);
     }
 }
 
 void CScene::DrawLegend(const FrameSettings& frame) const {
-  if (m_legend) m_legend->Draw(frame);
+  if (m_legend) m_legend->Draw(frame, m_resources.displayListBase);
 }

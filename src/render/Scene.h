@@ -12,7 +12,8 @@
 // What needs a drawing context: Render, SetProjection, SetupLighting and the textures; and
 // Clear and the destructor once something has been drawn (they free display lists). Everything
 // else, the projection worked out by ComputeProjection and the point conversions included, is
-// plain code. Sizes are framebuffer pixels.
+// plain code. Sizes are framebuffer pixels. The GL names its drawables draw with (the scene
+// font's display lists, the texture slots) are those the owner of the context hands it.
 
 #include <cstdint>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "render/AxesFrame.h"
 #include "render/BackgroundImage.h"
 #include "render/ColorLegend.h"
+#include "render/DrawingResources.h"
 #include "render/FrameSettings.h"
 #include "render/GeometryBatch.h"
 #include "render/GeometrySubmit.h"
@@ -175,16 +177,20 @@ class CScene {
   CAxesFrame* GetAxesFrame() const { return m_axes.get(); }
   CBackgroundImage* GetBackgroundImage() const { return m_backgroundImage.get(); }
 
+  // --- Drawing resources: the names reserved in the context the scene is drawn in, handed
+  // on to its drawables (the background image takes its slot's texture). None until handed.
+  void SetDrawingResources(const DrawingResources& resources);
+  const DrawingResources& GetDrawingResources() const { return m_resources; }
+
   // --- Light and textures (a context must be current)
   // The light of the frame's model, through the model-view matrix loaded.
   void SetupLighting(const FrameSettings& frame) const;
   const LightParameters& GetLightParameters() const { return m_light; }
-  // Pattern 0, the bed texture, into the texture object (one of the view's ten); 1 when loaded,
-  // 0 after its message.
-  int LoadTexture(const int& pattern, const unsigned int& textureName);
-  // The bed texture into the view's texture slot 0. Always 1: a failure has shown its message
-  // already.
-  int LoadDefaultTextures(const unsigned int& bedTextureName);
+  // Pattern 0, the bed texture, into the texture object of the slot (one of the ten); 1 when
+  // loaded, 0 after its message.
+  int LoadTexture(const int& pattern, const int& slot);
+  // The bed texture into texture slot 0. Always 1: a failure has shown its message already.
+  int LoadDefaultTextures();
 
   // --- Background image: drawn by the view before the scene, with the image window in the
   // frame's window, only while the image is shown and the scene is in plan view (a context must
@@ -261,7 +267,7 @@ class CScene {
   void BuildSceneFont(const FrameSettings& frame) const;
   void SetUpLightingState(const FrameSettings& frame) const;
   void DrawLayers(const FrameSettings& frame) const;
-  void DrawContourLabels(const FrameSettings& frame, const TextLabelFrame& text) const;
+  void DrawContourLabels(const TextLabelFrame& text) const;
   void DrawTexts(int coordinateMode, const TextLabelFrame& text) const;
   void DrawTickLabels(const FrameSettings& frame) const;
   void DrawTitleAndTime(const FrameSettings& frame, const TextLabelFrame& text) const;
@@ -327,4 +333,5 @@ class CScene {
   LightParameters m_light;
   std::uint64_t m_revision = 0;
   mutable int m_renderCount = 0;
+  DrawingResources m_resources;
 };

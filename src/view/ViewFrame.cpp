@@ -1,7 +1,5 @@
 #include "view/ViewFrame.h"
 
-#include <algorithm>
-
 #include "model/GlobalSettings.h"
 #include "model/ModelMode.h"
 #include "render/Scene.h"
@@ -37,8 +35,6 @@ FrameSettings MakeFrameSettings(const CGlobalSettings& s, double xMin, double xM
   frame.imageAngle = s.imageAngle;
   frame.fontName = s.fontName;
   frame.fontSize = s.titleFontSize;
-  frame.displayListBase = s.displayListBase;
-  std::copy(std::begin(s.textureNames), std::end(s.textureNames), frame.textureNames.begin());
   return frame;
 }
 

@@ -37,6 +37,7 @@
 #include "model/ModelMode.h"
 #include "platform/ProgressBar.h"
 #include "platform/qt/QtPlatform.h"
+#include "render/Scene.h"
 #include "view/BarStateRecord.h"
 #include "view/CommandCatalogue.h"
 #include "view/CommandIds.h"
@@ -749,7 +750,6 @@ class MainFrameTest : public QObject {
     CQOVA_GUIView* view = frame.GetView();
     QVERIFY(view->isValid());
     QVERIFY(g_pGlobalSettings != nullptr);
-    QCOMPARE(g_pGlobalSettings->viewWindow, static_cast<void*>(view));
 
     const QImage picture = view->grabFramebuffer();
     QVERIFY(!picture.isNull());
@@ -758,8 +758,9 @@ class MainFrameTest : public QObject {
                             QPoint(picture.width() - 3, picture.height() - 3)})
       QCOMPARE(picture.pixelColor(p), QColor(255, 255, 255));
 
-    QVERIFY(g_pGlobalSettings->displayListBase != 0);
-    QVERIFY(g_pGlobalSettings->textureNames[0] != 0);
+    // The names reserved in the view's context are the ones its scene draws with.
+    QVERIFY(view->GetScene()->GetDrawingResources().displayListBase != 0);
+    QVERIFY(view->GetScene()->GetDrawingResources().TextureName(0) != 0);
     QCOMPARE(g_pGlobalSettings->clientWidth, view->width() * view->devicePixelRatio());
   }
 

@@ -23,6 +23,7 @@
 #include "app/Application.h"
 #include "app/MainFrame.h"
 #include "model/GlobalSettings.h"
+#include "platform/qt/QtPlatform.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/ui/QOVA_GUIView.h"
@@ -348,6 +349,19 @@ class QOVA_GUIAppTest : public QObject {
     });
     QVERIFY(router.Execute(kFilePrintSetup));
     QCOMPARE(printer, &app.Printer());
+  }
+
+  // The message boxes and dialogs of the loaders, writers and commands belong to the main view:
+  // the application names it to the Qt platform once it has made it.
+  void messageBoxesAndDialogsBelongToTheMainView() {
+    CQtPlatform qt;
+    CQtScriptedPlatform platform;  // in front of the Qt one: nothing may be shown
+    CQOVA_GUIApp app(&qt);
+    QVERIFY(app.InitInstance({}));
+    QVERIFY(app.GetMainFrame()->GetView() != nullptr);
+    QCOMPARE(qt.DialogParent(), static_cast<QWidget*>(app.GetMainFrame()->GetView()));
+    QVERIFY(platform.Messages().empty());
+    QCOMPARE(platform.failures, QStringList());
   }
 
   void exitClosesTheFrame() {

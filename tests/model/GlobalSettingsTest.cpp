@@ -138,8 +138,6 @@ void Scramble(S& s) {
   s.levels = {1.0, 2.0};
 
   // The fields Reset keeps.
-  s.displayListBase = 42;
-  s.viewWindow = &s;
   s.clientWidth = 640;
   s.clientHeight = 480;
   s.viewXMin = 1;
@@ -154,7 +152,6 @@ void Scramble(S& s) {
   s.variableParent = "reach";
   s.previousMeshRunName = "Case-2";
   s.projectOpen = 1;
-  for (int i = 0; i < S::kTextureCount; ++i) s.textureNames[i] = 100 + i;
   s.originX = 10;
   s.originY = 20;
   s.originZ = 30;
@@ -172,8 +169,6 @@ TEST(GlobalSettings, ResetRestoresPresetsAndKeepsTheKeptFields) {
   s.Reset();
   ExpectPresets(s);
 
-  EXPECT_EQ(s.displayListBase, 42u);
-  EXPECT_EQ(s.viewWindow, &s);
   EXPECT_EQ(s.clientWidth, 640);
   EXPECT_EQ(s.clientHeight, 480);
   EXPECT_EQ(s.viewXMin, 1);
@@ -189,7 +184,6 @@ TEST(GlobalSettings, ResetRestoresPresetsAndKeepsTheKeptFields) {
   EXPECT_EQ(s.previousMeshRunName, "Case-2");
   // A project made by New Project waits for its geometry across the reset of the open.
   EXPECT_EQ(s.projectOpen, 1);
-  for (int i = 0; i < S::kTextureCount; ++i) EXPECT_EQ(s.textureNames[i], 100u + i);
 
   // The coordinate origin has no preset but is cleared by Reset.
   EXPECT_EQ(s.originX, 0.0);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -129,9 +130,12 @@ void ExpectSameStaging(const Flow3DStaged& cut, const Flow3DStaged& built) {
 }
 
 struct FrameCase {
+  const char* name;
   bool pressure;
   bool overall;
 };
+
+void PrintTo(const FrameCase& frame, std::ostream* out) { *out << frame.name; }
 
 class Flow3DFramePlanes : public testing::TestWithParam<FrameCase> {};
 
@@ -154,8 +158,13 @@ TEST_P(Flow3DFramePlanes, CutsTheRecordIntoThePlanesAsTheStagedBuildDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, Flow3DFramePlanes,
-                         testing::Values(FrameCase{false, false}, FrameCase{true, false},
-                                         FrameCase{false, true}, FrameCase{true, true}));
+                         testing::Values(FrameCase{"Velocities", false, false},
+                                         FrameCase{"WithPressure", true, false},
+                                         FrameCase{"VelocitiesInOverallRanges", false, true},
+                                         FrameCase{"WithPressureInOverallRanges", true, true}),
+                         [](const testing::TestParamInfo<FrameCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Entries kept from an earlier frame are refilled in place, their dead column back at 0 whatever
 // they held, and one of another size is replaced, as the staged build does.

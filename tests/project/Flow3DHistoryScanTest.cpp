@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "FlowHistoryBytes.h"
@@ -61,9 +62,12 @@ void ExpectSame(const Flow3DHistorySpans& a, const Flow3DHistorySpans& b) {
 }
 
 struct ScanCase {
+  const char* name;
   std::size_t columns;  // beyond one piece, and with three frames beyond one part
   bool pressure;
 };
+
+void PrintTo(const ScanCase& scan, std::ostream* out) { *out << scan.name; }
 
 class Flow3DHistoryScan : public testing::TestWithParam<ScanCase> {};
 
@@ -89,5 +93,9 @@ TEST_P(Flow3DHistoryScan, InPiecesGivesTheRangesOfEveryWholeRecordAndStopsAtACut
 }
 
 INSTANTIATE_TEST_SUITE_P(Histories, Flow3DHistoryScan,
-                         testing::Values(ScanCase{5, false}, ScanCase{2500, true},
-                                         ScanCase{50000, false}));
+                         testing::Values(ScanCase{"InOnePiece", 5, false},
+                                         ScanCase{"InSeveralPiecesWithPressure", 2500, true},
+                                         ScanCase{"BeyondOnePart", 50000, false}),
+                         [](const testing::TestParamInfo<ScanCase>& info) {
+                           return std::string(info.param.name);
+                         });

@@ -144,6 +144,7 @@ class CQtPlatform {
   // The window message boxes and dialogs belong to, as long as it lives; the program names its
   // main view once the view is made.
   void SetDialogParent(QWidget* parent);
+  QWidget* DialogParent() const { return m_messageBoxes.DialogParent(); }
 
  private:
   CQtMessageBoxes m_messageBoxes;

@@ -5,20 +5,14 @@
 #include "dialogs/ui/DLGMapBackgroundImage.h"
 #include "dialogs/ui/DLGTransformImageCoordinates.h"
 #include "dialogs/ui/DLGTransformationSettings.h"
-#include "model/GlobalSettings.h"
 #include "render/BackgroundImage.h"
 
-namespace {
-
-constexpr int kImageTextureSlot = CBackgroundImage::kTextureSlot;
-
-}  // namespace
-
 int CImageWindow::LoadBitmap(CBackgroundImage& image, const std::string& path) {
-  // The texture goes into the view's own context; without one the image cannot be shown.
+  // The texture (the one the scene handed its image) goes into the view's own context; without
+  // one the image cannot be shown.
   const bool current = m_view && m_view->context();
   if (current) m_view->makeCurrent();
-  const int loaded = image.LoadBitmapFile(path, m_settings.textureNames[kImageTextureSlot]);
+  const int loaded = image.LoadBitmapFile(path);
   if (current) m_view->doneCurrent();
   return loaded;
 }

@@ -5,12 +5,10 @@
 #include "view/ImageDialogsHost.h"
 
 class QOpenGLWidget;
-class CGlobalSettings;
 
 class CImageWindow : public IImageDialogsHost {
  public:
-  CImageWindow(QOpenGLWidget* view, CGlobalSettings& settings)
-      : m_view(view), m_settings(settings) {}
+  explicit CImageWindow(QOpenGLWidget* view) : m_view(view) {}
 
   int LoadBitmap(CBackgroundImage& image, const std::string& path) override;
   bool RunTransformationSettings(CTransformationSettingsValues& values) override;
@@ -19,5 +17,4 @@ class CImageWindow : public IImageDialogsHost {
 
  private:
   QOpenGLWidget* m_view;
-  CGlobalSettings& m_settings;
 };

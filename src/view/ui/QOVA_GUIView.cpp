@@ -77,6 +77,8 @@ struct CQOVA_GUIView::CWindowParts {
   CKeptPicture kept;
   // What the print job puts on its page; null for a blank page.
   QImage printPicture;
+  // The GL names reserved in the view's context, handed to every scene drawn in it.
+  DrawingResources resources;
   bool resourcesReserved = false;
   bool missingContextReported = false;
   bool closed = false;
@@ -226,7 +228,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
                           *m_initialConditionWindow),
       m_shapeWindow(std::make_unique<CShapeWindow>(this)),
       m_shapes(m_context, m_state, m_variableDisplay, *m_shapeWindow),
-      m_imageWindow(std::make_unique<CImageWindow>(this, m_data.Settings())),
+      m_imageWindow(std::make_unique<CImageWindow>(this)),
       m_images(m_context, m_state, m_shapes, m_variableDisplay, *m_imageWindow),
       m_terrainWindow(std::make_unique<CTerrainWindow>(
           CTerrainWindow::ViewOperations{[this] { return m_pMainFrame; },
@@ -272,8 +274,6 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_annotations(m_context, m_state, m_probe, m_shapes, *m_annotationWindow),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
-  // The main view, as the settings name it; kept as the widget it is.
-  m_data.Settings().viewWindow = static_cast<QWidget*>(this);
 
   m_zoom.Register(m_router);
   m_zoom.RegisterTools(m_toolTable);
@@ -603,11 +603,12 @@ void CQOVA_GUIView::InterpolateBedFromCrossSections() {
 
 void CQOVA_GUIView::initializeGL() {
   m_window->kept.Forget();
-  m_window->resourcesReserved = ReserveDrawingResources(m_data.Settings());
+  m_window->resourcesReserved = ReserveDrawingResources(m_window->resources);
+  if (m_pScene) m_pScene->SetDrawingResources(m_window->resources);
   // The context can go before the widget does (a window moved to another screen).
   connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
           &CQOVA_GUIView::ReleaseContextResources, Qt::UniqueConnection);
-  if (m_pScene && !m_pScene->LoadDefaultTextures(m_data.Settings().textureNames[0]))
+  if (m_pScene && !m_pScene->LoadDefaultTextures())
     ShowMessage("Error: unable to load texture file", "QOVA_GUI", MessageButtons::Ok,
                 MessageIcon::Exclamation);
   if (!m_window->closed) m_window->animationTimer->start();
@@ -782,10 +783,11 @@ void CQOVA_GUIView::ReplaceScene() {
   DeleteScene();
   m_window->kept.Forget();
   m_pScene = std::make_unique<CScene>();
+  m_pScene->SetDrawingResources(m_window->resources);
   m_context.scene = m_pScene.get();
   if (!context()) return;
   makeCurrent();
-  m_pScene->LoadDefaultTextures(m_data.Settings().textureNames[0]);
+  m_pScene->LoadDefaultTextures();
   doneCurrent();
 }
 
@@ -803,7 +805,8 @@ void CQOVA_GUIView::ReleaseContextResources() {
   if (!context()) return;
   makeCurrent();
   m_window->picture.Release();
-  if (m_window->resourcesReserved) ReleaseDrawingResources(m_data.Settings());
+  if (m_window->resourcesReserved) ReleaseDrawingResources(m_window->resources);
+  if (m_pScene) m_pScene->SetDrawingResources(m_window->resources);
   doneCurrent();
   m_window->resourcesReserved = false;
 }

@@ -96,8 +96,7 @@ class BackgroundImageTest : public QObject {
   }
   int Load(CScene& scene, const std::string& path) {
     m_widget->makeCurrent();
-    const int loaded = scene.GetBackgroundImage()->LoadBitmapFile(
-        path, (*m_settings)->textureNames[CBackgroundImage::kTextureSlot]);
+    const int loaded = scene.GetBackgroundImage()->LoadBitmapFile(path);
     m_widget->doneCurrent();
     return loaded;
   }
@@ -115,6 +114,8 @@ class BackgroundImageTest : public QObject {
   }
 
   std::unique_ptr<CSettingsScope> m_settings;
+  // Reserved once in the widget's context, as the view does, and handed to every scene.
+  DrawingResources m_resources;
   std::unique_ptr<CSceneFrameWidget> m_widget;
   CTempFolder m_folder;
 
@@ -128,7 +129,7 @@ class BackgroundImageTest : public QObject {
     QVERIFY(m_widget->isValid());
     QCOMPARE(m_widget->devicePixelRatio(), 1.0);
     m_widget->makeCurrent();
-    QVERIFY(ReserveDrawingResources(**m_settings));
+    QVERIFY(ReserveDrawingResources(m_resources));
     m_widget->doneCurrent();
     CGlobalSettings& s = **m_settings;
     s.clientWidth = kWidth, s.clientHeight = kHeight;
@@ -138,7 +139,7 @@ class BackgroundImageTest : public QObject {
 
   void cleanupTestCase() {
     m_widget->makeCurrent();
-    ReleaseDrawingResources(**m_settings);
+    ReleaseDrawingResources(m_resources);
     m_widget->doneCurrent();
     m_widget.reset();
     m_settings.reset();
@@ -146,6 +147,7 @@ class BackgroundImageTest : public QObject {
 
   void aLoadedImageIsDrawnInThePlanViewAndNotInTheThreeDView() {
     CScene scene;
+    scene.SetDrawingResources(m_resources);
     scene.Initialize(nullptr, SettingsWindow());
     CBackgroundImage* image = scene.GetBackgroundImage();
     QVERIFY(AllWhiteWhileHidden(scene));
@@ -170,6 +172,7 @@ class BackgroundImageTest : public QObject {
 
   void controlPointsAreDrawnInMagentaOverTheImage() {
     CScene scene;
+    scene.SetDrawingResources(m_resources);
     scene.Initialize(nullptr, SettingsWindow());
     CBackgroundImage* image = scene.GetBackgroundImage();
     QCOMPARE(Load(scene, m_folder.File("cells.bmp")), 1);
@@ -205,6 +208,7 @@ class BackgroundImageTest : public QObject {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
     CScene scene;
+    scene.SetDrawingResources(m_resources);
     scene.Initialize(nullptr, SettingsWindow());
     CBackgroundImage* image = scene.GetBackgroundImage();
     QCOMPARE(Load(scene, m_folder.File("cells.bmp")), 1);

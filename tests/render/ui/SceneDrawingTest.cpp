@@ -143,6 +143,8 @@ class SceneDrawingTest : public QObject {
   }
 
   std::unique_ptr<CSettingsScope> m_settings;
+  // Reserved once in the widget's context, as the view does, and handed to every scene.
+  DrawingResources m_resources;
   std::unique_ptr<CQtFonts> m_fonts;
   std::unique_ptr<CSceneFrameWidget> m_widget;
   std::array<CMeshNode, 4> m_nodes;
@@ -158,18 +160,13 @@ class SceneDrawingTest : public QObject {
     QVERIFY(m_widget->isValid());
     QCOMPARE(m_widget->devicePixelRatio(), 1.0);
     m_widget->makeCurrent();
-    QVERIFY(ReserveDrawingResources(**m_settings));
+    QVERIFY(ReserveDrawingResources(m_resources));
     m_widget->doneCurrent();
   }
 
   void init() {
     CGlobalSettings& s = **m_settings;
-    const unsigned int base = s.displayListBase;
-    std::array<unsigned int, CGlobalSettings::kTextureCount> textures;
-    std::copy(std::begin(s.textureNames), std::end(s.textureNames), textures.begin());
     s = CGlobalSettings();
-    s.displayListBase = base;
-    std::copy(textures.begin(), textures.end(), std::begin(s.textureNames));
     s.clientWidth = kWidth, s.clientHeight = kHeight;
     s.modelXMin = 0, s.modelXMax = 100, s.modelYMin = 0, s.modelYMax = 100;
     s.modelZMin = 0, s.modelZMax = 3;
@@ -177,7 +174,7 @@ class SceneDrawingTest : public QObject {
 
   void cleanupTestCase() {
     m_widget->makeCurrent();
-    ReleaseDrawingResources(**m_settings);
+    ReleaseDrawingResources(m_resources);
     m_widget->doneCurrent();
     m_widget.reset();
     m_fonts.reset();
@@ -186,6 +183,7 @@ class SceneDrawingTest : public QObject {
 
   void sceneWithoutGroupsStaysWhite() {
     CScene scene;
+    scene.SetDrawingResources(m_resources);
     scene.Initialize(m_fonts.get(), SettingsWindow());
     QVERIFY(AllWhite(Frame(scene)));
     // Not even after a group was made and removed again.
@@ -199,6 +197,7 @@ class SceneDrawingTest : public QObject {
 
   void legendBandsSwatchesAndBoxFill() {
     CScene scene;
+    scene.SetDrawingResources(m_resources);
     Populate(scene);
     CColorLegend* legend = scene.GetColorLegend();
     const int fill = 0x80ffff;  // light yellow, red in the low byte
@@ -229,6 +228,7 @@ class SceneDrawingTest : public QObject {
 
   void titleAndTimeInTheirBoxesAndNoTitleInTheThreeDModel() {
     CScene scene;
+    scene.SetDrawingResources(m_resources);
     Populate(scene);
     scene.GetColorLegend()->SetVisible(0);
     CTextLabelList* titles = scene.GetTextLabelList("Title");
@@ -255,6 +255,7 @@ class SceneDrawingTest : public QObject {
 
   void selectedFilledLabelShowsItsFrameOnly() {
     CScene scene;
+    scene.SetDrawingResources(m_resources);
     Populate(scene);
     HideTitlesAndLegend(scene);
     CTextLabel* label = scene.GetTextLabelList("Text")->AddLabel(m_fonts.get(), "XXXXXX", 0);
@@ -289,6 +290,7 @@ class SceneDrawingTest : public QObject {
     CGlobalSettings& s = **m_settings;
     s.margin1 = 50, s.margin2 = 50, s.margin3 = 100, s.margin4 = 10;
     CScene scene;
+    scene.SetDrawingResources(m_resources);
     Populate(scene);
     HideTitlesAndLegend(scene);
     const QImage off = Frame(scene);
@@ -328,6 +330,7 @@ class SceneDrawingTest : public QObject {
   void threeDBoxOnlyWithTheAxesShown() {
     CGlobalSettings& s = **m_settings;
     CScene scene;
+    scene.SetDrawingResources(m_resources);
     Populate(scene);
     HideTitlesAndLegend(scene);
     scene.SetPlanView(0);
@@ -352,6 +355,7 @@ class SceneDrawingTest : public QObject {
 
   void outlineTextSizeAcrossZoom() {
     CScene scene;
+    scene.SetDrawingResources(m_resources);
     Populate(scene);
     HideTitlesAndLegend(scene);
     CTextLabel* label = scene.GetTextLabelList("Text")->AddLabel(m_fonts.get(), "HHHH", 0);
@@ -424,6 +428,7 @@ class SceneDrawingTest : public QObject {
   // and the outlines still show where they stand.
   void outlineAndBitmapTextCompileTheirFontsOnce() {
     CScene scene;
+    scene.SetDrawingResources(m_resources);
     Populate(scene);
     CPlotLayer* layer = scene.GetCurrentPlotLayer();
     layer->SetContourShown(1);
@@ -494,9 +499,10 @@ class SceneDrawingTest : public QObject {
     std::vector<std::string> failures;
     CScriptedPlatform platform([&](const std::string& failure) { failures.push_back(failure); });
     CScene scene;
+    scene.SetDrawingResources(m_resources);
     int loaded = -1;
     platform.ExpectNotice();
-    Picture([&] { loaded = scene.LoadTexture(1, (*m_settings)->textureNames[0]); });
+    Picture([&] { loaded = scene.LoadTexture(1, 0); });
     QCOMPARE(loaded, 0);
     QCOMPARE(static_cast<int>(platform.Messages().size()), 1);
     const MessageRecord& message = platform.Messages()[0];
@@ -506,9 +512,9 @@ class SceneDrawingTest : public QObject {
     QVERIFY(message.icon == MessageIcon::Exclamation);
 
     // 200 x 200 texels drawn one to a pixel at the window's corner read back as the bitmap.
-    const unsigned int slot0 = (*m_settings)->textureNames[0];
+    const unsigned int slot0 = m_resources.TextureName(0);
     const QImage picture = Picture([&] {
-      loaded = scene.LoadDefaultTextures(slot0);
+      loaded = scene.LoadDefaultTextures();
       glViewport(0, 0, kWidth, kHeight);
       glMatrixMode(GL_PROJECTION);
       glLoadIdentity();

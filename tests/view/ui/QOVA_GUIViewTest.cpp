@@ -27,6 +27,7 @@
 #include <QtTest>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "QtTestMain.h"
@@ -109,7 +110,6 @@ class QOVA_GUIViewTest : public QObject {
     QVERIFY(g_pGlobalSettings == nullptr);
     auto view = std::make_unique<CQOVA_GUIView>();
     QVERIFY(g_pGlobalSettings != nullptr);
-    QCOMPARE(g_pGlobalSettings->viewWindow, static_cast<void*>(view.get()));
     QCOMPARE(g_pGlobalSettings->dataLoaded, 0);
     view.reset();
     QVERIFY(g_pGlobalSettings == nullptr);
@@ -265,6 +265,28 @@ class QOVA_GUIViewTest : public QObject {
     QVERIFY(qAbs(againX - edgeX) < 1e-6 && qAbs(againY - edgeY) < 1e-6);
   }
 
+  // The GL names belong to the view's context, not to one scene: the empty scene a new project
+  // starts with draws with the names the old one did, its background image with slot 2's.
+  void aReplacedSceneDrawsWithTheNamesReservedInTheViewsContext() {
+    auto view = ShowView();
+    QVERIFY(view);
+    const DrawingResources reserved = view->GetScene()->GetDrawingResources();
+    QVERIFY(reserved.displayListBase != 0);
+    QVERIFY(reserved.TextureName(0) != 0);
+    QVERIFY(reserved.TextureName(CBackgroundImage::kTextureSlot) != 0);
+    view->GetScene()->SetZScale(7.0);  // marks the old scene
+
+    m_platform->QueueFileName(std::nullopt);  // the new project's file: cancelled
+    QVERIFY(view->Router().Execute(kFileNew));
+    CScene* scene = view->GetScene();
+    QVERIFY(scene);
+    QCOMPARE(scene->GetZScale(), 3.0);  // a fresh scene
+    QVERIFY(scene->GetDrawingResources() == reserved);
+    scene->Initialize(nullptr, SettingsWindow());
+    QCOMPARE(scene->GetBackgroundImage()->GetTextureName(),
+             reserved.TextureName(CBackgroundImage::kTextureSlot));
+  }
+
   // The paint routine draws the image first, in the image window, and only in the plan view.
   void theBackgroundImageLiesBehindThePlanViewOnly() {
     auto view = ShowView(400, 300);
@@ -281,9 +303,7 @@ class QOVA_GUIViewTest : public QObject {
     CTempFolder folder;
     QVERIFY(WriteBitmapFile(folder.File("cells.bmp"), cells));
     view->makeCurrent();
-    QCOMPARE(image->LoadBitmapFile(folder.File("cells.bmp"),
-                                   g_pGlobalSettings->textureNames[CBackgroundImage::kTextureSlot]),
-             1);
+    QCOMPARE(image->LoadBitmapFile(folder.File("cells.bmp")), 1);
     view->doneCurrent();
     view->State().m_dImageRect = {0.0, 2.0, 0.0, 1.0};
     view->OnDraw();
