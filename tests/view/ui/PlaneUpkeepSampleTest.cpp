@@ -298,6 +298,22 @@ class PlaneUpkeepSampleTest : public CSampleProgramTest {
 
     const auto [ci, cj] = WetCellMidReach();
     QVERIFY(ci > 0);
+    // What Undo must give back value for value: a J-K plane behind the line, a K-I plane.
+    auto valuesOf = [this](const std::string& name) {
+      const CVariable* v = Data()->PeekVariable(name);
+      return v ? std::vector<double>(v->GetValues().begin(), v->GetValues().end())
+               : std::vector<double>();
+    };
+    auto heightsOf = [this](const std::string& name) {
+      std::vector<double> z;
+      for (const CMeshNode& node : Plane(name)->Nodes()) z.push_back(node.x + node.y + node.z);
+      return z;
+    };
+    const std::string behind = "U Velocity (x)_JK_" + std::to_string(ci + 1);
+    const std::string across = "U Velocity (x)_KI_" + std::to_string(cj);
+    const std::vector<double> behindBefore = valuesOf(behind), acrossBefore = valuesOf(across);
+    const std::vector<double> rowBefore = heightsOf("Mesh_KI_" + std::to_string(cj));
+    QVERIFY(!behindBefore.empty() && !acrossBefore.empty());
     Trigger(kAddILine);
     ClickCell(ci, cj);
     planesAre(ni + 1);
@@ -315,6 +331,9 @@ class PlaneUpkeepSampleTest : public CSampleProgramTest {
 
     Trigger(kUndo);
     planesAre(ni);
+    QCOMPARE(valuesOf(behind), behindBefore);
+    QCOMPARE(valuesOf(across), acrossBefore);
+    QCOMPARE(heightsOf("Mesh_KI_" + std::to_string(cj)), rowBefore);
     ShowIJPlane(kLevels);
     QVERIFY(Picture(View()) == before);
 
