@@ -215,7 +215,17 @@ class PlaneUpkeepSampleTest : public CSampleProgramTest {
     QVERIFY2(failures.isEmpty(), qPrintable(failures));
   }
 
+  void aSurfaceAddedMidLayerShowsItsPlaneAndUndoPutsLevelsPlanesAndPictureBack_data() {
+    QTest::addColumn<bool>("results");
+    QTest::newRow("the case's mesh") << false;
+    QTest::newRow("the run's 3D flow results") << true;
+  }
   void aSurfaceAddedMidLayerShowsItsPlaneAndUndoPutsLevelsPlanesAndPictureBack() {
+    QFETCH(bool, results);
+    if (results) {
+      ChooseFlowFinalFile();
+      QCOMPARE(Settings().flow3DResultStage, 2);
+    }
     QCOMPARE(Settings().levelCount, kLevels);
     ShowIJPlane(3);
     const std::vector<double> levels = Settings().levels;
@@ -239,6 +249,19 @@ class PlaneUpkeepSampleTest : public CSampleProgramTest {
     QCOMPARE(Settings().levelCount, kLevels + 1);
     QVERIFY(Plane("Mesh_IJ_5"));
     QVERIFY(Data()->PeekVariable("Initial Bed Elevation_IJ_5"));
+    // The new plane carries what its neighbours carry.
+    QCOMPARE(Data()->PeekVariable("U Velocity (x)_IJ_5") != nullptr,
+             Data()->PeekVariable("U Velocity (x)_IJ_1") != nullptr);
+    if (results) {
+      QVERIFY(Data()->PeekVariable("U Velocity (x)_IJ_5"));
+      const int n = static_cast<int>(FirstWet());
+      const double below = Data()->PeekVariable("U Velocity (x)_IJ_1")->GetValue(n);
+      const double between = Data()->PeekVariable("U Velocity (x)_IJ_2")->GetValue(n);
+      const double above = Data()->PeekVariable("U Velocity (x)_IJ_3")->GetValue(n);
+      QVERIFY2(below < between && between < above,
+               qPrintable(QString("%1 %2 %3").arg(below).arg(between).arg(above)));
+    }
+    if (results) QCOMPARE(Data()->PeekVariable("U Velocity (x)_JK_0")->GetNI(), kLevels + 1);
     QCOMPARE(Plane("Mesh_JK_0")->ni, kLevels + 1);
     QCOMPARE(Plane("Mesh_KI_0")->ni, kLevels + 1);
     QCOMPARE(SliderCount(g_btnPlaneIJ), kLevels + 1);
@@ -257,6 +280,8 @@ class PlaneUpkeepSampleTest : public CSampleProgramTest {
     QCOMPARE(Settings().levelCount, kLevels);
     QVERIFY(!Plane("Mesh_IJ_5"));
     QVERIFY(!Data()->PeekVariable("Initial Bed Elevation_IJ_5"));
+    QVERIFY(!Data()->PeekVariable("U Velocity (x)_IJ_5"));
+    if (results) QCOMPARE(Data()->PeekVariable("U Velocity (x)_JK_0")->GetNI(), kLevels);
     QCOMPARE(Plane("Mesh_JK_0")->ni, kLevels);
     QCOMPARE(Plane("Mesh_KI_0")->ni, kLevels);
     QCOMPARE(std::vector<double>(Settings().levels.begin(), Settings().levels.begin() + kLevels),
