@@ -107,17 +107,16 @@ class CIndexedNamedList {
   // Gives this very item (compared by address) a new name and id; 0 when it is not in the
   // list. The order of the list and of its index stays.
   int Rekey(const Item* target, const std::string& name, int id) {
-    for (auto at = m_items.begin(); at != m_items.end(); ++at) {
-      if (at->item.get() != target) continue;
-      Forget(m_names, at->item->GetName(), at);
-      Forget(m_ids, at->item->GetId(), at);
-      at->item->SetName(name);
-      at->item->SetId(id);
-      Count(m_names[name], at);
-      Count(m_ids[id], at);
-      return 1;
-    }
-    return 0;
+    if (!target) return 0;
+    const Position at = PositionOf(*target);
+    if (at == m_items.end()) return 0;
+    Forget(m_names, at->item->GetName(), at);
+    Forget(m_ids, at->item->GetId(), at);
+    at->item->SetName(name);
+    at->item->SetId(id);
+    Count(m_names[name], at);
+    Count(m_ids[id], at);
+    return 1;
   }
 
   void Clear() {
@@ -206,6 +205,16 @@ class CIndexedNamedList {
     } else if (it->second.count == 1 || it->second.position == removed) {
       it->second.known = false;  // the one left is walked for when next asked for
     }
+  }
+
+  // Where this very item is: found through its name, which only it holds as a rule (a plane
+  // renumbering rekeys hundreds of items in a list of thousands), else by a walk.
+  Position PositionOf(const Item& target) const {
+    const Position named = FindName(target.GetName());
+    if (named != m_items.end() && named->item.get() == &target) return named;
+    Position at = m_items.begin();
+    while (at != m_items.end() && at->item.get() != &target) ++at;
+    return at;
   }
 
   Position FindName(const std::string& name) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/CaseData.h"
@@ -34,12 +35,13 @@ std::string Numbered(const char* prefix, int index) { return prefix + std::to_st
 
 // The family of planes whose name carries this infix and a plane index at its end, -1 for none.
 int PlaneFamilyOfName(const std::string& name) {
-  for (int o = 0; o < kPlaneOrientationCount; ++o) {
-    const std::string infix = FindPlaneFamily(o)->infix;
-    const std::size_t at = name.rfind(infix);
-    if (at == std::string::npos || at + infix.size() >= name.size()) continue;
-    if (name.find_first_not_of("0123456789", at + infix.size()) == std::string::npos) return o;
-  }
+  // Every entry of the data set is asked, so the name's digits are found once and no string is
+  // made on the way.
+  const std::size_t digits = name.find_last_not_of("0123456789") + 1;
+  if (digits == 0 || digits >= name.size()) return -1;
+  const std::string_view head(name.data(), digits);
+  for (int o = 0; o < kPlaneOrientationCount; ++o)
+    if (head.ends_with(FindPlaneFamily(o)->infix)) return o;
   return -1;
 }
 

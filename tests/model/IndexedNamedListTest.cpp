@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "KeyReadCounting.h"
 
@@ -64,6 +65,31 @@ TEST(IndexedNamedList, EachOperationReadsAFewKeysHoweverLongTheList) {
               kFewReads);
     EXPECT_EQ(list.GetCount(), c.countAfter);
   }
+}
+
+// Rekey renames the very item it is given: another item of the same name, nearer the head,
+// keeps its keys, and an item of no list is refused.
+TEST(IndexedNamedList, RekeyRenamesTheGivenItemEvenWhenAnotherSharesItsName) {
+  long reads = 0;
+  List list;
+  CKeyCountedItem* far = list.Add(Item(1, 1, reads));
+  CKeyCountedItem* near = list.Add(Item(1, 2, reads));
+  ASSERT_NE(far, nullptr);
+  ASSERT_NE(near, nullptr);
+  ASSERT_EQ(list.PeekByName(Name(1)), near);
+
+  EXPECT_EQ(list.Rekey(far, Name(7), 7), 1);
+  EXPECT_EQ(list.PeekByName(Name(1)), near);
+  EXPECT_EQ(list.PeekByName(Name(7)), far);
+  EXPECT_EQ(list.PeekById(7), far);
+  EXPECT_EQ(list.PeekById(1), nullptr);
+  EXPECT_EQ(list.Index(), (std::vector<CKeyCountedItem*>{near, far}));
+
+  CKeyCountedItem stranger(Name(1), 2, &reads);
+  EXPECT_EQ(list.Rekey(&stranger, Name(9), 9), 0);
+  EXPECT_EQ(list.Rekey(nullptr, Name(9), 9), 0);
+  EXPECT_EQ(list.PeekByName(Name(9)), nullptr);
+  EXPECT_EQ(list.GetCount(), 2);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ class CKeyCountedItem {
     ++*m_reads;
     return m_id;
   }
+  void SetName(const std::string& name) { m_name = name; }
+  void SetId(int id) { m_id = id; }
 
  private:
   std::string m_name;
