@@ -24,6 +24,8 @@
 #include <vector>
 
 #include "FlowHistoryBytes.h"
+#include "Meander3D.h"
+#include "ModalScript.h"
 #include "QtScriptedPlatform.h"
 #include "QtTestMain.h"
 #include "ViewPictures.h"
@@ -49,52 +51,10 @@
 
 namespace {
 
-constexpr int kLevels = 5;
-constexpr int kDead = -10000;
-
-// The velocity grows along I, with the level and with the frame: every J-K plane and every
-// frame looks its own.
-float U(int frame, int i, int k) { return 0.1f + 0.02f * i + 0.05f * k + 0.3f * frame; }
-
-// The sample's geometry as read, its header now carrying the levels.
-GeometryFileContent Sample3D(const std::string& path) {
-  FileRead<GeometryFileContent> read = ReadGeometryFile(path, GeometryFileLimits{});
-  GeometryFileContent content = std::move(read.record);
-  content.header.entries = 3;
-  content.header.layers = kLevels - 1;
-  return content;
-}
-
-// Five levels from the bed up to 1 m above the initial water surface, for every wet node.
-VerticalLayerFileContent Layers(const GeometryFileContent& mesh) {
-  VerticalLayerFileContent layers;
-  layers.levelCount = kLevels;
-  for (std::size_t n = 0; n < mesh.nodes.size(); ++n) {
-    const GeometryNode& node = mesh.nodes[n];
-    if (node.code == kDead) continue;
-    layers.entries.push_back({static_cast<int>(n) + 1, 1});
-    const double top = node.waterSurface + 1.0;
-    for (int k = 0; k < kLevels; ++k)
-      layers.elevations.push_back(node.bedElevation +
-                                  (top - node.bedElevation) * k / (kLevels - 1));
-  }
-  return layers;
-}
-
-std::string FlowText(const GeometryFileContent& mesh, int frame) {
-  const int ni = mesh.header.ni;
-  std::string text = "600.0\t0.0\t0\t0\t0\n";
-  for (std::size_t n = 0; n < mesh.nodes.size(); ++n) {
-    const GeometryNode& node = mesh.nodes[n];
-    if (node.code == kDead) continue;
-    const int i = static_cast<int>(n) % ni, j = static_cast<int>(n) / ni;
-    text += std::to_string(n) + "\t" + std::to_string(i + 1) + "\t" + std::to_string(j + 1) + "\n";
-    for (int k = 0; k < kLevels; ++k) text += FormatFixed8(U(frame, i, k)) + "\t0.1\t0.01\t0.5\n";
-    text += FormatFixed8(node.waterSurface) + "\t" + FormatFixed8(node.bedElevation) +
-            "\t0.1\t0.1\t0.0\n";
-  }
-  return text;
-}
+using meander3d::kDead;
+using meander3d::kLevels;
+using meander3d::Layers;
+using meander3d::U;
 
 std::string FlowHistory(const GeometryFileContent& mesh, int frames) {
   const int ni = mesh.header.ni;
@@ -126,21 +86,6 @@ std::string ReadFile(const std::string& path) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
-}
-
-// Runs `command`, and `act` on the modal dialog it opens once that is up.
-void WithModal(const std::function<void()>& command, const std::function<void(QWidget*)>& act) {
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, act] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog || !dialog->isVisible()) return;
-    poll->stop();
-    poll->deleteLater();
-    act(dialog);
-    if (dialog->isVisible()) static_cast<QDialog*>(dialog)->reject();
-  });
-  poll->start(10);
-  command();
 }
 
 void Trigger(CMainFrame& frame, int id) {
@@ -203,13 +148,13 @@ class Results3DSampleTest : public QObject {
     QVERIFY(m_folder.isValid());
     std::filesystem::copy(QOVA_SAMPLE_DIR, m_folder.path().toStdString(),
                           std::filesystem::copy_options::recursive);
-    m_mesh = Sample3D(File("meander_Case-1/meander.geo"));
+    m_mesh = meander3d::Geometry(File("meander_Case-1/meander.geo"));
     QCOMPARE(m_mesh.header.ni * m_mesh.header.nj, static_cast<int>(m_mesh.nodes.size()));
     for (const std::string& folder : {std::string(), std::string("meander_Case-1/")}) {
       QVERIFY(WriteGeometryFile(File(folder + "meander.geo"), m_mesh).Ok());
       QVERIFY(WriteVerticalLayerFile(File(folder + "meander.fuz"), Layers(m_mesh)).Ok());
     }
-    WriteFile(File("meander_Case-1/meander_Run-1(0).flw3d"), FlowText(m_mesh, 1));
+    WriteFile(File("meander_Case-1/meander_Run-1(0).flw3d"), meander3d::FlowText(m_mesh, 1));
     WriteFile(File("meander_Case-1/meander.flw3d_his"), FlowHistory(m_mesh, 4));
   }
 
@@ -292,7 +237,7 @@ class Results3DSampleTest : public QObject {
                                FormatFixed8(U(1, i, 1)) + "\t0.10000000\t0.01000000\t0.50000000\n";
     QVERIFY2(saved.find(levels) != std::string::npos, saved.substr(0, 300).c_str());
     // The case's mesh written with the node where the drag left it.
-    const GeometryFileContent savedMesh = Sample3D(File("meander_Case-1/meander.geo"));
+    const GeometryFileContent savedMesh = meander3d::Geometry(File("meander_Case-1/meander.geo"));
     QCOMPARE(savedMesh.nodes.size(), m_mesh.nodes.size());
     QVERIFY(std::abs(savedMesh.nodes[moved].x - after.x) < 1e-3);
     QVERIFY(std::abs(savedMesh.nodes[moved].y - after.y) < 1e-3);

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "ModalScript.h"
 #include "QtScriptedPlatform.h"
 #include "QtTestMain.h"
 #include "app/Application.h"
@@ -30,22 +31,6 @@
 namespace {
 
 constexpr int kBlue = 0xff0000, kRed = 0x0000ff;
-
-// Runs `command`, and `act` on the modal dialog it opens once that is up.
-void WithModal(const std::function<void()>& command, const std::function<void(QWidget*)>& act) {
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, act] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog || !dialog->isVisible()) return;
-    poll->stop();
-    poll->deleteLater();
-    act(dialog);
-    // A check that failed inside leaves the dialog up: it goes, so the test can report.
-    if (dialog->isVisible()) static_cast<QDialog*>(dialog)->reject();
-  });
-  poll->start(10);
-  command();
-}
 
 template <typename T>
 T* Control(const QWidget* root, int id) {

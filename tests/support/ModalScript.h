@@ -3,6 +3,7 @@
 // window of its kind is the active modal one, then acts on it.
 
 #include <QApplication>
+#include <QDialog>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
@@ -47,4 +48,21 @@ template <typename Dialog>
 CModalScript::Step When(std::function<void(Dialog&)> act) {
   return {[](QWidget& modal) { return qobject_cast<Dialog*>(&modal) != nullptr; },
           [act](QWidget& modal) { act(*qobject_cast<Dialog*>(&modal)); }};
+}
+
+// Runs `command`, and `act` on the modal dialog it opens once that is up; the dialog is
+// rejected when `act` leaves it open (a check that failed inside, say), so the test can report.
+inline void WithModal(const std::function<void()>& command,
+                      const std::function<void(QWidget*)>& act) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, act] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || !dialog->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    act(dialog);
+    if (dialog->isVisible()) static_cast<QDialog*>(dialog)->reject();
+  });
+  poll->start(10);
+  command();
 }

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "Meander3D.h"
+#include "ModalScript.h"
 #include "QtTestMain.h"
 #include "SampleProgramTest.h"
 #include "ViewPictures.h"
@@ -49,71 +51,15 @@
 
 namespace {
 
-constexpr int kLevels = 5;
-constexpr int kDead = -10000;
-
-GeometryFileContent Sample3D(const std::string& path) {
-  FileRead<GeometryFileContent> read = ReadGeometryFile(path, GeometryFileLimits{});
-  GeometryFileContent content = std::move(read.record);
-  content.header.entries = 3;
-  content.header.layers = kLevels - 1;
-  return content;
-}
-
-// Five evenly spaced levels from the bed up to 1 m above the initial water surface.
-VerticalLayerFileContent Layers(const GeometryFileContent& mesh) {
-  VerticalLayerFileContent layers;
-  layers.levelCount = kLevels;
-  for (std::size_t n = 0; n < mesh.nodes.size(); ++n) {
-    const GeometryNode& node = mesh.nodes[n];
-    if (node.code == kDead) continue;
-    layers.entries.push_back({static_cast<int>(n) + 1, 1});
-    const double top = node.waterSurface + 1.0;
-    for (int k = 0; k < kLevels; ++k)
-      layers.elevations.push_back(node.bedElevation +
-                                  (top - node.bedElevation) * k / (kLevels - 1));
-  }
-  return layers;
-}
-
-// A run's final 3D flow: the velocity grows along I and with the level.
-std::string FlowText(const GeometryFileContent& mesh) {
-  const int ni = mesh.header.ni;
-  std::string text = "600.0\t0.0\t0\t0\t0\n";
-  for (std::size_t n = 0; n < mesh.nodes.size(); ++n) {
-    const GeometryNode& node = mesh.nodes[n];
-    if (node.code == kDead) continue;
-    const int i = static_cast<int>(n) % ni, j = static_cast<int>(n) / ni;
-    text += std::to_string(n) + "\t" + std::to_string(i + 1) + "\t" + std::to_string(j + 1) + "\n";
-    for (int k = 0; k < kLevels; ++k)
-      text += FormatFixed8(0.1 + 0.02 * i + 0.05 * k) + "\t0.1\t0.01\t0.5\n";
-    text += FormatFixed8(node.waterSurface) + "\t" + FormatFixed8(node.bedElevation) +
-            "\t0.1\t0.1\t0.0\n";
-  }
-  return text;
-}
+using meander3d::kDead;
+using meander3d::kLevels;
+using meander3d::Layers;
 
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
-}
-
-// Runs `command`, and `act` on the modal dialog it opens once that is up; the dialog is
-// cancelled when `act` leaves it open.
-void WithModal(const std::function<void()>& command, const std::function<void(QWidget*)>& act) {
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, act] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog || !dialog->isVisible()) return;
-    poll->stop();
-    poll->deleteLater();
-    act(dialog);
-    if (dialog->isVisible()) static_cast<QDialog*>(dialog)->reject();
-  });
-  poll->start(10);
-  command();
 }
 
 QImage Picture(CQOVA_GUIView& view) {
@@ -196,13 +142,13 @@ class PlaneUpkeepSampleTest : public CSampleProgramTest {
  private slots:
   void initTestCase() {
     QVERIFY(CopySample());
-    m_mesh = Sample3D(File("meander_Case-1/meander.geo"));
+    m_mesh = meander3d::Geometry(File("meander_Case-1/meander.geo"));
     for (const std::string& folder : {std::string(), std::string("meander_Case-1/")}) {
       QVERIFY(WriteGeometryFile(File(folder + "meander.geo"), m_mesh).Ok());
       QVERIFY(WriteVerticalLayerFile(File(folder + "meander.fuz"), Layers(m_mesh)).Ok());
     }
     std::ofstream(File("meander_Case-1/meander_Run-1(0).flw3d"), std::ios::binary)
-        << FlowText(m_mesh);
+        << meander3d::FlowText(m_mesh, 0);
   }
   void init() {
     QVERIFY(StartProgram());
