@@ -18,6 +18,7 @@
 #include "render/PlotLayer.h"
 #include "render/PlotLayerGroup.h"
 #include "render/Scene.h"
+#include "view/ImagePlacement.h"
 #include "view/MouseDispatch.h"
 #include "view/MouseHost.h"
 #include "view/ViewContext.h"
@@ -92,7 +93,8 @@ void ButtonUpMoveAgainstLocatePoint(benchmark::State& state) {
   CViewContext context{&settings, &store, nullptr, &scene, &surface, nullptr};
   CViewState view;
   CToolTable table;
-  CZoomCommands zoom(context, view, view);
+  CImagePlacement placement;
+  CZoomCommands zoom(context, view, placement, view);
   zoom.RegisterTools(table);
   CMouseDispatch dispatch(context, view, view, table, zoom, surface);
 

@@ -17,6 +17,7 @@
 #include "render/Scene.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/ImagePlacement.h"
 #include "view/ProjectHost.h"
 #include "view/ViewContext.h"
 #include "view/ViewProject.h"
@@ -127,7 +128,7 @@ void CCaseLoading::OnRunLoad() {
   ReloadBackgroundImage();
   if (m_context.scene) {
     if (CBackgroundImage* image = m_context.scene->GetBackgroundImage()) {
-      const auto& extent = m_state.m_dImageExtent;
+      const auto& extent = m_image.m_dImageExtent;
       image->SetExtent(extent[0], extent[1], extent[2], extent[3]);
     }
   }
@@ -162,7 +163,7 @@ void CCaseLoading::ReloadPointData() {
 }
 
 void CCaseLoading::ReloadBackgroundImage() {
-  std::string& path = m_state.m_strImageFile;
+  std::string& path = m_image.m_strImageFile;
   if (path.empty()) return;
   if (FileExists(path)) {
     ShowLoadingImageProgress([&] { m_host.LoadBackgroundImage(path); });

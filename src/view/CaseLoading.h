@@ -9,13 +9,14 @@
 class CCommandRouter;
 class CProject;
 class IProjectHost;
+struct CImagePlacement;
 struct CViewContext;
 struct CViewState;
 
 class CCaseLoading {
  public:
-  CCaseLoading(CViewContext& context, CViewState& state, IProjectHost& host)
-      : m_context(context), m_state(state), m_host(host) {}
+  CCaseLoading(CViewContext& context, CViewState& state, CImagePlacement& image, IProjectHost& host)
+      : m_context(context), m_state(state), m_image(image), m_host(host) {}
 
   void Register(CCommandRouter& router);
 
@@ -40,5 +41,6 @@ class CCaseLoading {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CImagePlacement& m_image;
   IProjectHost& m_host;
 };

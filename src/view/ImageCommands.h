@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "view/ImagePlacement.h"
 #include "view/tools/ImageToolTarget.h"
 
 class CCmdUI;
@@ -35,6 +36,10 @@ class CImageCommands : public IImageToolTarget {
   ~CImageCommands() override;
 
   void Register(CCommandRouter& router);
+  // Where the image lies and how it is fitted to the map: the project's files, the navigation
+  // tools and the picture read it from here.
+  CImagePlacement& Placement() { return m_placement; }
+  const CImagePlacement& Placement() const { return m_placement; }
   // Pan Image (21: the drag, and the fit at its release) and Select Reference Point (22).
   void RegisterTools(CToolTable& table);
 
@@ -91,6 +96,7 @@ class CImageCommands : public IImageToolTarget {
   CViewState& m_state;
   CShapeCommands& m_shapes;
   IImageDialogsHost& m_host;
+  CImagePlacement m_placement;
   // The two image points the interactive fit follows: x1, y1, x2, y2.
   std::array<double, 4> m_reference{0.0, 0.0, 100.0, 100.0};
   // The points picked on the image (image plane) and their map points: x1, y1, x2, y2.

@@ -14,6 +14,7 @@
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/EditCounters.h"
+#include "view/ImagePlacement.h"
 #include "view/NodeStringSnapshots.h"
 #include "view/ProjectHost.h"
 #include "view/ViewContext.h"
@@ -178,7 +179,7 @@ void CProjectCommands::ForgetShownFiles() {
   m_state.m_strGeometryFile.clear();
   m_state.m_strFlowResultsFile.clear();
   m_state.m_strSedimentResultsFile.clear();
-  m_state.m_strImageFile.clear();
+  m_image.m_strImageFile.clear();
   m_state.m_strPointDataFile.clear();
   m_state.m_nSectionMarker = 0;
 }

@@ -11,6 +11,7 @@ class CGlobalSettings;
 class CProject;
 class IProjectHost;
 struct CEditCounters;
+struct CImagePlacement;
 struct CViewContext;
 struct CViewState;
 
@@ -21,9 +22,9 @@ void ClearLoadedState(CGlobalSettings& settings);
 
 class CProjectCommands {
  public:
-  CProjectCommands(CViewContext& context, CViewState& state, CEditCounters& edits,
-                   IProjectHost& host)
-      : m_context(context), m_state(state), m_edits(edits), m_host(host) {}
+  CProjectCommands(CViewContext& context, CViewState& state, CImagePlacement& image,
+                   CEditCounters& edits, IProjectHost& host)
+      : m_context(context), m_state(state), m_image(image), m_edits(edits), m_host(host) {}
 
   // New, Open Project File and Save as Geometry File (the last needs data, as its update rule
   // elsewhere says).
@@ -65,6 +66,7 @@ class CProjectCommands {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CImagePlacement& m_image;
   CEditCounters& m_edits;
   IProjectHost& m_host;
 };

@@ -19,6 +19,7 @@
 #include "render/PlotLayer.h"
 #include "render/Scene.h"
 #include "view/DisplayOptionsFollowUp.h"
+#include "view/ImagePlacement.h"
 #include "view/ProjectHost.h"
 #include "view/ViewContext.h"
 #include "view/ViewFrame.h"
@@ -105,7 +106,7 @@ int CProjectFileReader::ReadProjectFile(const std::string& path) {
   if (!m_state.m_strSedimentResultsFile.empty())
     LoadResults(m_state.m_strSedimentResultsFile, settings.sedimentRunName, true);
   if (!m_state.m_strPointDataFile.empty()) LoadScatterPoints();
-  if (!m_state.m_strImageFile.empty()) LoadImage();
+  if (!m_image.m_strImageFile.empty()) LoadImage();
   LoadShapeFiles(*content);
 
   RestoreDisplay(*content, meshShown);
@@ -148,7 +149,7 @@ void CProjectFileReader::RestoreFiles(const CProjectFileContent& content) {
   m_state.m_strGeometryFile = ToNativePath(files.meshPath);
   m_state.m_strFlowResultsFile = ToNativePath(files.flowPath);
   m_state.m_strSedimentResultsFile = ToNativePath(files.sedimentPath);
-  m_state.m_strImageFile = ToNativePath(files.bitmapPath);
+  m_image.m_strImageFile = ToNativePath(files.bitmapPath);
   m_state.m_strPointDataFile = ToNativePath(files.scatterPointsPath);
 }
 
@@ -232,7 +233,7 @@ void CProjectFileReader::LoadScatterPoints() {
 }
 
 void CProjectFileReader::LoadImage() {
-  std::string& path = m_state.m_strImageFile;
+  std::string& path = m_image.m_strImageFile;
   if (FileExists(path)) {
     CProgressBar bar("Loading Image...", kProgressWidth, 0, true, 0);
     m_host.LoadBackgroundImage(path);

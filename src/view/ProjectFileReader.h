@@ -12,6 +12,7 @@
 
 class CProject;
 class IProjectHost;
+struct CImagePlacement;
 struct CProjectFileContent;
 struct CViewContext;
 struct CViewState;
@@ -32,8 +33,9 @@ ResultsFileKind SedimentResultsFileKind(const std::string& path, ModelMode model
 
 class CProjectFileReader {
  public:
-  CProjectFileReader(CViewContext& context, CViewState& state, IProjectHost& host)
-      : m_context(context), m_state(state), m_host(host) {}
+  CProjectFileReader(CViewContext& context, CViewState& state, CImagePlacement& image,
+                     IProjectHost& host)
+      : m_context(context), m_state(state), m_image(image), m_host(host) {}
 
   // path: the project base path + ".qova". 1 when the whole screen was restored (also when the
   // mesh check failed: the scene's switches are still applied); 0 when the file is missing or
@@ -58,6 +60,7 @@ class CProjectFileReader {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CImagePlacement& m_image;
   IProjectHost& m_host;
   CProject* m_project = nullptr;  // the project made current by the read
 };

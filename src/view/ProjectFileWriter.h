@@ -7,16 +7,17 @@
 #include <string>
 
 class IProjectHost;
-struct CProjectFileContent;
 struct CEditCounters;
+struct CImagePlacement;
+struct CProjectFileContent;
 struct CViewContext;
 struct CViewState;
 
 class CProjectFileWriter {
  public:
-  CProjectFileWriter(CViewContext& context, CViewState& state, const CEditCounters& edits,
-                     IProjectHost& host)
-      : m_context(context), m_state(state), m_edits(edits), m_host(host) {}
+  CProjectFileWriter(CViewContext& context, CViewState& state, CImagePlacement& image,
+                     const CEditCounters& edits, IProjectHost& host)
+      : m_context(context), m_state(state), m_image(image), m_edits(edits), m_host(host) {}
 
   // Save Project File (Ctrl+S), also run when the view goes. Nothing while nothing is loaded;
   // a georeference file that cannot be written stops the save with a message.
@@ -35,6 +36,7 @@ class CProjectFileWriter {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CImagePlacement& m_image;
   const CEditCounters& m_edits;
   IProjectHost& m_host;
 };

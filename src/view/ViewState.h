@@ -1,9 +1,10 @@
 #pragma once
 // The main view's working state, shared by its command families: the mouse tool and its
-// stages (CToolState), the view extent, the background image placement, the files shown, the 3D
-// planes, the XY plot's series colours and the animation switches. Members keep
-// the names the rest of the program knows them by; arrays are value types, pointers that are not
-// owned refer into the data store. The edit counters are the undo history's (CEditCounters).
+// stages (CToolState), the view extent, the files shown, the 3D planes, the XY plot's series
+// colours and the animation switches. Members keep the names the rest of the program knows them
+// by; arrays are value types, pointers that are not owned refer into the data store. The edit
+// counters are the undo history's (CEditCounters), the background image's placement the image
+// family's (CImagePlacement).
 
 #include <array>
 #include <memory>
@@ -34,8 +35,6 @@ struct CViewState : CToolState {
   // Project and files shown
   std::string m_strOpenProject;
   std::string m_strPointDataFile;
-  std::string m_strImageBase;
-  std::string m_strImageFile;
   std::string m_strWaterQualityFile;
   std::string m_strChemicalFile;
   std::string m_strWaterQualityCase, m_strChemicalCase;
@@ -52,15 +51,6 @@ struct CViewState : CToolState {
   double m_dXMin = 0.0, m_dXMax = 100.0;
   double m_dYMin = 0.0, m_dYMax = 100.0;
   double m_dZMin = 0.0, m_dZMax = 100.0;
-
-  // Background image: x min, x max, y min, y max each
-  std::array<double, 4> m_dImageExtent{0.0, 100.0, 0.0, 100.0};
-  std::array<double, 4> m_dImageRect{0.0, 100.0, 0.0, 100.0};
-  std::array<double, 4> m_dImageRectLoaded{0.0, 100.0, 0.0, 100.0};
-  double m_dImageX0 = 0.0, m_dImageY0 = 0.0, m_dImageCos = 1.0, m_dImageSin = 0.0;
-  double m_dImageRotateStep = 1.0;
-  double m_dImageZoomStep = 0.1;
-  double m_dImageMoveStep = 10.0;
 
   // Data shown
   double m_dShownTime = 0.0;

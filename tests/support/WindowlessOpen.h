@@ -24,6 +24,7 @@
 #include "view/CaseSaveHost.h"
 #include "view/DataActivation.h"
 #include "view/EditCounters.h"
+#include "view/ImagePlacement.h"
 #include "view/PlaneCommands.h"
 #include "view/PlaneLayers.h"
 #include "view/ProjectCommands.h"
@@ -44,10 +45,10 @@ class CWindowlessOpen : public IProjectHost,
       : projects(&store),
         scene(std::make_unique<CScene>()),
         context{&settings, &store, &projects, scene.get(), &surface, nullptr},
-        m_commands(context, state, m_counters, *this),
-        m_reader(context, state, *this),
-        m_writer(context, state, m_counters, *this),
-        m_caseLoading(context, state, *this),
+        m_commands(context, state, m_placement, m_counters, *this),
+        m_reader(context, state, m_placement, *this),
+        m_writer(context, state, m_placement, m_counters, *this),
+        m_caseLoading(context, state, m_placement, *this),
         m_planeLayers(context, state),
         m_planeCommands(context, state, m_planeLayers),
         m_reload(context, state),
@@ -134,6 +135,7 @@ class CWindowlessOpen : public IProjectHost,
  private:
   CGeometryDocument m_document;
   CEditCounters m_counters;
+  CImagePlacement m_placement;
   CProjectCommands m_commands;
   CProjectFileReader m_reader;
   CProjectFileWriter m_writer;

@@ -24,6 +24,7 @@
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/DisplayTogglesHost.h"
+#include "view/ImagePlacement.h"
 #include "view/ViewContext.h"
 #include "view/ViewFrame.h"
 #include "view/ViewState.h"
@@ -105,10 +106,11 @@ class DisplayTogglesTest : public testing::Test {
   CScene scene;
   CPlotLayer* layer = nullptr;
   CViewState state;
+  CImagePlacement placement;
   CFakeViewSurface surface;
   CViewContext context;
   CRecordingTogglesHost host;
-  CZoomCommands zoom{context, state, state};
+  CZoomCommands zoom{context, state, placement, state};
   CDisplayToggles toggles{context, state, zoom, host};
   CCommandRouter router;
 

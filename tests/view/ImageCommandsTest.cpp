@@ -125,7 +125,7 @@ class ImageCommandsTest : public ::testing::Test {
   }
   // The window point (y down) over an image point as the view draws it now.
   CPixelPoint OverImage(double imageX, double imageY) {
-    const auto& w = state.m_dImageRect;
+    const auto& w = placement.m_dImageRect;
     Image().ComputeProjection(w[0], w[1], w[2], w[3], ImageClientWindow(settings),
                               settings.imageAngle);
     double x = 0.0, y = 0.0;
@@ -156,6 +156,7 @@ class ImageCommandsTest : public ::testing::Test {
   CShapeCommands shapes{context, state, shapeDialogs};
   CRecordingImageHost host;
   CImageCommands commands{context, state, shapes, host};
+  CImagePlacement& placement = commands.Placement();
   CCommandRouter router;
   CToolTable tools;
 
@@ -170,9 +171,9 @@ TEST_F(ImageCommandsTest, AnImageWithoutGeoreferenceSpansItsPixels) {
   EXPECT_EQ(settings.imageLoaded, 1);
   EXPECT_EQ(settings.hasImage, 1);
   EXPECT_EQ(settings.georeferenced, 0);
-  EXPECT_EQ(state.m_strImageBase, folder.File("maps/reach"));
-  EXPECT_EQ(state.m_dImageRect, (Window{0, 1200, 0, 900}));
-  EXPECT_EQ(state.m_dImageExtent, (Window{0, 1200, 0, 900}));
+  EXPECT_EQ(placement.m_strImageBase, folder.File("maps/reach"));
+  EXPECT_EQ(placement.m_dImageRect, (Window{0, 1200, 0, 900}));
+  EXPECT_EQ(placement.m_dImageExtent, (Window{0, 1200, 0, 900}));
   EXPECT_EQ(commands.ReferencePoints(), (Window{0, 0, 1200, 900}));
   EXPECT_TRUE(Update(kZoomInImage).IsEnabled());
 }
@@ -180,7 +181,7 @@ TEST_F(ImageCommandsTest, AnImageWithoutGeoreferenceSpansItsPixels) {
 TEST_F(ImageCommandsTest, ARefusedImageLeavesTheBasePathOfTheImageShown) {
   commands.LoadBackgroundImage(Photo());
   commands.LoadBackgroundImage(folder.Write("maps/other.jpg", "JPEG"));
-  EXPECT_EQ(state.m_strImageBase, folder.File("maps/reach"));
+  EXPECT_EQ(placement.m_strImageBase, folder.File("maps/reach"));
   EXPECT_EQ(Image().GetShown(), 0);
   EXPECT_FALSE(Update(kZoomInImage).IsEnabled());
   EXPECT_FALSE(Update(kSelectReferencePoint).IsEnabled());
@@ -190,7 +191,7 @@ TEST_F(ImageCommandsTest, ZoomStepsTakeTheScalingStepOffEachSideOfBothWindows) {
   commands.LoadBackgroundImage(Photo());
   state.m_nToolMode = kToolPan;
   router.Execute(kZoomInImage);
-  for (const Window& w : {state.m_dImageRect, state.m_dImageExtent}) {
+  for (const Window& w : {placement.m_dImageRect, placement.m_dImageExtent}) {
     EXPECT_NEAR(w[0], 1.2, 1e-9);
     EXPECT_NEAR(w[1], 1198.8, 1e-9);
     EXPECT_NEAR(w[2], 0.9, 1e-9);
@@ -205,12 +206,12 @@ TEST_F(ImageCommandsTest, ZoomStepsTakeTheScalingStepOffEachSideOfBothWindows) {
 TEST_F(ImageCommandsTest, MoveTurnStepsMoveBothWindowsTheStep) {
   commands.LoadBackgroundImage(Photo());
   router.Execute(kMoveImageLeft);
-  EXPECT_EQ(state.m_dImageRect, (Window{10, 1210, 0, 900}));
+  EXPECT_EQ(placement.m_dImageRect, (Window{10, 1210, 0, 900}));
   router.Execute(kMoveImageUpward);
-  EXPECT_EQ(state.m_dImageExtent, (Window{10, 1210, -10, 890}));
+  EXPECT_EQ(placement.m_dImageExtent, (Window{10, 1210, -10, 890}));
   router.Execute(kMoveImageRight);
   router.Execute(kMoveImageDownward);
-  EXPECT_EQ(state.m_dImageRect, (Window{0, 1200, 0, 900}));
+  EXPECT_EQ(placement.m_dImageRect, (Window{0, 1200, 0, 900}));
   router.Execute(kRotateImageAnticlockwise);
   router.Execute(kRotateImageAnticlockwise);
   router.Execute(kRotateImageClockwise);
@@ -228,8 +229,8 @@ TEST_F(ImageCommandsTest, TransformCoordinatesWritesTheImageWindowAndTheMappingF
   EXPECT_EQ(host.calls.back(), "MapBackgroundImage 0");
   EXPECT_EQ(scene.GetImageMapping(), 3);
   // The settings take the fit that was written.
-  EXPECT_EQ(settings.geoCos, state.m_dImageCos);
-  EXPECT_EQ(settings.geoX0, state.m_dImageX0);
+  EXPECT_EQ(settings.geoCos, placement.m_dImageCos);
+  EXPECT_EQ(settings.geoX0, placement.m_dImageX0);
 }
 
 TEST_F(ImageCommandsTest, TransformCoordinatesRightAfterLoadingOnlyOpensTheMappingDialog) {
@@ -256,8 +257,8 @@ TEST_F(ImageCommandsTest, AnUnwritableGeoreferenceIsReportedAndTheMappingDialogS
 TEST_F(ImageCommandsTest, AStoredPlacementWithoutMappingLeavesTheMeshAndTheOrigin) {
   settings.originX = 5.0, settings.originY = 7.0;
   commands.LoadBackgroundImage(Photo("1100 100 800 50 2.5\n600000 4100000 0.5 0.25\n0\n"));
-  EXPECT_EQ(state.m_dImageRect, (Window{100, 1100, 50, 800}));
-  EXPECT_EQ(state.m_dImageExtent, state.m_dImageRect);
+  EXPECT_EQ(placement.m_dImageRect, (Window{100, 1100, 50, 800}));
+  EXPECT_EQ(placement.m_dImageExtent, placement.m_dImageRect);
   EXPECT_EQ(settings.geoX0, 600000.0);
   EXPECT_EQ(settings.geoSin, 0.25);
   EXPECT_EQ(settings.imageAngle, 2.5);
@@ -283,7 +284,7 @@ TEST_F(ImageCommandsTest, AStoredMappedFitPutsTheMeshIntoTheImagePlane) {
 
 TEST_F(ImageCommandsTest, AStoredTransformWithoutInverseCountsAsMissing) {
   commands.LoadBackgroundImage(Photo("1100 100 800 50 0\n1000 2000 0 0\n1\n"));
-  EXPECT_EQ(state.m_dImageRect, (Window{0, 1200, 0, 900}));
+  EXPECT_EQ(placement.m_dImageRect, (Window{0, 1200, 0, 900}));
   EXPECT_EQ(settings.geoCos, 1.0);
   EXPECT_EQ(mesh->Nodes()[4].x, 100.0);
 }
@@ -329,7 +330,7 @@ TEST_F(ImageCommandsTest, TwoPicksAtOnePixelChangeNothingButTheDrawing) {
   Release(kToolSelectReferencePoint, {300, 300});
   EXPECT_EQ(settings.georeferenced, 0);
   EXPECT_EQ(settings.geoCos, 1.0);
-  EXPECT_EQ(state.m_dImageCos, 1.0);
+  EXPECT_EQ(placement.m_dImageCos, 1.0);
   EXPECT_EQ(mesh->Nodes()[4].x, 100.0);
   EXPECT_EQ(surface.redraws, redraws + 3);
 }
@@ -363,12 +364,12 @@ TEST_F(ImageCommandsTest, EditingPropertiesAndDeleteImage) {
   const char* const steps[3] = {"2.5", "15", "40"};
   host.steps = steps;
   router.Execute(kSetImageEditingProperties);
-  EXPECT_EQ(state.m_dImageZoomStep, 2.5);
-  EXPECT_EQ(state.m_dImageRotateStep, 15.0);
-  EXPECT_EQ(state.m_dImageMoveStep, 40.0);
+  EXPECT_EQ(placement.m_dImageZoomStep, 2.5);
+  EXPECT_EQ(placement.m_dImageRotateStep, 15.0);
+  EXPECT_EQ(placement.m_dImageMoveStep, 40.0);
   router.Execute(kDeleteImage);
   EXPECT_EQ(settings.imageLoaded, 0);
-  EXPECT_TRUE(state.m_strImageFile.empty());
+  EXPECT_TRUE(placement.m_strImageFile.empty());
   EXPECT_EQ(Image().GetShown(), 0);
   EXPECT_FALSE(Update(kShowHideImage).IsEnabled());
 }

@@ -14,6 +14,7 @@
 #include "view/CommandCatalogue.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/ImagePlacement.h"
 #include "view/MouseDispatch.h"
 #include "view/ZoomCommands.h"
 #include "view/tools/ToolTable.h"
@@ -59,7 +60,8 @@ class MeshEditCommandsTest : public testing::Test {
   CMeshEditCase& c = world.edited;
   CCommandRouter router;
   CToolTable table;
-  CZoomCommands zoom{c.context, world.state, world.state};
+  CImagePlacement placement;
+  CZoomCommands zoom{c.context, world.state, placement, world.state};
   CFakeMouseHost mouseHost{world.surface};
   CMouseDispatch dispatch{c.context, world.state, world.state, table, zoom, mouseHost};
 };

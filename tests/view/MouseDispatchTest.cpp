@@ -17,6 +17,7 @@
 #include "render/PlotLayer.h"
 #include "render/PlotLayerGroup.h"
 #include "render/Scene.h"
+#include "view/ImagePlacement.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 #include "view/ZoomCommands.h"
@@ -69,7 +70,7 @@ class MouseDispatchTest : public testing::Test {
       : settings(*m_scope),
         probeCase(*store.AddCaseData("river", 0), "river"),
         context{&settings, &store, nullptr, &scene, &surface, nullptr},
-        zoom(context, state, state),
+        zoom(context, state, placement, state),
         host(surface),
         dispatch(context, state, state, table, zoom, host),
         tool(state) {
@@ -95,6 +96,7 @@ class MouseDispatchTest : public testing::Test {
   CFakeViewSurface surface;
   CViewContext context;
   CViewState state;
+  CImagePlacement placement;
   CToolTable table;
   CZoomCommands zoom;
   CFakeMouseHost host;
@@ -264,8 +266,8 @@ TEST_F(MouseDispatchTest, APressSavesWhatTheNavigationToolsMoveFrom) {
   scene.SetRotationX(15.0), scene.SetRotationY(-5.0), scene.SetRotationZ(40.0);
   state.m_dXMin = 1, state.m_dXMax = 2, state.m_dYMin = 3, state.m_dYMax = 4;
   state.m_dZMin = 5, state.m_dZMax = 6;
-  state.m_dImageRect = {7, 8, 9, 10};
-  state.m_dImageExtent = {11, 12, 13, 14};
+  placement.m_dImageRect = {7, 8, 9, 10};
+  placement.m_dImageExtent = {11, 12, 13, 14};
   const std::array<double, 6> extent{1, 2, 3, 4, 5, 6};
   const std::array<double, 4> window{7, 8, 9, 10}, home{11, 12, 13, 14}, untouched{};
   struct Case {

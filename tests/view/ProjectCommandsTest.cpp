@@ -23,6 +23,7 @@
 #include "project/ProjectList.h"
 #include "render/Scene.h"
 #include "view/EditCounters.h"
+#include "view/ImagePlacement.h"
 #include "view/ProjectFileReader.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -96,11 +97,12 @@ class ProjectCommandsTest : public testing::Test {
   CProjectList projects{&dataStore};
   CScene scene;
   CViewState state;
+  CImagePlacement placement;
   CEditCounters counters;
   CFakeViewSurface surface;
   CViewContext context;
   CRecordingProjectHost host;
-  CProjectCommands commands{context, state, counters, host};
+  CProjectCommands commands{context, state, placement, counters, host};
 };
 
 TEST_F(ProjectCommandsTest, ANewDocumentClearsTheLoadedStateAndKeepsTheRest) {
@@ -328,7 +330,7 @@ TEST_F(ProjectCommandsTest, AProjectNamedWithABlankIsRefusedByItsReaderThenOpens
   saved.files.meshPath = base + "_Case-1/My Site.geo";
   saved.variable.meshRun = "Case-1";
   ASSERT_TRUE(WriteProjectFile(saved, "My Site", base + ".qova"));
-  CProjectFileReader reader(context, state, host);
+  CProjectFileReader reader(context, state, placement, host);
   host.onRead = [&reader](const std::string& path) { return reader.ReadProjectFile(path); };
   std::size_t messagesBeforeTheMesh = 0;
   host.onActivate = [&](int, const std::string&, int) {

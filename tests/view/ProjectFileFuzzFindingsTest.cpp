@@ -20,6 +20,7 @@
 #include "project/ProjectList.h"
 #include "render/PlotLayer.h"
 #include "render/Scene.h"
+#include "view/ImagePlacement.h"
 #include "view/ProjectFileReader.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -101,9 +102,10 @@ class CFuzzedProject {
   CProjectList m_projects{&m_store};
   CScene m_scene;
   CViewState m_state;
+  CImagePlacement m_placement;
   CViewContext m_context;
   CRecordingProjectHost m_host;
-  CProjectFileReader m_reader{m_context, m_state, m_host};
+  CProjectFileReader m_reader{m_context, m_state, m_placement, m_host};
 };
 
 }  // namespace

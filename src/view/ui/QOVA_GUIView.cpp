@@ -291,7 +291,12 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
           std::make_unique<CRunWindow>(*this, *m_boundaryDialogsWindow, *m_parameterSheetWindow)),
       m_probeWindow(std::make_unique<CProbeWindow>(this, *m_runWindow)),
       m_mouseWindow(std::make_unique<CMouseWindow>(*this)),
-      m_zoom(m_context, m_state, m_state),
+      m_shapeWindow(std::make_unique<CShapeWindow>(this, [this] { RefreshVariableDisplay(); })),
+      m_shapes(m_context, m_state, *m_shapeWindow),
+      m_imageWindow(std::make_unique<CImageWindow>(this, m_data.Settings(),
+                                                   [this] { RefreshVariableDisplay(); })),
+      m_images(m_context, m_state, m_shapes, *m_imageWindow),
+      m_zoom(m_context, m_state, m_images.Placement(), m_state),
       m_mouse(m_context, m_state, m_state, m_toolTable, m_zoom, *m_mouseWindow),
       m_planeLayers(m_context, m_state),
       m_planeCommands(m_context, m_state, m_planeLayers),
@@ -311,11 +316,13 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_probe(m_context, m_state, *m_probeWindow),
       m_activation(m_context, m_state, m_planeLayers, m_planeCommands, m_boundaryReload, m_caseSave,
                    *this),
-      m_project(m_context, m_state, m_meshEdit.History().Counters(), *m_projectWindow),
+      m_project(m_context, m_state, m_images.Placement(), m_meshEdit.History().Counters(),
+                *m_projectWindow),
       m_caseCommands(m_context, m_state, *m_projectWindow),
-      m_projectReader(m_context, m_state, *m_projectWindow),
-      m_projectWriter(m_context, m_state, m_meshEdit.History().Counters(), *m_projectWindow),
-      m_caseLoading(m_context, m_state, *m_projectWindow),
+      m_projectReader(m_context, m_state, m_images.Placement(), *m_projectWindow),
+      m_projectWriter(m_context, m_state, m_images.Placement(), m_meshEdit.History().Counters(),
+                      *m_projectWindow),
+      m_caseLoading(m_context, m_state, m_images.Placement(), *m_projectWindow),
       m_visualization(m_context, m_state, *m_visualizationWindow),
       m_parameters(m_context, m_state, *m_parameterSheetWindow),
       m_boundary(m_context, *m_boundaryDialogsWindow),
@@ -325,11 +332,6 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_initialConditionWindow(std::make_unique<CInitialConditionWindow>(this)),
       m_initialConditions(m_context, m_state, m_meshEdit.History(), m_variableDisplay,
                           *m_initialConditionWindow),
-      m_shapeWindow(std::make_unique<CShapeWindow>(this, [this] { RefreshVariableDisplay(); })),
-      m_shapes(m_context, m_state, *m_shapeWindow),
-      m_imageWindow(std::make_unique<CImageWindow>(this, m_data.Settings(),
-                                                   [this] { RefreshVariableDisplay(); })),
-      m_images(m_context, m_state, m_shapes, *m_imageWindow),
       m_terrainWindow(std::make_unique<CTerrainWindow>(CTerrainWindow::ViewOperations{
           [this] { return m_pMainFrame; },
           [this](const std::string& title) {
@@ -726,7 +728,8 @@ void CQOVA_GUIView::paintGL() {
 void CQOVA_GUIView::PaintPicture() {
   const GLuint window = defaultFramebufferObject();
   if (!m_state.m_bActivating &&
-      !m_window->kept.Shows(ViewPictureSource(m_pScene.get(), m_data.Settings(), m_state))) {
+      !m_window->kept.Shows(
+          ViewPictureSource(m_pScene.get(), m_data.Settings(), m_state, m_images.Placement()))) {
     if (!DrawPicture()) {
       Render();  // no buffer of its own: straight into the window, at every paint
       return;
@@ -758,7 +761,8 @@ bool CQOVA_GUIView::DrawPicture() {
     return false;
   }
   Render();
-  m_window->kept.Keep(ViewPictureSource(m_pScene.get(), m_data.Settings(), m_state));
+  m_window->kept.Keep(
+      ViewPictureSource(m_pScene.get(), m_data.Settings(), m_state, m_images.Placement()));
   return true;
 }
 
@@ -766,9 +770,10 @@ void CQOVA_GUIView::Render() {
   // Every picture starts white, so nothing of an earlier one survives.
   ClearView(1.0f, 1.0f, 1.0f);
   if (SceneShowsData()) {
-    const FrameSettings frame = PrepareViewFrame(*m_pScene, m_data.Settings(), m_state);
+    const FrameSettings frame =
+        PrepareViewFrame(*m_pScene, m_data.Settings(), m_state, m_images.Placement());
     // The picture lies behind the mesh, in its own window, in the plan view only.
-    const std::array<double, 4>& image = m_state.m_dImageRect;
+    const std::array<double, 4>& image = m_images.Placement().m_dImageRect;
     m_pScene->DrawBackgroundImage(frame, image[0], image[1], image[2], image[3]);
     m_pScene->Render(frame);
     FollowBankErosionGroup(*m_pScene, frame);

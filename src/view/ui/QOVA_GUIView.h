@@ -407,6 +407,10 @@ class CQOVA_GUIView : public QOpenGLWidget,
   std::unique_ptr<CProbeWindow> m_probeWindow;
   CToolTable m_toolTable;
   std::unique_ptr<CMouseWindow> m_mouseWindow;
+  std::unique_ptr<CShapeWindow> m_shapeWindow;
+  CShapeCommands m_shapes;
+  std::unique_ptr<CImageWindow> m_imageWindow;
+  CImageCommands m_images;
   CZoomCommands m_zoom;
   CMouseDispatch m_mouse;
   CPlaneLayers m_planeLayers;
@@ -436,10 +440,6 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CStructureTools m_structureTools;
   std::unique_ptr<IInitialConditionDialogsHost> m_initialConditionWindow;
   CInitialConditionTools m_initialConditions;
-  std::unique_ptr<CShapeWindow> m_shapeWindow;
-  CShapeCommands m_shapes;
-  std::unique_ptr<CImageWindow> m_imageWindow;
-  CImageCommands m_images;
   std::unique_ptr<CTerrainWindow> m_terrainWindow;
   CTerrainCommands m_terrain;
   CSandBagExchange m_sandBagExchange;

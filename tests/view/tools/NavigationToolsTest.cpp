@@ -16,6 +16,7 @@
 #include "render/Scene.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/ImagePlacement.h"
 #include "view/MouseDispatch.h"
 #include "view/ViewContext.h"
 #include "view/ViewFrame.h"
@@ -33,7 +34,7 @@ class NavigationToolsTest : public testing::Test {
   NavigationToolsTest()
       : settings(*m_scope),
         context{&settings, nullptr, nullptr, &scene, &surface, nullptr},
-        zoom(context, state, state),
+        zoom(context, state, placement, state),
         host(surface),
         dispatch(context, state, state, table, zoom, host) {
     settings.dataLoaded = 1;
@@ -45,8 +46,8 @@ class NavigationToolsTest : public testing::Test {
     scene.AddLayerGroup("mesh", 0)->AddLayer("mesh", 0)->Initialize("mesh", 0, 0);
     scene.ComputeDataExtent(nodes.data(), 2, 2, 1, 0.0);
     state.m_dXMin = 10.0, state.m_dXMax = 60.0, state.m_dYMin = -20.0, state.m_dYMax = 180.0;
-    state.m_dImageRect = {-100.0, 300.0, 5.0, 55.0};
-    state.m_dImageExtent = {-50.0, 250.0, 0.0, 60.0};
+    placement.m_dImageRect = {-100.0, 300.0, 5.0, 55.0};
+    placement.m_dImageExtent = {-50.0, 250.0, 0.0, 60.0};
     Image().ComputeProjection(-100.0, 300.0, 5.0, 55.0, ClientWindow(settings), 0.0);
   }
 
@@ -80,6 +81,7 @@ class NavigationToolsTest : public testing::Test {
   CFakeViewSurface surface;
   CViewContext context;
   CViewState state;
+  CImagePlacement placement;
   CToolTable table;
   CZoomCommands zoom;
   CFakeMouseHost host;
@@ -137,7 +139,7 @@ TEST_F(NavigationToolsTest, ABoxEitherWayBecomesTheExtentWithItsGlobalCopyAndIma
   const std::array<double, 4> imageBox{
       std::min(imageA[0], imageB[0]), std::max(imageA[0], imageB[0]),
       std::min(imageA[1], imageB[1]), std::max(imageA[1], imageB[1])};
-  EXPECT_EQ(state.m_dImageRect, imageBox);
+  EXPECT_EQ(placement.m_dImageRect, imageBox);
   // The axes frame takes the box's size in pixels and loses its drag.
   EXPECT_DOUBLE_EQ(Axes().GetPixelWidth(), 100.0);
   EXPECT_DOUBLE_EQ(Axes().GetPixelHeight(), 200.0);
@@ -154,19 +156,19 @@ TEST_F(NavigationToolsTest, ABoxEitherWayBecomesTheExtentWithItsGlobalCopyAndIma
 
 TEST_F(NavigationToolsTest, AClickOrABoxWithoutAreaLeavesBothExtents) {
   state.m_nToolMode = kToolZoomBox;
-  const std::array<double, 4> extent = Extent(), image = state.m_dImageRect;
+  const std::array<double, 4> extent = Extent(), image = placement.m_dImageRect;
   Axes().MoveBy(0, 30, -40);
   dispatch.OnLButtonDown(50, 100);
   dispatch.OnLButtonUp(50, 100);
   EXPECT_EQ(Extent(), extent);
-  EXPECT_EQ(state.m_dImageRect, image);
+  EXPECT_EQ(placement.m_dImageRect, image);
   EXPECT_EQ(surface.redraws, 0);
   EXPECT_EQ(AxesDragOffsetX(), 30);  // a click is no box
 
   // A box of one column has no width: the extents stay, the axes frame still loses its drag.
   Drag(50, 100, 50, 300);
   EXPECT_EQ(Extent(), extent);
-  EXPECT_EQ(state.m_dImageRect, image);
+  EXPECT_EQ(placement.m_dImageRect, image);
   EXPECT_EQ(AxesDragOffsetX(), 0);
   EXPECT_EQ(surface.redraws, 1);
 }
@@ -195,8 +197,8 @@ TEST_F(NavigationToolsTest, WheelInThenOutLeaves96PercentAndStepsTheImageAlike) 
   EXPECT_NEAR(state.m_dXMax - state.m_dXMin, 0.96 * 50.0, 1e-9);
   EXPECT_NEAR(state.m_dYMax - state.m_dYMin, 0.96 * 200.0, 1e-9);
   EXPECT_NEAR(state.m_dXMin, 11.0, 1e-9);
-  EXPECT_NEAR(state.m_dImageRect[1] - state.m_dImageRect[0], 0.96 * 400.0, 1e-9);
-  EXPECT_NEAR(state.m_dImageRect[3] - state.m_dImageRect[2], 0.96 * 50.0, 1e-9);
+  EXPECT_NEAR(placement.m_dImageRect[1] - placement.m_dImageRect[0], 0.96 * 400.0, 1e-9);
+  EXPECT_NEAR(placement.m_dImageRect[3] - placement.m_dImageRect[2], 0.96 * 50.0, 1e-9);
   EXPECT_DOUBLE_EQ(settings.viewXMin, kOriginX + state.m_dXMin);
   EXPECT_DOUBLE_EQ(settings.viewYMax, kOriginY + state.m_dYMax);
   EXPECT_NEAR(Axes().GetPixelWidth(), 2.0 * 0.96 * 50.0, 1.0);
@@ -247,9 +249,9 @@ TEST_F(NavigationToolsTest, PanMovesTheExtentByTheWorldDistanceAndTheAxesKeepThe
   // 30 pixels right is 15 world units; 20 up is 10.
   EXPECT_EQ(Extent(), (std::array<double, 4>{-5.0, 45.0, -30.0, 170.0}));
   const double ex = imageB[0] - imageA[0], ey = imageB[1] - imageA[1];
-  EXPECT_NEAR(state.m_dImageRect[0], -100.0 - ex, 1e-9);
-  EXPECT_NEAR(state.m_dImageRect[3], 55.0 - ey, 1e-9);
-  EXPECT_EQ(state.m_dImageExtent, (std::array<double, 4>{-50.0, 250.0, 0.0, 60.0}));
+  EXPECT_NEAR(placement.m_dImageRect[0], -100.0 - ex, 1e-9);
+  EXPECT_NEAR(placement.m_dImageRect[3], 55.0 - ey, 1e-9);
+  EXPECT_EQ(placement.m_dImageExtent, (std::array<double, 4>{-50.0, 250.0, 0.0, 60.0}));
   EXPECT_EQ(scene.GetInteractive(), 1);
   Axes().UpdateLayout(ClientWindow(settings));
   EXPECT_EQ(Axes().GetPositionX(), 30 + 4);  // the labels follow the drag
@@ -284,10 +286,10 @@ TEST_F(NavigationToolsTest, PanImageMovesOnlyTheImageWindowsAndZoomToFullSizeKee
   EXPECT_EQ(Extent(), extent);
   const double ex = imageB[0] - imageA[0], ey = imageB[1] - imageA[1];
   const std::array<double, 4> home{-50.0 - ex, 250.0 - ex, 0.0 - ey, 60.0 - ey};
-  for (int k = 0; k < 4; ++k) EXPECT_NEAR(state.m_dImageExtent[k], home[k], 1e-9) << k;
-  EXPECT_NEAR(state.m_dImageRect[0], -100.0 - ex, 1e-9);
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(placement.m_dImageExtent[k], home[k], 1e-9) << k;
+  EXPECT_NEAR(placement.m_dImageRect[0], -100.0 - ex, 1e-9);
   router.Execute(kViewZoomToFullSize);
-  EXPECT_EQ(state.m_dImageRect, state.m_dImageExtent);
+  EXPECT_EQ(placement.m_dImageRect, placement.m_dImageExtent);
 }
 
 }  // namespace

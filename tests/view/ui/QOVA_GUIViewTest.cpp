@@ -285,7 +285,7 @@ class QOVA_GUIViewTest : public QObject {
                                    g_pGlobalSettings->textureNames[CBackgroundImage::kTextureSlot]),
              1);
     view->doneCurrent();
-    view->State().m_dImageRect = {0.0, 2.0, 0.0, 1.0};
+    view->Images().Placement().m_dImageRect = {0.0, 2.0, 0.0, 1.0};
     view->OnDraw();
     const QImage plan = view->grabFramebuffer();
     const auto pixelAt = [&](const QImage& picture, double x, double y) {
