@@ -419,7 +419,7 @@ int CDataActivation::RunResultsSteps(const ActivationRow& row, const std::string
   settings.dataStage = stage;
   if (row.steps == ActivationSteps::Planes) {
     if (row.setResultsState) row.setResultsState(settings, stage);
-    CPlaneResultsBinding(m_context, m_state).Bind(row.kind, *data);
+    CPlaneResultsBinding(m_context, m_state, m_planeLayers).Bind(row.kind, *data);
     project->RebuildDataTree();
     if (row.fileMember) m_state.*row.fileMember = file;
     return 1;

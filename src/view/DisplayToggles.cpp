@@ -11,6 +11,7 @@
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/DisplayTogglesHost.h"
+#include "view/PlaneLayers.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 #include "view/ZoomCommands.h"
@@ -290,7 +291,7 @@ void CDisplayToggles::OnShowHideDryArea() {
     static constexpr const char* kPlanes[3][2] = {{"Plane_IJ", "Working Plane_IJ"},
                                                   {"Plane_JK", "Working Plane_JK"},
                                                   {"Plane_KI", "Working Plane_KI"}};
-    const int kind = m_state.m_nPlaneOrientation;
+    const int kind = m_planes.State().m_nPlaneOrientation;
     if (kind >= 0 && kind < 3)
       if (CPlotLayerGroup* group = scene->GetLayerGroup(kPlanes[kind][0]))
         group->GetLayer(kPlanes[kind][1]);

@@ -16,6 +16,7 @@
 #include "view/EditCounters.h"
 #include "view/ImagePlacement.h"
 #include "view/NodeStringSnapshots.h"
+#include "view/PlaneLayers.h"
 #include "view/ProjectHost.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -191,12 +192,13 @@ void CProjectCommands::ForgetCaseDataPointers() {
   m_state.m_pMeshDataSet = nullptr;
   m_state.m_pBoundaryGroup = nullptr;
   // The plane layers belong to the scene, which goes as well.
-  m_state.m_ppPlaneLayersIJ.clear();
-  m_state.m_ppPlaneLayersJK.clear();
-  m_state.m_ppPlaneLayersKI.clear();
-  m_state.m_pWorkingPlaneIJ = nullptr;
-  m_state.m_pWorkingPlaneJK = nullptr;
-  m_state.m_pWorkingPlaneKI = nullptr;
+  CPlaneState& planes = m_planes.State();
+  planes.m_ppPlaneLayersIJ.clear();
+  planes.m_ppPlaneLayersJK.clear();
+  planes.m_ppPlaneLayersKI.clear();
+  planes.m_pWorkingPlaneIJ = nullptr;
+  planes.m_pWorkingPlaneJK = nullptr;
+  planes.m_pWorkingPlaneKI = nullptr;
 }
 
 void CProjectCommands::CloseCurrentProject() {

@@ -8,6 +8,7 @@
 
 class CCommandRouter;
 class CGlobalSettings;
+class CPlaneLayers;
 class CProject;
 class IProjectHost;
 struct CEditCounters;
@@ -23,8 +24,13 @@ void ClearLoadedState(CGlobalSettings& settings);
 class CProjectCommands {
  public:
   CProjectCommands(CViewContext& context, CViewState& state, CImagePlacement& image,
-                   CEditCounters& edits, IProjectHost& host)
-      : m_context(context), m_state(state), m_image(image), m_edits(edits), m_host(host) {}
+                   CEditCounters& edits, CPlaneLayers& planes, IProjectHost& host)
+      : m_context(context),
+        m_state(state),
+        m_image(image),
+        m_edits(edits),
+        m_planes(planes),
+        m_host(host) {}
 
   // New, Open Project File and Save as Geometry File (the last needs data, as its update rule
   // elsewhere says).
@@ -68,5 +74,6 @@ class CProjectCommands {
   CViewState& m_state;
   CImagePlacement& m_image;
   CEditCounters& m_edits;
+  CPlaneLayers& m_planes;
   IProjectHost& m_host;
 };

@@ -13,6 +13,7 @@ class CPlaneCommands;
 class CVariable;
 class IVariableDisplayHost;
 class CCrossSectionCommands;
+struct CPlaneState;
 struct CViewContext;
 struct CViewState;
 
@@ -49,6 +50,9 @@ class CVariableDisplay {
   void WriteVariableTitle(Refresh& refresh);
   void WriteComponentTitle(const Refresh& refresh, const CVariable& component);
   void SetEditingSwitches();
+
+  // The planes shown, as the plane bar's layers keep them.
+  CPlaneState& Planes() const;
 
   CViewContext& m_context;
   CViewState& m_state;

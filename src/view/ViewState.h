@@ -1,10 +1,10 @@
 #pragma once
 // The main view's working state, shared by its command families: the mouse tool and its
-// stages (CToolState), the view extent, the files shown, the 3D planes, the XY plot's series
-// colours and the animation switches. Members keep the names the rest of the program knows them
-// by; arrays are value types, pointers that are not owned refer into the data store. The edit
-// counters are the undo history's (CEditCounters), the background image's placement the image
-// family's (CImagePlacement).
+// stages (CToolState), the view extent, the files shown, the XY plot's series colours and the
+// animation switches. Members keep the names the rest of the program knows them by; arrays are
+// value types, pointers that are not owned refer into the data store. The edit counters are the
+// undo history's (CEditCounters), the background image's placement the image family's
+// (CImagePlacement), the 3D planes the plane layers' (CPlaneState).
 
 #include <array>
 #include <memory>
@@ -76,19 +76,6 @@ struct CViewState : CToolState {
   int m_nColorCount = kSeriesColorCount;
   std::array<ColorRef, kSeriesColorCount> m_crPalette = DefaultSeriesPalette();
   int m_nISectionSeries = 0, m_nJSectionSeries = 0;
-
-  // 3D planes
-  std::array<double, 3> m_dPlaneFactors{1.0, 1.0, 1.0};
-  int m_nPlaneIJ = 1, m_nPlaneJK = 1, m_nPlaneKI = 1;
-  int m_nPlaneOrientation = 0;
-  std::unique_ptr<CIdList> m_pPlaneListIJ, m_pPlaneListJK, m_pPlaneListKI;
-  // The layers of the planes added per orientation, null for a plane not added, and the three
-  // working-plane layers; all of them belong to the scene.
-  std::vector<CPlotLayer*> m_ppPlaneLayersIJ, m_ppPlaneLayersJK, m_ppPlaneLayersKI;
-  CPlotLayer* m_pWorkingPlaneIJ = nullptr;
-  CPlotLayer* m_pWorkingPlaneJK = nullptr;
-  CPlotLayer* m_pWorkingPlaneKI = nullptr;
-  int m_bPlanesShown = 1;
 
   // Sand bags, levees and measured cross sections
   int m_nInventoryState = 0;

@@ -170,6 +170,7 @@ class ActivationTest : public ::testing::Test {
   CEditCounters counters;
   CViewContext context;
   CPlaneLayers planeLayers;
+  CPlaneState& planeState = planeLayers.State();
   CPlaneCommands planeCommands;
   CBoundaryReload reload;
   CQuietVariableDisplayHost displayHost;

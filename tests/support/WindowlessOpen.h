@@ -45,11 +45,11 @@ class CWindowlessOpen : public IProjectHost,
       : projects(&store),
         scene(std::make_unique<CScene>()),
         context{&settings, &store, &projects, scene.get(), &surface, nullptr},
-        m_commands(context, state, m_placement, m_counters, *this),
+        m_planeLayers(context, state),
+        m_commands(context, state, m_placement, m_counters, m_planeLayers, *this),
         m_reader(context, state, m_placement, *this),
         m_writer(context, state, m_placement, m_counters, *this),
         m_caseLoading(context, state, m_placement, *this),
-        m_planeLayers(context, state),
         m_planeCommands(context, state, m_planeLayers),
         m_reload(context, state),
         m_display(context, state, m_planeCommands, *this),
@@ -136,11 +136,11 @@ class CWindowlessOpen : public IProjectHost,
   CGeometryDocument m_document;
   CEditCounters m_counters;
   CImagePlacement m_placement;
+  CPlaneLayers m_planeLayers;
   CProjectCommands m_commands;
   CProjectFileReader m_reader;
   CProjectFileWriter m_writer;
   CCaseLoading m_caseLoading;
-  CPlaneLayers m_planeLayers;
   CPlaneCommands m_planeCommands;
   CBoundaryReload m_reload;
   CVariableDisplay m_display;

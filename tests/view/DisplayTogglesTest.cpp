@@ -25,6 +25,7 @@
 #include "view/CommandRouter.h"
 #include "view/DisplayTogglesHost.h"
 #include "view/ImagePlacement.h"
+#include "view/PlaneLayers.h"
 #include "view/ViewContext.h"
 #include "view/ViewFrame.h"
 #include "view/ViewState.h"
@@ -111,7 +112,9 @@ class DisplayTogglesTest : public testing::Test {
   CViewContext context;
   CRecordingTogglesHost host;
   CZoomCommands zoom{context, state, placement, state};
-  CDisplayToggles toggles{context, state, zoom, host};
+  CPlaneLayers planeLayers{context, state};
+  CPlaneState& planeState = planeLayers.State();
+  CDisplayToggles toggles{context, state, zoom, planeLayers, host};
   CCommandRouter router;
 
  private:
@@ -679,7 +682,7 @@ TEST_F(DisplayTogglesTest, DryAreaInThreeDSwitchesMeshAndWorkingPlaneToThePlanes
   CPlotLayer* plane = scene.AddLayerGroup("Plane_JK", 5)->AddLayer("Working Plane_JK", 66666);
   plane->Initialize("Working Plane_JK", 0, 66666);
   plane->Style().dryArea = 0;
-  state.m_nPlaneOrientation = 1;
+  planeState.m_nPlaneOrientation = 1;
   Run(kShowHideDryArea);
   EXPECT_EQ(plane->GetStyle().dryArea, 1);
   EXPECT_EQ(layer->GetStyle().dryArea, 1);

@@ -24,6 +24,7 @@
 #include "render/Scene.h"
 #include "view/EditCounters.h"
 #include "view/ImagePlacement.h"
+#include "view/PlaneLayers.h"
 #include "view/ProjectFileReader.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -102,7 +103,9 @@ class ProjectCommandsTest : public testing::Test {
   CFakeViewSurface surface;
   CViewContext context;
   CRecordingProjectHost host;
-  CProjectCommands commands{context, state, placement, counters, host};
+  CPlaneLayers planeLayers{context, state};
+  CPlaneState& planeState = planeLayers.State();
+  CProjectCommands commands{context, state, placement, counters, planeLayers, host};
 };
 
 TEST_F(ProjectCommandsTest, ANewDocumentClearsTheLoadedStateAndKeepsTheRest) {
@@ -208,7 +211,7 @@ TEST_F(ProjectCommandsTest, ClosingAProjectWritesItsFileAndForgetsItsData) {
   dataStore.AddCaseData(old, 0);
   CMeshBlock block;
   state.m_pMeshBlock = &block;
-  state.m_pWorkingPlaneIJ = reinterpret_cast<CPlotLayer*>(&block);
+  planeState.m_pWorkingPlaneIJ = reinterpret_cast<CPlotLayer*>(&block);
   settings->dataLoaded = 1;
   settings->hasImage = 1;
 
@@ -219,7 +222,7 @@ TEST_F(ProjectCommandsTest, ClosingAProjectWritesItsFileAndForgetsItsData) {
                                "SetCursorPaneText ", "SetCasePaneText ", "ClearWindow"}));
   EXPECT_EQ(dataStore.GetCaseData(0), nullptr);
   EXPECT_EQ(state.m_pMeshBlock, nullptr);
-  EXPECT_EQ(state.m_pWorkingPlaneIJ, nullptr);
+  EXPECT_EQ(planeState.m_pWorkingPlaneIJ, nullptr);
   EXPECT_EQ(settings->dataLoaded, 0);
   EXPECT_EQ(settings->hasImage, 0);
 }

@@ -304,7 +304,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_boundaryReload(m_context, m_state),
       m_variableDisplay(m_context, m_state, m_planeCommands, *m_variableDisplayWindow),
       m_shortcuts(m_context, m_state, m_variableDisplay),
-      m_toggles(m_context, m_state, m_zoom, *this),
+      m_toggles(m_context, m_state, m_zoom, m_planeLayers, *this),
       m_planeUpkeep(m_context, m_state, m_planeLayers, m_planeCommands, m_boundaryReload),
       m_verticalDistributionWindow(std::make_unique<CVerticalDistributionWindow>(this)),
       m_meshEditWindow(std::make_unique<CMeshEditWindow>(this)),
@@ -317,7 +317,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_activation(m_context, m_state, m_planeLayers, m_planeCommands, m_boundaryReload, m_caseSave,
                    *this),
       m_project(m_context, m_state, m_images.Placement(), m_meshEdit.History().Counters(),
-                *m_projectWindow),
+                m_planeLayers, *m_projectWindow),
       m_caseCommands(m_context, m_state, *m_projectWindow),
       m_projectReader(m_context, m_state, m_images.Placement(), *m_projectWindow),
       m_projectWriter(m_context, m_state, m_images.Placement(), m_meshEdit.History().Counters(),
@@ -530,7 +530,7 @@ void CQOVA_GUIView::OnViewIncreasinglyZoomIn() { m_zoom.OnViewIncreasinglyZoomIn
 void CQOVA_GUIView::OnViewIncreasinglyZoomOut() { m_zoom.OnViewIncreasinglyZoomOut(); }
 
 int CQOVA_GUIView::Load3DConcentrationResults(const std::string& path) {
-  return ::Load3DConcentrationResults(m_context, m_state, path);
+  return ::Load3DConcentrationResults(m_context, m_state, m_planeLayers, path);
 }
 
 void CQOVA_GUIView::RefreshVariableDisplay() { m_variableDisplay.RefreshVariableDisplay(); }
@@ -566,13 +566,13 @@ void CQOVA_GUIView::OpenDisplayOptions(int startPage) {
   CGlobalSettings& settings = m_data.Settings();
   CPSDisplayPmt sheet("Display Options", startPage, m_pScene.get(), settings.modelMode, this);
   if (sheet.exec() != QDialog::Accepted) return;
-  PlaneLayers planes{
-      m_state.m_ppPlaneLayersIJ,
-      m_state.m_ppPlaneLayersJK,
-      m_state.m_ppPlaneLayersKI,
-      {m_state.m_nPlaneIJ, m_state.m_nPlaneJK, m_state.m_nPlaneKI},
-      m_state.m_nPlaneOrientation,
-      {m_state.m_pWorkingPlaneIJ, m_state.m_pWorkingPlaneJK, m_state.m_pWorkingPlaneKI}};
+  const CPlaneState& shown = m_planeLayers.State();
+  PlaneLayers planes{shown.m_ppPlaneLayersIJ,
+                     shown.m_ppPlaneLayersJK,
+                     shown.m_ppPlaneLayersKI,
+                     {shown.m_nPlaneIJ, shown.m_nPlaneJK, shown.m_nPlaneKI},
+                     shown.m_nPlaneOrientation,
+                     {shown.m_pWorkingPlaneIJ, shown.m_pWorkingPlaneJK, shown.m_pWorkingPlaneKI}};
   AfterDisplayOptionsAccepted(*m_pScene, m_data.DataStore(), settings, m_state.m_nHistoryRange,
                               planes);
   OnDraw();

@@ -101,6 +101,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CViewState& State() { return m_state; }
   // The edit counters of the loaded case, kept by the undo history.
   CEditCounters& EditCounters() { return m_meshEdit.History().Counters(); }
+  // The 3D planes shown, kept by the plane layers.
+  CPlaneState& Planes() { return m_planeLayers.State(); }
   // The mouse messages, in framebuffer pixels, as the Qt handlers hand them on, and the tool
   // of each mode, which the families that own tools fill.
   CMouseDispatch& Mouse() { return m_mouse; }

@@ -502,7 +502,7 @@ class QOVA_GUIViewTest : public QObject {
     // The surface's plane is the top one.
     QCOMPARE(g_sliderPlane->value(), 3);
     QCOMPARE(g_editPlaneName->text(), QString("Water Depth"));
-    QCOMPARE(view->State().m_nPlaneIJ, 3);
+    QCOMPARE(view->Planes().m_nPlaneIJ, 3);
   }
 
   void withoutAnOpenGLContextOneMessageAndNoDrawing() {
