@@ -92,11 +92,12 @@ void ButtonUpMoveAgainstLocatePoint(benchmark::State& state) {
   CBenchSurface surface;
   CViewContext context{&settings, &store, nullptr, &scene, &surface, nullptr};
   CViewState view;
+  CToolState tools;
   CToolTable table;
   CImagePlacement placement;
-  CZoomCommands zoom(context, view, placement, view);
+  CZoomCommands zoom(context, view, placement, tools);
   zoom.RegisterTools(table);
-  CMouseDispatch dispatch(context, view, view, table, zoom, surface);
+  CMouseDispatch dispatch(context, view, tools, table, zoom, surface);
 
   std::vector<std::pair<int, int>> points;
   for (int k = 0; k < kPoints; ++k)

@@ -17,6 +17,7 @@ class CScene;
 class CTextLabel;
 class CZoomCommands;
 class IDisplayTogglesHost;
+struct CToolState;
 struct CViewContext;
 struct CViewState;
 
@@ -40,9 +41,14 @@ class CDisplayToggles {
 
   // Going back to the plan view ends with the zoom commands' Zoom to Full Size; the dry-area
   // switch of a 3D model looks at the planes of the current orientation.
-  CDisplayToggles(CViewContext& context, CViewState& state, CZoomCommands& zoom,
-                  const CPlaneLayers& planes, IDisplayTogglesHost& host)
-      : m_context(context), m_state(state), m_zoom(zoom), m_planes(planes), m_host(host) {}
+  CDisplayToggles(CViewContext& context, CViewState& state, CToolState& toolState,
+                  CZoomCommands& zoom, const CPlaneLayers& planes, IDisplayTogglesHost& host)
+      : m_context(context),
+        m_state(state),
+        m_toolState(toolState),
+        m_zoom(zoom),
+        m_planes(planes),
+        m_host(host) {}
 
   void Register(CCommandRouter& router);
 
@@ -139,6 +145,7 @@ class CDisplayToggles {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CToolState& m_toolState;
   CZoomCommands& m_zoom;
   const CPlaneLayers& m_planes;
   IDisplayTogglesHost& m_host;

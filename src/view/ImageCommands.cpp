@@ -41,15 +41,16 @@ std::string WithoutExtension(const std::string& path) {
 
 }  // namespace
 
-CImageCommands::CImageCommands(CViewContext& context, CViewState& state, CShapeCommands& shapes,
-                               IImageDialogsHost& host)
+CImageCommands::CImageCommands(CViewContext& context, CViewState& state, CToolState& toolState,
+                               CShapeCommands& shapes, IImageDialogsHost& host)
     : m_context(context),
       m_state(state),
+      m_toolState(toolState),
       m_shapes(shapes),
       m_host(host),
       m_panDrag(
-          std::make_unique<CPanTool>(context, state, m_placement, state, CPanTool::kImageOnly)),
-      m_panTool(std::make_unique<CImagePanTool>(*m_panDrag, *this, state)),
+          std::make_unique<CPanTool>(context, state, m_placement, toolState, CPanTool::kImageOnly)),
+      m_panTool(std::make_unique<CImagePanTool>(*m_panDrag, *this, toolState)),
       m_referenceTool(std::make_unique<CReferencePointTool>(*this)) {}
 
 CImageCommands::~CImageCommands() = default;
@@ -95,7 +96,7 @@ void CImageCommands::RegisterTools(CToolTable& table) {
   table.Register(kToolSelectReferencePoint, *m_referenceTool);
 }
 
-int CImageCommands::PickedPointCount() const { return m_state.m_nToolStage; }
+int CImageCommands::PickedPointCount() const { return m_toolState.m_nToolStage; }
 
 bool CImageCommands::ImageShown() const {
   const CBackgroundImage* image = m_context.scene ? m_context.scene->GetBackgroundImage() : nullptr;
@@ -131,7 +132,7 @@ void CImageCommands::LoadBackgroundImage(const std::string& path) {
     // Taken only now: a refused file must not become the place the shown image's fit is saved.
     m_placement.m_strImageBase = WithoutExtension(path);
     const std::array<double, 4>& extent = image->GetExtent();
-    m_placement.m_dImageRect = m_placement.m_dImageExtent = m_state.m_dPressImageRect = extent;
+    m_placement.m_dImageRect = m_placement.m_dImageExtent = m_toolState.m_dPressImageRect = extent;
     m_reference = {extent[0], extent[2], extent[1], extent[3]};
     settings.hasImage = 1;
     ReadGeoreference(m_placement.m_strImageBase + ".grm");
@@ -146,7 +147,6 @@ void CImageCommands::ReadGeoreference(const std::string& path) {
   const std::optional<CGeoreference> read = ReadGeoreferenceFile(path);
   if (!read) return;
   CGlobalSettings& settings = *m_context.settings;
-  CViewState& s = m_state;
   m_placement.m_dImageRect = {read->left, read->right, read->bottom, read->top};
   settings.imageAngle = read->imageAngle;
   m_placement.m_dImageX0 = read->geoX0, m_placement.m_dImageY0 = read->geoY0;
@@ -166,7 +166,7 @@ void CImageCommands::ReadGeoreference(const std::string& path) {
     scene.SetImageMapping(0);
   } else {
     // The image keeps the place it was given; the mesh and the origin stay in their frame.
-    m_placement.m_dImageExtent = s.m_dPressImageRect = m_placement.m_dImageRect;
+    m_placement.m_dImageExtent = m_toolState.m_dPressImageRect = m_placement.m_dImageRect;
   }
 }
 
@@ -240,14 +240,16 @@ void CImageCommands::OnRotateClockwise() {
 }
 
 void CImageCommands::AfterStep() {
-  m_state.m_nToolMode = kToolNone;
+  m_toolState.m_nToolMode = kToolNone;
   UpdateImageTransform();
   m_context.surface->Redraw();
 }
 
-void CImageCommands::OnPanImage() { m_state.m_nToolMode = kToolPanImage; }
+void CImageCommands::OnPanImage() { m_toolState.m_nToolMode = kToolPanImage; }
 
-void CImageCommands::OnSelectReferencePoint() { m_state.m_nToolMode = kToolSelectReferencePoint; }
+void CImageCommands::OnSelectReferencePoint() {
+  m_toolState.m_nToolMode = kToolSelectReferencePoint;
+}
 
 void CImageCommands::OnSetEditingProperties() {
   CTransformationSettingsValues values(m_placement.m_dImageZoomStep, m_placement.m_dImageRotateStep,
@@ -295,12 +297,12 @@ void CImageCommands::OnUpdateImageStep(CCmdUI& ui) const {
 
 void CImageCommands::OnUpdatePanImage(CCmdUI& ui) const {
   OnUpdateImageStep(ui);
-  ui.SetCheck(m_state.m_nToolMode == kToolPanImage);
+  ui.SetCheck(m_toolState.m_nToolMode == kToolPanImage);
 }
 
 void CImageCommands::OnUpdateSelectReferencePoint(CCmdUI& ui) const {
   OnUpdateImageStep(ui);
-  ui.SetCheck(m_state.m_nToolMode == kToolSelectReferencePoint);
+  ui.SetCheck(m_toolState.m_nToolMode == kToolSelectReferencePoint);
 }
 
 void CImageCommands::OnUpdateShowHideImage(CCmdUI& ui) const {
@@ -349,7 +351,7 @@ void CImageCommands::UpdateImageTransform() {
 }
 
 void CImageCommands::OnReferencePointReleased(int x, int y) {
-  const int index = m_state.m_nToolStage;
+  const int index = m_toolState.m_nToolStage;
   if (!ImageShown() || index < 0 || index >= 2) return;
   CTransformImageCoordinatesValues values(index);
   if (!m_host.RunTransformImageCoordinates(values)) return;
@@ -365,9 +367,9 @@ void CImageCommands::OnReferencePointReleased(int x, int y) {
   m_context.surface->Redraw();
   m_target[2 * index] = values.WorldX(), m_target[2 * index + 1] = values.WorldY();
   settings.mappingType = 0;
-  m_state.m_nToolStage = index + 1;
-  if (m_state.m_nToolStage < 2) return;
-  m_state.m_nToolStage = 0;
+  m_toolState.m_nToolStage = index + 1;
+  if (m_toolState.m_nToolStage < 2) return;
+  m_toolState.m_nToolStage = 0;
   settings.mappingType = 1;
   ComputeImageGeoreference();
 }

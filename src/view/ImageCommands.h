@@ -26,13 +26,14 @@ class CShapeCommands;
 class CToolTable;
 class IImageDialogsHost;
 struct CToolEvent;
+struct CToolState;
 struct CViewContext;
 struct CViewState;
 
 class CImageCommands : public IImageToolTarget {
  public:
-  CImageCommands(CViewContext& context, CViewState& state, CShapeCommands& shapes,
-                 IImageDialogsHost& host);
+  CImageCommands(CViewContext& context, CViewState& state, CToolState& toolState,
+                 CShapeCommands& shapes, IImageDialogsHost& host);
   ~CImageCommands() override;
 
   void Register(CCommandRouter& router);
@@ -94,6 +95,7 @@ class CImageCommands : public IImageToolTarget {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CToolState& m_toolState;
   CShapeCommands& m_shapes;
   IImageDialogsHost& m_host;
   CImagePlacement m_placement;

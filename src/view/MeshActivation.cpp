@@ -37,11 +37,13 @@ constexpr int kSandBagSteps = 200;
 
 }  // namespace
 
-CMeshActivation::CMeshActivation(CViewContext& context, CViewState& state, CEditCounters& edits,
-                                 CPlaneLayers& planeLayers, CPlaneCommands& planeCommands,
-                                 CBoundaryReload& boundaryReload, IActivationHost& host)
+CMeshActivation::CMeshActivation(CViewContext& context, CViewState& state, CToolState& toolState,
+                                 CEditCounters& edits, CPlaneLayers& planeLayers,
+                                 CPlaneCommands& planeCommands, CBoundaryReload& boundaryReload,
+                                 IActivationHost& host)
     : m_context(context),
       m_state(state),
+      m_toolState(toolState),
       m_edits(edits),
       m_planeLayers(planeLayers),
       m_planeCommands(planeCommands),
@@ -248,7 +250,7 @@ void CMeshActivation::TakeViewExtent() {
 void CMeshActivation::ResetEditState() {
   m_edits.m_nCurrentEdit = m_edits.m_nRedoEdit = m_edits.m_nEditCount = 0;
   m_edits.m_bMeshSizeChanged = 0;
-  m_state.m_nToolMode = kToolPan;
+  m_toolState.m_nToolMode = kToolPan;
 }
 
 void CMeshActivation::BuildPlanes() {

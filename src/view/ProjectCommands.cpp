@@ -329,5 +329,5 @@ void CProjectCommands::OnFileSaveAsGeometryFile() {
   m_edits.m_nCurrentEdit = 0;
   m_edits.m_nEditCount = 0;
   m_edits.m_bMeshSizeChanged = 0;
-  m_state.m_nToolMode = kToolPan;
+  m_toolState.m_nToolMode = kToolPan;
 }

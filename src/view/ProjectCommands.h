@@ -13,6 +13,7 @@ class CProject;
 class IProjectHost;
 struct CEditCounters;
 struct CImagePlacement;
+struct CToolState;
 struct CViewContext;
 struct CViewState;
 
@@ -23,10 +24,12 @@ void ClearLoadedState(CGlobalSettings& settings);
 
 class CProjectCommands {
  public:
-  CProjectCommands(CViewContext& context, CViewState& state, CImagePlacement& image,
-                   CEditCounters& edits, CPlaneLayers& planes, IProjectHost& host)
+  CProjectCommands(CViewContext& context, CViewState& state, CToolState& toolState,
+                   CImagePlacement& image, CEditCounters& edits, CPlaneLayers& planes,
+                   IProjectHost& host)
       : m_context(context),
         m_state(state),
+        m_toolState(toolState),
         m_image(image),
         m_edits(edits),
         m_planes(planes),
@@ -72,6 +75,7 @@ class CProjectCommands {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CToolState& m_toolState;
   CImagePlacement& m_image;
   CEditCounters& m_edits;
   CPlaneLayers& m_planes;

@@ -1,10 +1,10 @@
 #pragma once
-// The main view's working state, shared by its command families: the mouse tool and its
-// stages (CToolState), the view extent, the files shown, the XY plot's series colours and the
-// animation switches. Members keep the names the rest of the program knows them by; arrays are
-// value types, pointers that are not owned refer into the data store. The edit counters are the
-// undo history's (CEditCounters), the background image's placement the image family's
-// (CImagePlacement), the 3D planes the plane layers' (CPlaneState).
+// The main view's working state, shared by its command families: the view extent, the files
+// shown, the XY plot's series colours and the animation switches. Members keep the names the rest
+// of the program knows them by; arrays are value types, pointers that are not owned refer into the
+// data store. The mouse tools' state (CToolState) is kept beside it, the edit counters by the undo
+// history (CEditCounters), the background image's placement by the image family
+// (CImagePlacement), the 3D planes by the plane layers (CPlaneState).
 
 #include <array>
 #include <memory>
@@ -24,9 +24,8 @@ class CSandBagList;
 class CVariable;
 
 // The owned lists are complete only in the view's own code: window code includes this header
-// without the model classes behind them. The mouse tools' own state is the CToolState part,
-// which the tools are handed by itself.
-struct CViewState : CToolState {
+// without the model classes behind them. The mouse tools' state (CToolState) is kept beside it.
+struct CViewState {
   CViewState();
   ~CViewState();
   CViewState(const CViewState&) = delete;

@@ -46,15 +46,16 @@ class CWindowlessOpen : public IProjectHost,
         scene(std::make_unique<CScene>()),
         context{&settings, &store, &projects, scene.get(), &surface, nullptr},
         m_planeLayers(context, state),
-        m_commands(context, state, m_placement, m_counters, m_planeLayers, *this),
+        m_commands(context, state, m_toolState, m_placement, m_counters, m_planeLayers, *this),
         m_reader(context, state, m_placement, *this),
         m_writer(context, state, m_placement, m_counters, *this),
         m_caseLoading(context, state, m_placement, *this),
         m_planeCommands(context, state, m_planeLayers),
         m_reload(context, state),
         m_display(context, state, m_planeCommands, *this),
-        m_caseSave(context, state, m_counters, m_display, *this),
-        m_activation(context, state, m_planeLayers, m_planeCommands, m_reload, m_caseSave, *this) {
+        m_caseSave(context, state, m_toolState, m_counters, m_display, *this),
+        m_activation(context, state, m_toolState, m_planeLayers, m_planeCommands, m_reload,
+                     m_caseSave, *this) {
     m_document.SetSaveShownProject([this] { m_commands.WriteOpenProjectFile(); });
     m_document.SetGeometryReads(&projects.GeometryReads());
   }
@@ -136,6 +137,7 @@ class CWindowlessOpen : public IProjectHost,
   CGeometryDocument m_document;
   CEditCounters m_counters;
   CImagePlacement m_placement;
+  CToolState m_toolState;
   CPlaneLayers m_planeLayers;
   CProjectCommands m_commands;
   CProjectFileReader m_reader;

@@ -107,14 +107,15 @@ class DisplayTogglesTest : public testing::Test {
   CScene scene;
   CPlotLayer* layer = nullptr;
   CViewState state;
+  CToolState toolState;
   CImagePlacement placement;
   CFakeViewSurface surface;
   CViewContext context;
   CRecordingTogglesHost host;
-  CZoomCommands zoom{context, state, placement, state};
+  CZoomCommands zoom{context, state, placement, toolState};
   CPlaneLayers planeLayers{context, state};
   CPlaneState& planeState = planeLayers.State();
-  CDisplayToggles toggles{context, state, zoom, planeLayers, host};
+  CDisplayToggles toggles{context, state, toolState, zoom, planeLayers, host};
   CCommandRouter router;
 
  private:
@@ -505,14 +506,14 @@ TEST_F(DisplayTogglesTest, SelectAndRotateSwitchThemselvesOffTheOtherToolsStay) 
                {kDeleteContourLabel, kToolDeleteContourLabel, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
-    state.m_nToolMode = kToolPan;
+    toolState.m_nToolMode = kToolPan;
     Run(c.id);
-    EXPECT_EQ(state.m_nToolMode, c.mode);
+    EXPECT_EQ(toolState.m_nToolMode, c.mode);
     if (c.id != kAddText) {
       EXPECT_TRUE(Checked(c.id));
     }
     Run(c.id);
-    EXPECT_EQ(state.m_nToolMode, c.togglesOff ? kToolNone : c.mode);
+    EXPECT_EQ(toolState.m_nToolMode, c.togglesOff ? kToolNone : c.mode);
   }
   EXPECT_EQ(surface.redraws, 0);
 }

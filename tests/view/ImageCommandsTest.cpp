@@ -136,7 +136,7 @@ class ImageCommandsTest : public ::testing::Test {
   void Release(int mode, CPixelPoint at) {
     CToolEvent event;
     event.window = at;
-    state.m_ptPress = at;
+    toolState.m_ptPress = at;
     tools.Find(mode)->OnRelease(event);
   }
 
@@ -152,10 +152,11 @@ class ImageCommandsTest : public ::testing::Test {
   CFakeViewSurface surface;
   CViewContext context{&settings, &dataStore, &projects, &scene, &surface};
   CViewState state;
+  CToolState toolState;
   CNoShapeDialogs shapeDialogs;
   CShapeCommands shapes{context, state, shapeDialogs};
   CRecordingImageHost host;
-  CImageCommands commands{context, state, shapes, host};
+  CImageCommands commands{context, state, toolState, shapes, host};
   CImagePlacement& placement = commands.Placement();
   CCommandRouter router;
   CToolTable tools;
@@ -189,7 +190,7 @@ TEST_F(ImageCommandsTest, ARefusedImageLeavesTheBasePathOfTheImageShown) {
 
 TEST_F(ImageCommandsTest, ZoomStepsTakeTheScalingStepOffEachSideOfBothWindows) {
   commands.LoadBackgroundImage(Photo());
-  state.m_nToolMode = kToolPan;
+  toolState.m_nToolMode = kToolPan;
   router.Execute(kZoomInImage);
   for (const Window& w : {placement.m_dImageRect, placement.m_dImageExtent}) {
     EXPECT_NEAR(w[0], 1.2, 1e-9);
@@ -197,7 +198,7 @@ TEST_F(ImageCommandsTest, ZoomStepsTakeTheScalingStepOffEachSideOfBothWindows) {
     EXPECT_NEAR(w[2], 0.9, 1e-9);
     EXPECT_NEAR(w[3], 899.1, 1e-9);
   }
-  EXPECT_EQ(state.m_nToolMode, kToolNone);
+  EXPECT_EQ(toolState.m_nToolMode, kToolNone);
   EXPECT_EQ(settings.georeferenced, 1);
   EXPECT_EQ(settings.mappingType, 1);
   EXPECT_EQ(surface.redraws, 1);
@@ -351,7 +352,7 @@ TEST_F(ImageCommandsTest, PanImageFitsTheImageAtAReleaseAwayFromThePress) {
   router.Execute(kPanImage);
   EXPECT_TRUE(Update(kPanImage).IsChecked());
   CToolEvent event;
-  state.m_ptPress = event.window = {200, 200};
+  toolState.m_ptPress = event.window = {200, 200};
   tools.Find(kToolPanImage)->OnRelease(event);
   EXPECT_EQ(settings.georeferenced, 0);
   event.window = {250, 200};

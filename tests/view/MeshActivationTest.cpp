@@ -34,7 +34,7 @@ TEST_F(MeshActivation, TwoDMeshIsOneLayerPlaneIJShowingTheBedWhenTheVariableIsMi
   settings.flowResultStage = 3;
   settings.sedimentResultStage = 2;
   settings.dataKind = 4;
-  state.m_nToolMode = kToolZoomBox;
+  toolState.m_nToolMode = kToolZoomBox;
   counters.m_nEditCount = counters.m_nCurrentEdit = counters.m_nRedoEdit = 3;
   counters.m_bMeshSizeChanged = 1;
   WriteMesh(GeometryPath(), Mesh2D(4, 3));
@@ -72,7 +72,7 @@ TEST_F(MeshActivation, TwoDMeshIsOneLayerPlaneIJShowingTheBedWhenTheVariableIsMi
   EXPECT_EQ(settings.sedimentResultStage, 0);
   EXPECT_EQ(state.m_strGeometryFile, GeometryPath());
   EXPECT_EQ(state.m_strOpenProject, BasePath());
-  EXPECT_EQ(state.m_nToolMode, kToolPan);
+  EXPECT_EQ(toolState.m_nToolMode, kToolPan);
   EXPECT_EQ(counters.m_nEditCount + counters.m_nCurrentEdit + counters.m_nRedoEdit, 0);
   EXPECT_EQ(counters.m_bMeshSizeChanged, 0);
   EXPECT_EQ(state.m_pNodeSandBag, std::vector<int>(12, -1));

@@ -253,12 +253,14 @@ class PlaneUpkeepTest : public testing::Test {
   CFakeViewSurface surface;
   CViewContext context;
   CViewState state;
+  CToolState toolState;
   CDisplayFamilies families{context, state};
   CPlaneState& planeState = families.planeLayers.State();
   CMonitorPointIndexing monitors{context, state};
   CPlaneUpkeep upkeep{context, state, families.planeLayers, families.planeCommands,
                       families.reload};
-  CUndoHistory history{context, state, monitors, families.reload, families.display, upkeep};
+  CUndoHistory history{context,          state, toolState, monitors, families.reload,
+                       families.display, upkeep};
 };
 
 TEST_F(PlaneUpkeepTest, AnILineInCellThreeAtAQuarterMakesJKPlaneFourBetweenItsNeighbours) {

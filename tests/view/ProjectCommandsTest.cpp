@@ -98,6 +98,7 @@ class ProjectCommandsTest : public testing::Test {
   CProjectList projects{&dataStore};
   CScene scene;
   CViewState state;
+  CToolState toolState;
   CImagePlacement placement;
   CEditCounters counters;
   CFakeViewSurface surface;
@@ -105,7 +106,7 @@ class ProjectCommandsTest : public testing::Test {
   CRecordingProjectHost host;
   CPlaneLayers planeLayers{context, state};
   CPlaneState& planeState = planeLayers.State();
-  CProjectCommands commands{context, state, placement, counters, planeLayers, host};
+  CProjectCommands commands{context, state, toolState, placement, counters, planeLayers, host};
 };
 
 TEST_F(ProjectCommandsTest, ANewDocumentClearsTheLoadedStateAndKeepsTheRest) {
@@ -380,7 +381,7 @@ TEST_F(ProjectCommandsTest, SaveAsGeometryFileDropsEveryEditRecordAndSnapshotBut
   caseData.AddDataSet("edit2", 2, 2, 2, 1);
   counters.m_nEditCount = edits;
   counters.m_nCurrentEdit = edits;
-  state.m_nToolMode = 11;
+  toolState.m_nToolMode = 11;
   platform.QueueFileName(folder.File("copy.geo"));
 
   commands.OnFileSaveAsGeometryFile();
@@ -397,7 +398,7 @@ TEST_F(ProjectCommandsTest, SaveAsGeometryFileDropsEveryEditRecordAndSnapshotBut
   EXPECT_NE(caseData.GetDataSetById(2), nullptr);
   EXPECT_EQ(counters.m_nEditCount, 0);
   EXPECT_EQ(counters.m_nCurrentEdit, 0);
-  EXPECT_EQ(state.m_nToolMode, kToolPan);
+  EXPECT_EQ(toolState.m_nToolMode, kToolPan);
 }
 
 }  // namespace

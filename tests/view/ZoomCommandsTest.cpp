@@ -48,10 +48,11 @@ class ZoomCommandsTest : public testing::Test {
 
   CGlobalSettings settings;
   CViewState state;
+  CToolState toolState;
   CImagePlacement placement;
   CFakeViewSurface surface;
   CViewContext context;
-  CZoomCommands zoom{context, state, placement, state};
+  CZoomCommands zoom{context, state, placement, toolState};
   CCommandRouter router;
 };
 

@@ -295,28 +295,28 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_shapes(m_context, m_state, *m_shapeWindow),
       m_imageWindow(std::make_unique<CImageWindow>(this, m_data.Settings(),
                                                    [this] { RefreshVariableDisplay(); })),
-      m_images(m_context, m_state, m_shapes, *m_imageWindow),
-      m_zoom(m_context, m_state, m_images.Placement(), m_state),
-      m_mouse(m_context, m_state, m_state, m_toolTable, m_zoom, *m_mouseWindow),
+      m_images(m_context, m_state, m_tools, m_shapes, *m_imageWindow),
+      m_zoom(m_context, m_state, m_images.Placement(), m_tools),
+      m_mouse(m_context, m_state, m_tools, m_toolTable, m_zoom, *m_mouseWindow),
       m_planeLayers(m_context, m_state),
       m_planeCommands(m_context, m_state, m_planeLayers),
       m_sections(m_context, m_state),
       m_boundaryReload(m_context, m_state),
       m_variableDisplay(m_context, m_state, m_planeCommands, *m_variableDisplayWindow),
-      m_shortcuts(m_context, m_state, m_variableDisplay),
-      m_toggles(m_context, m_state, m_zoom, m_planeLayers, *this),
+      m_shortcuts(m_context, m_tools, m_variableDisplay),
+      m_toggles(m_context, m_state, m_tools, m_zoom, m_planeLayers, *this),
       m_planeUpkeep(m_context, m_state, m_planeLayers, m_planeCommands, m_boundaryReload),
       m_verticalDistributionWindow(std::make_unique<CVerticalDistributionWindow>(this)),
       m_meshEditWindow(std::make_unique<CMeshEditWindow>(this)),
-      m_meshEdit(m_context, m_state, m_boundaryReload, m_variableDisplay, m_planeUpkeep,
+      m_meshEdit(m_context, m_state, m_tools, m_boundaryReload, m_variableDisplay, m_planeUpkeep,
                  *m_meshEditWindow),
-      m_caseSave(m_context, m_state, m_meshEdit.History().Counters(), m_variableDisplay,
+      m_caseSave(m_context, m_state, m_tools, m_meshEdit.History().Counters(), m_variableDisplay,
                  m_meshEdit.History()),
       m_run(m_context, m_state, m_caseSave, m_boundaryReload, m_variableDisplay, *m_runWindow),
-      m_probe(m_context, m_state, *m_probeWindow),
-      m_activation(m_context, m_state, m_planeLayers, m_planeCommands, m_boundaryReload, m_caseSave,
-                   *this),
-      m_project(m_context, m_state, m_images.Placement(), m_meshEdit.History().Counters(),
+      m_probe(m_context, m_state, m_tools, *m_probeWindow),
+      m_activation(m_context, m_state, m_tools, m_planeLayers, m_planeCommands, m_boundaryReload,
+                   m_caseSave, *this),
+      m_project(m_context, m_state, m_tools, m_images.Placement(), m_meshEdit.History().Counters(),
                 m_planeLayers, *m_projectWindow),
       m_caseCommands(m_context, m_state, *m_projectWindow),
       m_projectReader(m_context, m_state, m_images.Placement(), *m_projectWindow),
@@ -326,11 +326,12 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_visualization(m_context, m_state, *m_visualizationWindow),
       m_parameters(m_context, m_state, *m_parameterSheetWindow),
       m_boundary(m_context, *m_boundaryDialogsWindow),
-      m_nodeStringTools(m_context, m_state, m_boundary, m_boundaryReload, m_variableDisplay, m_run),
-      m_structureTools(m_context, m_state, m_boundary, m_boundaryReload, m_variableDisplay,
+      m_nodeStringTools(m_context, m_state, m_tools, m_boundary, m_boundaryReload,
+                        m_variableDisplay, m_run),
+      m_structureTools(m_context, m_state, m_tools, m_boundary, m_boundaryReload, m_variableDisplay,
                        *m_boundaryDialogsWindow),
       m_initialConditionWindow(std::make_unique<CInitialConditionWindow>(this)),
-      m_initialConditions(m_context, m_state, m_meshEdit.History(), m_variableDisplay,
+      m_initialConditions(m_context, m_state, m_tools, m_meshEdit.History(), m_variableDisplay,
                           *m_initialConditionWindow),
       m_terrainWindow(std::make_unique<CTerrainWindow>(CTerrainWindow::ViewOperations{
           [this] { return m_pMainFrame; },
@@ -359,10 +360,10 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
           this, [this] { return OnTableRowSelected(); },
           [this](CTextLabel* label) { OnTextLabelChanged(label); })),
       m_tables(m_context, m_state, m_variableDisplay, *m_analysisWindow),
-      m_monitorPoints(m_context, m_state, m_meshEdit.Monitors()),
+      m_monitorPoints(m_context, m_state, m_tools, m_meshEdit.Monitors()),
       m_annotationWindow(std::make_unique<CAnnotationWindow>(
           this, *m_analysisWindow, [this] { OpenDisplayOptions(CPSDisplayPmt::kLegendPage); })),
-      m_annotations(m_context, m_state, m_probe, m_shapes, *m_annotationWindow),
+      m_annotations(m_context, m_state, m_tools, m_probe, m_shapes, *m_annotationWindow),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
   // The main view, as the settings name it; kept as the widget it is.
@@ -505,7 +506,7 @@ void CQOVA_GUIView::OnTimer(int id) {
 
 void CQOVA_GUIView::OnSetCursor() {
   const CursorShape& shape =
-      CursorForToolMode(m_state.m_nToolMode, m_state.m_nToolStage, m_state.m_nRectangleStage);
+      CursorForToolMode(m_tools.m_nToolMode, m_tools.m_nToolStage, m_tools.m_nRectangleStage);
   if (shape.resource == m_window->shownCursor) return;
   setCursor(m_window->cursors.Cursor(shape));
   m_window->shownCursor = shape.resource;

@@ -99,6 +99,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   // What each timer's tick runs, by timer id.
   CDispatchTable& TimerRoutes() { return m_timerRoutes; }
   CViewState& State() { return m_state; }
+  // What the mouse tools keep between messages: the tool mode, the press, the click counters.
+  CToolState& Tools() { return m_tools; }
   // The edit counters of the loaded case, kept by the undo history.
   CEditCounters& EditCounters() { return m_meshEdit.History().Counters(); }
   // The 3D planes shown, kept by the plane layers.
@@ -392,6 +394,7 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CViewData m_data;
   std::unique_ptr<CScene> m_pScene;
   CViewState m_state;
+  CToolState m_tools;
   CViewContext m_context;
   std::unique_ptr<CViewTreeActionTarget> m_treeActions;
   std::unique_ptr<CProjectWindow> m_projectWindow;

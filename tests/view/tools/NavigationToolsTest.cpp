@@ -34,9 +34,9 @@ class NavigationToolsTest : public testing::Test {
   NavigationToolsTest()
       : settings(*m_scope),
         context{&settings, nullptr, nullptr, &scene, &surface, nullptr},
-        zoom(context, state, placement, state),
+        zoom(context, state, placement, toolState),
         host(surface),
-        dispatch(context, state, state, table, zoom, host) {
+        dispatch(context, state, toolState, table, zoom, host) {
     settings.dataLoaded = 1;
     settings.originX = kOriginX, settings.originY = kOriginY;
     settings.clientWidth = surface.width, settings.clientHeight = surface.height;
@@ -81,6 +81,7 @@ class NavigationToolsTest : public testing::Test {
   CFakeViewSurface surface;
   CViewContext context;
   CViewState state;
+  CToolState toolState;
   CImagePlacement placement;
   CToolTable table;
   CZoomCommands zoom;
@@ -95,18 +96,18 @@ TEST_F(NavigationToolsTest, ZoomAndPanToggleTheirToolAndAreCheckedInTheirMode) {
   };
   for (const Case c : {Case{kViewZoom, kToolZoomBox}, Case{kViewPan, kToolPan}}) {
     SCOPED_TRACE(c.command);
-    state.m_nToolMode = kToolRotate;
-    state.m_nToolStage = 1;
+    toolState.m_nToolMode = kToolRotate;
+    toolState.m_nToolStage = 1;
     router.Execute(c.command);
-    EXPECT_EQ(state.m_nToolMode, c.mode);
+    EXPECT_EQ(toolState.m_nToolMode, c.mode);
     CCmdUI checked(c.command);
     router.Update(checked);
     EXPECT_TRUE(checked.IsEnabled());
     EXPECT_TRUE(checked.IsChecked());
     router.Execute(c.command);
-    EXPECT_EQ(state.m_nToolMode, kToolNone);
+    EXPECT_EQ(toolState.m_nToolMode, kToolNone);
     // The tools' counters are theirs: a change of mode leaves them.
-    EXPECT_EQ(state.m_nToolStage, 1);
+    EXPECT_EQ(toolState.m_nToolStage, 1);
     CCmdUI unchecked(c.command);
     router.Update(unchecked);
     EXPECT_FALSE(unchecked.IsChecked());
@@ -124,7 +125,7 @@ TEST_F(NavigationToolsTest, ZoomAndPanToggleTheirToolAndAreCheckedInTheirMode) {
 }
 
 TEST_F(NavigationToolsTest, ABoxEitherWayBecomesTheExtentWithItsGlobalCopyAndImageWindow) {
-  state.m_nToolMode = kToolZoomBox;
+  toolState.m_nToolMode = kToolZoomBox;
   // Window (50, 100) is world (20, 180); (150, 300) is world (70, 80).
   const std::array<double, 2> imageA = ImagePoint(50, 100), imageB = ImagePoint(150, 300);
   Axes().SetPosition(7, 9);
@@ -155,7 +156,7 @@ TEST_F(NavigationToolsTest, ABoxEitherWayBecomesTheExtentWithItsGlobalCopyAndIma
 }
 
 TEST_F(NavigationToolsTest, AClickOrABoxWithoutAreaLeavesBothExtents) {
-  state.m_nToolMode = kToolZoomBox;
+  toolState.m_nToolMode = kToolZoomBox;
   const std::array<double, 4> extent = Extent(), image = placement.m_dImageRect;
   Axes().MoveBy(0, 30, -40);
   dispatch.OnLButtonDown(50, 100);
@@ -174,7 +175,7 @@ TEST_F(NavigationToolsTest, AClickOrABoxWithoutAreaLeavesBothExtents) {
 }
 
 TEST_F(NavigationToolsTest, TheBandFollowsThePointerWhileTheButtonIsDownAndGoesAtTheRelease) {
-  state.m_nToolMode = kToolZoomBox;
+  toolState.m_nToolMode = kToolZoomBox;
   dispatch.OnLButtonDown(50, 100);
   dispatch.OnMouseMove(90, 140, true);
   COverlayShapes shown;
@@ -211,7 +212,7 @@ TEST_F(NavigationToolsTest, WheelInThenOutLeaves96PercentAndStepsTheImageAlike) 
 
 TEST_F(NavigationToolsTest, WheelOutsideThePlanViewStaysInteractiveUntilTheNextRelease) {
   scene.SetPlanView(0);
-  state.m_nToolMode = kToolNone;
+  toolState.m_nToolMode = kToolNone;
   dispatch.OnMouseWheel(120);
   dispatch.OnMouseWheel(120);
   dispatch.OnMouseMove(10, 10, false);
@@ -224,7 +225,7 @@ TEST_F(NavigationToolsTest, WheelOutsideThePlanViewStaysInteractiveUntilTheNextR
 }
 
 TEST_F(NavigationToolsTest, RotateTurnsATenthOfADegreePerPixelAboutZAndX) {
-  state.m_nToolMode = kToolRotate;
+  toolState.m_nToolMode = kToolRotate;
   scene.SetPlanView(0);
   scene.SetRotationX(-30.0), scene.SetRotationY(12.0), scene.SetRotationZ(45.0);
   dispatch.OnLButtonDown(200, 200);
@@ -241,7 +242,7 @@ TEST_F(NavigationToolsTest, RotateTurnsATenthOfADegreePerPixelAboutZAndX) {
 }
 
 TEST_F(NavigationToolsTest, PanMovesTheExtentByTheWorldDistanceAndTheAxesKeepTheDrag) {
-  state.m_nToolMode = kToolPan;
+  toolState.m_nToolMode = kToolPan;
   Axes().MoveBy(0, 4, 6);
   const std::array<double, 2> imageA = ImagePoint(100, 200), imageB = ImagePoint(130, 180);
   dispatch.OnLButtonDown(100, 200);
@@ -265,7 +266,7 @@ TEST_F(NavigationToolsTest, PanMovesTheExtentByTheWorldDistanceAndTheAxesKeepThe
 }
 
 TEST_F(NavigationToolsTest, PanAtOnePixelMovesNothingAndLeavesTheAxesDrag) {
-  state.m_nToolMode = kToolPan;
+  toolState.m_nToolMode = kToolPan;
   Axes().MoveBy(0, 4, 6);
   const std::array<double, 4> extent = Extent();
   dispatch.OnLButtonDown(100, 200);
@@ -277,7 +278,7 @@ TEST_F(NavigationToolsTest, PanAtOnePixelMovesNothingAndLeavesTheAxesDrag) {
 }
 
 TEST_F(NavigationToolsTest, PanImageMovesOnlyTheImageWindowsAndZoomToFullSizeKeepsTheMove) {
-  state.m_nToolMode = kToolPanImage;
+  toolState.m_nToolMode = kToolPanImage;
   const std::array<double, 4> extent = Extent();
   const std::array<double, 2> imageA = ImagePoint(100, 200), imageB = ImagePoint(140, 230);
   dispatch.OnLButtonDown(100, 200);

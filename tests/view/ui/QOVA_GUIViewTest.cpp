@@ -395,8 +395,8 @@ class QOVA_GUIViewTest : public QObject {
                  {7, 2, {0, 0}},   {21, 0, {0, 0}}, {13, 0, {0, 0}}};
     QImage previous;
     for (const Step& step : steps) {
-      view->State().m_nToolMode = step.mode;
-      view->State().m_nToolStage = step.stage;
+      view->Tools().m_nToolMode = step.mode;
+      view->Tools().m_nToolStage = step.stage;
       QMouseEvent move(QEvent::MouseMove, QPointF(30, 40), view->mapToGlobal(QPointF(30, 40)),
                        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
       QCoreApplication::sendEvent(view.get(), &move);
