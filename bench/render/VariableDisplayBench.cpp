@@ -37,6 +37,7 @@
 #include "render/PlotLayer.h"
 #include "render/PlotLayerGroup.h"
 #include "render/Scene.h"
+#include "view/ImagePlacement.h"
 #include "view/PlaneCommands.h"
 #include "view/PlaneLayers.h"
 #include "view/VariableDisplay.h"
@@ -159,7 +160,7 @@ class CBenchCase {
   void Draw() {
     g_widget->makeCurrent();
     ClearView(1.0f, 1.0f, 1.0f);
-    m_scene.Render(PrepareViewFrame(m_scene, m_settings, m_state));
+    m_scene.Render(PrepareViewFrame(m_scene, m_settings, m_state, m_placement));
     glFinish();
   }
 
@@ -168,6 +169,7 @@ class CBenchCase {
   CCaseDataList m_cases;
   CScene m_scene;
   CViewState m_state;
+  CImagePlacement m_placement;
   CQuietVariableDisplayHost m_host;
   CDrawingSurface m_surface{m_settings, [this] { Draw(); }};
   CViewContext m_context{&m_settings, &m_cases, nullptr, &m_scene, &m_surface, nullptr};

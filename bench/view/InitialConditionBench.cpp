@@ -83,8 +83,8 @@ struct CRiverWorld {
         reload(context, state),
         display(context, state, planeCommands, displayHost),
         monitors(context, state),
-        history(context, state, monitors, reload, display, planes),
-        tools(context, state, history, display, host) {
+        history(context, state, toolState, monitors, reload, display, planes),
+        tools(context, state, toolState, history, display, host) {
     caseData = store.AddCaseData(kRiver, 0);
     caseData->AddMeshBlock(kRiver, 0, kSide, kSide, 1);
     mesh = caseData->PeekMeshBlock(kRiver);
@@ -131,6 +131,7 @@ struct CRiverWorld {
   CQuietSurface surface;
   CViewContext context;
   CViewState state;
+  CToolState toolState;
   CPlaneLayers planeLayers;
   CPlaneCommands planeCommands;
   CBoundaryReload reload;

@@ -81,12 +81,13 @@ void MeshActivationAgainstLoad(benchmark::State& state) {
   CProject& project = *projects.GetProject(settings.projectBasePath);
   CScene scene;
   CViewState view;
+  CToolState tools;
   CEditCounters counters;
   CViewContext context{&settings, &store, &projects, &scene, nullptr, nullptr};
   CDisplayFamilies families(context, view);
   CBenchActivationHost host;
-  CCaseSave caseSave(context, view, counters, families.display, host);
-  CDataActivation activation(context, view, families.planeLayers, families.planeCommands,
+  CCaseSave caseSave(context, view, tools, counters, families.display, host);
+  CDataActivation activation(context, view, tools, families.planeLayers, families.planeCommands,
                              families.reload, caseSave, host);
 
   const auto release = [&] {

@@ -106,13 +106,14 @@ struct CEditWorld {
         planeCommands(context, state, planeLayers),
         reload(context, state),
         display(context, state, planeCommands, displayHost),
-        commands(context, state, reload, display, planes, host) {
+        commands(context, state, toolState, reload, display, planes, host) {
     commands.Register(router);
   }
   CRiver river;
   CQuietSurface surface;
   CViewContext context;
   CViewState state;
+  CToolState toolState;
   CPlaneLayers planeLayers;
   CPlaneCommands planeCommands;
   CBoundaryReload reload;

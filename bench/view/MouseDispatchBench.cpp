@@ -18,6 +18,7 @@
 #include "render/PlotLayer.h"
 #include "render/PlotLayerGroup.h"
 #include "render/Scene.h"
+#include "view/ImagePlacement.h"
 #include "view/MouseDispatch.h"
 #include "view/MouseHost.h"
 #include "view/ViewContext.h"
@@ -91,10 +92,12 @@ void ButtonUpMoveAgainstLocatePoint(benchmark::State& state) {
   CBenchSurface surface;
   CViewContext context{&settings, &store, nullptr, &scene, &surface, nullptr};
   CViewState view;
+  CToolState tools;
   CToolTable table;
-  CZoomCommands zoom(context, view, view);
+  CImagePlacement placement;
+  CZoomCommands zoom(context, view, placement, tools);
   zoom.RegisterTools(table);
-  CMouseDispatch dispatch(context, view, view, table, zoom, surface);
+  CMouseDispatch dispatch(context, view, tools, table, zoom, surface);
 
   std::vector<std::pair<int, int>> points;
   for (int k = 0; k < kPoints; ++k)

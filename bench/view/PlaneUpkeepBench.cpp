@@ -93,11 +93,13 @@ struct CRiver3D {
   CDataSet* data = nullptr;
   CViewContext context;
   CViewState state;
+  CToolState toolState;
   CDisplayFamilies families{context, state};
   CMonitorPointIndexing monitors{context, state};
   CPlaneUpkeep upkeep{context, state, families.planeLayers, families.planeCommands,
                       families.reload};
-  CUndoHistory history{context, state, monitors, families.reload, families.display, upkeep};
+  CUndoHistory history{context,          state, toolState, monitors, families.reload,
+                       families.display, upkeep};
 };
 
 // The bare insertion: the cuts and one interpolated J-K plane under a name of its own.

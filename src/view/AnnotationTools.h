@@ -19,13 +19,14 @@ class CShapeCommands;
 class CShapePicking;
 class CToolTable;
 class IAnnotationHost;
+struct CToolState;
 struct CViewContext;
 struct CViewState;
 
 class CAnnotationTools {
  public:
-  CAnnotationTools(CViewContext& context, CViewState& state, CProbeCommands& probe,
-                   CShapeCommands& shapes, IAnnotationHost& host);
+  CAnnotationTools(CViewContext& context, CViewState& state, CToolState& tools,
+                   CProbeCommands& probe, CShapeCommands& shapes, IAnnotationHost& host);
   ~CAnnotationTools();
 
   void Register(CCommandRouter& router);

@@ -19,6 +19,7 @@
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/DataSetActivator.h"
+#include "view/ImagePlacement.h"
 #include "view/PointDataLoading.h"
 #include "view/ProjectHost.h"
 #include "view/VariableRefresh.h"
@@ -133,7 +134,7 @@ void CCaseLoading::OnRunLoad() {
   ReloadBackgroundImage();
   if (m_context.scene) {
     if (CBackgroundImage* image = m_context.scene->GetBackgroundImage()) {
-      const auto& extent = m_state.m_dImageExtent;
+      const auto& extent = m_placement.m_dImageExtent;
       image->SetExtent(extent[0], extent[1], extent[2], extent[3]);
     }
   }
@@ -168,7 +169,7 @@ void CCaseLoading::ReloadPointData() {
 }
 
 void CCaseLoading::ReloadBackgroundImage() {
-  std::string& path = m_state.m_strImageFile;
+  std::string& path = m_placement.m_strImageFile;
   if (path.empty()) return;
   if (FileExists(path)) {
     ShowLoadingImageProgress([&] { m_image.LoadBackgroundImage(path); });

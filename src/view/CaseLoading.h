@@ -15,6 +15,7 @@ class IDataSetActivator;
 class IPointDataLoading;
 class IProjectHost;
 class IVariableRefresh;
+struct CImagePlacement;
 struct CViewContext;
 struct CViewState;
 
@@ -22,11 +23,12 @@ class CCaseLoading : public IRunLoading {
  public:
   // What it shows goes through the activation, the variable display and the terrain and image
   // commands; the window gives only the case pane.
-  CCaseLoading(CViewContext& context, CViewState& state, IDataSetActivator& activation,
-               IVariableRefresh& display, IPointDataLoading& pointData,
-               IBackgroundImageLoading& image, IProjectHost& host)
+  CCaseLoading(CViewContext& context, CViewState& state, CImagePlacement& placement,
+               IDataSetActivator& activation, IVariableRefresh& display,
+               IPointDataLoading& pointData, IBackgroundImageLoading& image, IProjectHost& host)
       : m_context(context),
         m_state(state),
+        m_placement(placement),
         m_activation(activation),
         m_display(display),
         m_pointData(pointData),
@@ -56,6 +58,7 @@ class CCaseLoading : public IRunLoading {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CImagePlacement& m_placement;
   IDataSetActivator& m_activation;
   IVariableRefresh& m_display;
   IPointDataLoading& m_pointData;

@@ -260,7 +260,7 @@ void CCaseSave::RecordCaseInfo(CProject& project, int edits) {
 void CCaseSave::ClearEditState(int toolMode) {
   m_edits.m_nRedoEdit = m_edits.m_nCurrentEdit = m_edits.m_nEditCount = 0;
   m_edits.m_bMeshSizeChanged = 0;
-  m_state.m_nToolMode = toolMode;
+  m_toolState.m_nToolMode = toolMode;
   if (const CMeshBlock* mesh = MainMesh()) {
     m_context.settings->savedMeshNI = mesh->ni;
     m_context.settings->savedMeshNJ = mesh->nj;

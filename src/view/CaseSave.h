@@ -20,6 +20,7 @@ class CProject;
 class CVariableDisplay;
 class ICaseSaveHost;
 struct CEditCounters;
+struct CToolState;
 struct CViewContext;
 struct CViewState;
 
@@ -27,9 +28,14 @@ class CCaseSave : public ICurrentRunSave {
  public:
   // The display shows the current case again after a save into a new one; the counters are
   // the undo history's.
-  CCaseSave(CViewContext& context, CViewState& state, CEditCounters& edits,
+  CCaseSave(CViewContext& context, CViewState& state, CToolState& toolState, CEditCounters& edits,
             CVariableDisplay& display, ICaseSaveHost& host)
-      : m_context(context), m_state(state), m_edits(edits), m_display(display), m_host(host) {}
+      : m_context(context),
+        m_state(state),
+        m_toolState(toolState),
+        m_edits(edits),
+        m_display(display),
+        m_host(host) {}
 
   // Writes the edits into the current case's files. After a change of the mesh size the
   // case's results no longer fit: the user either lets them be deleted or saves into a new
@@ -64,6 +70,7 @@ class CCaseSave : public ICurrentRunSave {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CToolState& m_toolState;
   CEditCounters& m_edits;
   CVariableDisplay& m_display;
   ICaseSaveHost& m_host;

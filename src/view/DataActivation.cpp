@@ -316,12 +316,13 @@ std::string MeshCheckMessage(int kind) {
   return std::string();
 }
 
-CDataActivation::CDataActivation(CViewContext& context, CViewState& state,
+CDataActivation::CDataActivation(CViewContext& context, CViewState& state, CToolState& toolState,
                                  CPlaneLayers& planeLayers, CPlaneCommands& planeCommands,
                                  CBoundaryReload& boundaryReload, CCaseSave& caseSave,
                                  IActivationHost& host)
     : m_context(context),
       m_state(state),
+      m_toolState(toolState),
       m_planeLayers(planeLayers),
       m_planeCommands(planeCommands),
       m_boundaryReload(boundaryReload),
@@ -342,8 +343,8 @@ int CDataActivation::ActivateDataSet(const int& kind, const std::string& file, c
   int result = 1;
   if (row && row->steps == ActivationSteps::Mesh) {
     // A mesh that could not be loaded leaves the case shown before, case pane included.
-    if (!CMeshActivation(m_context, m_state, m_caseSave.Edits(), m_planeLayers, m_planeCommands,
-                         m_boundaryReload, m_host)
+    if (!CMeshActivation(m_context, m_state, m_toolState, m_caseSave.Edits(), m_planeLayers,
+                         m_planeCommands, m_boundaryReload, m_host)
              .Activate(*row, file, stage))
       return 0;
   } else if (row) {
@@ -419,7 +420,7 @@ int CDataActivation::RunResultsSteps(const ActivationRow& row, const std::string
   settings.dataStage = stage;
   if (row.steps == ActivationSteps::Planes) {
     if (row.setResultsState) row.setResultsState(settings, stage);
-    CPlaneResultsBinding(m_context, m_state).Bind(row.kind, *data);
+    CPlaneResultsBinding(m_context, m_state, m_planeLayers).Bind(row.kind, *data);
     project->RebuildDataTree();
     if (row.fileMember) m_state.*row.fileMember = file;
     return 1;

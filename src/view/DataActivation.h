@@ -21,6 +21,7 @@ class CPlaneLayers;
 class CPlotLayer;
 class CProject;
 class IActivationHost;
+struct CToolState;
 struct CViewContext;
 struct CViewState;
 
@@ -79,9 +80,9 @@ class CDataActivation : public IDataSetActivator {
 
   // The mesh kind builds the planes and reloads the boundary data; 3D results over unsaved mesh
   // edits ask to save them.
-  CDataActivation(CViewContext& context, CViewState& state, CPlaneLayers& planeLayers,
-                  CPlaneCommands& planeCommands, CBoundaryReload& boundaryReload,
-                  CCaseSave& caseSave, IActivationHost& host);
+  CDataActivation(CViewContext& context, CViewState& state, CToolState& toolState,
+                  CPlaneLayers& planeLayers, CPlaneCommands& planeCommands,
+                  CBoundaryReload& boundaryReload, CCaseSave& caseSave, IActivationHost& host);
 
   // 1, or 0 when the results do not fit the loaded mesh, when 3D results meet unsaved mesh
   // edits, or when a mesh could not be loaded (the case shown before stays).
@@ -103,6 +104,7 @@ class CDataActivation : public IDataSetActivator {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CToolState& m_toolState;
   CPlaneLayers& m_planeLayers;
   CPlaneCommands& m_planeCommands;
   CBoundaryReload& m_boundaryReload;

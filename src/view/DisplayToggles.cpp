@@ -11,6 +11,7 @@
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/DisplayTogglesHost.h"
+#include "view/PlaneLayers.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 #include "view/ZoomCommands.h"
@@ -130,7 +131,7 @@ void CDisplayToggles::SetZScale(double zScale) {
 }
 
 void CDisplayToggles::ToggleToolMode(int mode) {
-  m_state.m_nToolMode = m_state.m_nToolMode == mode ? kToolNone : mode;
+  m_toolState.m_nToolMode = m_toolState.m_nToolMode == mode ? kToolNone : mode;
 }
 
 void CDisplayToggles::Redraw() { m_context.surface->Redraw(); }
@@ -140,27 +141,27 @@ void CDisplayToggles::Redraw() { m_context.surface->Redraw(); }
 void CDisplayToggles::OnViewSelect() { ToggleToolMode(kToolSelect); }
 
 void CDisplayToggles::OnUpdateViewSelect(CCmdUI& ui) const {
-  Apply(ui, DataLoaded(), m_state.m_nToolMode == kToolSelect);
+  Apply(ui, DataLoaded(), m_toolState.m_nToolMode == kToolSelect);
 }
 
 void CDisplayToggles::OnViewRotate() { ToggleToolMode(kToolRotate); }
 
 void CDisplayToggles::OnUpdateViewRotate(CCmdUI& ui) const {
-  Apply(ui, DataLoaded() && !InPlanView(), m_state.m_nToolMode == kToolRotate);
+  Apply(ui, DataLoaded() && !InPlanView(), m_toolState.m_nToolMode == kToolRotate);
 }
 
-void CDisplayToggles::OnAddText() { m_state.m_nToolMode = kToolAddText; }
+void CDisplayToggles::OnAddText() { m_toolState.m_nToolMode = kToolAddText; }
 
-void CDisplayToggles::OnAddContourLabel() { m_state.m_nToolMode = kToolAddContourLabel; }
+void CDisplayToggles::OnAddContourLabel() { m_toolState.m_nToolMode = kToolAddContourLabel; }
 
 void CDisplayToggles::OnUpdateAddContourLabel(CCmdUI& ui) const {
-  Apply(ui, DataLoaded(), m_state.m_nToolMode == kToolAddContourLabel);
+  Apply(ui, DataLoaded(), m_toolState.m_nToolMode == kToolAddContourLabel);
 }
 
-void CDisplayToggles::OnDeleteContourLabel() { m_state.m_nToolMode = kToolDeleteContourLabel; }
+void CDisplayToggles::OnDeleteContourLabel() { m_toolState.m_nToolMode = kToolDeleteContourLabel; }
 
 void CDisplayToggles::OnUpdateDeleteContourLabel(CCmdUI& ui) const {
-  Apply(ui, DataLoaded(), m_state.m_nToolMode == kToolDeleteContourLabel);
+  Apply(ui, DataLoaded(), m_toolState.m_nToolMode == kToolDeleteContourLabel);
 }
 
 // --- Plan and 3D view --------------------------------------------------------------------------
@@ -290,7 +291,7 @@ void CDisplayToggles::OnShowHideDryArea() {
     static constexpr const char* kPlanes[3][2] = {{"Plane_IJ", "Working Plane_IJ"},
                                                   {"Plane_JK", "Working Plane_JK"},
                                                   {"Plane_KI", "Working Plane_KI"}};
-    const int kind = m_state.m_nPlaneOrientation;
+    const int kind = m_planes.State().m_nPlaneOrientation;
     if (kind >= 0 && kind < 3)
       if (CPlotLayerGroup* group = scene->GetLayerGroup(kPlanes[kind][0]))
         group->GetLayer(kPlanes[kind][1]);

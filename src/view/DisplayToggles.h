@@ -11,11 +11,13 @@
 
 class CCmdUI;
 class CCommandRouter;
+class CPlaneLayers;
 class CPlotLayer;
 class CScene;
 class CTextLabel;
 class CZoomCommands;
 class IDisplayTogglesHost;
+struct CToolState;
 struct CViewContext;
 struct CViewState;
 
@@ -37,10 +39,16 @@ class CDisplayToggles {
   // The z scale never goes below this by a decrease.
   static constexpr double kSmallestZScale = 0.2;
 
-  // Going back to the plan view ends with the zoom commands' Zoom to Full Size.
-  CDisplayToggles(CViewContext& context, CViewState& state, CZoomCommands& zoom,
-                  IDisplayTogglesHost& host)
-      : m_context(context), m_state(state), m_zoom(zoom), m_host(host) {}
+  // Going back to the plan view ends with the zoom commands' Zoom to Full Size; the dry-area
+  // switch of a 3D model looks at the planes of the current orientation.
+  CDisplayToggles(CViewContext& context, CViewState& state, CToolState& toolState,
+                  CZoomCommands& zoom, const CPlaneLayers& planes, IDisplayTogglesHost& host)
+      : m_context(context),
+        m_state(state),
+        m_toolState(toolState),
+        m_zoom(zoom),
+        m_planes(planes),
+        m_host(host) {}
 
   void Register(CCommandRouter& router);
 
@@ -137,6 +145,8 @@ class CDisplayToggles {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CToolState& m_toolState;
   CZoomCommands& m_zoom;
+  const CPlaneLayers& m_planes;
   IDisplayTogglesHost& m_host;
 };

@@ -42,15 +42,18 @@ std::string WithoutExtension(const std::string& path) {
 
 }  // namespace
 
-CImageCommands::CImageCommands(CViewContext& context, CViewState& state, CShapeCommands& shapes,
-                               CVariableDisplay& display, IImageDialogsHost& host)
+CImageCommands::CImageCommands(CViewContext& context, CViewState& state, CToolState& toolState,
+                               CShapeCommands& shapes, CVariableDisplay& display,
+                               IImageDialogsHost& host)
     : m_context(context),
       m_state(state),
+      m_toolState(toolState),
       m_shapes(shapes),
       m_display(display),
       m_host(host),
-      m_panDrag(std::make_unique<CPanTool>(context, state, state, CPanTool::kImageOnly)),
-      m_panTool(std::make_unique<CImagePanTool>(*m_panDrag, *this, state)),
+      m_panDrag(
+          std::make_unique<CPanTool>(context, state, m_placement, toolState, CPanTool::kImageOnly)),
+      m_panTool(std::make_unique<CImagePanTool>(*m_panDrag, *this, toolState)),
       m_referenceTool(std::make_unique<CReferencePointTool>(*this)) {}
 
 CImageCommands::~CImageCommands() = default;
@@ -96,7 +99,7 @@ void CImageCommands::RegisterTools(CToolTable& table) {
   table.Register(kToolSelectReferencePoint, *m_referenceTool);
 }
 
-int CImageCommands::PickedPointCount() const { return m_state.m_nToolStage; }
+int CImageCommands::PickedPointCount() const { return m_toolState.m_nToolStage; }
 
 bool CImageCommands::ImageShown() const {
   const CBackgroundImage* image = m_context.scene ? m_context.scene->GetBackgroundImage() : nullptr;
@@ -128,14 +131,14 @@ void CImageCommands::LoadBackgroundImage(const std::string& path) {
     settings.imageLoaded = 1;
     settings.georeferenced = 0;
     settings.imagePath = path;
-    m_state.m_strImageFile = path;
+    m_placement.m_strImageFile = path;
     // Taken only now: a refused file must not become the place the shown image's fit is saved.
-    m_state.m_strImageBase = WithoutExtension(path);
+    m_placement.m_strImageBase = WithoutExtension(path);
     const std::array<double, 4>& extent = image->GetExtent();
-    m_state.m_dImageRect = m_state.m_dImageExtent = m_state.m_dPressImageRect = extent;
+    m_placement.m_dImageRect = m_placement.m_dImageExtent = m_toolState.m_dPressImageRect = extent;
     m_reference = {extent[0], extent[2], extent[1], extent[3]};
     settings.hasImage = 1;
-    ReadGeoreference(m_state.m_strImageBase + ".grm");
+    ReadGeoreference(m_placement.m_strImageBase + ".grm");
   }
   if (CProject* project =
           m_context.projects ? m_context.projects->GetProject(settings.projectBasePath) : nullptr)
@@ -147,19 +150,18 @@ void CImageCommands::ReadGeoreference(const std::string& path) {
   const std::optional<CGeoreference> read = ReadGeoreferenceFile(path);
   if (!read) return;
   CGlobalSettings& settings = *m_context.settings;
-  CViewState& s = m_state;
-  s.m_dImageRect = {read->left, read->right, read->bottom, read->top};
+  m_placement.m_dImageRect = {read->left, read->right, read->bottom, read->top};
   settings.imageAngle = read->imageAngle;
-  s.m_dImageX0 = read->geoX0, s.m_dImageY0 = read->geoY0;
-  s.m_dImageCos = read->geoCos, s.m_dImageSin = read->geoSin;
+  m_placement.m_dImageX0 = read->geoX0, m_placement.m_dImageY0 = read->geoY0;
+  m_placement.m_dImageCos = read->geoCos, m_placement.m_dImageSin = read->geoSin;
   settings.mappingType = read->mappingType;
 
   CScene& scene = *m_context.scene;
   const double turned = scene.GetRotationZ();
   scene.SetRotationZ(turned == settings.imageAngle ? settings.imageAngle
                                                    : settings.imageAngle + turned);
-  settings.geoX0 = s.m_dImageX0, settings.geoY0 = s.m_dImageY0;
-  settings.geoCos = s.m_dImageCos, settings.geoSin = s.m_dImageSin;
+  settings.geoX0 = m_placement.m_dImageX0, settings.geoY0 = m_placement.m_dImageY0;
+  settings.geoCos = m_placement.m_dImageCos, settings.geoSin = m_placement.m_dImageSin;
   if (settings.mappingType != 0) {
     // As after a fit by two points: the data extent follows the mesh into the image's frame,
     // else the mesh would be drawn by the extent of the frame it left.
@@ -167,7 +169,7 @@ void CImageCommands::ReadGeoreference(const std::string& path) {
     scene.SetImageMapping(0);
   } else {
     // The image keeps the place it was given; the mesh and the origin stay in their frame.
-    s.m_dImageExtent = s.m_dPressImageRect = s.m_dImageRect;
+    m_placement.m_dImageExtent = m_toolState.m_dPressImageRect = m_placement.m_dImageRect;
   }
 }
 
@@ -177,12 +179,14 @@ void CImageCommands::ApplyFitToCaseData(bool meshExtent) {
   CScene& scene = *m_context.scene;
   CCaseData* caseData = MainCaseData(m_context.dataStore);
   CMeshBlock* mesh = caseData ? caseData->PeekMeshBlockById(kMainBlockId) : nullptr;
-  if (mesh) mesh->ChangeLocalFrame(s.m_dImageX0, s.m_dImageY0, s.m_dImageCos, s.m_dImageSin);
+  if (mesh)
+    mesh->ChangeLocalFrame(m_placement.m_dImageX0, m_placement.m_dImageY0, m_placement.m_dImageCos,
+                           m_placement.m_dImageSin);
   if (mesh && meshExtent)
     scene.ComputeDataExtent(mesh->Nodes().data(), mesh->ni, mesh->nj, mesh->nk, settings.originZ);
 
-  const std::array<double, 4>& home = s.m_dImageExtent;
-  const std::array<double, 4>& window = s.m_dImageRect;
+  const std::array<double, 4>& home = m_placement.m_dImageExtent;
+  const std::array<double, 4>& window = m_placement.m_dImageRect;
   settings.modelXMin = home[0], settings.modelXMax = home[1];
   settings.modelYMin = home[2], settings.modelYMax = home[3];
   // The data now lie in the image's plane: the origin is its home corner.
@@ -195,7 +199,8 @@ void CImageCommands::ApplyFitToCaseData(bool meshExtent) {
 
   if (CScatterPointSet* points =
           caseData ? caseData->GetScatterPointSetById(kScatterSetId) : nullptr) {
-    points->ChangeLocalFrame(s.m_dImageX0, s.m_dImageY0, s.m_dImageCos, s.m_dImageSin);
+    points->ChangeLocalFrame(m_placement.m_dImageX0, m_placement.m_dImageY0,
+                             m_placement.m_dImageCos, m_placement.m_dImageSin);
     scene.SetScatterPoints(points->points.data(), points->pointCount);
   }
   if (CProject* project =
@@ -208,8 +213,8 @@ void CImageCommands::ApplyFitToCaseData(bool meshExtent) {
 // --- the Image Editing steps ------------------------------------------------------------
 
 void CImageCommands::ScaleImage(double direction) {
-  const double percent = m_state.m_dImageZoomStep * 0.01;
-  for (std::array<double, 4>* window : {&m_state.m_dImageRect, &m_state.m_dImageExtent}) {
+  const double percent = m_placement.m_dImageZoomStep * 0.01;
+  for (std::array<double, 4>* window : {&m_placement.m_dImageRect, &m_placement.m_dImageExtent}) {
     std::array<double, 4>& w = *window;
     const double dx = (w[1] - w[0]) * percent, dy = (w[3] - w[2]) * percent;
     w = {w[0] - direction * dx, w[1] + direction * dx, w[2] - direction * dy,
@@ -219,8 +224,8 @@ void CImageCommands::ScaleImage(double direction) {
 }
 
 void CImageCommands::MoveImage(double dx, double dy) {
-  const double step = m_state.m_dImageMoveStep;
-  for (std::array<double, 4>* window : {&m_state.m_dImageRect, &m_state.m_dImageExtent}) {
+  const double step = m_placement.m_dImageMoveStep;
+  for (std::array<double, 4>* window : {&m_placement.m_dImageRect, &m_placement.m_dImageExtent}) {
     std::array<double, 4>& w = *window;
     w = {w[0] + dx * step, w[1] + dx * step, w[2] + dy * step, w[3] + dy * step};
   }
@@ -228,36 +233,38 @@ void CImageCommands::MoveImage(double dx, double dy) {
 }
 
 void CImageCommands::OnRotateAnticlockwise() {
-  m_context.settings->imageAngle += m_state.m_dImageRotateStep;
+  m_context.settings->imageAngle += m_placement.m_dImageRotateStep;
   AfterStep();
 }
 
 void CImageCommands::OnRotateClockwise() {
-  m_context.settings->imageAngle -= m_state.m_dImageRotateStep;
+  m_context.settings->imageAngle -= m_placement.m_dImageRotateStep;
   AfterStep();
 }
 
 void CImageCommands::AfterStep() {
-  m_state.m_nToolMode = kToolNone;
+  m_toolState.m_nToolMode = kToolNone;
   UpdateImageTransform();
   m_context.surface->Redraw();
 }
 
-void CImageCommands::OnPanImage() { m_state.m_nToolMode = kToolPanImage; }
+void CImageCommands::OnPanImage() { m_toolState.m_nToolMode = kToolPanImage; }
 
-void CImageCommands::OnSelectReferencePoint() { m_state.m_nToolMode = kToolSelectReferencePoint; }
+void CImageCommands::OnSelectReferencePoint() {
+  m_toolState.m_nToolMode = kToolSelectReferencePoint;
+}
 
 void CImageCommands::OnSetEditingProperties() {
-  CTransformationSettingsValues values(m_state.m_dImageZoomStep, m_state.m_dImageRotateStep,
-                                       m_state.m_dImageMoveStep);
+  CTransformationSettingsValues values(m_placement.m_dImageZoomStep, m_placement.m_dImageRotateStep,
+                                       m_placement.m_dImageMoveStep);
   if (!m_host.RunTransformationSettings(values)) return;
-  m_state.m_dImageZoomStep = values.ScalingStep();
-  m_state.m_dImageRotateStep = values.RotateStep();
-  m_state.m_dImageMoveStep = values.TranslationStep();
+  m_placement.m_dImageZoomStep = values.ScalingStep();
+  m_placement.m_dImageRotateStep = values.RotateStep();
+  m_placement.m_dImageMoveStep = values.TranslationStep();
 }
 
 void CImageCommands::OnDeleteImage() {
-  m_state.m_strImageFile.clear();
+  m_placement.m_strImageFile.clear();
   m_context.settings->imagePath.clear();
   if (CBackgroundImage* image = m_context.scene ? m_context.scene->GetBackgroundImage() : nullptr)
     image->SetShowFlagOrItemNumber(0);
@@ -273,7 +280,7 @@ void CImageCommands::OnShowHideImage() {
 
 void CImageCommands::OnTransformCoordinates() {
   CGlobalSettings& settings = *m_context.settings;
-  if (settings.georeferenced == 1 && !WriteImageGeoreference(settings, m_state)) {
+  if (settings.georeferenced == 1 && !WriteImageGeoreference(settings, m_placement)) {
     ShowMessage("The \".grm\" file may be write protected or used by other application.",
                 "QOVA-GUI-File Save Error", MessageButtons::Ok, MessageIcon::Exclamation);
     return;
@@ -293,12 +300,12 @@ void CImageCommands::OnUpdateImageStep(CCmdUI& ui) const {
 
 void CImageCommands::OnUpdatePanImage(CCmdUI& ui) const {
   OnUpdateImageStep(ui);
-  ui.SetCheck(m_state.m_nToolMode == kToolPanImage);
+  ui.SetCheck(m_toolState.m_nToolMode == kToolPanImage);
 }
 
 void CImageCommands::OnUpdateSelectReferencePoint(CCmdUI& ui) const {
   OnUpdateImageStep(ui);
-  ui.SetCheck(m_state.m_nToolMode == kToolSelectReferencePoint);
+  ui.SetCheck(m_toolState.m_nToolMode == kToolSelectReferencePoint);
 }
 
 void CImageCommands::OnUpdateShowHideImage(CCmdUI& ui) const {
@@ -315,7 +322,7 @@ bool CImageCommands::ImageToModel(double imageX, double imageY, double& modelX, 
   CBackgroundImage* image = scene ? scene->GetBackgroundImage() : nullptr;
   if (!image) return false;
   CGlobalSettings& settings = *m_context.settings;
-  const std::array<double, 4>& w = m_state.m_dImageRect;
+  const std::array<double, 4>& w = m_placement.m_dImageRect;
   image->ComputeProjection(w[0], w[1], w[2], w[3], ImageClientWindow(settings),
                            settings.imageAngle);
   double windowX = 0.0, windowY = 0.0;  // y from the bottom
@@ -340,20 +347,20 @@ void CImageCommands::UpdateImageTransform() {
       MapTransform::FromTwoPoints(m_picked[0], m_picked[1], m_picked[2], m_picked[3], m_target[0],
                                   m_target[1], m_target[2], m_target[3]);
   if (!fit) return;
-  m_state.m_dImageX0 = fit->x0, m_state.m_dImageY0 = fit->y0;
-  m_state.m_dImageCos = fit->cosine, m_state.m_dImageSin = fit->sine;
+  m_placement.m_dImageX0 = fit->x0, m_placement.m_dImageY0 = fit->y0;
+  m_placement.m_dImageCos = fit->cosine, m_placement.m_dImageSin = fit->sine;
   m_context.settings->georeferenced = 1;
   m_context.settings->mappingType = 1;
 }
 
 void CImageCommands::OnReferencePointReleased(int x, int y) {
-  const int index = m_state.m_nToolStage;
+  const int index = m_toolState.m_nToolStage;
   if (!ImageShown() || index < 0 || index >= 2) return;
   CTransformImageCoordinatesValues values(index);
   if (!m_host.RunTransformImageCoordinates(values)) return;
   CGlobalSettings& settings = *m_context.settings;
   CBackgroundImage& image = *m_context.scene->GetBackgroundImage();
-  const std::array<double, 4>& w = m_state.m_dImageRect;
+  const std::array<double, 4>& w = m_placement.m_dImageRect;
   image.ComputeProjection(w[0], w[1], w[2], w[3], ImageClientWindow(settings), settings.imageAngle);
   double imageX = 0.0, imageY = 0.0;
   image.ScreenToWorld(x, y, imageX, imageY);
@@ -363,9 +370,9 @@ void CImageCommands::OnReferencePointReleased(int x, int y) {
   m_context.surface->Redraw();
   m_target[2 * index] = values.WorldX(), m_target[2 * index + 1] = values.WorldY();
   settings.mappingType = 0;
-  m_state.m_nToolStage = index + 1;
-  if (m_state.m_nToolStage < 2) return;
-  m_state.m_nToolStage = 0;
+  m_toolState.m_nToolStage = index + 1;
+  if (m_toolState.m_nToolStage < 2) return;
+  m_toolState.m_nToolStage = 0;
   settings.mappingType = 1;
   ComputeImageGeoreference();
 }
@@ -375,8 +382,8 @@ void CImageCommands::ComputeImageGeoreference() {
       MapTransform::FromTwoPoints(m_picked[0], m_picked[1], m_picked[2], m_picked[3], m_target[0],
                                   m_target[1], m_target[2], m_target[3]);
   if (fit) {
-    m_state.m_dImageX0 = fit->x0, m_state.m_dImageY0 = fit->y0;
-    m_state.m_dImageCos = fit->cosine, m_state.m_dImageSin = fit->sine;
+    m_placement.m_dImageX0 = fit->x0, m_placement.m_dImageY0 = fit->y0;
+    m_placement.m_dImageCos = fit->cosine, m_placement.m_dImageSin = fit->sine;
     fit->ApplyTo(*m_context.settings);
     m_context.settings->georeferenced = 1;
     if (m_context.scene) ApplyFitToCaseData(true);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "view/BackgroundImageLoading.h"
+#include "view/ImagePlacement.h"
 #include "view/tools/ImageToolTarget.h"
 
 class CCmdUI;
@@ -27,16 +28,21 @@ class CToolTable;
 class CVariableDisplay;
 class IImageDialogsHost;
 struct CToolEvent;
+struct CToolState;
 struct CViewContext;
 struct CViewState;
 
 class CImageCommands : public IImageToolTarget, public IBackgroundImageLoading {
  public:
-  CImageCommands(CViewContext& context, CViewState& state, CShapeCommands& shapes,
-                 CVariableDisplay& display, IImageDialogsHost& host);
+  CImageCommands(CViewContext& context, CViewState& state, CToolState& toolState,
+                 CShapeCommands& shapes, CVariableDisplay& display, IImageDialogsHost& host);
   ~CImageCommands() override;
 
   void Register(CCommandRouter& router);
+  // Where the image lies and how it is fitted to the map: the project's files, the navigation
+  // tools and the picture read it from here.
+  CImagePlacement& Placement() { return m_placement; }
+  const CImagePlacement& Placement() const { return m_placement; }
   // Pan Image (21: the drag, and the fit at its release) and Select Reference Point (22).
   void RegisterTools(CToolTable& table);
 
@@ -91,9 +97,11 @@ class CImageCommands : public IImageToolTarget, public IBackgroundImageLoading {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CToolState& m_toolState;
   CShapeCommands& m_shapes;
   CVariableDisplay& m_display;
   IImageDialogsHost& m_host;
+  CImagePlacement m_placement;
   // The two image points the interactive fit follows: x1, y1, x2, y2.
   std::array<double, 4> m_reference{0.0, 0.0, 100.0, 100.0};
   // The points picked on the image (image plane) and their map points: x1, y1, x2, y2.

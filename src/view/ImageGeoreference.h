@@ -7,11 +7,11 @@
 #include <string>
 
 class CGlobalSettings;
-struct CViewState;
+struct CImagePlacement;
 
 // "<image base path>.grm"; without a base path the image's own name stands in.
-std::string ImageGeoreferencePath(const CViewState& state);
+std::string ImageGeoreferencePath(const CImagePlacement& image);
 
 // Writes the file; on success the settings' map transform becomes the fitted one. False, with
 // the settings and any old file untouched, when it cannot be written.
-bool WriteImageGeoreference(CGlobalSettings& settings, const CViewState& state);
+bool WriteImageGeoreference(CGlobalSettings& settings, const CImagePlacement& image);

@@ -53,14 +53,16 @@ class CPolygonTool : public IMouseTool {
 }  // namespace
 
 CInitialConditionTools::CInitialConditionTools(CViewContext& context, CViewState& state,
-                                               CUndoHistory& history, CVariableDisplay& display,
+                                               CToolState& toolState, CUndoHistory& history,
+                                               CVariableDisplay& display,
                                                IInitialConditionDialogsHost& host)
     : m_context(context),
       m_state(state),
+      m_toolState(toolState),
       m_display(display),
       m_host(host),
       m_edit(context, history),
-      m_close(state, m_edit, display, host),
+      m_close(toolState, m_edit, display, host),
       m_polygonTool(std::make_unique<CPolygonTool>(*this)) {
   m_tools[0] = std::make_unique<CReleaseTool>([this](const CToolEvent& e) { RectangleAt(e); });
   m_tools[1] = std::make_unique<CReleaseTool>([this](const CToolEvent& e) { DeletePolygonAt(e); });
@@ -196,21 +198,21 @@ void CInitialConditionTools::AskAndSetBlock(const CNodeBlock& block) {
 }
 
 void CInitialConditionTools::OnDefineRectangularRegion() {
-  m_state.m_nToolMode = kToolRectangularRegion;
+  m_toolState.m_nToolMode = kToolRectangularRegion;
 }
 
 bool CInitialConditionTools::PickBlock(const CToolEvent& event, int& stage, CNodeBlock& block) {
   ++stage;
   if (stage == 1) {
-    m_state.m_dFirstPoint = {event.worldX, event.worldY};
-    if (BlockBetween(m_state.m_dFirstPoint.data(), m_state.m_dFirstPoint.data(), block))
+    m_toolState.m_dFirstPoint = {event.worldX, event.worldY};
+    if (BlockBetween(m_toolState.m_dFirstPoint.data(), m_toolState.m_dFirstPoint.data(), block))
       Highlight(block);
     return false;
   }
   if (stage != 2) return false;
-  m_state.m_dSecondPoint = {event.worldX, event.worldY};
+  m_toolState.m_dSecondPoint = {event.worldX, event.worldY};
   stage = 0;
-  if (!BlockBetween(m_state.m_dFirstPoint.data(), m_state.m_dSecondPoint.data(), block))
+  if (!BlockBetween(m_toolState.m_dFirstPoint.data(), m_toolState.m_dSecondPoint.data(), block))
     return false;
   Highlight(block);
   return true;
@@ -219,7 +221,7 @@ bool CInitialConditionTools::PickBlock(const CToolEvent& event, int& stage, CNod
 void CInitialConditionTools::RectangleAt(const CToolEvent& event) {
   if (!MeshShown()) return;
   CNodeBlock block;
-  if (!PickBlock(event, m_state.m_nRectangleStage, block)) return;
+  if (!PickBlock(event, m_toolState.m_nRectangleStage, block)) return;
   AskAndSetBlock(block);
 }
 
@@ -231,13 +233,13 @@ void CInitialConditionTools::OnSetValuesForWholeDomain() {
   AskAndSetBlock(block);
 }
 
-void CInitialConditionTools::OnInterpolateInI() { m_state.m_nToolMode = kToolInterpolateInI; }
-void CInitialConditionTools::OnInterpolateInJ() { m_state.m_nToolMode = kToolInterpolateInJ; }
+void CInitialConditionTools::OnInterpolateInI() { m_toolState.m_nToolMode = kToolInterpolateInI; }
+void CInitialConditionTools::OnInterpolateInJ() { m_toolState.m_nToolMode = kToolInterpolateInJ; }
 
 void CInitialConditionTools::InterpolateAt(const CToolEvent& event, int direction) {
   if (!MeshShown()) return;
   CNodeBlock block;
-  if (!PickBlock(event, m_state.m_nToolStage, block)) return;
+  if (!PickBlock(event, m_toolState.m_nToolStage, block)) return;
   // Along I the highlight goes before the picture is drawn again; along J it stays in it.
   if (direction == 0) HighlightOff();
   if (!m_edit.Interpolate(block, direction)) Refresh();
@@ -247,35 +249,35 @@ void CInitialConditionTools::InterpolateAt(const CToolEvent& event, int directio
 // --- polygons ------------------------------------------------------------------------------------
 
 void CInitialConditionTools::OnDefinePolygon() {
-  m_state.m_nToolMode = kToolDefinePolygon;
+  m_toolState.m_nToolMode = kToolDefinePolygon;
   CPlotLayer* layer = m_edit.Layer();
-  if (m_state.m_bPolygonStarted || !layer) return;
+  if (m_toolState.m_bPolygonStarted || !layer) return;
   layer->AddPolygon();
-  m_state.m_bPolygonStarted = 1;
-  m_state.m_nToolStage = 0;
+  m_toolState.m_bPolygonStarted = 1;
+  m_toolState.m_nToolStage = 0;
 }
 
 void CInitialConditionTools::DefinePolygonAt(const CToolEvent& event) {
   CPolygon* polygon = CurrentPolygon();
-  if (!m_state.m_bPolygonStarted || !polygon) return;
+  if (!m_toolState.m_bPolygonStarted || !polygon) return;
   const CGlobalSettings& settings = *m_context.settings;
   polygon->SetOffset(settings.originX, settings.originY);
   polygon->AddVertex(polygon->GetVertexCount(), event.modelX, event.modelY);
-  ++m_state.m_nToolStage;
+  ++m_toolState.m_nToolStage;
   m_edit.Layer()->Polygons().SetVisible(1);
   Redraw();
 }
 
 void CInitialConditionTools::ClosePolygonAt(const CToolEvent& event) {
-  if (m_state.m_bPolygonStarted == 1) m_close.Close(event);
+  if (m_toolState.m_bPolygonStarted == 1) m_close.Close(event);
 }
 
-void CInitialConditionTools::OnDeletePolygon() { m_state.m_nToolMode = kToolDeletePolygon; }
+void CInitialConditionTools::OnDeletePolygon() { m_toolState.m_nToolMode = kToolDeletePolygon; }
 
 void CInitialConditionTools::DeletePolygonAt(const CToolEvent& event) {
   CPlotLayer* layer = m_edit.Layer();
   if (!layer) return;
-  const CPolygon* defined = m_state.m_bPolygonStarted ? CurrentPolygon() : nullptr;
+  const CPolygon* defined = m_toolState.m_bPolygonStarted ? CurrentPolygon() : nullptr;
   layer->DeletePolygonAt(event.modelX, event.modelY);
   if (!defined) return;
   const auto& polygons = layer->GetPolygons().Polygons();
@@ -283,12 +285,12 @@ void CInitialConditionTools::DeletePolygonAt(const CToolEvent& event) {
                                 [defined](const auto& p) { return p.get() == defined; });
   // The polygon being defined went: the next Define a Polygon starts a new one.
   if (!kept) {
-    m_state.m_bPolygonStarted = 0;
-    m_state.m_nToolStage = 0;
+    m_toolState.m_bPolygonStarted = 0;
+    m_toolState.m_nToolStage = 0;
   }
 }
 
-void CInitialConditionTools::OnSelectPolygon() { m_state.m_nToolMode = kToolSelectPolygon; }
+void CInitialConditionTools::OnSelectPolygon() { m_toolState.m_nToolMode = kToolSelectPolygon; }
 
 void CInitialConditionTools::SelectPolygonAt(const CToolEvent& event) {
   CPlotLayer* layer = m_edit.Layer();
@@ -312,7 +314,7 @@ void CInitialConditionTools::OnUndoPolygonPoint() {
   CPolygon* polygon = CurrentPolygon();
   if (!polygon || polygon->GetVertexCount() < 1) return;
   polygon->TruncateVertices(polygon->GetVertexCount() - 1);
-  m_state.m_nToolStage = std::max(m_state.m_nToolStage - 1, 0);
+  m_toolState.m_nToolStage = std::max(m_toolState.m_nToolStage - 1, 0);
   Redraw();
 }
 
@@ -340,7 +342,7 @@ void CInitialConditionTools::OnSavePolygon() {
 
 void CInitialConditionTools::OnUpdateDefineRectangularRegion(CCmdUI& ui) const {
   ui.Enable(MeshShown() && RegionVariable());
-  ui.SetCheck(m_state.m_nToolMode == kToolRectangularRegion);
+  ui.SetCheck(m_toolState.m_nToolMode == kToolRectangularRegion);
 }
 
 void CInitialConditionTools::OnUpdateSetValuesForWholeDomain(CCmdUI& ui) const {
@@ -349,17 +351,17 @@ void CInitialConditionTools::OnUpdateSetValuesForWholeDomain(CCmdUI& ui) const {
 
 void CInitialConditionTools::OnUpdateDefinePolygon(CCmdUI& ui) const {
   ui.Enable(MeshShown() && PolygonVariable());
-  ui.SetCheck(m_state.m_nToolMode == kToolDefinePolygon && m_state.m_bPolygonStarted);
+  ui.SetCheck(m_toolState.m_nToolMode == kToolDefinePolygon && m_toolState.m_bPolygonStarted);
 }
 
 void CInitialConditionTools::OnUpdateDeletePolygon(CCmdUI& ui) const {
   ui.Enable(MeshShown() && PolygonCount() > 0);
-  ui.SetCheck(m_state.m_nToolMode == kToolDeletePolygon);
+  ui.SetCheck(m_toolState.m_nToolMode == kToolDeletePolygon);
 }
 
 void CInitialConditionTools::OnUpdateSelectPolygon(CCmdUI& ui) const {
   ui.Enable(MeshShown() && PolygonCount() > 0);
-  ui.SetCheck(m_state.m_nToolMode == kToolSelectPolygon);
+  ui.SetCheck(m_toolState.m_nToolMode == kToolSelectPolygon);
 }
 
 void CInitialConditionTools::OnUpdateUndoPolygonPoint(CCmdUI& ui) const {
@@ -379,10 +381,10 @@ void CInitialConditionTools::OnUpdateSavePolygon(CCmdUI& ui) const {
 
 void CInitialConditionTools::OnUpdateInterpolateInI(CCmdUI& ui) const {
   ui.Enable(MeshShown() && InterpolationVariable());
-  ui.SetCheck(m_state.m_nToolMode == kToolInterpolateInI);
+  ui.SetCheck(m_toolState.m_nToolMode == kToolInterpolateInI);
 }
 
 void CInitialConditionTools::OnUpdateInterpolateInJ(CCmdUI& ui) const {
   ui.Enable(MeshShown() && InterpolationVariable());
-  ui.SetCheck(m_state.m_nToolMode == kToolInterpolateInJ);
+  ui.SetCheck(m_toolState.m_nToolMode == kToolInterpolateInJ);
 }

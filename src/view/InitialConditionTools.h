@@ -21,13 +21,15 @@ class IInitialConditionDialogsHost;
 class IMouseTool;
 struct CNodeBlock;
 struct CToolEvent;
+struct CToolState;
 struct CViewContext;
 struct CViewState;
 
 class CInitialConditionTools {
  public:
-  CInitialConditionTools(CViewContext& context, CViewState& state, CUndoHistory& history,
-                         CVariableDisplay& display, IInitialConditionDialogsHost& host);
+  CInitialConditionTools(CViewContext& context, CViewState& state, CToolState& toolState,
+                         CUndoHistory& history, CVariableDisplay& display,
+                         IInitialConditionDialogsHost& host);
   ~CInitialConditionTools();
 
   void Register(CCommandRouter& router);
@@ -85,6 +87,7 @@ class CInitialConditionTools {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CToolState& m_toolState;
   CVariableDisplay& m_display;
   IInitialConditionDialogsHost& m_host;
   CInitialConditionEdit m_edit;

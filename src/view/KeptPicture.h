@@ -13,6 +13,7 @@
 
 class CGlobalSettings;
 class CScene;
+struct CImagePlacement;
 struct CViewState;
 
 struct PictureSource {
@@ -25,7 +26,7 @@ struct PictureSource {
 
 // The source of the picture the view would draw now; `scene` may be null.
 PictureSource ViewPictureSource(const CScene* scene, const CGlobalSettings& settings,
-                                const CViewState& state);
+                                const CViewState& state, const CImagePlacement& image);
 
 class CKeptPicture {
  public:

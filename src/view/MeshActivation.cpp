@@ -37,11 +37,13 @@ constexpr int kSandBagSteps = 200;
 
 }  // namespace
 
-CMeshActivation::CMeshActivation(CViewContext& context, CViewState& state, CEditCounters& edits,
-                                 CPlaneLayers& planeLayers, CPlaneCommands& planeCommands,
-                                 CBoundaryReload& boundaryReload, IActivationHost& host)
+CMeshActivation::CMeshActivation(CViewContext& context, CViewState& state, CToolState& toolState,
+                                 CEditCounters& edits, CPlaneLayers& planeLayers,
+                                 CPlaneCommands& planeCommands, CBoundaryReload& boundaryReload,
+                                 IActivationHost& host)
     : m_context(context),
       m_state(state),
+      m_toolState(toolState),
       m_edits(edits),
       m_planeLayers(planeLayers),
       m_planeCommands(planeCommands),
@@ -139,11 +141,12 @@ void CMeshActivation::DropOldCaseData(CProject& project) {
 }
 
 void CMeshActivation::ForgetSceneObjects() {
+  CPlaneState& planes = m_planeLayers.State();
+  planes.m_pWorkingPlaneIJ = planes.m_pWorkingPlaneJK = planes.m_pWorkingPlaneKI = nullptr;
+  planes.m_ppPlaneLayersIJ.clear();
+  planes.m_ppPlaneLayersJK.clear();
+  planes.m_ppPlaneLayersKI.clear();
   CViewState& s = m_state;
-  s.m_pWorkingPlaneIJ = s.m_pWorkingPlaneJK = s.m_pWorkingPlaneKI = nullptr;
-  s.m_ppPlaneLayersIJ.clear();
-  s.m_ppPlaneLayersJK.clear();
-  s.m_ppPlaneLayersKI.clear();
   s.m_pValues = nullptr;
   s.m_pVariable = nullptr;
   s.m_pMeshBlock = nullptr;
@@ -176,11 +179,12 @@ void CMeshActivation::BuildMeshLayer(CMeshBlock& mesh, CDataSet& data, bool thre
   style.boundary = 0;
   style.contour = 0;
   style.shading = 0;
-  m_state.m_bPlanesShown = 1;
+  CPlaneState& planes = m_planeLayers.State();
+  planes.m_bPlanesShown = 1;
 
   group->AddLayer("Working Plane_IJ", kWorkingPlaneIJ);
-  m_state.m_pWorkingPlaneIJ = group->GetFirstItem();
-  m_state.m_pWorkingPlaneIJ->Initialize("Working Plane_IJ", 0, kWorkingPlaneIJ);
+  planes.m_pWorkingPlaneIJ = group->GetFirstItem();
+  planes.m_pWorkingPlaneIJ->Initialize("Working Plane_IJ", 0, kWorkingPlaneIJ);
 }
 
 void CMeshActivation::MatchLegendLevels() {
@@ -246,13 +250,13 @@ void CMeshActivation::TakeViewExtent() {
 void CMeshActivation::ResetEditState() {
   m_edits.m_nCurrentEdit = m_edits.m_nRedoEdit = m_edits.m_nEditCount = 0;
   m_edits.m_bMeshSizeChanged = 0;
-  m_state.m_nToolMode = kToolPan;
+  m_toolState.m_nToolMode = kToolPan;
 }
 
 void CMeshActivation::BuildPlanes() {
   CGlobalSettings& settings = *m_context.settings;
   CScene& scene = *m_context.scene;
-  CViewState& s = m_state;
+  CPlaneState& s = m_planeLayers.State();
   m_host.Show3DPlotControlBar(true);
   // The groups of the J-K and K-I planes are numbered with their orientation.
   CPlotLayer** working[3] = {&s.m_pWorkingPlaneIJ, &s.m_pWorkingPlaneJK, &s.m_pWorkingPlaneKI};

@@ -20,6 +20,7 @@ class CProject;
 class IActivationHost;
 struct ActivationRow;
 struct CEditCounters;
+struct CToolState;
 struct CViewContext;
 struct CViewState;
 
@@ -29,8 +30,8 @@ inline constexpr int kWorkingPlaneKI = 77777;
 
 class CMeshActivation {
  public:
-  CMeshActivation(CViewContext& context, CViewState& state, CEditCounters& edits,
-                  CPlaneLayers& planeLayers, CPlaneCommands& planeCommands,
+  CMeshActivation(CViewContext& context, CViewState& state, CToolState& toolState,
+                  CEditCounters& edits, CPlaneLayers& planeLayers, CPlaneCommands& planeCommands,
                   CBoundaryReload& boundaryReload, IActivationHost& host);
 
   // 1 when the mesh is shown; 0 when it could not be loaded (after the reader's message), with
@@ -57,6 +58,7 @@ class CMeshActivation {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CToolState& m_toolState;
   CEditCounters& m_edits;
   CPlaneLayers& m_planeLayers;
   CPlaneCommands& m_planeCommands;

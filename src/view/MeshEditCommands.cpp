@@ -29,17 +29,20 @@ constexpr ToolCommand kToolCommands[] = {
 }  // namespace
 
 CMeshEditCommands::CMeshEditCommands(CViewContext& context, CViewState& state,
-                                     CBoundaryReload& boundaries, CVariableDisplay& display,
-                                     IPlaneRebuildHost& planes, IMeshEditHost& host)
+                                     CToolState& toolState, CBoundaryReload& boundaries,
+                                     CVariableDisplay& display, IPlaneRebuildHost& planes,
+                                     IMeshEditHost& host)
     : m_context(context),
       m_state(state),
+      m_toolState(toolState),
       m_monitors(context, state),
-      m_history(context, state, m_monitors, boundaries, display, planes),
+      m_history(context, state, toolState, m_monitors, boundaries, display, planes),
       m_lineEdit(context, m_history, m_monitors, planes),
       m_extend(context, m_history, host),
-      m_rectangle(context, state, m_history, display, host) {
+      m_rectangle(context, state, toolState, m_history, display, host) {
   for (std::size_t t = 0; t < m_tools.size(); ++t)
-    m_tools[t] = std::make_unique<CMeshEditTool>(context, state, m_lineEdit, kToolCommands[t].edit);
+    m_tools[t] =
+        std::make_unique<CMeshEditTool>(context, toolState, m_lineEdit, kToolCommands[t].edit);
 }
 
 void CMeshEditCommands::Register(CCommandRouter& router) {
@@ -71,9 +74,9 @@ bool CMeshEditCommands::CanEditMesh() const {
 void CMeshEditCommands::OnUpdateMeshTool(CCmdUI& ui, int mode) const {
   const bool enabled = CanEditMesh();
   ui.Enable(enabled);
-  ui.SetCheck(enabled && m_state.m_nToolMode == mode);
+  ui.SetCheck(enabled && m_toolState.m_nToolMode == mode);
 }
 
 void CMeshEditCommands::OnUpdateMoveKLine(CCmdUI& ui) const { ui.Enable(false); }
 
-void CMeshEditCommands::SetMode(int mode) { m_state.m_nToolMode = mode; }
+void CMeshEditCommands::SetMode(int mode) { m_toolState.m_nToolMode = mode; }

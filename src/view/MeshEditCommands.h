@@ -24,13 +24,15 @@ class CToolTable;
 class CVariableDisplay;
 class IMeshEditHost;
 class IPlaneRebuildHost;
+struct CToolState;
 struct CViewContext;
 struct CViewState;
 
 class CMeshEditCommands {
  public:
-  CMeshEditCommands(CViewContext& context, CViewState& state, CBoundaryReload& boundaries,
-                    CVariableDisplay& display, IPlaneRebuildHost& planes, IMeshEditHost& host);
+  CMeshEditCommands(CViewContext& context, CViewState& state, CToolState& toolState,
+                    CBoundaryReload& boundaries, CVariableDisplay& display,
+                    IPlaneRebuildHost& planes, IMeshEditHost& host);
 
   void Register(CCommandRouter& router);
   void RegisterTools(CToolTable& table);
@@ -60,6 +62,7 @@ class CMeshEditCommands {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CToolState& m_toolState;
   CMonitorPointIndexing m_monitors;
   CUndoHistory m_history;
   CMeshLineEdit m_lineEdit;

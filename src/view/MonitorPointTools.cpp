@@ -27,9 +27,10 @@ constexpr const char* kExtractList = "ExtractData";
 }  // namespace
 
 CMonitorPointTools::CMonitorPointTools(CViewContext& context, CViewState& state,
-                                       CMonitorPointIndexing& indexing)
+                                       CToolState& toolState, CMonitorPointIndexing& indexing)
     : m_context(context),
       m_state(state),
+      m_toolState(toolState),
       m_indexing(indexing),
       m_addTool(std::make_unique<CPressTool>(
           [this](const CToolEvent& e) { AddMonitorPointAt(e.modelX, e.modelY); })),
@@ -119,7 +120,7 @@ bool CMonitorPointTools::NodeAt(double x, double y, int& i, int& j, int& g) cons
 }
 
 void CMonitorPointTools::OnAddMonitorPoint() {
-  m_state.m_nToolMode = kToolAddMonitorPoint;
+  m_toolState.m_nToolMode = kToolAddMonitorPoint;
   Empty(kProbeList);
   Empty(kExtractList);
   LoadFile();
@@ -128,7 +129,7 @@ void CMonitorPointTools::OnAddMonitorPoint() {
 }
 
 void CMonitorPointTools::OnDeleteMonitorPoint() {
-  m_state.m_nToolMode = kToolDeleteMonitorPoint;
+  m_toolState.m_nToolMode = kToolDeleteMonitorPoint;
   ShowLists(1);
   Redraw();
 }
@@ -149,12 +150,12 @@ void CMonitorPointTools::OnSaveMonitorPoints() {
 
 void CMonitorPointTools::OnUpdateAddMonitorPoint(CCmdUI& ui) const {
   ui.Enable(m_context.settings->dataLoaded != 0);
-  ui.SetCheck(m_state.m_nToolMode == kToolAddMonitorPoint);
+  ui.SetCheck(m_toolState.m_nToolMode == kToolAddMonitorPoint);
 }
 
 void CMonitorPointTools::OnUpdateDeleteMonitorPoint(CCmdUI& ui) const {
   ui.Enable(m_context.settings->dataLoaded != 0);
-  ui.SetCheck(m_state.m_nToolMode == kToolDeleteMonitorPoint);
+  ui.SetCheck(m_toolState.m_nToolMode == kToolDeleteMonitorPoint);
 }
 
 void CMonitorPointTools::OnUpdateSaveMonitorPoints(CCmdUI& ui) const {
@@ -179,7 +180,7 @@ void CMonitorPointTools::DeleteMonitorPointAt(double x, double y) {
   // that a delete never writes an empty list over them.
   if (list->GetCount() == 0) LoadFile();
   list->RemoveNode(i, j, 1, g);
-  if (list->GetCount() == 0) m_state.m_nToolMode = kToolNone;
+  if (list->GetCount() == 0) m_toolState.m_nToolMode = kToolNone;
   SaveFile();
   Redraw();
 }

@@ -18,12 +18,14 @@ class CPlotLayer;
 class CPressTool;
 class CToolTable;
 struct CToolEvent;
+struct CToolState;
 struct CViewContext;
 struct CViewState;
 
 class CMonitorPointTools {
  public:
-  CMonitorPointTools(CViewContext& context, CViewState& state, CMonitorPointIndexing& indexing);
+  CMonitorPointTools(CViewContext& context, CViewState& state, CToolState& toolState,
+                     CMonitorPointIndexing& indexing);
   ~CMonitorPointTools();
 
   // 32913, 32963 and 32964.
@@ -64,6 +66,7 @@ class CMonitorPointTools {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CToolState& m_toolState;
   CMonitorPointIndexing& m_indexing;
   std::unique_ptr<CPressTool> m_addTool;
   std::unique_ptr<CPressTool> m_deleteTool;

@@ -4,6 +4,7 @@
 #include "model/MapTransform.h"
 #include "render/PlotLayer.h"
 #include "render/Scene.h"
+#include "view/ImagePlacement.h"
 #include "view/MouseHost.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -42,8 +43,9 @@ void CMouseDispatch::SavePress() {
     t.m_dPressExtent = {m_view.m_dXMin, m_view.m_dXMax, m_view.m_dYMin,
                         m_view.m_dYMax, m_view.m_dZMin, m_view.m_dZMax};
   if (t.m_nToolMode == kToolPan || t.m_nToolMode == kToolPanImage) {
-    t.m_dPressImageRect = m_view.m_dImageRect;
-    t.m_dPressImageExtent = m_view.m_dImageExtent;
+    const CImagePlacement& image = m_zoom.Image();
+    t.m_dPressImageRect = image.m_dImageRect;
+    t.m_dPressImageExtent = image.m_dImageExtent;
   }
   if (const CScene* scene = m_context.scene)
     t.m_dPressAngles = {scene->GetRotationX(), scene->GetRotationY(), scene->GetRotationZ()};

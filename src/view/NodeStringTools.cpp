@@ -29,11 +29,12 @@ bool IsBoundaryKind(int kind) { return kind == kInlet || kind == kOutlet; }
 
 }  // namespace
 
-CNodeStringTools::CNodeStringTools(CViewContext& context, CViewState& state,
+CNodeStringTools::CNodeStringTools(CViewContext& context, CViewState& state, CToolState& toolState,
                                    CBoundaryCommands& boundary, CBoundaryReload& reload,
                                    CVariableDisplay& display, CRunCommands& run)
     : m_context(context),
       m_state(state),
+      m_toolState(toolState),
       m_boundary(boundary),
       m_reload(reload),
       m_display(display),
@@ -75,7 +76,7 @@ void CNodeStringTools::RegisterTools(CToolTable& table) {
 }
 
 void CNodeStringTools::ChooseTool(int mode) {
-  m_state.m_nToolMode = mode;
+  m_toolState.m_nToolMode = mode;
   m_picks.ShowRecords();
 }
 
@@ -92,7 +93,7 @@ void CNodeStringTools::OnModifyNodeString() { ChooseTool(kToolModifyNodeString);
 
 void CNodeStringTools::UpdateTool(CCmdUI& ui, int mode) const {
   ui.Enable(m_context.settings && m_context.settings->dataLoaded != 0);
-  ui.SetCheck(m_state.m_nToolMode == mode);
+  ui.SetCheck(m_toolState.m_nToolMode == mode);
 }
 
 void CNodeStringTools::OnUpdateAddNodeString(CCmdUI& ui) const {
@@ -117,7 +118,7 @@ void CNodeStringTools::ResetXYPlotDataTypes() {
 std::string CNodeStringTools::NodeStringFile() const { return m_picks.CaseStem() + ".nsg"; }
 
 void CNodeStringTools::KeepFirstPoint(const CToolEvent& event) {
-  m_state.m_dFirstPoint = {event.worldX, event.worldY};
+  m_toolState.m_dFirstPoint = {event.worldX, event.worldY};
   CNodePick node;
   if (m_picks.Locate(event.modelX, event.modelY, node))
     m_picks.Highlight(CNodeBlock::Spanning(node, node));
@@ -126,8 +127,8 @@ void CNodeStringTools::KeepFirstPoint(const CToolEvent& event) {
 
 bool CNodeStringTools::PickedBlock(CNodeBlock& block) {
   double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
-  m_picks.ModelOf(m_state.m_dFirstPoint[0], m_state.m_dFirstPoint[1], x1, y1);
-  m_picks.ModelOf(m_state.m_dSecondPoint[0], m_state.m_dSecondPoint[1], x2, y2);
+  m_picks.ModelOf(m_toolState.m_dFirstPoint[0], m_toolState.m_dFirstPoint[1], x1, y1);
+  m_picks.ModelOf(m_toolState.m_dSecondPoint[0], m_toolState.m_dSecondPoint[1], x2, y2);
   CNodePick first, second;
   if (!m_picks.Locate(x1, y1, first) || !m_picks.Locate(x2, y2, second)) return false;
   block = CNodeBlock::Spanning(first, second);
@@ -139,11 +140,11 @@ bool CNodeStringTools::PickedBlock(CNodeBlock& block) {
 void CNodeStringTools::AddNodeStringAt(const CToolEvent& event) {
   CProject* project = m_picks.Project();
   if (!project || !m_picks.MainMesh()) return;
-  int& stage = m_state.m_nToolStage;
+  int& stage = m_toolState.m_nToolStage;
   ++stage;
   if (stage == 1) return KeepFirstPoint(event);
   if (stage != 2) return;
-  m_state.m_dSecondPoint = {event.worldX, event.worldY};
+  m_toolState.m_dSecondPoint = {event.worldX, event.worldY};
   CNodeBlock block;
   if (!PickedBlock(block) ||
       !project->CheckNodeStringRange(block.i1, block.i2, block.j1, block.j2)) {
@@ -166,14 +167,14 @@ bool CNodeStringTools::AddAndOpen() {
   const std::optional<int> kind = m_boundary.ChooseBoundaryKind();
   if (!kind || !IsBoundaryKind(*kind)) {
     // A dialog closed with OK but no kind adds nothing either; only Cancel leaves the tool.
-    if (!kind) m_state.m_nToolMode = kToolPan;
+    if (!kind) m_toolState.m_nToolMode = kToolPan;
     m_picks.HighlightOff();
     Refresh();
     return false;
   }
   double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
-  m_picks.ModelOf(m_state.m_dFirstPoint[0], m_state.m_dFirstPoint[1], x1, y1);
-  m_picks.ModelOf(m_state.m_dSecondPoint[0], m_state.m_dSecondPoint[1], x2, y2);
+  m_picks.ModelOf(m_toolState.m_dFirstPoint[0], m_toolState.m_dFirstPoint[1], x1, y1);
+  m_picks.ModelOf(m_toolState.m_dSecondPoint[0], m_toolState.m_dSecondPoint[1], x2, y2);
   if (!project.AddNodeString(x1, y1, x2, y2)) return true;
   CNodeStringSegment* added = project.Picking().m_pCurrentNodeString;
   if (!added) return true;
@@ -240,13 +241,13 @@ void CNodeStringTools::DeleteNodeStringAt(const CToolEvent& event) {
 void CNodeStringTools::ModifyNodeStringAt(const CToolEvent& event) {
   CProject* project = m_picks.Project();
   if (!project || !m_picks.MainMesh()) return;
-  int& stage = m_state.m_nToolStage;
+  int& stage = m_toolState.m_nToolStage;
   ++stage;
   if (stage == 1) return KeepFirstPoint(event);
   if (stage != 2) return;
-  m_state.m_dSecondPoint = {event.worldX, event.worldY};
+  m_toolState.m_dSecondPoint = {event.worldX, event.worldY};
   double modelX = 0.0, modelY = 0.0, pickX = 0.0, pickY = 0.0, dropX = 0.0, dropY = 0.0;
-  m_picks.ModelOf(m_state.m_dFirstPoint[0], m_state.m_dFirstPoint[1], modelX, modelY);
+  m_picks.ModelOf(m_toolState.m_dFirstPoint[0], m_toolState.m_dFirstPoint[1], modelX, modelY);
   m_picks.PickPointOf(modelX, modelY, pickX, pickY);
   m_picks.ModelOf(event.worldX, event.worldY, dropX, dropY);
   // The string is found where its ends are kept; its new end node nearest the drop point.

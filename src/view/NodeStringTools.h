@@ -21,13 +21,15 @@ class CRunCommands;
 class CToolTable;
 class CVariableDisplay;
 struct CToolEvent;
+struct CToolState;
 struct CViewContext;
 struct CViewState;
 
 class CNodeStringTools {
  public:
-  CNodeStringTools(CViewContext& context, CViewState& state, CBoundaryCommands& boundary,
-                   CBoundaryReload& reload, CVariableDisplay& display, CRunCommands& run);
+  CNodeStringTools(CViewContext& context, CViewState& state, CToolState& toolState,
+                   CBoundaryCommands& boundary, CBoundaryReload& reload, CVariableDisplay& display,
+                   CRunCommands& run);
   ~CNodeStringTools();
 
   // 32904, 32905, 32907 and 32908, and the rule of "Set Chemical Parameters" (33025), which
@@ -73,6 +75,7 @@ class CNodeStringTools {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CToolState& m_toolState;
   CBoundaryCommands& m_boundary;
   CBoundaryReload& m_reload;
   CVariableDisplay& m_display;

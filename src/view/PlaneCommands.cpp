@@ -87,7 +87,7 @@ void CPlaneCommands::ShowWorkingPlane(int shown, bool boundaries) {
 void CPlaneCommands::ChooseOrientation(int orientation) {
   const PlaneFamily* family = FindPlaneFamily(orientation);
   if (!family) return;
-  m_state.m_nPlaneOrientation = orientation;
+  m_planes.State().m_nPlaneOrientation = orientation;
   if (m_bar) {
     // Only the slider is set: the number beside it keeps its text until the user moves it,
     // and the working plane stays on the plane it shows.
@@ -109,21 +109,21 @@ void CPlaneCommands::OnChangePlaneNumber() {
                 "QOVA-GUI-Error", MessageButtons::Ok, MessageIcon::Exclamation);
     return;
   }
-  const int orientation = m_state.m_nPlaneOrientation;
+  const int orientation = m_planes.State().m_nPlaneOrientation;
   int* current = m_planes.CurrentPlane(orientation);
   if (!current || !m_bar || !m_context.settings) return;
   const int n = m_bar->GetPlaneSliderPos();
   *current = n;
   m_planes.BuildPlaneLayer(n - 1, m_context.settings->variableName, orientation, kWorkingPlaneMode);
   ShowWorkingPlane(orientation, true);
-  m_state.m_bPlanesShown = 1;
+  m_planes.State().m_bPlanesShown = 1;
   if (m_context.surface) m_context.surface->Redraw();
 }
 
 void CPlaneCommands::FillPlaneCombo() {
   if (!m_bar || !m_context.settings || m_context.settings->dataLoaded == 0) return;
   m_bar->ResetPlaneCombo();
-  if (const CIdList* added = m_planes.AddedPlanes(m_state.m_nPlaneOrientation))
+  if (const CIdList* added = m_planes.AddedPlanes(m_planes.State().m_nPlaneOrientation))
     for (int n : added->values) m_bar->AddPlaneComboEntry(std::to_string(n));
   m_bar->SetPlaneComboSelection(0);
 }
@@ -131,12 +131,12 @@ void CPlaneCommands::FillPlaneCombo() {
 bool CPlaneCommands::OnSelchangePlaneCombo() {
   CGlobalSettings* settings = m_context.settings;
   if (!m_bar || !settings || settings->dataLoaded == 0) return false;
-  const int orientation = m_state.m_nPlaneOrientation;
+  const int orientation = m_planes.State().m_nPlaneOrientation;
   const PlaneFamily* family = FindPlaneFamily(orientation);
   const int selected = m_bar->GetPlaneComboSelection();
   if (!family || selected < 0) return false;
   const int k = std::atoi(m_bar->GetPlaneComboText(selected).c_str()) - 1;
-  m_state.m_bPlanesShown = 0;
+  m_planes.State().m_bPlanesShown = 0;
 
   CPlotLayerGroup* group =
       m_context.scene ? m_context.scene->GetLayerGroup(family->group) : nullptr;
@@ -152,7 +152,7 @@ bool CPlaneCommands::OnSelchangePlaneCombo() {
       layer->SetVectorField(main->PeekVariable("U Velocity (x)" + suffix),
                             main->PeekVariable("V Velocity (y)" + suffix),
                             main->PeekVariable("W Velocity (z)" + suffix));
-      layer->SetVectorScaling(m_state.m_dPlaneFactors);
+      layer->SetVectorScaling(m_planes.State().m_dPlaneFactors);
     }
   }
 
@@ -171,7 +171,7 @@ bool CPlaneCommands::OnSelchangePlaneCombo() {
 }
 
 void CPlaneCommands::OnAddAPlane() {
-  const int orientation = m_state.m_nPlaneOrientation;
+  const int orientation = m_planes.State().m_nPlaneOrientation;
   const PlaneFamily* family = FindPlaneFamily(orientation);
   CGlobalSettings* settings = m_context.settings;
   if (!family || !settings || !m_context.scene || !m_context.dataStore) return;
@@ -214,7 +214,7 @@ void CPlaneCommands::OnAddAPlane() {
 }
 
 void CPlaneCommands::OnDeleteAPlane() {
-  const int orientation = m_state.m_nPlaneOrientation;
+  const int orientation = m_planes.State().m_nPlaneOrientation;
   const PlaneFamily* family = FindPlaneFamily(orientation);
   if (!family || !m_bar) return;
   const int selected = m_bar->GetPlaneComboSelection();

@@ -21,6 +21,8 @@ class CPlaneCommands {
   CPlaneCommands(CViewContext& context, CViewState& state, CPlaneLayers& planes)
       : m_context(context), m_state(state), m_planes(planes) {}
 
+  // The planes the bar works on.
+  CPlaneLayers& Layers() { return m_planes; }
   // Null while there is no bar yet: the commands then leave it out.
   void SetBar(IPlaneBarHost* bar) { m_bar = bar; }
   void Register(CCommandRouter& router);

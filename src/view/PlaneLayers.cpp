@@ -91,16 +91,16 @@ void CPlaneLayers::BuildPlaneLayer(const int& k, const std::string& variableName
     const CVariable* u = main->PeekVariable("U Velocity (x)" + suffix);
     // A plane without any velocity keeps the arrows it had; a missing component counts as 0.
     if (u || v || w) layer->SetVectorField(u, v, w);
-    layer->SetVectorScaling(m_state.m_dPlaneFactors);
+    layer->SetVectorScaling(m_planes->m_dPlaneFactors);
   }
 }
 
 void CPlaneLayers::RenewPlaneState() {
-  m_state.m_pPlaneListIJ = std::make_unique<CIdList>();
-  m_state.m_pPlaneListJK = std::make_unique<CIdList>();
-  m_state.m_pPlaneListKI = std::make_unique<CIdList>();
+  m_planes->m_pPlaneListIJ = std::make_unique<CIdList>();
+  m_planes->m_pPlaneListJK = std::make_unique<CIdList>();
+  m_planes->m_pPlaneListKI = std::make_unique<CIdList>();
   CPlotLayer** working[kPlaneOrientationCount] = {
-      &m_state.m_pWorkingPlaneIJ, &m_state.m_pWorkingPlaneJK, &m_state.m_pWorkingPlaneKI};
+      &m_planes->m_pWorkingPlaneIJ, &m_planes->m_pWorkingPlaneJK, &m_planes->m_pWorkingPlaneKI};
   for (int o = 0; o < kPlaneOrientationCount; ++o) {
     const int count = PlaneCount(o);
     Table(o)->assign(static_cast<std::size_t>(kTableRoom[o] * count), nullptr);
@@ -118,7 +118,7 @@ void CPlaneLayers::RenewPlaneState() {
     }
     *working[o] = layer;
   }
-  m_state.m_bPlanesShown = 1;
+  m_planes->m_bPlanesShown = 1;
 }
 
 int CPlaneLayers::PlaneCount(int orientation) const {
@@ -139,11 +139,11 @@ int CPlaneLayers::PlaneCount(int orientation) const {
 int* CPlaneLayers::CurrentPlane(int orientation) const {
   switch (orientation) {
     case 0:
-      return &m_state.m_nPlaneIJ;
+      return &m_planes->m_nPlaneIJ;
     case 1:
-      return &m_state.m_nPlaneJK;
+      return &m_planes->m_nPlaneJK;
     case 2:
-      return &m_state.m_nPlaneKI;
+      return &m_planes->m_nPlaneKI;
     default:
       return nullptr;
   }
@@ -152,11 +152,11 @@ int* CPlaneLayers::CurrentPlane(int orientation) const {
 CIdList* CPlaneLayers::AddedPlanes(int orientation) const {
   switch (orientation) {
     case 0:
-      return m_state.m_pPlaneListIJ.get();
+      return m_planes->m_pPlaneListIJ.get();
     case 1:
-      return m_state.m_pPlaneListJK.get();
+      return m_planes->m_pPlaneListJK.get();
     case 2:
-      return m_state.m_pPlaneListKI.get();
+      return m_planes->m_pPlaneListKI.get();
     default:
       return nullptr;
   }
@@ -165,11 +165,11 @@ CIdList* CPlaneLayers::AddedPlanes(int orientation) const {
 CPlotLayer* CPlaneLayers::WorkingPlane(int orientation) const {
   switch (orientation) {
     case 0:
-      return m_state.m_pWorkingPlaneIJ;
+      return m_planes->m_pWorkingPlaneIJ;
     case 1:
-      return m_state.m_pWorkingPlaneJK;
+      return m_planes->m_pWorkingPlaneJK;
     case 2:
-      return m_state.m_pWorkingPlaneKI;
+      return m_planes->m_pWorkingPlaneKI;
     default:
       return nullptr;
   }
@@ -178,11 +178,11 @@ CPlotLayer* CPlaneLayers::WorkingPlane(int orientation) const {
 std::vector<CPlotLayer*>* CPlaneLayers::Table(int orientation) const {
   switch (orientation) {
     case 0:
-      return &m_state.m_ppPlaneLayersIJ;
+      return &m_planes->m_ppPlaneLayersIJ;
     case 1:
-      return &m_state.m_ppPlaneLayersJK;
+      return &m_planes->m_ppPlaneLayersJK;
     case 2:
-      return &m_state.m_ppPlaneLayersKI;
+      return &m_planes->m_ppPlaneLayersKI;
     default:
       return nullptr;
   }

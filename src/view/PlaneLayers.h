@@ -1,13 +1,16 @@
 #pragma once
 // The 3D planes as plot layers: the names of the three plane families, the binding of one plane
 // of the mesh to a working-plane or added plane layer, and the view's plane state (current
-// plane numbers, added-plane lists, plane layer tables, working planes).
+// plane numbers, added-plane lists, plane layer tables, working planes), which they keep.
 //
 // Orientations: 0 I-J (one plane per level, NK), 1 J-K (one per I index, NI), 2 K-I (one per
 // J index, NJ). Plane numbers count from 1, plane indexes from 0.
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "view/PlaneState.h"
 
 class CIdList;
 class CPlotLayer;
@@ -44,6 +47,10 @@ class CPlaneLayers {
  public:
   CPlaneLayers(CViewContext& context, CViewState& state) : m_context(context), m_state(state) {}
 
+  // The planes the view shows; the plane bar, the display and the activation read them here.
+  CPlaneState& State() { return *m_planes; }
+  const CPlaneState& State() const { return *m_planes; }
+
   // Binds plane k of the orientation to its working-plane layer (mode 0, found by number) or
   // to its added plane layer (mode 1, found by name): the plane's grid and cells, the values
   // of the named variable on the plane with their range, the plane's bed as elevations and,
@@ -79,4 +86,6 @@ class CPlaneLayers {
 
   CViewContext& m_context;
   CViewState& m_state;
+  // Held apart, as the lookups hand out the current plane numbers and tables to change.
+  std::unique_ptr<CPlaneState> m_planes = std::make_unique<CPlaneState>();
 };

@@ -68,10 +68,9 @@ bool CPlaneResultsBinding::BindPlane(CPlotLayer& layer, int kind, int orientatio
 }
 
 void CPlaneResultsBinding::ScaleAddedPlanes(int orientation, int count) {
-  CPlaneLayers planes(m_context, m_state);
   for (int n = 1; n <= count; ++n)
-    if (CPlotLayer* layer = planes.TableEntry(orientation, n))
-      layer->SetVectorScaling(m_state.m_dPlaneFactors);
+    if (CPlotLayer* layer = m_planes.TableEntry(orientation, n))
+      layer->SetVectorScaling(m_planes.State().m_dPlaneFactors);
 }
 
 void CPlaneResultsBinding::Bind(int kind, CDataSet& data) {
@@ -87,15 +86,14 @@ void CPlaneResultsBinding::Bind(int kind, CDataSet& data) {
   const CPlotLayer* currentLayer = scene->GetCurrentPlotLayer();
   const std::string layerName = currentLayer ? currentLayer->GetName() : std::string();
 
-  CPlaneLayers planes(m_context, m_state);
   const bool flow = kind == kFlowKind;
-  if (CPlotLayer* ij = planes.WorkingPlane(0)) {
+  if (CPlotLayer* ij = m_planes.WorkingPlane(0)) {
     // The top plane's arrows give the scale of every plane.
-    BindPlane(*ij, kind, 0, planes.PlaneCount(0) - 1, data);
+    BindPlane(*ij, kind, 0, m_planes.PlaneCount(0) - 1, data);
     ij->SetVariableName(quantity);
-    m_state.m_dPlaneFactors = ij->GetVectorScaling();
-    BindPlane(*ij, kind, 0, m_state.m_nPlaneIJ - 1, data);
-    if (flow) ij->SetVectorScaling(m_state.m_dPlaneFactors);
+    m_planes.State().m_dPlaneFactors = ij->GetVectorScaling();
+    BindPlane(*ij, kind, 0, m_planes.State().m_nPlaneIJ - 1, data);
+    if (flow) ij->SetVectorScaling(m_planes.State().m_dPlaneFactors);
   }
   if (flow) {
     // Looked at without reordering: the current layer stays as it was.
@@ -110,14 +108,14 @@ void CPlaneResultsBinding::Bind(int kind, CDataSet& data) {
       mesh->SetWaterDepthValues(data.PeekVariable("Water Depth"));
       mesh->Style().dryArea = 1;
     }
-    ScaleAddedPlanes(0, planes.PlaneCount(0) - 1);
+    ScaleAddedPlanes(0, m_planes.PlaneCount(0) - 1);
   }
   for (int orientation : {1, 2}) {
-    CPlotLayer* working = planes.WorkingPlane(orientation);
+    CPlotLayer* working = m_planes.WorkingPlane(orientation);
     if (!working) continue;
-    BindPlane(*working, kind, orientation, *planes.CurrentPlane(orientation) - 1, data);
-    ScaleAddedPlanes(orientation, planes.PlaneCount(orientation));
-    working->SetVectorScaling(m_state.m_dPlaneFactors);
+    BindPlane(*working, kind, orientation, *m_planes.CurrentPlane(orientation) - 1, data);
+    ScaleAddedPlanes(orientation, m_planes.PlaneCount(orientation));
+    working->SetVectorScaling(m_planes.State().m_dPlaneFactors);
     working->SetVariableName(quantity);
   }
 
@@ -126,9 +124,8 @@ void CPlaneResultsBinding::Bind(int kind, CDataSet& data) {
 }
 
 void CPlaneResultsBinding::WriteTitles(int kind, CDataSet& data) {
-  CPlaneLayers planes(m_context, m_state);
-  const int orientation = m_state.m_nPlaneOrientation;
-  const int* current = planes.CurrentPlane(orientation);
+  const int orientation = m_planes.State().m_nPlaneOrientation;
+  const int* current = m_planes.CurrentPlane(orientation);
   const CVariable* shown =
       current ? PlaneValues(kind, Suffix(orientation, *current - 1), data) : nullptr;
   if (shown) m_state.m_dShownTime = shown->GetTime();
@@ -140,26 +137,26 @@ void CPlaneResultsBinding::WriteTitles(int kind, CDataSet& data) {
 }
 
 void CPlaneResultsBinding::Rebind(const std::string& quantity, CDataSet& data) {
-  CPlaneLayers planes(m_context, m_state);
   for (int orientation = 0; orientation < kPlaneOrientationCount; ++orientation) {
     const auto rebind = [&](CPlotLayer* layer, int k) {
       if (!layer || layer->GetVariableName() != quantity) return;
       if (CVariable* values = data.PeekVariable(quantity + Suffix(orientation, k)))
         layer->SetVariableValues(values);
     };
-    rebind(planes.WorkingPlane(orientation), *planes.CurrentPlane(orientation) - 1);
-    const int room = 4 * std::max(1, planes.PlaneCount(orientation));
-    for (int n = 1; n <= room; ++n) rebind(planes.TableEntry(orientation, n), n - 1);
+    rebind(m_planes.WorkingPlane(orientation), *m_planes.CurrentPlane(orientation) - 1);
+    const int room = 4 * std::max(1, m_planes.PlaneCount(orientation));
+    for (int n = 1; n <= room; ++n) rebind(m_planes.TableEntry(orientation, n), n - 1);
   }
 }
 
-int Load3DConcentrationResults(CViewContext& context, CViewState& state, const std::string& path) {
+int Load3DConcentrationResults(CViewContext& context, CViewState& state, CPlaneLayers& planes,
+                               const std::string& path) {
   if (!context.settings || !context.projects || !context.dataStore) return 0;
   CProject* project = context.projects->GetProject(context.settings->projectBasePath);
   if (!project || project->Load3DConcentrationResults(path) == 0) return 0;
   CCaseData* caseData = context.dataStore->GetCaseData(0);
   if (CDataSet* data =
           caseData ? caseData->PeekDataSet(context.settings->projectBasePath) : nullptr)
-    CPlaneResultsBinding(context, state).Rebind("Concentration", *data);
+    CPlaneResultsBinding(context, state, planes).Rebind("Concentration", *data);
   return 1;
 }

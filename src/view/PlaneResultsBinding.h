@@ -11,6 +11,7 @@
 #include <string>
 
 class CDataSet;
+class CPlaneLayers;
 class CPlotLayer;
 class CVariable;
 struct CViewContext;
@@ -18,8 +19,9 @@ struct CViewState;
 
 class CPlaneResultsBinding {
  public:
-  CPlaneResultsBinding(CViewContext& context, CViewState& state)
-      : m_context(context), m_state(state) {}
+  // The planes are the view's: the binding changes their factors and reads their tables.
+  CPlaneResultsBinding(CViewContext& context, CViewState& state, CPlaneLayers& planes)
+      : m_context(context), m_state(state), m_planes(planes) {}
 
   // kind 7, 8 or 9 with the main data set; another kind changes nothing.
   void Bind(int kind, CDataSet& data);
@@ -37,9 +39,11 @@ class CPlaneResultsBinding {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CPlaneLayers& m_planes;
 };
 
 // The case's 3D concentration results file on the current project, after which every plane
 // layer showing the concentration shows it anew; 1 when loaded, 0 for a missing file (nothing
 // said) or one refused with its message.
-int Load3DConcentrationResults(CViewContext& context, CViewState& state, const std::string& path);
+int Load3DConcentrationResults(CViewContext& context, CViewState& state, CPlaneLayers& planes,
+                               const std::string& path);

@@ -128,7 +128,7 @@ void BindLayer(CPlotLayer& layer, const CMeshBlock& mesh, CVariable* bed) {
   }
 }
 
-std::vector<CPlotLayer*>& LayerTable(CViewState& state, int orientation) {
+std::vector<CPlotLayer*>& LayerTable(CPlaneState& state, int orientation) {
   if (orientation == kJK) return state.m_ppPlaneLayersJK;
   if (orientation == kKI) return state.m_ppPlaneLayersKI;
   return state.m_ppPlaneLayersIJ;
@@ -319,7 +319,7 @@ void CPlaneUpkeep::DropPlane(int orientation, int removed) {
   // The layer leaves every list that names it before it is deleted.
   if (CIdList* added = m_planes.AddedPlanes(orientation))
     PlaneRenumbering::ShiftAddedPlanes(*added, removed + 2, -1, removed + 1);
-  for (CPlotLayer*& entry : LayerTable(m_state, orientation))
+  for (CPlotLayer*& entry : LayerTable(m_planes.State(), orientation))
     if (entry == dropped.layer) entry = nullptr;
   if (dropped.layer && m_context.surface) m_context.surface->MakeCurrent();
   PlaneRenumbering::Drop(caseData, data, group, dropped);
@@ -333,7 +333,7 @@ void CPlaneUpkeep::RebindFamily(int orientation) {
   CCaseData& caseData = *Case();
   CDataSet* data = Data();
   const int count = Count(orientation);
-  std::vector<CPlotLayer*>& table = LayerTable(m_state, orientation);
+  std::vector<CPlotLayer*>& table = LayerTable(m_planes.State(), orientation);
   if (table.size() < static_cast<std::size_t>(count)) table.resize(static_cast<std::size_t>(count));
   CPlotLayerGroup* group =
       m_context.scene ? m_context.scene->LayerGroups().PeekFirst(

@@ -6,8 +6,8 @@
 #include "render/PlotLayer.h"
 #include "view/InitialConditionEdit.h"
 #include "view/ToolMode.h"
+#include "view/ToolState.h"
 #include "view/VariableDisplay.h"
-#include "view/ViewState.h"
 #include "view/tools/ToolEvent.h"
 
 void CPolygonClose::Close(const CToolEvent& event) {

@@ -7,11 +7,11 @@ class CInitialConditionEdit;
 class CVariableDisplay;
 class IInitialConditionDialogsHost;
 struct CToolEvent;
-struct CViewState;
+struct CToolState;
 
 class CPolygonClose {
  public:
-  CPolygonClose(CViewState& state, CInitialConditionEdit& edit, CVariableDisplay& display,
+  CPolygonClose(CToolState& state, CInitialConditionEdit& edit, CVariableDisplay& display,
                 IInitialConditionDialogsHost& host)
       : m_state(state), m_edit(edit), m_display(display), m_host(host) {}
 
@@ -22,7 +22,7 @@ class CPolygonClose {
   void SetValuesInside();
   void EndDefinition();
 
-  CViewState& m_state;
+  CToolState& m_state;
   CInitialConditionEdit& m_edit;
   CVariableDisplay& m_display;
   IInitialConditionDialogsHost& m_host;

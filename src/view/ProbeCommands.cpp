@@ -25,8 +25,9 @@ constexpr int kProbedLayer = 0;
 
 }  // namespace
 
-CProbeCommands::CProbeCommands(CViewContext& context, CViewState& state, IProbeHost& host)
-    : m_context(context), m_state(state), m_host(host) {}
+CProbeCommands::CProbeCommands(CViewContext& context, CViewState& state, CToolState& toolState,
+                               IProbeHost& host)
+    : m_context(context), m_state(state), m_toolState(toolState), m_host(host) {}
 
 void CProbeCommands::Register(CCommandRouter& router) {
   router.Register(
@@ -60,7 +61,7 @@ void CProbeCommands::OnDataProbe() { OpenWithTool(kToolProbe, kPolylineList); }
 void CProbeCommands::OnDataExtractFromPolyline() { OpenWithTool(kToolPolyline, kProbeList); }
 
 void CProbeCommands::OpenWithTool(int toolMode, const char* emptiedList) {
-  m_state.m_nToolMode = toolMode;
+  m_toolState.m_nToolMode = toolMode;
   EmptyList(kMonitorList);
   EmptyList(emptiedList);
   ShowNodeLists(1);
@@ -79,12 +80,12 @@ void CProbeCommands::OpenWithTool(int toolMode, const char* emptiedList) {
 
 void CProbeCommands::OnUpdateDataProbe(CCmdUI& ui) const {
   ui.Enable(m_context.settings->dataLoaded != 0);
-  ui.SetCheck(m_state.m_nToolMode == kToolProbe);
+  ui.SetCheck(m_toolState.m_nToolMode == kToolProbe);
 }
 
 void CProbeCommands::OnUpdateDataExtractFromPolyline(CCmdUI& ui) const {
   ui.Enable(m_context.settings->dataLoaded != 0);
-  ui.SetCheck(m_state.m_nToolMode == kToolPolyline);
+  ui.SetCheck(m_toolState.m_nToolMode == kToolPolyline);
 }
 
 void CProbeCommands::MoveMarker(const ProbeNode& indices, int k, int node) {
@@ -112,15 +113,15 @@ int CProbeCommands::OnProbeNodeChanged() {
 int CProbeCommands::OnProbeDialogClosed() {
   m_host.DestroyProbe();
   ShowNodeLists(0);
-  m_state.m_nToolMode = kToolPan;
-  m_state.m_nToolStage = 0;
+  m_toolState.m_nToolMode = kToolPan;
+  m_toolState.m_nToolStage = 0;
   if (m_context.surface) m_context.surface->Redraw();
   return 0;
 }
 
 int CProbeCommands::OnProbePolylineTool() {
   EmptyList(kProbeList);
-  m_state.m_nToolMode = kToolPolyline;
+  m_toolState.m_nToolMode = kToolPolyline;
   return 0;
 }
 
@@ -139,7 +140,7 @@ bool CProbeCommands::AddClickedPolylinePoint(const std::string& name, int number
                                              double y, double z) {
   if (!m_host.HasProbe()) return false;
   m_host.AddProbePolylinePoint(name, number, id, x, y, z);
-  m_state.m_nToolStage = number + 1;
+  m_toolState.m_nToolStage = number + 1;
   if (m_context.surface) m_context.surface->Redraw();
   return true;
 }

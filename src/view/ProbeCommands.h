@@ -18,6 +18,7 @@ class CMeshBlock;
 class CNodeList;
 class CPlotLayer;
 class IProbeHost;
+struct CToolState;
 struct CViewContext;
 struct CViewState;
 struct ProbeNode;
@@ -32,7 +33,7 @@ class CProbeCommands {
     kProbePolylineTool = 0x44,
   };
 
-  CProbeCommands(CViewContext& context, CViewState& state, IProbeHost& host);
+  CProbeCommands(CViewContext& context, CViewState& state, CToolState& toolState, IProbeHost& host);
 
   void Register(CCommandRouter& router);
 
@@ -74,5 +75,6 @@ class CProbeCommands {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CToolState& m_toolState;
   IProbeHost& m_host;
 };

@@ -15,7 +15,9 @@
 #include "view/CommandRouter.h"
 #include "view/DataSetActivator.h"
 #include "view/EditCounters.h"
+#include "view/ImagePlacement.h"
 #include "view/NodeStringSnapshots.h"
+#include "view/PlaneLayers.h"
 #include "view/ProjectFileReading.h"
 #include "view/ProjectFileWriting.h"
 #include "view/ProjectHost.h"
@@ -184,7 +186,7 @@ void CProjectCommands::ForgetShownFiles() {
   m_state.m_strGeometryFile.clear();
   m_state.m_strFlowResultsFile.clear();
   m_state.m_strSedimentResultsFile.clear();
-  m_state.m_strImageFile.clear();
+  m_image.m_strImageFile.clear();
   m_state.m_strPointDataFile.clear();
   m_state.m_nSectionMarker = 0;
 }
@@ -196,12 +198,13 @@ void CProjectCommands::ForgetCaseDataPointers() {
   m_state.m_pMeshDataSet = nullptr;
   m_state.m_pBoundaryGroup = nullptr;
   // The plane layers belong to the scene, which goes as well.
-  m_state.m_ppPlaneLayersIJ.clear();
-  m_state.m_ppPlaneLayersJK.clear();
-  m_state.m_ppPlaneLayersKI.clear();
-  m_state.m_pWorkingPlaneIJ = nullptr;
-  m_state.m_pWorkingPlaneJK = nullptr;
-  m_state.m_pWorkingPlaneKI = nullptr;
+  CPlaneState& planes = m_planes.State();
+  planes.m_ppPlaneLayersIJ.clear();
+  planes.m_ppPlaneLayersJK.clear();
+  planes.m_ppPlaneLayersKI.clear();
+  planes.m_pWorkingPlaneIJ = nullptr;
+  planes.m_pWorkingPlaneJK = nullptr;
+  planes.m_pWorkingPlaneKI = nullptr;
 }
 
 void CProjectCommands::CloseCurrentProject() {
@@ -332,5 +335,5 @@ void CProjectCommands::OnFileSaveAsGeometryFile() {
   m_edits.m_nCurrentEdit = 0;
   m_edits.m_nEditCount = 0;
   m_edits.m_bMeshSizeChanged = 0;
-  m_state.m_nToolMode = kToolPan;
+  m_toolState.m_nToolMode = kToolPan;
 }

@@ -9,6 +9,7 @@
 
 class CCommandRouter;
 class CGlobalSettings;
+class CPlaneLayers;
 class CProject;
 class IDataSetActivator;
 class IProjectFileReading;
@@ -18,6 +19,8 @@ class IRunLoading;
 class IVariableRefresh;
 class IXYPlotReset;
 struct CEditCounters;
+struct CImagePlacement;
+struct CToolState;
 struct CViewContext;
 struct CViewState;
 
@@ -28,13 +31,17 @@ void ClearLoadedState(CGlobalSettings& settings);
 
 class CProjectCommands {
  public:
-  CProjectCommands(CViewContext& context, CViewState& state, CEditCounters& edits,
+  CProjectCommands(CViewContext& context, CViewState& state, CToolState& toolState,
+                   CImagePlacement& image, CEditCounters& edits, CPlaneLayers& planes,
                    IProjectFileReading& reader, IProjectFileWriting& writer,
                    IDataSetActivator& activation, IRunLoading& caseLoading,
                    IVariableRefresh& display, IXYPlotReset& xyPlot, IProjectHost& host)
       : m_context(context),
         m_state(state),
+        m_toolState(toolState),
+        m_image(image),
         m_edits(edits),
+        m_planes(planes),
         m_reader(reader),
         m_writer(writer),
         m_activation(activation),
@@ -83,7 +90,10 @@ class CProjectCommands {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CToolState& m_toolState;
+  CImagePlacement& m_image;
   CEditCounters& m_edits;
+  CPlaneLayers& m_planes;
   IProjectFileReading& m_reader;
   IProjectFileWriting& m_writer;
   IDataSetActivator& m_activation;

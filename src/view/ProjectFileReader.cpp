@@ -22,6 +22,7 @@
 #include "view/DataSetActivator.h"
 #include "view/DisplayOptionsFollowUp.h"
 #include "view/HistoryPlayerOpening.h"
+#include "view/ImagePlacement.h"
 #include "view/PointDataLoading.h"
 #include "view/ProjectHost.h"
 #include "view/RunLoading.h"
@@ -111,7 +112,7 @@ int CProjectFileReader::ReadProjectFile(const std::string& path) {
   if (!m_state.m_strSedimentResultsFile.empty())
     LoadResults(m_state.m_strSedimentResultsFile, settings.sedimentRunName, true);
   if (!m_state.m_strPointDataFile.empty()) LoadScatterPoints();
-  if (!m_state.m_strImageFile.empty()) LoadImage();
+  if (!m_placement.m_strImageFile.empty()) LoadImage();
   LoadShapeFiles(*content);
 
   RestoreDisplay(*content, meshShown);
@@ -154,7 +155,7 @@ void CProjectFileReader::RestoreFiles(const CProjectFileContent& content) {
   m_state.m_strGeometryFile = ToNativePath(files.meshPath);
   m_state.m_strFlowResultsFile = ToNativePath(files.flowPath);
   m_state.m_strSedimentResultsFile = ToNativePath(files.sedimentPath);
-  m_state.m_strImageFile = ToNativePath(files.bitmapPath);
+  m_placement.m_strImageFile = ToNativePath(files.bitmapPath);
   m_state.m_strPointDataFile = ToNativePath(files.scatterPointsPath);
 }
 
@@ -239,7 +240,7 @@ void CProjectFileReader::LoadScatterPoints() {
 }
 
 void CProjectFileReader::LoadImage() {
-  std::string& path = m_state.m_strImageFile;
+  std::string& path = m_placement.m_strImageFile;
   if (FileExists(path)) {
     CProgressBar bar("Loading Image...", kProgressWidth, 0, true, 0);
     m_image.LoadBackgroundImage(path);

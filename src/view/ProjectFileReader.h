@@ -20,6 +20,7 @@ class IPointDataLoading;
 class IProjectHost;
 class IRunLoading;
 class IShapeFileLoading;
+struct CImagePlacement;
 struct CProjectFileContent;
 struct CViewContext;
 struct CViewState;
@@ -40,12 +41,13 @@ ResultsFileKind SedimentResultsFileKind(const std::string& path, ModelMode model
 
 class CProjectFileReader : public IProjectFileReading {
  public:
-  CProjectFileReader(CViewContext& context, CViewState& state, IRunLoading& caseLoading,
-                     IDataSetActivator& activation, IHistoryPlayerOpening& history,
-                     IPointDataLoading& pointData, IBackgroundImageLoading& image,
-                     IShapeFileLoading& shapes, IProjectHost& host)
+  CProjectFileReader(CViewContext& context, CViewState& state, CImagePlacement& placement,
+                     IRunLoading& caseLoading, IDataSetActivator& activation,
+                     IHistoryPlayerOpening& history, IPointDataLoading& pointData,
+                     IBackgroundImageLoading& image, IShapeFileLoading& shapes, IProjectHost& host)
       : m_context(context),
         m_state(state),
+        m_placement(placement),
         m_caseLoading(caseLoading),
         m_activation(activation),
         m_history(history),
@@ -77,6 +79,7 @@ class CProjectFileReader : public IProjectFileReading {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CImagePlacement& m_placement;
   IRunLoading& m_caseLoading;
   IDataSetActivator& m_activation;
   IHistoryPlayerOpening& m_history;

@@ -17,6 +17,8 @@
 #include "view/CurrentRunSave.h"
 #include "view/EditCounters.h"
 #include "view/ImageGeoreference.h"
+#include "view/ImagePlacement.h"
+#include "view/ProjectHost.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 
@@ -97,7 +99,7 @@ void CProjectFileWriter::OnFileSaveProjectFile() {
   CGlobalSettings& settings = *m_context.settings;
   if (settings.dataLoaded == 0) return;
   if (settings.imageLoaded != 0 && settings.georeferenced == 1 &&
-      !WriteImageGeoreference(settings, m_state)) {
+      !WriteImageGeoreference(settings, m_image)) {
     ShowMessage("The \".grm\" file may be write protected or used by other application.",
                 kSaveErrorCaption, MessageButtons::Ok, MessageIcon::Exclamation);
     return;
@@ -128,11 +130,11 @@ int CProjectFileWriter::WriteProjectFile(const std::string& path) {
 void CProjectFileWriter::GatherShownFiles(const std::string& path) {
   CShownFiles shown;
   shown.shapeFiles = m_state.m_shapePaths;
-  shown.imagePath = m_state.m_strImageFile;
+  shown.imagePath = m_image.m_strImageFile;
   shown.scatterPointsPath = m_state.m_strPointDataFile;
   CShownFiles gathered = GatherProjectFiles(shown, m_state.m_strOpenProject, path);
   m_state.m_shapePaths = std::move(gathered.shapeFiles);
-  m_state.m_strImageFile = std::move(gathered.imagePath);
+  m_image.m_strImageFile = std::move(gathered.imagePath);
   m_state.m_strPointDataFile = std::move(gathered.scatterPointsPath);
 }
 
@@ -141,7 +143,7 @@ bool CProjectFileWriter::FillContent(CProjectFileContent& content) const {
   content.files.meshPath = m_state.m_strGeometryFile;
   content.files.flowPath = m_state.m_strFlowResultsFile;
   content.files.sedimentPath = m_state.m_strSedimentResultsFile;
-  content.files.bitmapPath = m_state.m_strImageFile;
+  content.files.bitmapPath = m_image.m_strImageFile;
   content.files.scatterPointsPath = m_state.m_strPointDataFile;
 
   CScene* scene = m_context.scene;

@@ -11,15 +11,17 @@
 class ICurrentRunSave;
 struct CProjectFileContent;
 struct CEditCounters;
+struct CImagePlacement;
+struct CProjectFileContent;
 struct CViewContext;
 struct CViewState;
 
 class CProjectFileWriter : public IProjectFileWriting {
  public:
   // The current run's edits are saved by the case save after the project file.
-  CProjectFileWriter(CViewContext& context, CViewState& state, const CEditCounters& edits,
-                     ICurrentRunSave& caseSave)
-      : m_context(context), m_state(state), m_edits(edits), m_caseSave(caseSave) {}
+  CProjectFileWriter(CViewContext& context, CViewState& state, CImagePlacement& image,
+                     const CEditCounters& edits, ICurrentRunSave& caseSave)
+      : m_context(context), m_state(state), m_image(image), m_edits(edits), m_caseSave(caseSave) {}
 
   // Save Project File (Ctrl+S), also run when the view goes. Nothing while nothing is loaded;
   // a georeference file that cannot be written stops the save with a message.
@@ -38,6 +40,7 @@ class CProjectFileWriter : public IProjectFileWriting {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CImagePlacement& m_image;
   const CEditCounters& m_edits;
   ICurrentRunSave& m_caseSave;
 };

@@ -60,15 +60,17 @@ bool WholeLines(double length, double step, int& lines) {
 
 }  // namespace
 
-CRectangularMesh::CRectangularMesh(CViewContext& context, CViewState& state, CUndoHistory& history,
-                                   CVariableDisplay& display, IMeshEditHost& host)
+CRectangularMesh::CRectangularMesh(CViewContext& context, CViewState& state, CToolState& toolState,
+                                   CUndoHistory& history, CVariableDisplay& display,
+                                   IMeshEditHost& host)
     : m_context(context),
       m_state(state),
+      m_toolState(toolState),
       m_history(history),
       m_display(display),
       m_host(host),
       m_tool(std::make_unique<CRectangularMeshTool>(
-          state, [this](double x, double y) { AddCorner(x, y); })) {}
+          toolState, [this](double x, double y) { AddCorner(x, y); })) {}
 
 CRectangularMesh::~CRectangularMesh() = default;
 
@@ -87,7 +89,7 @@ void CRectangularMesh::OnUpdateGenerateRectangularMesh(CCmdUI& ui) const {
   const bool enabled = settings.dataLoaded != 0 &&
                        ModelModeOf(settings.modelMode) == ModelMode::DigitalElevationModel;
   ui.Enable(enabled);
-  ui.SetCheck(enabled && m_state.m_nToolMode == kToolRectangularMesh);
+  ui.SetCheck(enabled && m_toolState.m_nToolMode == kToolRectangularMesh);
 }
 
 CPlotLayer* CRectangularMesh::Layer() const {
@@ -101,11 +103,11 @@ void CRectangularMesh::OnGenerateRectangularMesh() {
                   MessageIcon::Question) != MessageAnswer::Yes)
     return;
   // A polygon of Define a Polygon is ended: this tool places a rectangle of its own.
-  const bool ownPolygon = m_state.m_nToolMode == kToolRectangularMesh;
-  m_state.m_nToolMode = kToolRectangularMesh;
-  if (m_state.m_bPolygonStarted == 1 && ownPolygon) return;
-  m_state.m_bPolygonStarted = 0;
-  m_state.m_nToolStage = 0;
+  const bool ownPolygon = m_toolState.m_nToolMode == kToolRectangularMesh;
+  m_toolState.m_nToolMode = kToolRectangularMesh;
+  if (m_toolState.m_bPolygonStarted == 1 && ownPolygon) return;
+  m_toolState.m_bPolygonStarted = 0;
+  m_toolState.m_nToolStage = 0;
   StartPolygon();
 }
 
@@ -121,7 +123,7 @@ void CRectangularMesh::StartPolygon() {
     }
   }
   layer->AddPolygon();
-  m_state.m_bPolygonStarted = 1;
+  m_toolState.m_bPolygonStarted = 1;
 }
 
 void CRectangularMesh::AddCorner(double x, double y) {
@@ -129,11 +131,11 @@ void CRectangularMesh::AddCorner(double x, double y) {
   CPolygon* polygon = layer ? layer->Polygons().GetCurrent() : nullptr;
   if (!polygon) return;
   const CGlobalSettings& settings = *m_context.settings;
-  ++m_state.m_nToolStage;
-  polygon->AddVertex(m_state.m_nToolStage - 1, x, y);
+  ++m_toolState.m_nToolStage;
+  polygon->AddVertex(m_toolState.m_nToolStage - 1, x, y);
   polygon->SetOffset(settings.originX, settings.originY);
   layer->Polygons().SetVisible(1);
-  if (m_state.m_nToolStage != kCorners) {
+  if (m_toolState.m_nToolStage != kCorners) {
     m_display.RefreshVariableDisplay();
     return;
   }
@@ -262,8 +264,8 @@ void CRectangularMesh::ShowNewMesh() {
 void CRectangularMesh::ForgetEditHistory() { m_history.Forget(); }
 
 void CRectangularMesh::EndRun() {
-  m_state.m_nToolMode = kToolPan;
-  m_state.m_nToolStage = 0;
-  m_state.m_bPolygonStarted = 0;
+  m_toolState.m_nToolMode = kToolPan;
+  m_toolState.m_nToolStage = 0;
+  m_toolState.m_bPolygonStarted = 0;
   m_display.RefreshVariableDisplay();
 }

@@ -22,14 +22,15 @@ class CUndoHistory;
 class CVariableDisplay;
 class IMeshEditHost;
 class IMouseTool;
+struct CToolState;
 struct CViewContext;
 struct CViewState;
 struct MeshSizeChoice;
 
 class CRectangularMesh {
  public:
-  CRectangularMesh(CViewContext& context, CViewState& state, CUndoHistory& history,
-                   CVariableDisplay& display, IMeshEditHost& host);
+  CRectangularMesh(CViewContext& context, CViewState& state, CToolState& toolState,
+                   CUndoHistory& history, CVariableDisplay& display, IMeshEditHost& host);
   ~CRectangularMesh();
 
   void Register(CCommandRouter& router);
@@ -56,6 +57,7 @@ class CRectangularMesh {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CToolState& m_toolState;
   CUndoHistory& m_history;
   CVariableDisplay& m_display;
   IMeshEditHost& m_host;

@@ -27,11 +27,12 @@ constexpr int kNoDischarge = 0;
 
 }  // namespace
 
-CStructureTools::CStructureTools(CViewContext& context, CViewState& state,
+CStructureTools::CStructureTools(CViewContext& context, CViewState& state, CToolState& toolState,
                                  CBoundaryCommands& boundary, CBoundaryReload& reload,
                                  CVariableDisplay& display, IStructureDialogsHost& host)
     : m_context(context),
       m_state(state),
+      m_toolState(toolState),
       m_boundary(boundary),
       m_reload(reload),
       m_display(display),
@@ -79,7 +80,7 @@ void CStructureTools::RegisterTools(CToolTable& table) {
 }
 
 void CStructureTools::ChooseTool(int mode, bool showRecords) {
-  m_state.m_nToolMode = mode;
+  m_toolState.m_nToolMode = mode;
   if (showRecords) m_picks.ShowRecords();
 }
 
@@ -92,14 +93,14 @@ void CStructureTools::OnSelectHydraulicStructure() {
 }
 void CStructureTools::OnAddPointDischarge() {
   ChooseTool(kToolAddPointDischarge, false);
-  m_state.m_nToolStage = 0;
+  m_toolState.m_nToolStage = 0;
 }
 void CStructureTools::OnDeletePointDischarge() { ChooseTool(kToolDeletePointDischarge, false); }
 void CStructureTools::OnSelectPointDischarge() { ChooseTool(kToolSelectPointDischarge, false); }
 
 void CStructureTools::UpdateTool(CCmdUI& ui, int mode) const {
   ui.Enable(m_context.settings && m_context.settings->dataLoaded != 0);
-  ui.SetCheck(m_state.m_nToolMode == mode);
+  ui.SetCheck(m_toolState.m_nToolMode == mode);
 }
 
 void CStructureTools::OnUpdateAddHydraulicStructure(CCmdUI& ui) const {
@@ -136,10 +137,10 @@ bool CStructureTools::NodePickPoint(const CToolEvent& event, double& x, double& 
 
 void CStructureTools::AddHydraulicStructureAt(const CToolEvent& event) {
   if (!m_picks.Project() || !m_picks.MainMesh()) return;
-  int& stage = m_state.m_nToolStage;
+  int& stage = m_toolState.m_nToolStage;
   ++stage;
   if (stage == 1) {
-    m_state.m_dFirstPoint = {event.worldX, event.worldY};
+    m_toolState.m_dFirstPoint = {event.worldX, event.worldY};
     CNodePick node;
     if (m_picks.Locate(event.modelX, event.modelY, node))
       m_picks.Highlight(CNodeBlock::Spanning(node, node));
@@ -147,7 +148,7 @@ void CStructureTools::AddHydraulicStructureAt(const CToolEvent& event) {
     return;
   }
   if (stage != 2) return;
-  m_state.m_dSecondPoint = {event.worldX, event.worldY};
+  m_toolState.m_dSecondPoint = {event.worldX, event.worldY};
   AddStructure();
   stage = 0;
   m_picks.HighlightOff();
@@ -156,8 +157,8 @@ void CStructureTools::AddHydraulicStructureAt(const CToolEvent& event) {
 
 void CStructureTools::AddStructure() {
   double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
-  m_picks.ModelOf(m_state.m_dFirstPoint[0], m_state.m_dFirstPoint[1], x1, y1);
-  m_picks.ModelOf(m_state.m_dSecondPoint[0], m_state.m_dSecondPoint[1], x2, y2);
+  m_picks.ModelOf(m_toolState.m_dFirstPoint[0], m_toolState.m_dFirstPoint[1], x1, y1);
+  m_picks.ModelOf(m_toolState.m_dSecondPoint[0], m_toolState.m_dSecondPoint[1], x2, y2);
   CNodePick first, second;
   if (!m_picks.Locate(x1, y1, first) || !m_picks.Locate(x2, y2, second)) return;
   const CNodeBlock block = CNodeBlock::Spanning(first, second);
@@ -188,8 +189,8 @@ void CStructureTools::DeleteHydraulicStructureAt(const CToolEvent& event) {
 // --- point discharges ------------------------------------------------------------------------
 
 bool CStructureTools::KeptBlock(CNodeBlock& block, CNodePick& first, CNodePick& second) {
-  if (!m_picks.Locate(m_state.m_dFirstPoint[0], m_state.m_dFirstPoint[1], first) ||
-      !m_picks.Locate(m_state.m_dSecondPoint[0], m_state.m_dSecondPoint[1], second))
+  if (!m_picks.Locate(m_toolState.m_dFirstPoint[0], m_toolState.m_dFirstPoint[1], first) ||
+      !m_picks.Locate(m_toolState.m_dSecondPoint[0], m_toolState.m_dSecondPoint[1], second))
     return false;
   block = CNodeBlock::Spanning(first, second);
   m_picks.Highlight(block);
@@ -199,23 +200,24 @@ bool CStructureTools::KeptBlock(CNodeBlock& block, CNodePick& first, CNodePick& 
 
 void CStructureTools::AddPointDischargeAt(const CToolEvent& event) {
   if (!m_picks.Project() || !m_picks.MainMesh()) return;
-  int& stage = m_state.m_nToolStage;
+  int& stage = m_toolState.m_nToolStage;
   ++stage;
   // The points kept are the model coordinates of the nodes picked.
   CNodePick node;
   if (stage == 1) {
     if (m_picks.Locate(event.modelX, event.modelY, node)) {
-      m_state.m_dFirstPoint = {node.x, node.y};
+      m_toolState.m_dFirstPoint = {node.x, node.y};
       m_picks.Highlight(CNodeBlock::Spanning(node, node));
     } else {
-      m_state.m_dFirstPoint = {event.modelX, event.modelY};
+      m_toolState.m_dFirstPoint = {event.modelX, event.modelY};
     }
     Refresh();
     return;
   }
   if (stage != 2) return;
-  m_state.m_dSecondPoint = {event.modelX, event.modelY};
-  if (m_picks.Locate(event.modelX, event.modelY, node)) m_state.m_dSecondPoint = {node.x, node.y};
+  m_toolState.m_dSecondPoint = {event.modelX, event.modelY};
+  if (m_picks.Locate(event.modelX, event.modelY, node))
+    m_toolState.m_dSecondPoint = {node.x, node.y};
   AddPointDischarge();
   stage = 0;
 }

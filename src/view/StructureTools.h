@@ -20,13 +20,15 @@ class CToolTable;
 class CVariableDisplay;
 class IStructureDialogsHost;
 struct CToolEvent;
+struct CToolState;
 struct CViewContext;
 struct CViewState;
 
 class CStructureTools {
  public:
-  CStructureTools(CViewContext& context, CViewState& state, CBoundaryCommands& boundary,
-                  CBoundaryReload& reload, CVariableDisplay& display, IStructureDialogsHost& host);
+  CStructureTools(CViewContext& context, CViewState& state, CToolState& toolState,
+                  CBoundaryCommands& boundary, CBoundaryReload& reload, CVariableDisplay& display,
+                  IStructureDialogsHost& host);
   ~CStructureTools();
 
   void Register(CCommandRouter& router);
@@ -68,6 +70,7 @@ class CStructureTools {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CToolState& m_toolState;
   CBoundaryCommands& m_boundary;
   CBoundaryReload& m_reload;
   CVariableDisplay& m_display;

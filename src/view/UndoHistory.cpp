@@ -185,7 +185,7 @@ void CUndoHistory::Finish(const CEditedCase& edited, int snapshot) {
     }
     m_display.RefreshVariableDisplay();
   }
-  m_state.m_nToolMode = kToolNone;
+  m_toolState.m_nToolMode = kToolNone;
 }
 
 void CUndoHistory::OnUndo() {

@@ -22,15 +22,18 @@ class CUndoRecord;
 class CVariableDisplay;
 class IPlaneRebuildHost;
 struct CEditedCase;
+struct CToolState;
 struct CViewContext;
 struct CViewState;
 
 class CUndoHistory : public ICaseSaveHost {
  public:
-  CUndoHistory(CViewContext& context, CViewState& state, CMonitorPointIndexing& monitors,
-               CBoundaryReload& boundaries, CVariableDisplay& display, IPlaneRebuildHost& planes)
+  CUndoHistory(CViewContext& context, CViewState& state, CToolState& toolState,
+               CMonitorPointIndexing& monitors, CBoundaryReload& boundaries,
+               CVariableDisplay& display, IPlaneRebuildHost& planes)
       : m_context(context),
         m_state(state),
+        m_toolState(toolState),
         m_monitors(monitors),
         m_boundaries(boundaries),
         m_display(display),
@@ -83,6 +86,7 @@ class CUndoHistory : public ICaseSaveHost {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CToolState& m_toolState;
   CMonitorPointIndexing& m_monitors;
   CBoundaryReload& m_boundaries;
   CVariableDisplay& m_display;

@@ -26,6 +26,7 @@
 #include "view/CrossSectionCommands.h"
 #include "view/DisplayOptionsFollowUp.h"
 #include "view/PlaneCommands.h"
+#include "view/PlaneLayers.h"
 #include "view/VariableDisplayHost.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -176,6 +177,10 @@ struct CVariableDisplay::Refresh {
   CPlotLayer* CurrentLayer() const { return scene ? scene->GetCurrentPlotLayer() : nullptr; }
 };
 
+CPlaneLayers& CVariableDisplay::PlaneLayers() const { return m_planeCommands.Layers(); }
+
+CPlaneState& CVariableDisplay::Planes() const { return PlaneLayers().State(); }
+
 void CVariableDisplay::Register(CCommandRouter& router) {
   router.Register(kPlaneCombo, [this] { OnSelchangePlaneCombo(); });
 }
@@ -241,17 +246,17 @@ void CVariableDisplay::ShowOnPlane(Refresh& refresh) {
 }
 
 void CVariableDisplay::ShowOnIJPlane(Refresh& refresh, int planeNumber) {
-  if (m_state.m_nPlaneOrientation != kIJ) m_planeCommands.OnPlaneIJ();
-  m_state.m_nPlaneIJ = planeNumber;
-  m_host.SetPlaneSliderPosition(m_state.m_nPlaneIJ);
+  if (Planes().m_nPlaneOrientation != kIJ) m_planeCommands.OnPlaneIJ();
+  Planes().m_nPlaneIJ = planeNumber;
+  m_host.SetPlaneSliderPosition(Planes().m_nPlaneIJ);
   m_planeCommands.OnChangePlaneNumber();
   // The surface and bed quantities are 2D variables, shown on an I-J plane as they are.
   refresh.variable = refresh.dataSet ? refresh.dataSet->PeekVariable(refresh.name) : nullptr;
-  BindPlaneLayers(refresh, kIJ, m_state.m_nPlaneIJ - 1, refresh.name);
+  BindPlaneLayers(refresh, kIJ, Planes().m_nPlaneIJ - 1, refresh.name);
 }
 
 void CVariableDisplay::ShowOnCurrentPlane(Refresh& refresh) {
-  const int orientation = m_state.m_nPlaneOrientation;
+  const int orientation = Planes().m_nPlaneOrientation;
   if (orientation < 0 || orientation >= static_cast<int>(kPlaneNames.size())) return;
   CGlobalSettings& settings = refresh.settings;
   const bool suspendedLoad = refresh.parent == kSuspendedLoad;
@@ -266,9 +271,9 @@ void CVariableDisplay::ShowOnCurrentPlane(Refresh& refresh) {
   }
 
   const PlaneNames& names = kPlaneNames[static_cast<std::size_t>(orientation)];
-  const int planeNumber = orientation == kIJ ? m_state.m_nPlaneIJ
-                          : orientation == 1 ? m_state.m_nPlaneJK
-                                             : m_state.m_nPlaneKI;
+  const int planeNumber = orientation == kIJ ? Planes().m_nPlaneIJ
+                          : orientation == 1 ? Planes().m_nPlaneJK
+                                             : Planes().m_nPlaneKI;
   const std::string index = std::to_string(planeNumber - 1);
   refresh.profileMesh =
       refresh.caseData ? refresh.caseData->PeekMeshBlock(names.mesh + index) : nullptr;
@@ -301,10 +306,10 @@ void CVariableDisplay::BindPlaneLayers(Refresh& refresh, int orientation, int k,
       refresh.planeLayer->SetVariableValues(refresh.variable);
       refresh.planeLayer->SetVariableName(shownName);
     }
-    const std::array<CPlotLayer*, 3> working{m_state.m_pWorkingPlaneIJ, m_state.m_pWorkingPlaneJK,
-                                             m_state.m_pWorkingPlaneKI};
+    const std::array<CPlotLayer*, 3> working{Planes().m_pWorkingPlaneIJ, Planes().m_pWorkingPlaneJK,
+                                             Planes().m_pWorkingPlaneKI};
     CPlotLayer* workingPlane = working[static_cast<std::size_t>(orientation)];
-    if (m_state.m_bPlanesShown && workingPlane) {
+    if (Planes().m_bPlanesShown && workingPlane) {
       workingPlane->SetVariableValues(refresh.variable);
       workingPlane->SetVariableName(shownName);
       refresh.planeLayer = workingPlane;
@@ -312,7 +317,7 @@ void CVariableDisplay::BindPlaneLayers(Refresh& refresh, int orientation, int k,
     m_host.SetPlaneNameText(shownName);
   }
   // The working plane becomes the current layer again, as the slider's plane is the one shown.
-  if (m_state.m_bPlanesShown) group->GetLayer(names.working);
+  if (Planes().m_bPlanesShown) group->GetLayer(names.working);
 }
 
 void CVariableDisplay::ApplyRange(Refresh& refresh, CVariable& variable, bool waterDepthRule) {

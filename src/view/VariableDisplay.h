@@ -12,9 +12,11 @@
 
 class CCommandRouter;
 class CPlaneCommands;
+class CPlaneLayers;
 class CVariable;
 class IVariableDisplayHost;
 class CCrossSectionCommands;
+struct CPlaneState;
 struct CViewContext;
 struct CViewState;
 
@@ -30,6 +32,8 @@ class CVariableDisplay : public IVariableRefresh {
   void SetCrossSections(CCrossSectionCommands* sections) { m_sections = sections; }
 
   void RefreshVariableDisplay() override;
+  // The plane layers the display shows, which a load of 3D results binds.
+  CPlaneLayers& PlaneLayers() const;
   // The plane chosen in the combo becomes the current layer and shows its variable.
   void OnSelchangePlaneCombo();
 
@@ -51,6 +55,9 @@ class CVariableDisplay : public IVariableRefresh {
   void WriteVariableTitle(Refresh& refresh);
   void WriteComponentTitle(const Refresh& refresh, const CVariable& component);
   void SetEditingSwitches();
+
+  // The planes shown, as the plane bar's layers keep them.
+  CPlaneState& Planes() const;
 
   CViewContext& m_context;
   CViewState& m_state;

@@ -3,6 +3,7 @@
 #include "model/GlobalSettings.h"
 #include "model/ModelMode.h"
 #include "render/Scene.h"
+#include "view/ImagePlacement.h"
 #include "view/ViewState.h"
 
 namespace {
@@ -56,10 +57,11 @@ WindowMargins ImageClientWindow(CGlobalSettings& settings) {
   return ClientWindow(settings);
 }
 
-FrameSettings PrepareViewFrame(CScene& scene, CGlobalSettings& settings, const CViewState& state) {
+FrameSettings PrepareViewFrame(CScene& scene, CGlobalSettings& settings, const CViewState& state,
+                               const CImagePlacement& placement) {
   CBackgroundImage* image = scene.GetBackgroundImage();
   if (image && image->GetShown() && scene.GetPlanView()) {
-    const std::array<double, 4>& rect = state.m_dImageRect;
+    const std::array<double, 4>& rect = placement.m_dImageRect;
     image->ComputeProjection(rect[0], rect[1], rect[2], rect[3], ImageClientWindow(settings),
                              settings.imageAngle);
   }

@@ -7,6 +7,7 @@
 
 class CGlobalSettings;
 class CScene;
+struct CImagePlacement;
 struct CViewState;
 
 // The client area and its margins as the settings hold them.
@@ -27,7 +28,8 @@ WindowMargins ImageClientWindow(CGlobalSettings& settings);
 // out, the background image's projection of the image window for the image's conversions
 // (while it is drawn), and what the frame shows kept in the scene (CScene::FitToWindow).
 // Returns the frame to draw.
-FrameSettings PrepareViewFrame(CScene& scene, CGlobalSettings& settings, const CViewState& state);
+FrameSettings PrepareViewFrame(CScene& scene, CGlobalSettings& settings, const CViewState& state,
+                               const CImagePlacement& placement);
 // After the view has drawn its picture: while the bank-erosion history is shown, group 0 is the
 // current group, whatever lookups moved in front of it.
 void FollowBankErosionGroup(CScene& scene, const FrameSettings& frame);

@@ -1,9 +1,10 @@
 #pragma once
-// The main view's working state, shared by its command families: the mouse tool and its
-// stages (CToolState), the view extent, the background image placement, the files shown, the 3D
-// planes, the XY plot's series colours and the animation switches. Members keep
-// the names the rest of the program knows them by; arrays are value types, pointers that are not
-// owned refer into the data store. The edit counters are the undo history's (CEditCounters).
+// The main view's working state, shared by its command families: the view extent, the files
+// shown, the XY plot's series colours and the animation switches. Members keep the names the rest
+// of the program knows them by; arrays are value types, pointers that are not owned refer into the
+// data store. The mouse tools' state (CToolState) is kept beside it, the edit counters by the undo
+// history (CEditCounters), the background image's placement by the image family
+// (CImagePlacement), the 3D planes by the plane layers (CPlaneState).
 
 #include <array>
 #include <memory>
@@ -23,9 +24,8 @@ class CSandBagList;
 class CVariable;
 
 // The owned lists are complete only in the view's own code: window code includes this header
-// without the model classes behind them. The mouse tools' own state is the CToolState part,
-// which the tools are handed by itself.
-struct CViewState : CToolState {
+// without the model classes behind them. The mouse tools' state (CToolState) is kept beside it.
+struct CViewState {
   CViewState();
   ~CViewState();
   CViewState(const CViewState&) = delete;
@@ -34,8 +34,6 @@ struct CViewState : CToolState {
   // Project and files shown
   std::string m_strOpenProject;
   std::string m_strPointDataFile;
-  std::string m_strImageBase;
-  std::string m_strImageFile;
   std::string m_strWaterQualityFile;
   std::string m_strChemicalFile;
   std::string m_strWaterQualityCase, m_strChemicalCase;
@@ -52,15 +50,6 @@ struct CViewState : CToolState {
   double m_dXMin = 0.0, m_dXMax = 100.0;
   double m_dYMin = 0.0, m_dYMax = 100.0;
   double m_dZMin = 0.0, m_dZMax = 100.0;
-
-  // Background image: x min, x max, y min, y max each
-  std::array<double, 4> m_dImageExtent{0.0, 100.0, 0.0, 100.0};
-  std::array<double, 4> m_dImageRect{0.0, 100.0, 0.0, 100.0};
-  std::array<double, 4> m_dImageRectLoaded{0.0, 100.0, 0.0, 100.0};
-  double m_dImageX0 = 0.0, m_dImageY0 = 0.0, m_dImageCos = 1.0, m_dImageSin = 0.0;
-  double m_dImageRotateStep = 1.0;
-  double m_dImageZoomStep = 0.1;
-  double m_dImageMoveStep = 10.0;
 
   // Data shown
   double m_dShownTime = 0.0;
@@ -86,19 +75,6 @@ struct CViewState : CToolState {
   int m_nColorCount = kSeriesColorCount;
   std::array<ColorRef, kSeriesColorCount> m_crPalette = DefaultSeriesPalette();
   int m_nISectionSeries = 0, m_nJSectionSeries = 0;
-
-  // 3D planes
-  std::array<double, 3> m_dPlaneFactors{1.0, 1.0, 1.0};
-  int m_nPlaneIJ = 1, m_nPlaneJK = 1, m_nPlaneKI = 1;
-  int m_nPlaneOrientation = 0;
-  std::unique_ptr<CIdList> m_pPlaneListIJ, m_pPlaneListJK, m_pPlaneListKI;
-  // The layers of the planes added per orientation, null for a plane not added, and the three
-  // working-plane layers; all of them belong to the scene.
-  std::vector<CPlotLayer*> m_ppPlaneLayersIJ, m_ppPlaneLayersJK, m_ppPlaneLayersKI;
-  CPlotLayer* m_pWorkingPlaneIJ = nullptr;
-  CPlotLayer* m_pWorkingPlaneJK = nullptr;
-  CPlotLayer* m_pWorkingPlaneKI = nullptr;
-  int m_bPlanesShown = 1;
 
   // Sand bags, levees and measured cross sections
   int m_nInventoryState = 0;

@@ -125,7 +125,7 @@ void CVisualizationCommands::OnVisualizationFlowIntermediateFile() {
   RebuildDataTree();
   ShowTimeInXYPlot();
   RemoveContourLabels();
-  ::Load3DConcentrationResults(m_context, m_state, base + ".con3d");
+  ::Load3DConcentrationResults(m_context, m_state, m_display.PlaneLayers(), base + ".con3d");
   const std::string suspended = base + ".sdm_mdw3d";
   if (FileExists(suspended)) Activate(kSuspended3D, suspended, 1);
   m_display.RefreshVariableDisplay();

@@ -4,6 +4,7 @@
 #include "render/Scene.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/ImagePlacement.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 #include "view/tools/PanTool.h"
@@ -26,13 +27,15 @@ void ZoomStep(double& xMin, double& xMax, double& yMin, double& yMax, int direct
   yMax -= dy;
 }
 
-CZoomCommands::CZoomCommands(CViewContext& context, CViewState& state, CToolState& tools)
+CZoomCommands::CZoomCommands(CViewContext& context, CViewState& state, CImagePlacement& image,
+                             CToolState& tools)
     : m_context(context),
       m_state(state),
+      m_image(image),
       m_tools(tools),
-      m_zoomBox(std::make_unique<CZoomBoxTool>(context, state, tools)),
-      m_pan(std::make_unique<CPanTool>(context, state, tools, CPanTool::kViewAndImage)),
-      m_panImage(std::make_unique<CPanTool>(context, state, tools, CPanTool::kImageOnly)),
+      m_zoomBox(std::make_unique<CZoomBoxTool>(context, state, image, tools)),
+      m_pan(std::make_unique<CPanTool>(context, state, image, tools, CPanTool::kViewAndImage)),
+      m_panImage(std::make_unique<CPanTool>(context, state, image, tools, CPanTool::kImageOnly)),
       m_rotate(std::make_unique<CRotateTool>(context, tools)) {}
 
 CZoomCommands::~CZoomCommands() = default;
@@ -97,7 +100,7 @@ void CZoomCommands::Zoom(int direction, bool interactive) {
   RecordDisplayedExtent(m_context, s);
   UpdateAxesSize(m_context, s);
   if (settings.imageLoaded != 0) {
-    auto& image = s.m_dImageRect;
+    auto& image = m_image.m_dImageRect;
     ZoomStep(image[0], image[1], image[2], image[3], direction);
   }
   if (interactive) m_context.scene->SetInteractive(1);
@@ -117,6 +120,6 @@ void CZoomCommands::OnViewZoomToFullSize() {
   settings.viewYMin = settings.modelYMin;
   UpdateAxesSize(m_context, s);
   ResetAxesOffset(m_context);
-  s.m_dImageRect = s.m_dImageExtent;
+  m_image.m_dImageRect = m_image.m_dImageExtent;
   m_context.surface->Redraw();
 }

@@ -15,6 +15,7 @@ class CRotateTool;
 class CToolTable;
 class CZoomBoxTool;
 class IViewSurface;
+struct CImagePlacement;
 struct CToolState;
 struct CViewContext;
 struct CViewState;
@@ -28,12 +29,15 @@ void ZoomStep(double& xMin, double& xMax, double& yMin, double& yMax, int direct
 
 class CZoomCommands {
  public:
-  CZoomCommands(CViewContext& context, CViewState& state, CToolState& tools);
+  CZoomCommands(CViewContext& context, CViewState& state, CImagePlacement& image,
+                CToolState& tools);
   ~CZoomCommands();
 
   void Register(CCommandRouter& router);
   // The zoom box (1), pan (2), pan image (21, its drag) and rotate (4) tools.
   void RegisterTools(CToolTable& table);
+  // The image window the navigation moves with the view, which a press saves.
+  const CImagePlacement& Image() const { return m_image; }
 
   // View > Zoom and View > Pan: their tool, or no tool when it is already the one.
   void OnViewZoom();
@@ -61,6 +65,7 @@ class CZoomCommands {
 
   CViewContext& m_context;
   CViewState& m_state;
+  CImagePlacement& m_image;
   CToolState& m_tools;
   std::unique_ptr<CZoomBoxTool> m_zoomBox;
   std::unique_ptr<CPanTool> m_pan;

@@ -94,13 +94,13 @@ class PlotControlBarTest : public QObject {
     Open3DCase(frame, folder);
     WriteVerticalLayerFile(folder);
     frame.m_wnd3DPlotControlBar->UpdateControls();
-    CViewState& state = frame.GetView()->State();
-    state.m_nPlaneJK = 7;
-    state.m_pPlaneListJK->AddIfAbsent(11);
-    state.m_pPlaneListJK->AddIfAbsent(3);
+    CPlaneState& planeState = frame.GetView()->Planes();
+    planeState.m_nPlaneJK = 7;
+    planeState.m_pPlaneListJK->AddIfAbsent(11);
+    planeState.m_pPlaneListJK->AddIfAbsent(3);
 
     g_btnPlaneJK->click();
-    QCOMPARE(state.m_nPlaneOrientation, 1);
+    QCOMPARE(planeState.m_nPlaneOrientation, 1);
     QVERIFY(g_btnPlaneJK->isChecked());
     QVERIFY(!g_btnPlaneIJ->isChecked());
     QVERIFY(!g_btnPlaneKI->isChecked());
@@ -119,7 +119,7 @@ class PlotControlBarTest : public QObject {
     g_sliderPlane->setFocus();
     QTest::keyClick(g_sliderPlane, Qt::Key_Right);
     QCOMPARE(g_editPlaneNumber->text(), QString("8"));
-    QCOMPARE(state.m_nPlaneJK, 8);
+    QCOMPARE(planeState.m_nPlaneJK, 8);
 
     g_btnPlaneIJ->click();
     QVERIFY(g_btnPlaneIJ->isChecked());
@@ -129,7 +129,7 @@ class PlotControlBarTest : public QObject {
     QCOMPARE(g_sliderPlane->value(), 1);
     QCOMPARE(g_comboPlane->count(), 0);
     // The other orientation's number is kept while this one is shown.
-    QCOMPARE(state.m_nPlaneJK, 8);
+    QCOMPARE(planeState.m_nPlaneJK, 8);
     QVERIFY(platform.Messages().empty());
   }
 };

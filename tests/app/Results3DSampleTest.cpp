@@ -166,6 +166,7 @@ class Results3DSampleTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     CQOVA_GUIView& view = *frame.GetView();
     CViewState& state = view.State();
+    CPlaneState& planeState = view.Planes();
     QCOMPARE(g_pGlobalSettings->modelMode, NumberOf(ModelMode::ThreeD));
     view.GetScene()->GetColorLegend()->SetVisible(0);
 
@@ -174,16 +175,16 @@ class Results3DSampleTest : public QObject {
     QCOMPARE(g_pGlobalSettings->flow3DResultStage, 2);
     frame.m_wnd3DPlotControlBar->UpdateControls();
     g_btnPlaneJK->click();
-    QCOMPARE(state.m_nPlaneOrientation, 1);
+    QCOMPARE(planeState.m_nPlaneOrientation, 1);
     g_sliderPlane->setFocus();
     std::vector<QImage> planes{Picture(view)};
     for (int step = 1; step <= 3; ++step) {
-      const int before = state.m_nPlaneJK;
+      const int before = planeState.m_nPlaneJK;
       for (int n = 0; n < 10; ++n) QTest::keyClick(g_sliderPlane, Qt::Key_Right);
-      QVERIFY(state.m_nPlaneJK > before);
+      QVERIFY(planeState.m_nPlaneJK > before);
       planes.push_back(Picture(view));
       QVERIFY2(planes.back() != planes[planes.size() - 2],
-               qPrintable(QString("J-K plane %1").arg(state.m_nPlaneJK)));
+               qPrintable(QString("J-K plane %1").arg(planeState.m_nPlaneJK)));
     }
 
     // Flow History File, then the player's Next Frame, frame by frame.
@@ -205,7 +206,7 @@ class Results3DSampleTest : public QObject {
     ChooseFlowFinalFile(frame);
     QCOMPARE(g_pGlobalSettings->flow3DResultStage, 2);
     g_btnPlaneIJ->click();
-    QCOMPARE(state.m_nPlaneOrientation, 0);
+    QCOMPARE(planeState.m_nPlaneOrientation, 0);
     CCaseData* caseData = view.DataStore().GetCaseData(0);
     QVERIFY(caseData);
     CMeshBlock* mesh = caseData->PeekMeshBlock(g_pGlobalSettings->projectBasePath);

@@ -142,6 +142,7 @@ class Results3DWindowTest : public QObject {
     Open3DCase(frame, folder);
     CQOVA_GUIView& view = *frame.GetView();
     CViewState& state = view.State();
+    CPlaneState& planeState = view.Planes();
 
     const std::string results = folder.Write("river_Case-1/river_Run-1(0).flw3d", FlowText(1));
     QCOMPARE(view.ActivateDataSet(7, results, 2), 1);
@@ -149,12 +150,12 @@ class Results3DWindowTest : public QObject {
     frame.m_wnd3DPlotControlBar->UpdateControls();
 
     g_btnPlaneJK->click();
-    QCOMPARE(state.m_nPlaneOrientation, 1);
+    QCOMPARE(planeState.m_nPlaneOrientation, 1);
     g_sliderPlane->setFocus();
     std::vector<QImage> planes{Picture(view)};
     for (int i = 2; i <= 4; ++i) {
       QTest::keyClick(g_sliderPlane, Qt::Key_Right);
-      QCOMPARE(state.m_nPlaneJK, i);
+      QCOMPARE(planeState.m_nPlaneJK, i);
       planes.push_back(Picture(view));
       QVERIFY2(planes.back() != planes[planes.size() - 2], qPrintable(QString("plane %1").arg(i)));
     }
@@ -162,9 +163,9 @@ class Results3DWindowTest : public QObject {
     // A K-I plane added before Play keeps showing the frames read into its variables.
     g_btnPlaneKI->click();
     QTest::keyClick(g_sliderPlane, Qt::Key_Right);
-    QCOMPARE(state.m_nPlaneKI, 2);
+    QCOMPARE(planeState.m_nPlaneKI, 2);
     QVERIFY(view.Router().Execute(kAddAPlane));
-    CPlotLayer* added = state.m_ppPlaneLayersKI[1];
+    CPlotLayer* added = planeState.m_ppPlaneLayersKI[1];
     QVERIFY(added);
 
     folder.Write("river_Case-1/river.flw3d_his", FlowHistory(5));

@@ -94,7 +94,7 @@ class SampleNavigationTest : public QObject {
     const double boxed = Width(view);
 
     view.Router().Execute(kViewPan);
-    QCOMPARE(view.State().m_nToolMode, int{kToolPan});
+    QCOMPARE(view.Tools().m_nToolMode, int{kToolPan});
     const double xMin = view.State().m_dXMin;
     Drag(view, middle, middle + QPoint(50, 0));
     QVERIFY(view.State().m_dXMin < xMin);

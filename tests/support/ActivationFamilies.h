@@ -11,6 +11,7 @@
 #include "view/CaseSaveHost.h"
 #include "view/DataActivation.h"
 #include "view/EditCounters.h"
+#include "view/ToolState.h"
 
 class CQuietActivationHost : public IActivationHost {
  public:
@@ -31,12 +32,13 @@ class CNoUndoHost : public ICaseSaveHost {
 struct CActivationFamilies {
   CActivationFamilies(CViewContext& context, CViewState& state)
       : shown(context, state),
-        caseSave(context, state, counters, shown.display, saveHost),
-        activation(context, state, shown.planeLayers, shown.planeCommands, shown.reload, caseSave,
-                   host) {}
+        caseSave(context, state, toolState, counters, shown.display, saveHost),
+        activation(context, state, toolState, shown.planeLayers, shown.planeCommands, shown.reload,
+                   caseSave, host) {}
 
   CDisplayFamilies shown;
   CEditCounters counters;
+  CToolState toolState;
   CNoUndoHost saveHost;
   CCaseSave caseSave;
   CQuietActivationHost host;

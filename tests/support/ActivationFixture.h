@@ -84,8 +84,8 @@ class ActivationTest : public ::testing::Test {
         planeCommands(context, state, planeLayers),
         reload(context, state),
         display(context, state, planeCommands, displayHost),
-        caseSave(context, state, counters, display, saveHost),
-        activation(context, state, planeLayers, planeCommands, reload, caseSave, host) {
+        caseSave(context, state, toolState, counters, display, saveHost),
+        activation(context, state, toolState, planeLayers, planeCommands, reload, caseSave, host) {
     settings.projectBasePath = folder.File("river");
     settings.meshRunName = "Case-1";
     settings.flowRunName = "Run-1";
@@ -166,10 +166,12 @@ class ActivationTest : public ::testing::Test {
   CScene scene;
   CFakeViewSurface surface;
   CViewState state;
+  CToolState toolState;
   // The undo history's counters, which these families are handed.
   CEditCounters counters;
   CViewContext context;
   CPlaneLayers planeLayers;
+  CPlaneState& planeState = planeLayers.State();
   CPlaneCommands planeCommands;
   CBoundaryReload reload;
   CQuietVariableDisplayHost displayHost;

@@ -56,12 +56,13 @@ struct CMeshEditWorld {
   CGlobalSettings& settings = *scope;
   CTestPlatform platform;
   CViewState state;
+  CToolState toolState;
   CFakeViewSurface surface;
   CMeshEditCase edited{settings, state, surface};
   CDisplayFamilies families{edited.context, state};
   CRecordingPlaneRebuild planes;
   CScriptedMeshEditHost host;
-  CMeshEditCommands commands{edited.context,   state,  families.reload,
+  CMeshEditCommands commands{edited.context,   state,  toolState, families.reload,
                              families.display, planes, host};
   CEditCounters& counters = commands.History().Counters();
 };

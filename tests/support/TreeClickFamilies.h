@@ -25,10 +25,12 @@
 #include "view/DataActivation.h"
 #include "view/EditCounters.h"
 #include "view/HistoryCommands.h"
+#include "view/ImagePlacement.h"
 #include "view/ParameterCommands.h"
 #include "view/QualityResultsCommands.h"
 #include "view/TerrainCommands.h"
 #include "view/TerrainHost.h"
+#include "view/ToolState.h"
 #include "view/TreeActionFamilies.h"
 #include "view/VisualizationCommands.h"
 #include "view/VisualizationHost.h"
@@ -124,7 +126,8 @@ struct CTreeCommandFamilies {
   CTreeCommandFamilies(CViewContext& context, CViewState& state, const CEditCounters& counters,
                        CDataActivation& activation, CVariableDisplay& display, TreeCalls& calls)
       : loadedFiles(projectHost.calls),
-        caseLoading(context, state, loadedFiles, display, loadedFiles, loadedFiles, projectHost),
+        caseLoading(context, state, placement, loadedFiles, display, loadedFiles, loadedFiles,
+                    projectHost),
         boundaryDialogs(calls),
         boundary(context, boundaryDialogs),
         sheets(calls),
@@ -148,6 +151,7 @@ struct CTreeCommandFamilies {
 
   CRecordingProjectHost projectHost;
   CRecordingProjectFamilies loadedFiles;
+  CImagePlacement placement;
   CCaseLoading caseLoading;
   CTreeBoundaryDialogs boundaryDialogs;
   CBoundaryCommands boundary;
@@ -180,9 +184,9 @@ class CQuietActivationHost : public IActivationHost, public ICaseSaveHost {
 struct CTreeClickFamilies {
   CTreeClickFamilies(CViewContext& context, CViewState& state, TreeCalls& calls)
       : shown(context, state),
-        caseSave(context, state, counters, shown.display, quietHost),
-        activation(context, state, shown.planeLayers, shown.planeCommands, shown.reload, caseSave,
-                   quietHost),
+        caseSave(context, state, toolState, counters, shown.display, quietHost),
+        activation(context, state, toolState, shown.planeLayers, shown.planeCommands, shown.reload,
+                   caseSave, quietHost),
         commands(context, state, counters, activation, shown.display, calls) {}
 
   CTreeActionFamilies Families() {
@@ -192,6 +196,7 @@ struct CTreeClickFamilies {
   CQuietActivationHost quietHost;
   CDisplayFamilies shown;
   CEditCounters counters;
+  CToolState toolState;
   CCaseSave caseSave;
   CDataActivation activation;
   CTreeCommandFamilies commands;

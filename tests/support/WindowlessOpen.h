@@ -28,6 +28,7 @@
 #include "view/DataSetActivator.h"
 #include "view/EditCounters.h"
 #include "view/HistoryPlayerOpening.h"
+#include "view/ImagePlacement.h"
 #include "view/PlaneCommands.h"
 #include "view/PlaneLayers.h"
 #include "view/PointDataLoading.h"
@@ -61,13 +62,15 @@ class CWindowlessOpen : public IProjectHost,
         m_planeCommands(context, state, m_planeLayers),
         m_reload(context, state),
         m_display(context, state, m_planeCommands, *this),
-        m_caseSave(context, state, m_counters, m_display, *this),
-        m_activation(context, state, m_planeLayers, m_planeCommands, m_reload, m_caseSave, *this),
-        m_caseLoading(context, state, *this, m_display, *this, *this, *this),
-        m_reader(context, state, m_caseLoading, *this, *this, *this, *this, *this, *this),
-        m_writer(context, state, m_counters, m_caseSave),
-        m_commands(context, state, m_counters, m_reader, m_writer, *this, m_caseLoading, m_display,
-                   *this, *this) {
+        m_caseSave(context, state, m_toolState, m_counters, m_display, *this),
+        m_activation(context, state, m_toolState, m_planeLayers, m_planeCommands, m_reload,
+                     m_caseSave, *this),
+        m_caseLoading(context, state, m_placement, *this, m_display, *this, *this, *this),
+        m_reader(context, state, m_placement, m_caseLoading, *this, *this, *this, *this, *this,
+                 *this),
+        m_writer(context, state, m_placement, m_counters, m_caseSave),
+        m_commands(context, state, m_toolState, m_placement, m_counters, m_planeLayers, m_reader,
+                   m_writer, *this, m_caseLoading, m_display, *this, *this) {
     m_document.SetSaveShownProject([this] { m_commands.WriteOpenProjectFile(); });
     m_document.SetGeometryReads(&projects.GeometryReads());
   }
@@ -142,6 +145,8 @@ class CWindowlessOpen : public IProjectHost,
  private:
   CGeometryDocument m_document;
   CEditCounters m_counters;
+  CImagePlacement m_placement;
+  CToolState m_toolState;
   CPlaneLayers m_planeLayers;
   CPlaneCommands m_planeCommands;
   CBoundaryReload m_reload;

@@ -29,6 +29,7 @@
 #include "render/Scene.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/ImagePlacement.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 
@@ -95,9 +96,10 @@ class CaseLoadingTest : public testing::Test {
   CFakeViewSurface surface;
   CViewContext context;
   CViewState state;
+  CImagePlacement placement;
   CRecordingProjectHost host;
   CRecordingProjectFamilies families{host.calls};
-  CCaseLoading loading{context, state, families, families, families, families, host};
+  CCaseLoading loading{context, state, placement, families, families, families, families, host};
 };
 
 TEST_F(CaseLoadingTest, OnlyTheLaterRunIsShownAndEveryRunOnDiskSucceeded) {
@@ -325,7 +327,7 @@ TEST_F(CaseLoadingTest, PointDataAndImageComeBackOrAreOfferedForSearch) {
     const std::size_t shown = platform.Messages().size();
     const std::size_t bars = platform.ProgressBars().size();
     state.m_strPointDataFile = c.pointData;
-    state.m_strImageFile = c.imageFile;
+    placement.m_strImageFile = c.imageFile;
     settings.hasScatterPoints = c.scatter;
     settings.hasDem = c.dem;
     for (MessageAnswer answer : c.answers) platform.QueueAnswer(answer);
@@ -343,7 +345,7 @@ TEST_F(CaseLoadingTest, PointDataAndImageComeBackOrAreOfferedForSearch) {
                     "The file " + gone + " can't be found! \nDo you want to search it?", kQuestion,
                     MessageButtons::YesNo, MessageIcon::Question);
     EXPECT_EQ(state.m_strPointDataFile, c.pointData);
-    EXPECT_EQ(state.m_strImageFile, c.imageAfter);
+    EXPECT_EQ(placement.m_strImageFile, c.imageAfter);
     ASSERT_EQ(platform.ProgressBars().size(), bars + (c.imageProgress ? 1 : 0));
     if (c.imageProgress) {
       const ProgressRecord& bar = platform.ProgressBars().back();
@@ -380,7 +382,7 @@ TEST_F(CaseLoadingTest, TheSceneBackgroundImageTakesTheViewsImageExtent) {
   scene.Initialize(&fonts, SettingsWindow());
   ASSERT_NE(scene.GetBackgroundImage(), nullptr);
   context.scene = &scene;
-  state.m_dImageExtent = {-5.0, 25.0, 3.0, 9.5};
+  placement.m_dImageExtent = {-5.0, 25.0, 3.0, 9.5};
 
   loading.OnRunLoad();
 

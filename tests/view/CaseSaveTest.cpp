@@ -134,7 +134,7 @@ class CaseSave : public ActivationTest {
 
   CMemoryTreeControl fileView;
   CRecordingCaseSaveHost saveHost;
-  CCaseSave save{context, state, counters, display, saveHost};
+  CCaseSave save{context, state, toolState, counters, display, saveHost};
 };
 
 TEST_F(CaseSave, EnabledOnlyWithDataLoadedAndAnEdit) {
@@ -151,7 +151,7 @@ TEST_F(CaseSave, AValuesEditGoesIntoTheCurrentCaseWithTheShownFlowResults) {
   WriteCaseFiles({"river.bed", "river.nsg", "river.ldk", "river.pdis"});
   Edit();
   Data()->PeekVariable("U Velocity (x)")->SetValue(kEditedNode, 0.75);
-  state.m_nToolMode = 7;
+  toolState.m_nToolMode = 7;
   platform.QueueAnswer(MessageAnswer::Yes);
 
   save.OnSaveChangesToCurrentRun();
@@ -167,7 +167,7 @@ TEST_F(CaseSave, AValuesEditGoesIntoTheCurrentCaseWithTheShownFlowResults) {
   EXPECT_TRUE(fs::exists(CaseFile(".bnd"))) << "the solver's boundary files follow the .nsg";
 
   EXPECT_EQ(counters.m_nEditCount + counters.m_nCurrentEdit + counters.m_nRedoEdit, 0);
-  EXPECT_EQ(state.m_nToolMode, kToolPan);
+  EXPECT_EQ(toolState.m_nToolMode, kToolPan);
   EXPECT_EQ(Case()->GetUndoRecordCount(), 0);
   EXPECT_EQ(Case()->PeekNodeStringGroupById(-1), nullptr);
   EXPECT_EQ(settings.savedMeshNI, kNI);
@@ -254,7 +254,7 @@ TEST_F(CaseSave, NoToTheWarningThenYesSavesIntoANewCaseAndUndoesInMemory) {
   const std::string caseGeometry = CTempFolder::Read(CaseFile(".geo"));
   Edit(3, 2);
   counters.m_bMeshSizeChanged = 1;
-  state.m_nToolMode = 7;
+  toolState.m_nToolMode = 7;
   UndoTakesTheEditBack();
   std::vector<bool> writtenAtUndo;
   const std::string newCase = folder.File("river_Case-2");
@@ -293,7 +293,7 @@ TEST_F(CaseSave, NoToTheWarningThenYesSavesIntoANewCaseAndUndoesInMemory) {
   EXPECT_DOUBLE_EQ(Data()->PeekVariable("Bed Roughness")->GetValues()[kEditedNode], kOldRoughness);
   EXPECT_EQ(counters.m_nEditCount + counters.m_nCurrentEdit + counters.m_nRedoEdit, 0);
   EXPECT_EQ(counters.m_bMeshSizeChanged, 0);
-  EXPECT_EQ(state.m_nToolMode, kToolNone);
+  EXPECT_EQ(toolState.m_nToolMode, kToolNone);
   EXPECT_EQ(Case()->GetUndoRecordCount(), 0);
   EXPECT_EQ(settings.savedMeshNI, kNI);
   EXPECT_EQ(settings.savedMeshNJ, kNJ);
@@ -336,7 +336,7 @@ TEST_F(CaseSave, AFileThatCannotBeWrittenIsReportedAndTheEditsAndResultsKept) {
   fs::create_directory(CaseFile(".bed"));
   Edit();
   counters.m_bMeshSizeChanged = 1;
-  state.m_nToolMode = 7;
+  toolState.m_nToolMode = 7;
   platform.QueueAnswer(MessageAnswer::Yes);
   platform.ExpectNotice();
 
@@ -352,7 +352,7 @@ TEST_F(CaseSave, AFileThatCannotBeWrittenIsReportedAndTheEditsAndResultsKept) {
   ExpectEditsKept(1);
   EXPECT_EQ(counters.m_nCurrentEdit, 1);
   EXPECT_EQ(counters.m_bMeshSizeChanged, 1);
-  EXPECT_EQ(state.m_nToolMode, 7);
+  EXPECT_EQ(toolState.m_nToolMode, 7);
   EXPECT_EQ(settings.savedMeshNI, 0);
   EXPECT_TRUE(SaveEnabled());
 }

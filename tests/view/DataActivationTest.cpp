@@ -222,9 +222,11 @@ TEST(DataActivationWithoutMesh, ResultsBeforeAnyMeshReadNothing) {
   CQuietVariableDisplayHost displayHost;
   CVariableDisplay display(context, state, planeCommands, displayHost);
   CRecordingCaseSaveHost saveHost;
-  CCaseSave caseSave(context, state, counters, display, saveHost);
+  CToolState toolState;
+  CCaseSave caseSave(context, state, toolState, counters, display, saveHost);
   CRecordingActivationHost host;
-  CDataActivation activation(context, state, planeLayers, planeCommands, reload, caseSave, host);
+  CDataActivation activation(context, state, toolState, planeLayers, planeCommands, reload,
+                             caseSave, host);
   settings->projectBasePath = "/nowhere/river";
   projects.AddProject(settings->projectBasePath, settings->projectBasePath);
   int reads = 0;

@@ -24,6 +24,8 @@
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/DisplayTogglesHost.h"
+#include "view/ImagePlacement.h"
+#include "view/PlaneLayers.h"
 #include "view/ViewContext.h"
 #include "view/ViewFrame.h"
 #include "view/ViewState.h"
@@ -105,11 +107,15 @@ class DisplayTogglesTest : public testing::Test {
   CScene scene;
   CPlotLayer* layer = nullptr;
   CViewState state;
+  CToolState toolState;
+  CImagePlacement placement;
   CFakeViewSurface surface;
   CViewContext context;
   CRecordingTogglesHost host;
-  CZoomCommands zoom{context, state, state};
-  CDisplayToggles toggles{context, state, zoom, host};
+  CZoomCommands zoom{context, state, placement, toolState};
+  CPlaneLayers planeLayers{context, state};
+  CPlaneState& planeState = planeLayers.State();
+  CDisplayToggles toggles{context, state, toolState, zoom, planeLayers, host};
   CCommandRouter router;
 
  private:
@@ -500,14 +506,14 @@ TEST_F(DisplayTogglesTest, SelectAndRotateSwitchThemselvesOffTheOtherToolsStay) 
                {kDeleteContourLabel, kToolDeleteContourLabel, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
-    state.m_nToolMode = kToolPan;
+    toolState.m_nToolMode = kToolPan;
     Run(c.id);
-    EXPECT_EQ(state.m_nToolMode, c.mode);
+    EXPECT_EQ(toolState.m_nToolMode, c.mode);
     if (c.id != kAddText) {
       EXPECT_TRUE(Checked(c.id));
     }
     Run(c.id);
-    EXPECT_EQ(state.m_nToolMode, c.togglesOff ? kToolNone : c.mode);
+    EXPECT_EQ(toolState.m_nToolMode, c.togglesOff ? kToolNone : c.mode);
   }
   EXPECT_EQ(surface.redraws, 0);
 }
@@ -677,7 +683,7 @@ TEST_F(DisplayTogglesTest, DryAreaInThreeDSwitchesMeshAndWorkingPlaneToThePlanes
   CPlotLayer* plane = scene.AddLayerGroup("Plane_JK", 5)->AddLayer("Working Plane_JK", 66666);
   plane->Initialize("Working Plane_JK", 0, 66666);
   plane->Style().dryArea = 0;
-  state.m_nPlaneOrientation = 1;
+  planeState.m_nPlaneOrientation = 1;
   Run(kShowHideDryArea);
   EXPECT_EQ(plane->GetStyle().dryArea, 1);
   EXPECT_EQ(layer->GetStyle().dryArea, 1);

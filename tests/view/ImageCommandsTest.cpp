@@ -124,7 +124,7 @@ class ImageCommandsTest : public ::testing::Test {
   }
   // The window point (y down) over an image point as the view draws it now.
   CPixelPoint OverImage(double imageX, double imageY) {
-    const auto& w = state.m_dImageRect;
+    const auto& w = placement.m_dImageRect;
     Image().ComputeProjection(w[0], w[1], w[2], w[3], ImageClientWindow(settings),
                               settings.imageAngle);
     double x = 0.0, y = 0.0;
@@ -135,7 +135,7 @@ class ImageCommandsTest : public ::testing::Test {
   void Release(int mode, CPixelPoint at) {
     CToolEvent event;
     event.window = at;
-    state.m_ptPress = at;
+    toolState.m_ptPress = at;
     tools.Find(mode)->OnRelease(event);
   }
 
@@ -151,11 +151,13 @@ class ImageCommandsTest : public ::testing::Test {
   CFakeViewSurface surface;
   CViewContext context{&settings, &dataStore, &projects, &scene, &surface};
   CViewState state;
+  CToolState toolState;
   CNoShapeDialogs shapeDialogs;
   CDisplayFamilies shown{context, state};
   CShapeCommands shapes{context, state, shown.display, shapeDialogs};
   CRecordingImageHost host;
-  CImageCommands commands{context, state, shapes, shown.display, host};
+  CImageCommands commands{context, state, toolState, shapes, shown.display, host};
+  CImagePlacement& placement = commands.Placement();
   CCommandRouter router;
   CToolTable tools;
 
@@ -170,9 +172,9 @@ TEST_F(ImageCommandsTest, AnImageWithoutGeoreferenceSpansItsPixels) {
   EXPECT_EQ(settings.imageLoaded, 1);
   EXPECT_EQ(settings.hasImage, 1);
   EXPECT_EQ(settings.georeferenced, 0);
-  EXPECT_EQ(state.m_strImageBase, folder.File("maps/reach"));
-  EXPECT_EQ(state.m_dImageRect, (Window{0, 1200, 0, 900}));
-  EXPECT_EQ(state.m_dImageExtent, (Window{0, 1200, 0, 900}));
+  EXPECT_EQ(placement.m_strImageBase, folder.File("maps/reach"));
+  EXPECT_EQ(placement.m_dImageRect, (Window{0, 1200, 0, 900}));
+  EXPECT_EQ(placement.m_dImageExtent, (Window{0, 1200, 0, 900}));
   EXPECT_EQ(commands.ReferencePoints(), (Window{0, 0, 1200, 900}));
   EXPECT_TRUE(Update(kZoomInImage).IsEnabled());
 }
@@ -180,7 +182,7 @@ TEST_F(ImageCommandsTest, AnImageWithoutGeoreferenceSpansItsPixels) {
 TEST_F(ImageCommandsTest, ARefusedImageLeavesTheBasePathOfTheImageShown) {
   commands.LoadBackgroundImage(Photo());
   commands.LoadBackgroundImage(folder.Write("maps/other.jpg", "JPEG"));
-  EXPECT_EQ(state.m_strImageBase, folder.File("maps/reach"));
+  EXPECT_EQ(placement.m_strImageBase, folder.File("maps/reach"));
   EXPECT_EQ(Image().GetShown(), 0);
   EXPECT_FALSE(Update(kZoomInImage).IsEnabled());
   EXPECT_FALSE(Update(kSelectReferencePoint).IsEnabled());
@@ -188,15 +190,15 @@ TEST_F(ImageCommandsTest, ARefusedImageLeavesTheBasePathOfTheImageShown) {
 
 TEST_F(ImageCommandsTest, ZoomStepsTakeTheScalingStepOffEachSideOfBothWindows) {
   commands.LoadBackgroundImage(Photo());
-  state.m_nToolMode = kToolPan;
+  toolState.m_nToolMode = kToolPan;
   router.Execute(kZoomInImage);
-  for (const Window& w : {state.m_dImageRect, state.m_dImageExtent}) {
+  for (const Window& w : {placement.m_dImageRect, placement.m_dImageExtent}) {
     EXPECT_NEAR(w[0], 1.2, 1e-9);
     EXPECT_NEAR(w[1], 1198.8, 1e-9);
     EXPECT_NEAR(w[2], 0.9, 1e-9);
     EXPECT_NEAR(w[3], 899.1, 1e-9);
   }
-  EXPECT_EQ(state.m_nToolMode, kToolNone);
+  EXPECT_EQ(toolState.m_nToolMode, kToolNone);
   EXPECT_EQ(settings.georeferenced, 1);
   EXPECT_EQ(settings.mappingType, 1);
   EXPECT_EQ(surface.redraws, 1);
@@ -205,12 +207,12 @@ TEST_F(ImageCommandsTest, ZoomStepsTakeTheScalingStepOffEachSideOfBothWindows) {
 TEST_F(ImageCommandsTest, MoveTurnStepsMoveBothWindowsTheStep) {
   commands.LoadBackgroundImage(Photo());
   router.Execute(kMoveImageLeft);
-  EXPECT_EQ(state.m_dImageRect, (Window{10, 1210, 0, 900}));
+  EXPECT_EQ(placement.m_dImageRect, (Window{10, 1210, 0, 900}));
   router.Execute(kMoveImageUpward);
-  EXPECT_EQ(state.m_dImageExtent, (Window{10, 1210, -10, 890}));
+  EXPECT_EQ(placement.m_dImageExtent, (Window{10, 1210, -10, 890}));
   router.Execute(kMoveImageRight);
   router.Execute(kMoveImageDownward);
-  EXPECT_EQ(state.m_dImageRect, (Window{0, 1200, 0, 900}));
+  EXPECT_EQ(placement.m_dImageRect, (Window{0, 1200, 0, 900}));
   router.Execute(kRotateImageAnticlockwise);
   router.Execute(kRotateImageAnticlockwise);
   router.Execute(kRotateImageClockwise);
@@ -228,8 +230,8 @@ TEST_F(ImageCommandsTest, TransformCoordinatesWritesTheImageWindowAndTheMappingF
   EXPECT_EQ(host.calls.back(), "MapBackgroundImage 0");
   EXPECT_EQ(scene.GetImageMapping(), 3);
   // The settings take the fit that was written.
-  EXPECT_EQ(settings.geoCos, state.m_dImageCos);
-  EXPECT_EQ(settings.geoX0, state.m_dImageX0);
+  EXPECT_EQ(settings.geoCos, placement.m_dImageCos);
+  EXPECT_EQ(settings.geoX0, placement.m_dImageX0);
 }
 
 TEST_F(ImageCommandsTest, TransformCoordinatesRightAfterLoadingOnlyOpensTheMappingDialog) {
@@ -256,8 +258,8 @@ TEST_F(ImageCommandsTest, AnUnwritableGeoreferenceIsReportedAndTheMappingDialogS
 TEST_F(ImageCommandsTest, AStoredPlacementWithoutMappingLeavesTheMeshAndTheOrigin) {
   settings.originX = 5.0, settings.originY = 7.0;
   commands.LoadBackgroundImage(Photo("1100 100 800 50 2.5\n600000 4100000 0.5 0.25\n0\n"));
-  EXPECT_EQ(state.m_dImageRect, (Window{100, 1100, 50, 800}));
-  EXPECT_EQ(state.m_dImageExtent, state.m_dImageRect);
+  EXPECT_EQ(placement.m_dImageRect, (Window{100, 1100, 50, 800}));
+  EXPECT_EQ(placement.m_dImageExtent, placement.m_dImageRect);
   EXPECT_EQ(settings.geoX0, 600000.0);
   EXPECT_EQ(settings.geoSin, 0.25);
   EXPECT_EQ(settings.imageAngle, 2.5);
@@ -283,7 +285,7 @@ TEST_F(ImageCommandsTest, AStoredMappedFitPutsTheMeshIntoTheImagePlane) {
 
 TEST_F(ImageCommandsTest, AStoredTransformWithoutInverseCountsAsMissing) {
   commands.LoadBackgroundImage(Photo("1100 100 800 50 0\n1000 2000 0 0\n1\n"));
-  EXPECT_EQ(state.m_dImageRect, (Window{0, 1200, 0, 900}));
+  EXPECT_EQ(placement.m_dImageRect, (Window{0, 1200, 0, 900}));
   EXPECT_EQ(settings.geoCos, 1.0);
   EXPECT_EQ(mesh->Nodes()[4].x, 100.0);
 }
@@ -329,7 +331,7 @@ TEST_F(ImageCommandsTest, TwoPicksAtOnePixelChangeNothingButTheDrawing) {
   Release(kToolSelectReferencePoint, {300, 300});
   EXPECT_EQ(settings.georeferenced, 0);
   EXPECT_EQ(settings.geoCos, 1.0);
-  EXPECT_EQ(state.m_dImageCos, 1.0);
+  EXPECT_EQ(placement.m_dImageCos, 1.0);
   EXPECT_EQ(mesh->Nodes()[4].x, 100.0);
   EXPECT_EQ(surface.redraws, redraws + 3);
 }
@@ -350,7 +352,7 @@ TEST_F(ImageCommandsTest, PanImageFitsTheImageAtAReleaseAwayFromThePress) {
   router.Execute(kPanImage);
   EXPECT_TRUE(Update(kPanImage).IsChecked());
   CToolEvent event;
-  state.m_ptPress = event.window = {200, 200};
+  toolState.m_ptPress = event.window = {200, 200};
   tools.Find(kToolPanImage)->OnRelease(event);
   EXPECT_EQ(settings.georeferenced, 0);
   event.window = {250, 200};
@@ -363,12 +365,12 @@ TEST_F(ImageCommandsTest, EditingPropertiesAndDeleteImage) {
   const char* const steps[3] = {"2.5", "15", "40"};
   host.steps = steps;
   router.Execute(kSetImageEditingProperties);
-  EXPECT_EQ(state.m_dImageZoomStep, 2.5);
-  EXPECT_EQ(state.m_dImageRotateStep, 15.0);
-  EXPECT_EQ(state.m_dImageMoveStep, 40.0);
+  EXPECT_EQ(placement.m_dImageZoomStep, 2.5);
+  EXPECT_EQ(placement.m_dImageRotateStep, 15.0);
+  EXPECT_EQ(placement.m_dImageMoveStep, 40.0);
   router.Execute(kDeleteImage);
   EXPECT_EQ(settings.imageLoaded, 0);
-  EXPECT_TRUE(state.m_strImageFile.empty());
+  EXPECT_TRUE(placement.m_strImageFile.empty());
   EXPECT_EQ(Image().GetShown(), 0);
   EXPECT_FALSE(Update(kShowHideImage).IsEnabled());
 }

@@ -127,9 +127,9 @@ class InitialConditionToolsTest : public BoundaryToolsCase {
 
   CMonitorPointIndexing monitors{context, state};
   CNoPlaneRebuild planes;
-  CUndoHistory history{context, state, monitors, reload, display, planes};
+  CUndoHistory history{context, state, toolState, monitors, reload, display, planes};
   CRecordingValueDialogs dialogs;
-  CInitialConditionTools tools{context, state, history, display, dialogs};
+  CInitialConditionTools tools{context, state, toolState, history, display, dialogs};
   CCommandRouter router;
   CToolTable table;
 };
@@ -146,7 +146,7 @@ TEST_F(InitialConditionToolsTest, PlusOverTheWholeMeshRaisesEveryValueAndOneUndo
   EXPECT_EQ(history.Counters().m_nEditCount, 1);
   ASSERT_NE(Case()->GetUndoRecord("Edit_1"), nullptr);
   EXPECT_EQ(Case()->GetUndoRecord("Edit_1")->kind, 10);
-  EXPECT_EQ(state.m_nRectangleStage, 0);
+  EXPECT_EQ(toolState.m_nRectangleStage, 0);
   EXPECT_FALSE(Highlighted());
 
   history.OnUndo();
@@ -177,7 +177,7 @@ TEST_F(InitialConditionToolsTest, CancelChangesNoValueCounterOrRecordAndEndsTheH
   EXPECT_EQ(history.Counters().m_nEditCount, 0);
   EXPECT_EQ(Records(), 0);
   EXPECT_FALSE(Highlighted());
-  EXPECT_EQ(state.m_nRectangleStage, 0);
+  EXPECT_EQ(toolState.m_nRectangleStage, 0);
 }
 
 TEST_F(InitialConditionToolsTest, TheFirstCornerIsHighlightedAloneUntilTheSecond) {
@@ -277,9 +277,9 @@ TEST_F(InitialConditionToolsTest, ClosingAPolygonSetsTheValueInsideButNotOnDeadN
     }
   EXPECT_EQ(set, 8);
   EXPECT_EQ(Case()->GetUndoRecord("Edit_1")->kind, 11);
-  EXPECT_EQ(state.m_nToolMode, kToolNone);
-  EXPECT_EQ(state.m_bPolygonStarted, 0);
-  EXPECT_EQ(state.m_nToolStage, 0);
+  EXPECT_EQ(toolState.m_nToolMode, kToolNone);
+  EXPECT_EQ(toolState.m_bPolygonStarted, 0);
+  EXPECT_EQ(toolState.m_nToolStage, 0);
   EXPECT_EQ(Layer()->GetPolygons().GetCurrent()->GetVertexCount(), 4);
   history.OnUndo();
   EXPECT_EQ(Value(1, 2), 0.03);
@@ -291,7 +291,7 @@ TEST_F(InitialConditionToolsTest, ClosingWithCancelOrWithBedChangeRecordsNothing
   DrawPolygon(SquareAroundBlock());
   EXPECT_EQ(Value(2, 3), 0.03);
   EXPECT_EQ(Records(), 0);
-  EXPECT_EQ(state.m_nToolMode, kToolNone);
+  EXPECT_EQ(toolState.m_nToolMode, kToolNone);
 
   Data()->AddVariable("Bed Change", 40, kNI, kNJ, 1);
   for (int j = 2; j <= 4; ++j)
@@ -303,8 +303,8 @@ TEST_F(InitialConditionToolsTest, ClosingWithCancelOrWithBedChangeRecordsNothing
   EXPECT_EQ(dialogs.calls[0].rfind("volumes ", 0), 0u);
   EXPECT_NE(dialogs.calls[0], "volumes 0 0 0");
   EXPECT_EQ(Records(), 0);
-  EXPECT_EQ(state.m_nToolMode, kToolNone);
-  EXPECT_EQ(state.m_bPolygonStarted, 0);
+  EXPECT_EQ(toolState.m_nToolMode, kToolNone);
+  EXPECT_EQ(toolState.m_bPolygonStarted, 0);
 
   // Picking it again shows what was computed; empty space shows nothing.
   const std::string shown = dialogs.calls[0];
@@ -323,12 +323,12 @@ TEST_F(InitialConditionToolsTest, UndoAPolygonPointDropsTheLastVertexAndIsOffWit
   EXPECT_TRUE(Enabled(kUndoPolygonPoint));
   router.Execute(kUndoPolygonPoint);
   EXPECT_EQ(Layer()->GetPolygons().GetCurrent()->GetVertexCount(), 2);
-  EXPECT_EQ(state.m_nToolStage, 2);
+  EXPECT_EQ(toolState.m_nToolStage, 2);
   router.Execute(kUndoPolygonPoint);
   router.Execute(kUndoPolygonPoint);
   EXPECT_FALSE(Enabled(kUndoPolygonPoint));
   router.Execute(kUndoPolygonPoint);
-  EXPECT_EQ(state.m_nToolStage, 0);
+  EXPECT_EQ(toolState.m_nToolStage, 0);
 }
 
 TEST_F(InitialConditionToolsTest, DeletingThePolygonBeingDefinedEndsItsDefinition) {
@@ -341,11 +341,11 @@ TEST_F(InitialConditionToolsTest, DeletingThePolygonBeingDefinedEndsItsDefinitio
   tools.DeletePolygonAt(At(inside.x, inside.y));
   EXPECT_EQ(platform.Messages().back().text, "Do you want to delete this polygon?");
   EXPECT_EQ(platform.Messages().back().caption, "QOVA_GUI-Delete Polygon");
-  EXPECT_EQ(state.m_bPolygonStarted, 1);
+  EXPECT_EQ(toolState.m_bPolygonStarted, 1);
   platform.QueueAnswer(MessageAnswer::Yes);
   tools.DeletePolygonAt(At(inside.x, inside.y));
   EXPECT_EQ(Layer()->GetPolygons().GetCount(), 0);
-  EXPECT_EQ(state.m_bPolygonStarted, 0);
+  EXPECT_EQ(toolState.m_bPolygonStarted, 0);
 
   router.Execute(kDefinePolygon);
   tools.DefinePolygonAt(AtNode(1, 1));
@@ -444,7 +444,7 @@ TEST_F(InitialConditionToolsTest, InterpolationFillsEachRowByDistanceInOneUndoab
     EXPECT_EQ(Row(j), (std::vector<double>{0.0, 2.5, 5.0, 7.5, 10.0, 12.0})) << j;
   EXPECT_EQ(Row(1), (std::vector<double>{0.0, 12.0, 12.0, 12.0, 10.0, 12.0}));
   EXPECT_EQ(history.Counters().m_nEditCount, 1);
-  EXPECT_EQ(state.m_nToolStage, 0);
+  EXPECT_EQ(toolState.m_nToolStage, 0);
   history.OnUndo();
   EXPECT_EQ(AllValues(), before);
 

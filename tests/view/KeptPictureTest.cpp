@@ -12,13 +12,20 @@
 
 #include "model/GlobalSettings.h"
 #include "render/Scene.h"
+#include "view/ImagePlacement.h"
 #include "view/ViewState.h"
 
 namespace {
 
+// What the view draws from besides the settings and the scene.
+struct CShownView {
+  CViewState state;
+  CImagePlacement image;
+};
+
 struct Change {
   std::string what;
-  std::function<void(CGlobalSettings&, CViewState&, CScene&)> apply;
+  std::function<void(CGlobalSettings&, CShownView&, CScene&)> apply;
   bool needsPicture;
 };
 
@@ -29,13 +36,16 @@ class KeptPictureTest : public ::testing::TestWithParam<Change> {
   KeptPictureTest() {
     settings.dataLoaded = 1;
     settings.clientWidth = 400, settings.clientHeight = 300;
+    CViewState& state = shown.state;
     state.m_dXMin = 0, state.m_dXMax = 100, state.m_dYMin = 0, state.m_dYMax = 100;
     kept.Keep(Source());
   }
-  PictureSource Source() const { return ViewPictureSource(&scene, settings, state); }
+  PictureSource Source() const {
+    return ViewPictureSource(&scene, settings, shown.state, shown.image);
+  }
 
   CGlobalSettings settings;
-  CViewState state;
+  CShownView shown;
   CScene scene;
   CKeptPicture kept;
 };
@@ -44,29 +54,31 @@ class KeptPictureTest : public ::testing::TestWithParam<Change> {
 
 TEST_P(KeptPictureTest, ThePictureIsDrawnAgainOnlyForAChangeItShows) {
   EXPECT_TRUE(kept.Shows(Source()));
-  GetParam().apply(settings, state, scene);
+  GetParam().apply(settings, shown, scene);
   EXPECT_EQ(kept.Shows(Source()), !GetParam().needsPicture);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, KeptPictureTest,
     ::testing::Values(
-        Change{"Zoom", [](CGlobalSettings&, CViewState& s, CScene&) { s.m_dXMax = 50; }, true},
-        Change{"Resize", [](CGlobalSettings& g, CViewState&, CScene&) { g.clientWidth = 500; },
+        Change{"Zoom", [](CGlobalSettings&, CShownView& s, CScene&) { s.state.m_dXMax = 50; },
                true},
-        Change{"TitleFont", [](CGlobalSettings& g, CViewState&, CScene&) { g.titleFontSize = 20; },
+        Change{"Resize", [](CGlobalSettings& g, CShownView&, CScene&) { g.clientWidth = 500; },
                true},
-        Change{"DataUnloaded", [](CGlobalSettings& g, CViewState&, CScene&) { g.dataLoaded = 0; },
+        Change{"TitleFont", [](CGlobalSettings& g, CShownView&, CScene&) { g.titleFontSize = 20; },
                true},
-        Change{"SceneChanged", [](CGlobalSettings&, CViewState&, CScene& c) { c.SetZScale(5.0); },
+        Change{"DataUnloaded", [](CGlobalSettings& g, CShownView&, CScene&) { g.dataLoaded = 0; },
+               true},
+        Change{"SceneChanged", [](CGlobalSettings&, CShownView&, CScene& c) { c.SetZScale(5.0); },
                true},
         Change{"ImageWindow",
-               [](CGlobalSettings&, CViewState& s, CScene&) { s.m_dImageRect[1] = 7.0; }, true},
+               [](CGlobalSettings&, CShownView& s, CScene&) { s.image.m_dImageRect[1] = 7.0; },
+               true},
         Change{"ProjectPath",
-               [](CGlobalSettings& g, CViewState&, CScene&) { g.projectBasePath = "/elsewhere"; },
+               [](CGlobalSettings& g, CShownView&, CScene&) { g.projectBasePath = "/elsewhere"; },
                false},
         Change{"SceneLookedAt",
-               [](CGlobalSettings&, CViewState&, CScene& c) { c.GetLayerGroupByNumber(0); },
+               [](CGlobalSettings&, CShownView&, CScene& c) { c.GetLayerGroupByNumber(0); },
                false}),
     [](const ::testing::TestParamInfo<Change>& info) { return info.param.what; });
 

@@ -34,7 +34,7 @@ TEST_F(MeshActivation, TwoDMeshIsOneLayerPlaneIJShowingTheBedWhenTheVariableIsMi
   settings.flowResultStage = 3;
   settings.sedimentResultStage = 2;
   settings.dataKind = 4;
-  state.m_nToolMode = kToolZoomBox;
+  toolState.m_nToolMode = kToolZoomBox;
   counters.m_nEditCount = counters.m_nCurrentEdit = counters.m_nRedoEdit = 3;
   counters.m_bMeshSizeChanged = 1;
   WriteMesh(GeometryPath(), Mesh2D(4, 3));
@@ -72,7 +72,7 @@ TEST_F(MeshActivation, TwoDMeshIsOneLayerPlaneIJShowingTheBedWhenTheVariableIsMi
   EXPECT_EQ(settings.sedimentResultStage, 0);
   EXPECT_EQ(state.m_strGeometryFile, GeometryPath());
   EXPECT_EQ(state.m_strOpenProject, BasePath());
-  EXPECT_EQ(state.m_nToolMode, kToolPan);
+  EXPECT_EQ(toolState.m_nToolMode, kToolPan);
   EXPECT_EQ(counters.m_nEditCount + counters.m_nCurrentEdit + counters.m_nRedoEdit, 0);
   EXPECT_EQ(counters.m_bMeshSizeChanged, 0);
   EXPECT_EQ(state.m_pNodeSandBag, std::vector<int>(12, -1));
@@ -87,7 +87,7 @@ TEST_F(MeshActivation, TwoDMeshIsOneLayerPlaneIJShowingTheBedWhenTheVariableIsMi
   EXPECT_EQ(state.m_strNodeStringFile, folder.File("river.nsg"));
   EXPECT_EQ(layer.GetRecordTable().GetRecords().size(), 1u);
   EXPECT_TRUE(host.Called("RestartMeshTimer"));
-  EXPECT_EQ(state.m_pWorkingPlaneIJ, nullptr);
+  EXPECT_EQ(planeState.m_pWorkingPlaneIJ, nullptr);
   EXPECT_EQ(host.calls.front(), "CloseHistoryPlayer");
   EXPECT_EQ(host.calls[1], "CloseDataProbe");
   EXPECT_EQ(host.calls.back(), "SetCasePaneText");
@@ -210,9 +210,11 @@ TEST_F(MeshActivation, ThreeDMeshMakesTheThreePlaneGroupsWithTheirWorkingPlanes)
     EXPECT_EQ(working->GetVariableName(), "Initial Bed Elevation");
   }
   const CPlotLayerGroup* ij = scene.LayerGroups().PeekById(0);
-  EXPECT_EQ(state.m_pWorkingPlaneIJ, ij->Layers().PeekById(55555));
-  EXPECT_EQ(state.m_pWorkingPlaneJK, scene.LayerGroups().PeekById(1)->Layers().PeekById(66666));
-  EXPECT_EQ(state.m_pWorkingPlaneKI, scene.LayerGroups().PeekById(2)->Layers().PeekById(77777));
+  EXPECT_EQ(planeState.m_pWorkingPlaneIJ, ij->Layers().PeekById(55555));
+  EXPECT_EQ(planeState.m_pWorkingPlaneJK,
+            scene.LayerGroups().PeekById(1)->Layers().PeekById(66666));
+  EXPECT_EQ(planeState.m_pWorkingPlaneKI,
+            scene.LayerGroups().PeekById(2)->Layers().PeekById(77777));
 
   // The whole mesh, drawn in its own way.
   const CPlotLayer* whole = ij->Layers().PeekById(kWholeMeshLayer);
@@ -225,16 +227,16 @@ TEST_F(MeshActivation, ThreeDMeshMakesTheThreePlaneGroupsWithTheirWorkingPlanes)
   EXPECT_EQ(whole->GetStyle().contour, 0);
   EXPECT_EQ(whole->GetVisible(), 1);
   // The IJ working plane carries the bottom plane's grid.
-  EXPECT_EQ(state.m_pWorkingPlaneIJ->GetNodes(),
+  EXPECT_EQ(planeState.m_pWorkingPlaneIJ->GetNodes(),
             Case()->PeekMeshBlock("Mesh_IJ_0")->Nodes().data());
 
   // Room for planes inserted later, none added yet.
-  EXPECT_EQ(state.m_ppPlaneLayersIJ, std::vector<CPlotLayer*>(12, nullptr));
-  EXPECT_EQ(state.m_ppPlaneLayersJK, std::vector<CPlotLayer*>(6, nullptr));
-  EXPECT_EQ(state.m_ppPlaneLayersKI, std::vector<CPlotLayer*>(6, nullptr));
-  ASSERT_NE(state.m_pPlaneListIJ, nullptr);
-  EXPECT_EQ(state.m_pPlaneListIJ->count, 0);
-  EXPECT_EQ(state.m_bPlanesShown, 1);
+  EXPECT_EQ(planeState.m_ppPlaneLayersIJ, std::vector<CPlotLayer*>(12, nullptr));
+  EXPECT_EQ(planeState.m_ppPlaneLayersJK, std::vector<CPlotLayer*>(6, nullptr));
+  EXPECT_EQ(planeState.m_ppPlaneLayersKI, std::vector<CPlotLayer*>(6, nullptr));
+  ASSERT_NE(planeState.m_pPlaneListIJ, nullptr);
+  EXPECT_EQ(planeState.m_pPlaneListIJ->count, 0);
+  EXPECT_EQ(planeState.m_bPlanesShown, 1);
 
   // Each working plane shows the bed of the bottom plane of its orientation, and I-J is the
   // working orientation.
@@ -246,7 +248,7 @@ TEST_F(MeshActivation, ThreeDMeshMakesTheThreePlaneGroupsWithTheirWorkingPlanes)
     EXPECT_EQ(working->GetNodes(),
               Case()->PeekMeshBlock(family.meshPrefix + std::string("0"))->Nodes().data());
   }
-  EXPECT_EQ(state.m_nPlaneOrientation, 0);
+  EXPECT_EQ(planeState.m_nPlaneOrientation, 0);
   EXPECT_EQ(host.calls.front(), "CloseHistoryPlayer");
   EXPECT_TRUE(host.Called("RestartMeshTimer"));
   EXPECT_EQ(host.barShown, 1);
@@ -265,14 +267,14 @@ TEST_F(MeshActivation, ModelFileOfATwoDModeHidesTheBarAfterThePlanesWereMade) {
 }
 
 TEST_F(MeshActivation, PlaneNumbersAreBroughtWithinTheNewMeshsPlanes) {
-  state.m_nPlaneIJ = 9;
-  state.m_nPlaneJK = 0;
-  state.m_nPlaneKI = 2;
+  planeState.m_nPlaneIJ = 9;
+  planeState.m_nPlaneJK = 0;
+  planeState.m_nPlaneKI = 2;
   WriteMesh3D(3);
   ASSERT_EQ(ActivateMesh(GeometryPath()), 1);
-  EXPECT_EQ(state.m_nPlaneIJ, 3);
-  EXPECT_EQ(state.m_nPlaneJK, 1);
-  EXPECT_EQ(state.m_nPlaneKI, 2);
+  EXPECT_EQ(planeState.m_nPlaneIJ, 3);
+  EXPECT_EQ(planeState.m_nPlaneJK, 1);
+  EXPECT_EQ(planeState.m_nPlaneKI, 2);
 }
 
 // A mesh without levels is shown in 2D whatever mode the program was in; the case's ".model"
@@ -283,7 +285,7 @@ TEST_F(MeshActivation, TwoDMeshInTheThreeDModeMakesNoPlanesAndTheModelFileDecide
   WriteMesh(GeometryPath(), Mesh2D(3, 3));
   ASSERT_EQ(ActivateMesh(GeometryPath()), 1);
   EXPECT_EQ(scene.GetLayerGroupCount(), 1);
-  EXPECT_EQ(state.m_pWorkingPlaneIJ, nullptr);
+  EXPECT_EQ(planeState.m_pWorkingPlaneIJ, nullptr);
   EXPECT_EQ(host.barShown, -1);
   EXPECT_EQ(settings.modelMode, NumberOf(ModelMode::ThreeD));
 }

@@ -14,6 +14,7 @@
 #include "view/CommandCatalogue.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/ImagePlacement.h"
 #include "view/MouseDispatch.h"
 #include "view/ZoomCommands.h"
 #include "view/tools/ToolTable.h"
@@ -59,15 +60,16 @@ class MeshEditCommandsTest : public testing::Test {
   CMeshEditCase& c = world.edited;
   CCommandRouter router;
   CToolTable table;
-  CZoomCommands zoom{c.context, world.state, world.state};
+  CImagePlacement placement;
+  CZoomCommands zoom{c.context, world.state, placement, world.toolState};
   CFakeMouseHost mouseHost{world.surface};
-  CMouseDispatch dispatch{c.context, world.state, world.state, table, zoom, mouseHost};
+  CMouseDispatch dispatch{c.context, world.state, world.toolState, table, zoom, mouseHost};
 };
 
 TEST_F(MeshEditCommandsTest, EachToolCommandSetsItsModeAndIsCheckedOnlyThere) {
   for (const ToolCommand& command : kCommands) {
     ASSERT_TRUE(router.Execute(command.id));
-    EXPECT_EQ(world.state.m_nToolMode, command.mode);
+    EXPECT_EQ(world.toolState.m_nToolMode, command.mode);
     for (const ToolCommand& other : kCommands) {
       const CCmdUI ui = Update(other.id);
       EXPECT_TRUE(ui.IsEnabled());
@@ -75,12 +77,12 @@ TEST_F(MeshEditCommandsTest, EachToolCommandSetsItsModeAndIsCheckedOnlyThere) {
     }
     // Choosing it again keeps the mode: the commands never toggle.
     router.Execute(command.id);
-    EXPECT_EQ(world.state.m_nToolMode, command.mode);
+    EXPECT_EQ(world.toolState.m_nToolMode, command.mode);
   }
 }
 
 TEST_F(MeshEditCommandsTest, ToolCommandsAreDisabledWithoutDataAndOnAnElevationModel) {
-  world.state.m_nToolMode = kToolAddILine;
+  world.toolState.m_nToolMode = kToolAddILine;
   for (int mode : {NumberOf(ModelMode::TwoD), NumberOf(ModelMode::ThreeD)})
     for (const ToolCommand& command : kCommands) {
       world.settings.modelMode = mode;
@@ -99,7 +101,7 @@ TEST_F(MeshEditCommandsTest, ToolCommandsAreDisabledWithoutDataAndOnAnElevationM
 }
 
 TEST_F(MeshEditCommandsTest, MoveKLineIsNeverOfferedAndAlwaysDisabled) {
-  world.state.m_nToolMode = kToolMoveKLine;
+  world.toolState.m_nToolMode = kToolMoveKLine;
   EXPECT_FALSE(Update(kMoveKLine).IsEnabled());
   const CommandInfo* info = CommandCatalogue::Find(kMoveKLine);
   ASSERT_NE(info, nullptr);
@@ -117,7 +119,7 @@ TEST_F(MeshEditCommandsTest, ClicksInTheAddToolAddALineEachAndTheToolStaysOn) {
   const CPixelPoint inCell = At(c.PointInCell(2, 1, 0.5, 0.5));
   Click(inCell, inCell);
   EXPECT_EQ(c.mesh->ni, C::kNI + 1);
-  EXPECT_EQ(world.state.m_nToolMode, int{kToolAddILine});
+  EXPECT_EQ(world.toolState.m_nToolMode, int{kToolAddILine});
   Click(At(c.PointInCell(5, 1, 0.5, 0.5)), At(c.PointInCell(5, 1, 0.5, 0.5)));
   EXPECT_EQ(c.mesh->ni, C::kNI + 2);
   EXPECT_EQ(world.counters.m_nEditCount, 2);
@@ -148,7 +150,7 @@ TEST_F(MeshEditCommandsTest, AMoveNodeDragMovesTheNodeUnderThePress) {
   EXPECT_NEAR(c.mesh->Node(4, 3).x, to.x, 0.5);
   EXPECT_NEAR(c.mesh->Node(4, 3).y, to.y, 0.5);
   EXPECT_EQ(c.mesh->Node(4, 3).z, node.z);
-  EXPECT_EQ(world.state.m_nToolMode, int{kToolMoveNode});
+  EXPECT_EQ(world.toolState.m_nToolMode, int{kToolMoveNode});
 }
 
 }  // namespace

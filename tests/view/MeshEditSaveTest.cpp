@@ -68,8 +68,9 @@ class MeshEditSave : public ActivationTest {
   CMemoryTreeControl fileView;
   CNoPlaneRebuild planes;
   CScriptedMeshEditHost dialogs;
-  CMeshEditCommands commands{context, state, reload, display, planes, dialogs};
-  CCaseSave save{context, state, commands.History().Counters(), display, commands.History()};
+  CMeshEditCommands commands{context, state, toolState, reload, display, planes, dialogs};
+  CCaseSave save{context,           state, toolState, commands.History().Counters(), display,
+                 commands.History()};
 };
 
 TEST_F(MeshEditSave, ANewRunLeavesMemoryAsTheCurrentCaseWroteIt) {

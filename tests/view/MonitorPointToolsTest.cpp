@@ -41,7 +41,7 @@ class MonitorPointToolsTest : public testing::Test {
         probeCase(*store.AddCaseData(base, 0), base),
         context{&settings, &store, nullptr, &scene, &surface, nullptr},
         indexing(context, state),
-        tools(context, state, indexing) {
+        tools(context, state, toolState, indexing) {
     settings.projectBasePath = base;
     settings.meshRunName = "1";
     settings.dataLoaded = 1;
@@ -78,6 +78,7 @@ class MonitorPointToolsTest : public testing::Test {
   CScene scene;
   CFakeViewSurface surface;
   CViewState state;
+  CToolState toolState;
   CViewContext context;
   CMonitorPointIndexing indexing;
   CMonitorPointTools tools;
@@ -88,7 +89,7 @@ class MonitorPointToolsTest : public testing::Test {
 
 TEST_F(MonitorPointToolsTest, EachClickWritesTheFileMostRecentFirstByteForByte) {
   ASSERT_TRUE(router.Execute(kAddMonitorPoint));
-  EXPECT_EQ(state.m_nToolMode, kToolAddMonitorPoint);
+  EXPECT_EQ(toolState.m_nToolMode, kToolAddMonitorPoint);
   EXPECT_EQ(layer->Style().nodeLists, 1);
   EXPECT_NE(table.Find(kToolAddMonitorPoint), nullptr);
   EXPECT_NE(table.Find(kToolDeleteMonitorPoint), nullptr);
@@ -133,9 +134,9 @@ TEST_F(MonitorPointToolsTest, DeletingTheLastPointEndsTheToolAndLeavesAFileOfNon
   router.Execute(kAddMonitorPoint);
   ClickNear(0, 0);
   ASSERT_TRUE(router.Execute(kDeleteMonitorPoint));
-  EXPECT_EQ(state.m_nToolMode, kToolDeleteMonitorPoint);
+  EXPECT_EQ(toolState.m_nToolMode, kToolDeleteMonitorPoint);
   ClickNear(0, 0, false);
-  EXPECT_EQ(state.m_nToolMode, kToolNone);
+  EXPECT_EQ(toolState.m_nToolMode, kToolNone);
   EXPECT_EQ(FileText(), "0\n");
 }
 
@@ -144,7 +145,7 @@ TEST_F(MonitorPointToolsTest, AFirstDeleteKeepsTheFilesOtherPoints) {
   router.Execute(kDeleteMonitorPoint);
   ClickNear(2, 1, false);
   EXPECT_EQ(FileText(), "2\n4\t3\n1\t1\n") << "read with the last line at the head";
-  EXPECT_EQ(state.m_nToolMode, kToolDeleteMonitorPoint);
+  EXPECT_EQ(toolState.m_nToolMode, kToolDeleteMonitorPoint);
 }
 
 TEST_F(MonitorPointToolsTest, DeletingWhereNoPointIsWritesTheListBackUnchanged) {
@@ -214,7 +215,7 @@ TEST_F(MonitorPointToolsTest, TheCommandsWaitForDataAndCheckTheirTools) {
     router.Update(on);
     EXPECT_TRUE(on.IsEnabled()) << id;
   }
-  state.m_nToolMode = kToolDeleteMonitorPoint;
+  toolState.m_nToolMode = kToolDeleteMonitorPoint;
   CCmdUI add(kAddMonitorPoint), remove(kDeleteMonitorPoint);
   router.Update(add);
   router.Update(remove);

@@ -17,6 +17,7 @@
 #include "render/PlotLayer.h"
 #include "render/PlotLayerGroup.h"
 #include "render/Scene.h"
+#include "view/ImagePlacement.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 #include "view/ZoomCommands.h"
@@ -69,10 +70,10 @@ class MouseDispatchTest : public testing::Test {
       : settings(*m_scope),
         probeCase(*store.AddCaseData("river", 0), "river"),
         context{&settings, &store, nullptr, &scene, &surface, nullptr},
-        zoom(context, state, state),
+        zoom(context, state, placement, toolState),
         host(surface),
-        dispatch(context, state, state, table, zoom, host),
-        tool(state) {
+        dispatch(context, state, toolState, table, zoom, host),
+        tool(toolState) {
     settings.projectBasePath = "river";
     settings.dataLoaded = 1;
     settings.dataKind = 1;
@@ -84,7 +85,7 @@ class MouseDispatchTest : public testing::Test {
                         probeCase.mesh->specialCode);
     layer->SetVariableValues(&probeCase.AddVariable("Depth", 3.0));
     table.Register(kToolSelect, tool);
-    state.m_nToolMode = kToolSelect;
+    toolState.m_nToolMode = kToolSelect;
   }
 
   CSettingsScope m_scope;
@@ -95,6 +96,8 @@ class MouseDispatchTest : public testing::Test {
   CFakeViewSurface surface;
   CViewContext context;
   CViewState state;
+  CToolState toolState;
+  CImagePlacement placement;
   CToolTable table;
   CZoomCommands zoom;
   CFakeMouseHost host;
@@ -131,12 +134,12 @@ TEST_F(MouseDispatchTest, AToolGetsEachEventWithItsWindowWorldAndModelPoints) {
 
 TEST_F(MouseDispatchTest, APressInAToolHoldsTheButtonFromThePressPointUntilTheRelease) {
   dispatch.OnLButtonDown(30, 100);
-  EXPECT_EQ(state.m_bLButtonDown, 1);
-  EXPECT_EQ(state.m_ptPress, (CPixelPoint{30, 100}));
-  EXPECT_EQ(state.m_ptLast, (CPixelPoint{30, 100}));
+  EXPECT_EQ(toolState.m_bLButtonDown, 1);
+  EXPECT_EQ(toolState.m_ptPress, (CPixelPoint{30, 100}));
+  EXPECT_EQ(toolState.m_ptLast, (CPixelPoint{30, 100}));
   dispatch.OnLButtonUp(31, 101);
-  EXPECT_EQ(state.m_bLButtonDown, 0);
-  EXPECT_EQ(state.m_ptPress, (CPixelPoint{30, 100}));
+  EXPECT_EQ(toolState.m_bLButtonDown, 0);
+  EXPECT_EQ(toolState.m_ptPress, (CPixelPoint{30, 100}));
 }
 
 TEST_F(MouseDispatchTest, WithoutDataOrInModeZeroNothingHappensButTheCursorStays) {
@@ -146,14 +149,14 @@ TEST_F(MouseDispatchTest, WithoutDataOrInModeZeroNothingHappensButTheCursorStays
   for (const Case c : {Case{0, kToolSelect}, Case{1, kToolNone}}) {
     SCOPED_TRACE(c.mode);
     settings.dataLoaded = c.dataLoaded;
-    state.m_nToolMode = c.mode;
+    toolState.m_nToolMode = c.mode;
     table.Register(kToolNone, tool);
     tool.calls.clear();
     host.paneTexts.clear();
     dispatch.OnLButtonDown(30, 100);
     dispatch.OnMouseMove(40, 100, true);
-    EXPECT_EQ(state.m_bLButtonDown, 0);
-    EXPECT_EQ(state.m_ptPress, (CPixelPoint{}));
+    EXPECT_EQ(toolState.m_bLButtonDown, 0);
+    EXPECT_EQ(toolState.m_ptPress, (CPixelPoint{}));
     for (const auto& call : tool.calls) EXPECT_NE(call.what, "press");
     for (const auto& call : tool.calls) EXPECT_NE(call.what, "drag");
     EXPECT_EQ(host.paneTexts.empty(), c.dataLoaded == 0);
@@ -170,11 +173,11 @@ TEST_F(MouseDispatchTest, WithoutDataOrInModeZeroNothingHappensButTheCursorStays
 }
 
 TEST_F(MouseDispatchTest, AMoveWithTheButtonUpOnlyWritesPane3InEveryMode) {
-  std::vector<CRecordingTool> tools(kToolModeLimit, CRecordingTool(state));
+  std::vector<CRecordingTool> tools(kToolModeLimit, CRecordingTool(toolState));
   for (int mode = 0; mode < kToolModeLimit; ++mode) table.Register(mode, tools[mode]);
   for (int mode = 0; mode < kToolModeLimit; ++mode) {
     SCOPED_TRACE(mode);
-    state.m_nToolMode = mode;
+    toolState.m_nToolMode = mode;
     host.paneTexts.clear();
     const double xMin = state.m_dXMin, rotation = scene.GetRotationZ();
     dispatch.OnMouseMove(60 + mode, 200, false);
@@ -182,7 +185,7 @@ TEST_F(MouseDispatchTest, AMoveWithTheButtonUpOnlyWritesPane3InEveryMode) {
     dispatch.OnMouseMove(61 + mode, 200, true);
     EXPECT_TRUE(tools[mode].calls.empty());
     EXPECT_EQ(host.paneTexts.size(), 2u);
-    EXPECT_EQ(state.m_bLButtonDown, 0);
+    EXPECT_EQ(toolState.m_bLButtonDown, 0);
     EXPECT_EQ(state.m_dXMin, xMin);
     EXPECT_EQ(scene.GetRotationZ(), rotation);
   }
@@ -205,7 +208,7 @@ TEST_F(MouseDispatchTest, ReadOutIsTheCurrentLayersTextOfTheModelPointInMapCoord
 }
 
 TEST_F(MouseDispatchTest, AReleaseWithoutAPressRunsTheToolWithTheStoredPressPoint) {
-  state.m_ptPress = {12, 34};
+  toolState.m_ptPress = {12, 34};
   dispatch.OnLButtonUp(50, 60);
   ASSERT_EQ(tool.Names(), (std::vector<std::string>{"release"}));
   EXPECT_EQ(tool.calls[0].press, (CPixelPoint{12, 34}));
@@ -233,7 +236,7 @@ TEST_F(MouseDispatchTest, TheReleaseTailEndsInteractiveModeUnlessTheToolEndsTheR
   EXPECT_EQ(surface.redraws, 0);
   EXPECT_EQ(host.overlayRepaints, 1);
   // Mode 0 has no tool, but its release still ends the interactive mode of a wheel step.
-  state.m_nToolMode = kToolNone;
+  toolState.m_nToolMode = kToolNone;
   scene.SetInteractive(1);
   dispatch.OnLButtonUp(30, 100);
   EXPECT_EQ(scene.GetInteractive(), 0);
@@ -247,15 +250,15 @@ TEST_F(MouseDispatchTest, ADoubleClickRunsPressAndReleaseOfTheFirstClickAndRelea
   dispatch.OnLButtonDblClk(30, 100);
   dispatch.OnLButtonUp(30, 100);
   EXPECT_EQ(tool.Names(), (std::vector<std::string>{"press", "release", "double", "release"}));
-  EXPECT_EQ(state.m_bLButtonDown, 0);
+  EXPECT_EQ(toolState.m_bLButtonDown, 0);
 }
 
 TEST_F(MouseDispatchTest, TheRightButtonAndKeysChangeNoToolState) {
   dispatch.OnLButtonDown(30, 100);
   dispatch.OnRButtonUp(200, 200);
-  EXPECT_EQ(state.m_bLButtonDown, 1);
-  EXPECT_EQ(state.m_ptPress, (CPixelPoint{30, 100}));
-  EXPECT_EQ(state.m_nToolMode, kToolSelect);
+  EXPECT_EQ(toolState.m_bLButtonDown, 1);
+  EXPECT_EQ(toolState.m_ptPress, (CPixelPoint{30, 100}));
+  EXPECT_EQ(toolState.m_nToolMode, kToolSelect);
   dispatch.OnKeyDown(0x25);
   EXPECT_EQ(tool.Names(), (std::vector<std::string>{"press", "key 37"}));
 }
@@ -264,8 +267,8 @@ TEST_F(MouseDispatchTest, APressSavesWhatTheNavigationToolsMoveFrom) {
   scene.SetRotationX(15.0), scene.SetRotationY(-5.0), scene.SetRotationZ(40.0);
   state.m_dXMin = 1, state.m_dXMax = 2, state.m_dYMin = 3, state.m_dYMax = 4;
   state.m_dZMin = 5, state.m_dZMax = 6;
-  state.m_dImageRect = {7, 8, 9, 10};
-  state.m_dImageExtent = {11, 12, 13, 14};
+  placement.m_dImageRect = {7, 8, 9, 10};
+  placement.m_dImageExtent = {11, 12, 13, 14};
   const std::array<double, 6> extent{1, 2, 3, 4, 5, 6};
   const std::array<double, 4> window{7, 8, 9, 10}, home{11, 12, 13, 14}, untouched{};
   struct Case {
@@ -275,18 +278,18 @@ TEST_F(MouseDispatchTest, APressSavesWhatTheNavigationToolsMoveFrom) {
   for (const Case c : {Case{kToolPan, true, true}, Case{kToolPanImage, false, true},
                        Case{kToolSelect, false, false}}) {
     SCOPED_TRACE(c.mode);
-    state.m_nToolMode = c.mode;
-    state.m_dPressExtent = {};
-    state.m_dPressImageRect = {};
-    state.m_dPressImageExtent = {};
-    state.m_dPressAngles = {};
+    toolState.m_nToolMode = c.mode;
+    toolState.m_dPressExtent = {};
+    toolState.m_dPressImageRect = {};
+    toolState.m_dPressImageExtent = {};
+    toolState.m_dPressAngles = {};
     dispatch.OnLButtonDown(30, 100);
     dispatch.OnLButtonUp(30, 100);
     const std::array<double, 6> noExtent{};
-    EXPECT_EQ(state.m_dPressExtent, c.extentSaved ? extent : noExtent);
-    EXPECT_EQ(state.m_dPressImageRect, c.imageSaved ? window : untouched);
-    EXPECT_EQ(state.m_dPressImageExtent, c.imageSaved ? home : untouched);
-    EXPECT_EQ(state.m_dPressAngles, (std::array<double, 3>{15.0, -5.0, 40.0}));
+    EXPECT_EQ(toolState.m_dPressExtent, c.extentSaved ? extent : noExtent);
+    EXPECT_EQ(toolState.m_dPressImageRect, c.imageSaved ? window : untouched);
+    EXPECT_EQ(toolState.m_dPressImageExtent, c.imageSaved ? home : untouched);
+    EXPECT_EQ(toolState.m_dPressAngles, (std::array<double, 3>{15.0, -5.0, 40.0}));
   }
 }
 

@@ -40,7 +40,7 @@ class NodeStringToolsTest : public BoundaryToolsCase {
     EXPECT_EQ(platform.Messages().back().icon, MessageIcon::Exclamation);
   }
 
-  CNodeStringTools tools{context, state, boundary, reload, display, run};
+  CNodeStringTools tools{context, state, toolState, boundary, reload, display, run};
   CCommandRouter router;
 };
 
@@ -62,12 +62,12 @@ TEST_F(NodeStringToolsTest, EachRefusalShowsItsMessageAndLeavesNoStringNoCountAn
     SCOPED_TRACE(c.text);
     platform.ExpectNotice();
     tools.AddNodeStringAt(AtNode(c.i1, c.j1));
-    EXPECT_EQ(state.m_nToolStage, 1);
+    EXPECT_EQ(toolState.m_nToolStage, 1);
     EXPECT_TRUE(Highlighted());
     EXPECT_EQ(SelectedBlock(), (std::vector<int>{c.i1 + 1, c.i1 + 1, c.j1 + 1, c.j1 + 1}));
     tools.AddNodeStringAt(AtNode(c.i2, c.j2));
     ExpectRefusal(c.text, c.caption);
-    EXPECT_EQ(state.m_nToolStage, 0);
+    EXPECT_EQ(toolState.m_nToolStage, 0);
     EXPECT_FALSE(Highlighted());
     EXPECT_TRUE(Ranges(Boundary()).empty());
   }
@@ -96,13 +96,13 @@ TEST_F(NodeStringToolsTest, AStringOnACrossingLineMayShareTheCornerNode) {
 
 TEST_F(NodeStringToolsTest, CancellingTheKindQuestionAddsNothingAndChoosesPan) {
   ASSERT_TRUE(Show());
-  state.m_nToolMode = kToolAddNodeString;
+  toolState.m_nToolMode = kToolAddNodeString;
   dialogs.kindAnswer = std::nullopt;
   AddInlet();
   EXPECT_EQ(dialogs.calls, std::vector<std::string>{"select"});
   EXPECT_TRUE(Ranges(Boundary()).empty());
-  EXPECT_EQ(state.m_nToolMode, int{kToolPan});
-  EXPECT_EQ(state.m_nToolStage, 0);
+  EXPECT_EQ(toolState.m_nToolMode, int{kToolPan});
+  EXPECT_EQ(toolState.m_nToolStage, 0);
   EXPECT_FALSE(Highlighted());
   EXPECT_FALSE(Exists(".nsg"));
 }
@@ -116,7 +116,7 @@ TEST_F(NodeStringToolsTest, AnInletsOkWritesTheStringsAndTheirSolverFilesAndCanc
   EXPECT_TRUE(Exists(".bnd"));
   EXPECT_EQ(Layer()->GetRecordTable().GetCount(), 1);
   EXPECT_FALSE(Highlighted());
-  EXPECT_EQ(state.m_nToolStage, 0);
+  EXPECT_EQ(toolState.m_nToolStage, 0);
 
   RemoveCaseFiles();
   dialogs.calls.clear();
@@ -236,7 +236,7 @@ TEST_F(NodeStringToolsTest, ModifyMovesTheEndNearerTheFirstClickAndKeepsItsHighl
   EXPECT_EQ(SelectedBlock(), (std::vector<int>{1, 1, 7, 7}));
   tools.ModifyNodeStringAt(AtNode(0, 9));
   EXPECT_EQ(Ranges(Boundary()), (std::vector<std::string>{"1 0 2 0 9"}));
-  EXPECT_EQ(state.m_nToolStage, 0);
+  EXPECT_EQ(toolState.m_nToolStage, 0);
   EXPECT_TRUE(Highlighted());
   EXPECT_TRUE(Exists(".nsg"));
   // The moved end is picked where it now lies.
@@ -299,10 +299,10 @@ TEST_F(NodeStringToolsTest, CommandsChooseTheirToolShowTheRecordsAndFollowTheLoa
   for (const auto& c : commands) {
     SCOPED_TRACE(c.id);
     Layer()->RecordTable().SetVisible(0);
-    state.m_nToolStage = 1;
+    toolState.m_nToolStage = 1;
     ASSERT_TRUE(router.Execute(c.id));
-    EXPECT_EQ(state.m_nToolMode, c.mode);
-    EXPECT_EQ(state.m_nToolStage, 1) << "another tool keeps the click counter";
+    EXPECT_EQ(toolState.m_nToolMode, c.mode);
+    EXPECT_EQ(toolState.m_nToolStage, 1) << "another tool keeps the click counter";
     EXPECT_EQ(Layer()->GetRecordTable().GetVisible(), 1);
     for (const auto& other : commands) {
       CCmdUI ui(other.id);

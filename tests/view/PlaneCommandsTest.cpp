@@ -163,7 +163,7 @@ class PlaneCommandsTest : public testing::Test {
   }
   void AddPlanes(std::initializer_list<int> numbers) {
     for (int n : numbers) {
-      *planes.CurrentPlane(state.m_nPlaneOrientation) = n;
+      *planes.CurrentPlane(planeState.m_nPlaneOrientation) = n;
       router.Execute(kAddAPlane);
     }
   }
@@ -182,6 +182,7 @@ class PlaneCommandsTest : public testing::Test {
   CViewContext context;
   CViewState state;
   CPlaneLayers planes{context, state};
+  CPlaneState& planeState = planes.State();
   CPlaneCommands commands{context, state, planes};
   CRecordingPlaneBar bar;
   int displayRefreshes = 0;
@@ -197,11 +198,11 @@ class WidePlaneCommandsTest : public PlaneCommandsTest {
 // --- the plane state at activation ---------------------------------------------------------
 
 TEST_F(PlaneCommandsTest, ActivationGivesTablesTheirRoomOfNullEntriesAndEmptyLists) {
-  EXPECT_EQ(state.m_ppPlaneLayersIJ.size(), 4u * 3);
-  EXPECT_EQ(state.m_ppPlaneLayersJK.size(), 2u * 3);
-  EXPECT_EQ(state.m_ppPlaneLayersKI.size(), 2u * 3);
-  for (const auto* table :
-       {&state.m_ppPlaneLayersIJ, &state.m_ppPlaneLayersJK, &state.m_ppPlaneLayersKI})
+  EXPECT_EQ(planeState.m_ppPlaneLayersIJ.size(), 4u * 3);
+  EXPECT_EQ(planeState.m_ppPlaneLayersJK.size(), 2u * 3);
+  EXPECT_EQ(planeState.m_ppPlaneLayersKI.size(), 2u * 3);
+  for (const auto* table : {&planeState.m_ppPlaneLayersIJ, &planeState.m_ppPlaneLayersJK,
+                            &planeState.m_ppPlaneLayersKI})
     for (CPlotLayer* entry : *table) EXPECT_EQ(entry, nullptr);
   for (int o = 0; o < 3; ++o) {
     ASSERT_NE(planes.AddedPlanes(o), nullptr);
@@ -209,7 +210,7 @@ TEST_F(PlaneCommandsTest, ActivationGivesTablesTheirRoomOfNullEntriesAndEmptyLis
     ASSERT_NE(Working(o), nullptr);
     EXPECT_EQ(Working(o)->GetNumber(), kWorkingNumbers[o]);
   }
-  EXPECT_EQ(state.m_bPlanesShown, 1);
+  EXPECT_EQ(planeState.m_bPlanesShown, 1);
   // The table is never read or written past its room.
   EXPECT_EQ(planes.TableEntry(0, 13), nullptr);
   EXPECT_EQ(planes.TableEntry(1, 0), nullptr);
@@ -227,11 +228,12 @@ TEST_F(PlaneCommandsTest, ActivationClampsCurrentPlaneNumbersAndDropsEarlierPlan
   const Case cases[] = {{{0, 7, -3}, {1, 3, 1}}, {{3, 1, 2}, {3, 1, 2}}, {{9, 4, 3}, {3, 3, 3}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.before[0] << " " << c.before[1] << " " << c.before[2]);
-    state.m_nPlaneIJ = c.before[0], state.m_nPlaneJK = c.before[1], state.m_nPlaneKI = c.before[2];
+    planeState.m_nPlaneIJ = c.before[0], planeState.m_nPlaneJK = c.before[1],
+    planeState.m_nPlaneKI = c.before[2];
     planes.RenewPlaneState();
-    EXPECT_EQ(state.m_nPlaneIJ, c.after[0]);
-    EXPECT_EQ(state.m_nPlaneJK, c.after[1]);
-    EXPECT_EQ(state.m_nPlaneKI, c.after[2]);
+    EXPECT_EQ(planeState.m_nPlaneIJ, c.after[0]);
+    EXPECT_EQ(planeState.m_nPlaneJK, c.after[1]);
+    EXPECT_EQ(planeState.m_nPlaneKI, c.after[2]);
     EXPECT_TRUE(planes.AddedPlanes(0)->values.empty());
     EXPECT_EQ(planes.TableEntry(0, 2), nullptr);
   }
@@ -327,7 +329,7 @@ TEST_F(PlaneCommandsTest, FlowResultsGiveEveryPlaneTheViewsVectorScaling) {
   AddPlaneVariable("U Velocity (x)", 1, 1, 1.0);
   AddPlaneVariable("V Velocity (y)", 1, 1, 2.0);
   AddPlaneVariable("W Velocity (z)", 1, 1, 0.0);
-  state.m_dPlaneFactors = {0.75, 12.0, 40.0};
+  planeState.m_dPlaneFactors = {0.75, 12.0, 40.0};
   const std::array<double, 3> own = Working(1)->GetVectorScaling();
 
   planes.BuildPlaneLayer(1, "Pressure", 1, 0);
@@ -347,7 +349,7 @@ TEST_F(PlaneCommandsTest, FlowResultsGiveEveryPlaneTheViewsVectorScaling) {
 TEST_F(PlaneCommandsTest, OrientationsSetSliderChecksGroupAndWorkingPlane) {
   settings.planeCountJK = 7;  // counts that differ show which one the slider takes
   settings.planeCountKI = 9;
-  state.m_nPlaneIJ = 2, state.m_nPlaneJK = 6, state.m_nPlaneKI = 8;
+  planeState.m_nPlaneIJ = 2, planeState.m_nPlaneJK = 6, planeState.m_nPlaneKI = 8;
   bar.numberText = "4";
   struct Case {
     int id, orientation, count, ticks, position;
@@ -356,7 +358,7 @@ TEST_F(PlaneCommandsTest, OrientationsSetSliderChecksGroupAndWorkingPlane) {
   for (const Case& c : cases) {
     SCOPED_TRACE(kGroups[c.orientation]);
     router.Execute(c.id);
-    EXPECT_EQ(state.m_nPlaneOrientation, c.orientation);
+    EXPECT_EQ(planeState.m_nPlaneOrientation, c.orientation);
     EXPECT_EQ(bar.sliderMin, 1);
     EXPECT_EQ(bar.sliderMax, c.count);
     EXPECT_EQ(bar.ticks, c.ticks);
@@ -377,11 +379,11 @@ TEST_F(PlaneCommandsTest, PlaneNumberPutsTheSlidersPlaneOnTheWorkingPlaneAndRedr
   WriteVerticalLayerFile();
   CVariable* values = AddPlaneVariable("Pressure", 1, 2, 7.0);
   router.Execute(kPlaneJK);
-  state.m_bPlanesShown = 0;
+  planeState.m_bPlanesShown = 0;
   bar.sliderPos = 3;
   router.Execute(kPlaneNumber);
-  EXPECT_EQ(state.m_nPlaneJK, 3);
-  EXPECT_EQ(state.m_nPlaneIJ, 1);
+  EXPECT_EQ(planeState.m_nPlaneJK, 3);
+  EXPECT_EQ(planeState.m_nPlaneIJ, 1);
   EXPECT_EQ(Working(1)->GetNodes(), PlaneMesh(1, 2)->Nodes().data());
   EXPECT_EQ(Working(1)->GetVariable(), values);
   EXPECT_EQ(scene.GetCurrentPlotLayer(), Working(1));
@@ -389,14 +391,14 @@ TEST_F(PlaneCommandsTest, PlaneNumberPutsTheSlidersPlaneOnTheWorkingPlaneAndRedr
     EXPECT_EQ(Working(o)->GetVisible(), o == 1 ? 1 : 0);
     EXPECT_EQ(Working(o)->GetStyle().boundary, o == 1 ? 1 : 0);
   }
-  EXPECT_EQ(state.m_bPlanesShown, 1);
+  EXPECT_EQ(planeState.m_bPlanesShown, 1);
   EXPECT_EQ(surface.redraws, 1);
   EXPECT_TRUE(platform.Messages().empty());
 }
 
 TEST_F(PlaneCommandsTest, PlaneNumberWithoutVerticalLayerFileWarnsAndChangesNothing) {
   AddPlaneVariable("Pressure", 0, 2, 7.0);
-  state.m_bPlanesShown = 0;
+  planeState.m_bPlanesShown = 0;
   bar.sliderPos = 3;
   platform.ExpectNotice();
   router.Execute(kPlaneNumber);
@@ -404,10 +406,10 @@ TEST_F(PlaneCommandsTest, PlaneNumberWithoutVerticalLayerFileWarnsAndChangesNoth
                 "Warning: The vertical distribution file \n" + base + "_Case-1/River.fuz" +
                     " can't be found! ",
                 "QOVA-GUI-Error", MessageButtons::Ok, MessageIcon::Exclamation);
-  EXPECT_EQ(state.m_nPlaneIJ, 1);
+  EXPECT_EQ(planeState.m_nPlaneIJ, 1);
   EXPECT_EQ(Working(0)->GetNodes(), nullptr);
   EXPECT_EQ(Working(0)->GetVisible(), 1);
-  EXPECT_EQ(state.m_bPlanesShown, 0);
+  EXPECT_EQ(planeState.m_bPlanesShown, 0);
   EXPECT_EQ(surface.redraws, 0);
 }
 
@@ -477,7 +479,7 @@ TEST_F(WidePlaneCommandsTest, DeleteRemovesTheCombosPlaneAndLeavesTheSliderWhere
   EXPECT_EQ(planes.TableEntry(1, 2), nullptr);
   EXPECT_NE(planes.TableEntry(1, 5), nullptr);
   EXPECT_EQ(Group(1)->Layers().PeekByName("Plane_JK_1"), nullptr);
-  EXPECT_EQ(state.m_nPlaneJK, 2);
+  EXPECT_EQ(planeState.m_nPlaneJK, 2);
   EXPECT_EQ(bar.sliderPos, 7);
   EXPECT_EQ(scene.GetCurrentPlotLayer(), Working(1));
   EXPECT_EQ(surface.redraws, 0);
@@ -491,11 +493,11 @@ TEST_F(PlaneCommandsTest, DeleteWithoutASelectedEntryDoesNothing) {
   router.Execute(kPlaneIJ);
   AddPlanes({2});
   bar.Pick(-1);
-  state.m_nPlaneIJ = 3;
+  planeState.m_nPlaneIJ = 3;
   router.Execute(kDeleteAPlane);
   EXPECT_EQ(planes.AddedPlanes(0)->values, (std::vector<int>{2}));
   EXPECT_NE(planes.TableEntry(0, 2), nullptr);
-  EXPECT_EQ(state.m_nPlaneIJ, 3);
+  EXPECT_EQ(planeState.m_nPlaneIJ, 3);
 }
 
 TEST_F(PlaneCommandsTest, ComboAndListsWaitForData) {
@@ -508,7 +510,7 @@ TEST_F(PlaneCommandsTest, ComboAndListsWaitForData) {
   router.Execute(kPlaneCombo);
   EXPECT_EQ(bar.comboResets, resets);
   EXPECT_EQ(displayRefreshes, 0);
-  EXPECT_EQ(state.m_bPlanesShown, 1);
+  EXPECT_EQ(planeState.m_bPlanesShown, 1);
 }
 
 // --- choosing an added plane in the combo ------------------------------------------------------
@@ -542,13 +544,13 @@ TEST_F(PlaneCommandsTest, ChosenPlaneBecomesCurrentAndShowsItsVariableInItsColou
     layer->Style().boundary = 0;
     layer->SetDisplayRange(0.5, 0.75);
     const int colour = layer->GetStyle().boundaryLineColour;
-    state.m_bPlanesShown = 1;
+    planeState.m_bPlanesShown = 1;
     bar.Pick(0);
     router.Execute(kPlaneCombo);
     EXPECT_EQ(scene.GetCurrentPlotLayer(), layer);
     EXPECT_EQ(scene.GetFirstLayerGroup()->GetName(), kGroups[c.orientation]);
     EXPECT_EQ(layer->GetStyle().boundary, 1);
-    EXPECT_EQ(state.m_bPlanesShown, 0);
+    EXPECT_EQ(planeState.m_bPlanesShown, 0);
     EXPECT_EQ(bar.nameText, c.variable);
     EXPECT_EQ(settings.variableName, c.variable);
     if (c.entry < 0) {
@@ -571,7 +573,7 @@ TEST_F(PlaneCommandsTest, ChosenPlaneTakesItsVelocitiesWithTheViewsScalingOnceFl
   router.Execute(kPlaneIJ);
   AddPlanes({2});
   CPlotLayer* layer = planes.TableEntry(0, 2);
-  state.m_dPlaneFactors = {2.0, 3.0, 4.0};
+  planeState.m_dPlaneFactors = {2.0, 3.0, 4.0};
   bar.Pick(0);
   router.Execute(kPlaneCombo);
   EXPECT_EQ(layer->GetUVariable(), nullptr);

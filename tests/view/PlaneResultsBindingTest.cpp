@@ -96,26 +96,27 @@ class PlaneResultsBinding : public ActivationTest {
 };
 
 TEST_F(PlaneResultsBinding, FlowResultsShowTheCurrentPlanesWithTheTopPlanesArrowScaleOnAll) {
-  state.m_nPlaneIJ = 2;
-  state.m_nPlaneJK = 3;
-  state.m_nPlaneKI = 1;
-  state.m_nPlaneOrientation = 1;
+  planeState.m_nPlaneIJ = 2;
+  planeState.m_nPlaneJK = 3;
+  planeState.m_nPlaneKI = 1;
+  planeState.m_nPlaneOrientation = 1;
   const CPlotLayer* before = scene.GetCurrentPlotLayer();
   const std::string file = CaseFile("_Run-1(0).flw3d");
   folder.Write("river_Case-1/river_Run-1(0).flw3d", FlowText(120.0));
   ASSERT_EQ(activation.ActivateDataSet(7, file, 2), 1);
 
   EXPECT_EQ(settings.variableName, "Velocity Magnitude");
-  EXPECT_EQ(state.m_pWorkingPlaneIJ->GetVariable(),
+  EXPECT_EQ(planeState.m_pWorkingPlaneIJ->GetVariable(),
             Data()->PeekVariable("Velocity Magnitude_IJ_1"));
-  EXPECT_EQ(state.m_pWorkingPlaneJK->GetVariable(),
+  EXPECT_EQ(planeState.m_pWorkingPlaneJK->GetVariable(),
             Data()->PeekVariable("Velocity Magnitude_JK_2"));
-  EXPECT_EQ(state.m_pWorkingPlaneKI->GetVariable(),
+  EXPECT_EQ(planeState.m_pWorkingPlaneKI->GetVariable(),
             Data()->PeekVariable("Velocity Magnitude_KI_0"));
-  EXPECT_EQ(state.m_pWorkingPlaneJK->GetUVariable(), Data()->PeekVariable("U Velocity (x)_JK_2"));
+  EXPECT_EQ(planeState.m_pWorkingPlaneJK->GetUVariable(),
+            Data()->PeekVariable("U Velocity (x)_JK_2"));
   for (CPlotLayer* working :
-       {state.m_pWorkingPlaneIJ, state.m_pWorkingPlaneJK, state.m_pWorkingPlaneKI}) {
-    EXPECT_EQ(working->GetVectorScaling(), state.m_dPlaneFactors);
+       {planeState.m_pWorkingPlaneIJ, planeState.m_pWorkingPlaneJK, planeState.m_pWorkingPlaneKI}) {
+    EXPECT_EQ(working->GetVectorScaling(), planeState.m_dPlaneFactors);
     EXPECT_EQ(working->GetVariableName(), "Velocity Magnitude");
   }
   EXPECT_EQ(scene.GetCurrentPlotLayer(), before);
@@ -135,19 +136,21 @@ TEST_F(PlaneResultsBinding, SuspendedLoadShowsClassOneWhateverWasChosen) {
   EXPECT_EQ(settings.variableName, "Class 1");
   EXPECT_EQ(settings.variableParent, "Suspended Load Concentration");
   EXPECT_EQ(settings.sediment3DResultStage, 2);
-  EXPECT_EQ(state.m_pWorkingPlaneKI->GetVariable(),
+  EXPECT_EQ(planeState.m_pWorkingPlaneKI->GetVariable(),
             Data()->PeekField("Suspended Load Concentration_KI_0")->GetComponent(0));
   EXPECT_DOUBLE_EQ(state.m_dShownTime, 7.0);
 }
 
 TEST_F(PlaneResultsBinding, ConcentrationHistoryShowsEachOrientationsOwnPlane) {
-  state.m_nPlaneIJ = 3;
-  state.m_nPlaneKI = 2;
+  planeState.m_nPlaneIJ = 3;
+  planeState.m_nPlaneKI = 2;
   const std::string file = CaseFile(".con3d_his");
   folder.Write("river_Case-1/river.con3d_his", ConcentrationHistory(2));
   ASSERT_EQ(activation.ActivateDataSet(8, file, 4), 1);
-  EXPECT_EQ(state.m_pWorkingPlaneKI->GetVariable(), Data()->PeekVariable("Concentration_KI_1"));
-  EXPECT_EQ(state.m_pWorkingPlaneIJ->GetVariable(), Data()->PeekVariable("Concentration_IJ_2"));
+  EXPECT_EQ(planeState.m_pWorkingPlaneKI->GetVariable(),
+            Data()->PeekVariable("Concentration_KI_1"));
+  EXPECT_EQ(planeState.m_pWorkingPlaneIJ->GetVariable(),
+            Data()->PeekVariable("Concentration_IJ_2"));
   EXPECT_EQ(settings.flow3DResultStage, 4);
 }
 

@@ -191,8 +191,9 @@ class PlaneUpkeepTest : public testing::Test {
         nodes.insert(nodes.end(), {n.x, n.y, n.z, double(n.code)});
       s.meshIds[m->GetName()] = m->GetId();
     }
-    const std::vector<CPlotLayer*>* tables[3] = {&state.m_ppPlaneLayersIJ, &state.m_ppPlaneLayersJK,
-                                                 &state.m_ppPlaneLayersKI};
+    const std::vector<CPlotLayer*>* tables[3] = {&planeState.m_ppPlaneLayersIJ,
+                                                 &planeState.m_ppPlaneLayersJK,
+                                                 &planeState.m_ppPlaneLayersKI};
     for (int o = 0; o < 3; ++o)
       for (const CPlotLayer* layer : *tables[o])
         if (layer)
@@ -230,7 +231,7 @@ class PlaneUpkeepTest : public testing::Test {
   }
   // An added layer for plane number n of the orientation.
   CPlotLayer* AddPlaneLayer(int o, int n) {
-    state.m_nPlaneOrientation = o;
+    planeState.m_nPlaneOrientation = o;
     *families.planeLayers.CurrentPlane(o) = n;
     families.planeCommands.OnAddAPlane();
     return families.planeLayers.TableEntry(o, n);
@@ -252,11 +253,14 @@ class PlaneUpkeepTest : public testing::Test {
   CFakeViewSurface surface;
   CViewContext context;
   CViewState state;
+  CToolState toolState;
   CDisplayFamilies families{context, state};
+  CPlaneState& planeState = families.planeLayers.State();
   CMonitorPointIndexing monitors{context, state};
   CPlaneUpkeep upkeep{context, state, families.planeLayers, families.planeCommands,
                       families.reload};
-  CUndoHistory history{context, state, monitors, families.reload, families.display, upkeep};
+  CUndoHistory history{context,          state, toolState, monitors, families.reload,
+                       families.display, upkeep};
 };
 
 TEST_F(PlaneUpkeepTest, AnILineInCellThreeAtAQuarterMakesJKPlaneFourBetweenItsNeighbours) {
@@ -318,7 +322,7 @@ TEST_F(PlaneUpkeepTest, AnAddedLayerMovesWithItsPlaneAndTheNewPlaneHasNone) {
   EXPECT_EQ(layer->GetNumber(), 5);
   EXPECT_EQ(families.planeLayers.TableEntry(1, 5), nullptr);
   EXPECT_EQ(families.planeLayers.TableEntry(1, 6), layer);
-  EXPECT_EQ(state.m_pPlaneListJK->values, std::vector<int>{6});
+  EXPECT_EQ(planeState.m_pPlaneListJK->values, std::vector<int>{6});
 }
 
 TEST_F(PlaneUpkeepTest, AnInsertionInTheLastCellMovesOnlyTheLastPlane) {
@@ -355,9 +359,9 @@ TEST_F(PlaneUpkeepTest, ADeletionTakesTheNearestNodesLineInsideOrOutsideEveryCel
 TEST_F(PlaneUpkeepTest, ADroppedPlaneLeavesTheAddedListAndTheCurrentNumberIsClamped) {
   CPlotLayer* kept = AddPlaneLayer(1, 6);
   AddPlaneLayer(1, 3);
-  state.m_nPlaneJK = 6;
+  planeState.m_nPlaneJK = 6;
   DeleteI(InCell(2, 1, 0.1, 0.5));  // plane index 2, number 3
-  EXPECT_EQ(state.m_pPlaneListJK->values, std::vector<int>{5});
+  EXPECT_EQ(planeState.m_pPlaneListJK->values, std::vector<int>{5});
   EXPECT_EQ(families.planeLayers.TableEntry(1, 5), kept);
   EXPECT_EQ(kept->GetName(), "Plane_JK_4");
   EXPECT_EQ(scene.LayerGroups()
@@ -365,7 +369,7 @@ TEST_F(PlaneUpkeepTest, ADroppedPlaneLeavesTheAddedListAndTheCurrentNumberIsClam
                 ->Layers()
                 .PeekFirst([](const CPlotLayer& l) { return l.GetName() == "Plane_JK_2"; }),
             nullptr);
-  EXPECT_EQ(state.m_nPlaneJK, 5);
+  EXPECT_EQ(planeState.m_nPlaneJK, 5);
 }
 
 TEST_F(PlaneUpkeepTest, UndoAndRestoreOfLineEditsGiveBackEveryValue) {
@@ -404,7 +408,7 @@ TEST_F(PlaneUpkeepTest, ASurfaceAtIndexTwoRenumbersLevelsAndPlanes) {
   EXPECT_EQ(State().values.at("Pressure_IJ_4"), before.values.at("Pressure_IJ_3"));
   EXPECT_EQ(Mesh("Mesh_JK_0")->ni, 6);
   EXPECT_EQ(Var("Pressure_KI_1")->GetNI(), 6);
-  EXPECT_EQ(state.m_nPlaneOrientation, 2);
+  EXPECT_EQ(planeState.m_nPlaneOrientation, 2);
   EXPECT_EQ(history.Counters().m_bMeshSizeChanged, 1);
   history.OnUndo();
   EXPECT_EQ(Diff(State(), before), "");

@@ -73,7 +73,7 @@ class ProbeCommandsTest : public testing::Test {
       : settings(*m_scope),
         probeCase(*store.AddCaseData("river", 0), "river"),
         context{&settings, &store, nullptr, &scene, &surface, nullptr},
-        commands(context, state, host) {
+        commands(context, state, toolState, host) {
     settings.projectBasePath = "river";
     settings.dataLoaded = 1;
     settings.originX = kOriginX, settings.originY = kOriginY, settings.originZ = kOriginZ;
@@ -105,6 +105,7 @@ class ProbeCommandsTest : public testing::Test {
   CScene scene;
   CFakeViewSurface surface;
   CViewState state;
+  CToolState toolState;
   CViewContext context;
   CRecordingProbeHost host;
   CProbeCommands commands;
@@ -114,7 +115,7 @@ class ProbeCommandsTest : public testing::Test {
 
 TEST_F(ProbeCommandsTest, ProbeOpensTheProbeOnNodeOneWithTheProbeToolAndTheListsShown) {
   EXPECT_TRUE(router.Execute(kDataProbe));
-  EXPECT_EQ(state.m_nToolMode, kToolProbe);
+  EXPECT_EQ(toolState.m_nToolMode, kToolProbe);
   EXPECT_EQ(List("Monitor").GetCount(), 0);
   EXPECT_EQ(List("ExtractData").GetCount(), 0);
   EXPECT_EQ(List("Probe").GetCount(), 1) << "the marker stays";
@@ -131,16 +132,16 @@ TEST_F(ProbeCommandsTest, ProbeOpensTheProbeOnNodeOneWithTheProbeToolAndTheLists
 // The open probe keeps its node and source; the points of the polyline go.
 TEST_F(ProbeCommandsTest, ProbeAgainBringsTheOpenProbeForwardAndEmptiesThePolyline) {
   host.open = true;
-  state.m_nToolMode = kToolPolyline;
+  toolState.m_nToolMode = kToolPolyline;
   commands.OnDataProbe();
   EXPECT_EQ(host.calls, (std::vector<std::string>{"close wizard", "close history", "focus"}));
   EXPECT_EQ(List("ExtractData").GetCount(), 0);
-  EXPECT_EQ(state.m_nToolMode, kToolProbe);
+  EXPECT_EQ(toolState.m_nToolMode, kToolProbe);
 }
 
 TEST_F(ProbeCommandsTest, ExtractFromPolylineOpensTheProbeWithThePolylineToolAndNoMarker) {
   EXPECT_TRUE(router.Execute(kDataExtractFromPolyline));
-  EXPECT_EQ(state.m_nToolMode, kToolPolyline);
+  EXPECT_EQ(toolState.m_nToolMode, kToolPolyline);
   EXPECT_EQ(List("Monitor").GetCount(), 0);
   EXPECT_EQ(List("Probe").GetCount(), 0);
   EXPECT_EQ(List("ExtractData").GetCount(), 1) << "the points clicked so far stay";
@@ -159,7 +160,7 @@ TEST_F(ProbeCommandsTest, EachCommandIsEnabledWithDataAndCheckedInItsOwnToolMode
   for (const Case& c : {Case{1, kToolProbe, true, false}, Case{1, kToolPolyline, false, true},
                         Case{1, kToolPan, false, false}, Case{0, kToolProbe, true, false}}) {
     settings.dataLoaded = c.loaded;
-    state.m_nToolMode = c.toolMode;
+    toolState.m_nToolMode = c.toolMode;
     const CCmdUI probe = Update(kDataProbe);
     const CCmdUI polyline = Update(kDataExtractFromPolyline);
     EXPECT_EQ(probe.IsEnabled(), c.loaded != 0);
@@ -199,23 +200,23 @@ TEST_F(ProbeCommandsTest, TheNodeMessageWithoutAProbeShowsTheListsAndRedraws) {
 
 TEST_F(ProbeCommandsTest, TheCloseMessagePansAgainAndRestartsThePolylineCount) {
   host.open = true;
-  state.m_nToolMode = kToolPolyline;
-  state.m_nToolStage = 3;
+  toolState.m_nToolMode = kToolPolyline;
+  toolState.m_nToolStage = 3;
   layer->Style().nodeLists = 1;
   EXPECT_EQ(commands.OnProbeDialogClosed(), 0);
   EXPECT_EQ(host.calls, std::vector<std::string>{"destroy"});
-  EXPECT_EQ(state.m_nToolMode, kToolPan);
-  EXPECT_EQ(state.m_nToolStage, 0);
+  EXPECT_EQ(toolState.m_nToolMode, kToolPan);
+  EXPECT_EQ(toolState.m_nToolStage, 0);
   EXPECT_EQ(layer->GetStyle().nodeLists, 0);
   EXPECT_EQ(surface.redraws, 1);
 }
 
 TEST_F(ProbeCommandsTest, ThePolylineMessageTakesUpThePolylineToolWithoutTheMarker) {
-  state.m_nToolMode = kToolProbe;
-  state.m_nToolStage = 2;
+  toolState.m_nToolMode = kToolProbe;
+  toolState.m_nToolStage = 2;
   EXPECT_EQ(commands.OnProbePolylineTool(), 0);
-  EXPECT_EQ(state.m_nToolMode, kToolPolyline);
-  EXPECT_EQ(state.m_nToolStage, 2) << "the count goes on";
+  EXPECT_EQ(toolState.m_nToolMode, kToolPolyline);
+  EXPECT_EQ(toolState.m_nToolStage, 2) << "the count goes on";
   EXPECT_EQ(List("Probe").GetCount(), 0);
   EXPECT_EQ(surface.redraws, 0);
 }
@@ -252,23 +253,23 @@ TEST_F(ProbeCommandsTest, AProbePressWithoutAProbeMovesTheMarkerOnly) {
 TEST_F(ProbeCommandsTest, AClickedPolylinePointGoesToAnOpenProbeAndRaisesTheCount) {
   EXPECT_FALSE(commands.AddClickedPolylinePoint("Poly_0", 0, 0, 1.0, 2.0, 3.0));
   EXPECT_TRUE(host.calls.empty());
-  EXPECT_EQ(state.m_nToolStage, 0);
+  EXPECT_EQ(toolState.m_nToolStage, 0);
   host.open = true;
   EXPECT_TRUE(commands.AddClickedPolylinePoint("Poly_2", 2, 40, 1.0, 2.0, 3.0));
   EXPECT_EQ(host.calls, std::vector<std::string>{"point Poly_2 2 40"});
-  EXPECT_EQ(state.m_nToolStage, 3);
+  EXPECT_EQ(toolState.m_nToolStage, 3);
   EXPECT_EQ(surface.redraws, 1);
 }
 
 // An activation or a project opening replaces the data: the probe goes and nothing else moves.
 TEST_F(ProbeCommandsTest, ClosingTheProbeForNewDataLeavesTheToolAlone) {
   host.open = true;
-  state.m_nToolMode = kToolPolyline;
-  state.m_nToolStage = 2;
+  toolState.m_nToolMode = kToolPolyline;
+  toolState.m_nToolStage = 2;
   commands.CloseDataProbe();
   EXPECT_EQ(host.calls, std::vector<std::string>{"destroy"});
-  EXPECT_EQ(state.m_nToolMode, kToolPolyline);
-  EXPECT_EQ(state.m_nToolStage, 2);
+  EXPECT_EQ(toolState.m_nToolMode, kToolPolyline);
+  EXPECT_EQ(toolState.m_nToolStage, 2);
   EXPECT_EQ(surface.redraws, 0);
 }
 

@@ -24,6 +24,8 @@
 #include "project/ProjectList.h"
 #include "render/Scene.h"
 #include "view/EditCounters.h"
+#include "view/ImagePlacement.h"
+#include "view/PlaneLayers.h"
 #include "view/ProjectFileReader.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -97,13 +99,18 @@ class ProjectCommandsTest : public testing::Test {
   CProjectList projects{&dataStore};
   CScene scene;
   CViewState state;
+  CToolState toolState;
+  CImagePlacement placement;
   CEditCounters counters;
   CFakeViewSurface surface;
   CViewContext context;
   CRecordingProjectHost host;
+  CPlaneLayers planeLayers{context, state};
+  CPlaneState& planeState = planeLayers.State();
   CRecordingProjectFamilies families{host.calls};
-  CProjectCommands commands{context,  state,    counters, families, families,
-                            families, families, families, families, host};
+  CProjectCommands commands{context,     state,    toolState, placement, counters,
+                            planeLayers, families, families,  families,  families,
+                            families,    families, host};
 };
 
 TEST_F(ProjectCommandsTest, ANewDocumentClearsTheLoadedStateAndKeepsTheRest) {
@@ -209,7 +216,7 @@ TEST_F(ProjectCommandsTest, ClosingAProjectWritesItsFileAndForgetsItsData) {
   dataStore.AddCaseData(old, 0);
   CMeshBlock block;
   state.m_pMeshBlock = &block;
-  state.m_pWorkingPlaneIJ = reinterpret_cast<CPlotLayer*>(&block);
+  planeState.m_pWorkingPlaneIJ = reinterpret_cast<CPlotLayer*>(&block);
   settings->dataLoaded = 1;
   settings->hasImage = 1;
 
@@ -220,7 +227,7 @@ TEST_F(ProjectCommandsTest, ClosingAProjectWritesItsFileAndForgetsItsData) {
                                "SetCursorPaneText ", "SetCasePaneText ", "ClearWindow"}));
   EXPECT_EQ(dataStore.GetCaseData(0), nullptr);
   EXPECT_EQ(state.m_pMeshBlock, nullptr);
-  EXPECT_EQ(state.m_pWorkingPlaneIJ, nullptr);
+  EXPECT_EQ(planeState.m_pWorkingPlaneIJ, nullptr);
   EXPECT_EQ(settings->dataLoaded, 0);
   EXPECT_EQ(settings->hasImage, 0);
 }
@@ -331,8 +338,8 @@ TEST_F(ProjectCommandsTest, AProjectNamedWithABlankIsRefusedByItsReaderThenOpens
   saved.files.meshPath = base + "_Case-1/My Site.geo";
   saved.variable.meshRun = "Case-1";
   ASSERT_TRUE(WriteProjectFile(saved, "My Site", base + ".qova"));
-  CProjectFileReader reader(context, state, families, families, families, families, families,
-                            families, host);
+  CProjectFileReader reader(context, state, placement, families, families, families, families,
+                            families, families, host);
   families.onRead = [&reader](const std::string& path) { return reader.ReadProjectFile(path); };
   std::size_t messagesBeforeTheMesh = 0;
   families.onActivate = [&](int, const std::string&, int) {
@@ -379,7 +386,7 @@ TEST_F(ProjectCommandsTest, SaveAsGeometryFileDropsEveryEditRecordAndSnapshotBut
   caseData.AddDataSet("edit2", 2, 2, 2, 1);
   counters.m_nEditCount = edits;
   counters.m_nCurrentEdit = edits;
-  state.m_nToolMode = 11;
+  toolState.m_nToolMode = 11;
   platform.QueueFileName(folder.File("copy.geo"));
 
   commands.OnFileSaveAsGeometryFile();
@@ -396,7 +403,7 @@ TEST_F(ProjectCommandsTest, SaveAsGeometryFileDropsEveryEditRecordAndSnapshotBut
   EXPECT_NE(caseData.GetDataSetById(2), nullptr);
   EXPECT_EQ(counters.m_nEditCount, 0);
   EXPECT_EQ(counters.m_nCurrentEdit, 0);
-  EXPECT_EQ(state.m_nToolMode, kToolPan);
+  EXPECT_EQ(toolState.m_nToolMode, kToolPan);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "project/ProjectList.h"
 #include "render/PlotLayer.h"
 #include "render/Scene.h"
+#include "view/ImagePlacement.h"
 #include "view/ProjectFileReader.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -102,11 +103,12 @@ class CFuzzedProject {
   CProjectList m_projects{&m_store};
   CScene m_scene;
   CViewState m_state;
+  CImagePlacement m_placement;
   CViewContext m_context;
   CRecordingProjectHost m_host;
   CRecordingProjectFamilies m_families{m_host.calls};
-  CProjectFileReader m_reader{m_context,  m_state,    m_families, m_families, m_families,
-                              m_families, m_families, m_families, m_host};
+  CProjectFileReader m_reader{m_context,  m_state,    m_placement, m_families, m_families,
+                              m_families, m_families, m_families,  m_families, m_host};
 };
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "render/ColorLegend.h"
 #include "render/PlotLayer.h"
 #include "render/Scene.h"
+#include "view/ImagePlacement.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 
@@ -97,11 +98,12 @@ class ProjectFileReaderTest : public testing::Test {
   CPlotLayer* layer = nullptr;
   CFakeViewSurface surface;
   CViewState state;
+  CImagePlacement placement;
   CViewContext context;
   CRecordingProjectHost host;
   CRecordingProjectFamilies families{host.calls};
-  CProjectFileReader reader{context,  state,    families, families, families,
-                            families, families, families, host};
+  CProjectFileReader reader{context,  state,    placement, families, families,
+                            families, families, families,  families, host};
   std::string base;
 };
 
@@ -441,7 +443,7 @@ TEST_F(ProjectFileReaderTest, AMissingScatterFileOrImageIsSearchedOnYesAndForgot
     Calls expected{"ActivateDataSet 1 " + CaseGeometry() + " 1"};
     if (c.call) expected.push_back(c.call);
     EXPECT_EQ(host.calls, expected);
-    const std::string& kept = c.image ? state.m_strImageFile : state.m_strPointDataFile;
+    const std::string& kept = c.image ? placement.m_strImageFile : state.m_strPointDataFile;
     EXPECT_EQ(kept, c.call ? missing : "");
     // The image's search runs under the loading bar, as its load does.
     const bool bar = c.image && c.call;

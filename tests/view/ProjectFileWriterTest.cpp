@@ -23,6 +23,7 @@
 #include "render/ColorLegend.h"
 #include "render/TextLabelList.h"
 #include "view/EditCounters.h"
+#include "view/ImagePlacement.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 
@@ -53,12 +54,13 @@ class ProjectFileWriterTest : public testing::Test {
   CMeshLayerScene shown;
   CGlobalSettings& settings = *shown.settings;
   CViewState state;
+  CImagePlacement placement;
   CEditCounters counters;
   CViewContext context;
   // The writer asks nothing of the window; its list holds what the case save is asked.
   CRecordingProjectHost host;
   CRecordingProjectFamilies families{host.calls};
-  CProjectFileWriter writer{context, state, counters, families};
+  CProjectFileWriter writer{context, state, placement, counters, families};
   std::string basePath = folder.File("project/site");
 };
 
@@ -66,7 +68,7 @@ TEST_F(ProjectFileWriterTest, NothingLoadedWritesNothing) {
   settings.dataLoaded = 0;
   settings.imageLoaded = 1;
   settings.georeferenced = 1;
-  state.m_strImageBase = folder.File("maps/aerial");
+  placement.m_strImageBase = folder.File("maps/aerial");
   counters.m_nEditCount = 2;
   writer.OnFileSaveProjectFile();
   EXPECT_TRUE(fs::is_empty(folder.File("project")));
@@ -164,7 +166,7 @@ TEST_F(ProjectFileWriterTest, WhatTheScreenShowsComesBackFromTheFile) {
   state.m_strGeometryFile = basePath + ".geo";
   state.m_strFlowResultsFile = basePath + "_Case-4/site_Run-2(0).flw";
   state.m_strSedimentResultsFile = basePath + "_Case-4/site_Run-3(0).sed";
-  state.m_strImageFile = folder.Write("maps/my map.jpg", "jpeg bytes");
+  placement.m_strImageFile = folder.Write("maps/my map.jpg", "jpeg bytes");
   for (const char* name : {"river banks", "roads", "gauges"}) {
     folder.Write(std::string("maps/") + name + ".shp", "shp");
     state.m_shapePaths.push_back(folder.File(std::string("maps/") + name));
@@ -213,7 +215,7 @@ TEST_F(ProjectFileWriterTest, WhatTheScreenShowsComesBackFromTheFile) {
 
   // The view goes on with the paths it wrote.
   EXPECT_EQ(state.m_strGeometryFile, expected.files.meshPath);
-  EXPECT_EQ(state.m_strImageFile, expected.files.bitmapPath);
+  EXPECT_EQ(placement.m_strImageFile, expected.files.bitmapPath);
   EXPECT_EQ(state.m_shapePaths, expected.shapeFiles);
   EXPECT_EQ(CTempFolder::Read(expected.files.bitmapPath), "jpeg bytes");
 }
@@ -232,15 +234,15 @@ TEST_F(ProjectFileWriterTest, ASetGeoreferenceIsWrittenBesideTheImageAsLoaded) {
   settings.georeferenced = 1;
   settings.imageAngle = 7.5;
   settings.mappingType = 2;
-  state.m_strImageFile = folder.Write("maps/aerial.jpg", "jpeg");
-  state.m_strImageBase = folder.File("maps/aerial");
+  placement.m_strImageFile = folder.Write("maps/aerial.jpg", "jpeg");
+  placement.m_strImageBase = folder.File("maps/aerial");
   // Line 1 is the window of the image shown, not its home window.
-  state.m_dImageRect = {100.0, 900.0, 50.0, 650.0};
-  state.m_dImageExtent = {0.0, 1200.0, 0.0, 900.0};
-  state.m_dImageX0 = 600000.5;
-  state.m_dImageY0 = 4500000.25;
-  state.m_dImageCos = 0.8;
-  state.m_dImageSin = 0.6;
+  placement.m_dImageRect = {100.0, 900.0, 50.0, 650.0};
+  placement.m_dImageExtent = {0.0, 1200.0, 0.0, 900.0};
+  placement.m_dImageX0 = 600000.5;
+  placement.m_dImageY0 = 4500000.25;
+  placement.m_dImageCos = 0.8;
+  placement.m_dImageSin = 0.6;
 
   writer.OnFileSaveProjectFile();
 
@@ -261,8 +263,8 @@ TEST_F(ProjectFileWriterTest, ASetGeoreferenceIsWrittenBesideTheImageAsLoaded) {
 TEST_F(ProjectFileWriterTest, AGeoreferenceNotSetSinceLoadingIsLeftAlone) {
   settings.imageLoaded = 1;
   settings.georeferenced = 0;
-  state.m_strImageFile = folder.Write("maps/aerial.jpg", "jpeg");
-  state.m_strImageBase = folder.File("maps/aerial");
+  placement.m_strImageFile = folder.Write("maps/aerial.jpg", "jpeg");
+  placement.m_strImageBase = folder.File("maps/aerial");
   writer.OnFileSaveProjectFile();
   EXPECT_FALSE(fs::exists(folder.File("maps/aerial.grm")));
   EXPECT_TRUE(fs::exists(ProjectFile()));
@@ -271,7 +273,7 @@ TEST_F(ProjectFileWriterTest, AGeoreferenceNotSetSinceLoadingIsLeftAlone) {
 TEST_F(ProjectFileWriterTest, AGeoreferenceThatCannotBeWrittenStopsTheSave) {
   settings.imageLoaded = 1;
   settings.georeferenced = 1;
-  state.m_strImageBase = folder.File("maps/aerial");
+  placement.m_strImageBase = folder.File("maps/aerial");
   fs::create_directory(folder.File("maps/aerial.grm"));
   counters.m_nEditCount = 3;
   platform.ExpectNotice();
@@ -325,7 +327,7 @@ class CFileCheckingHost : public CRecordingProjectFamilies {
 TEST_F(ProjectFileWriterTest, TheRunsEditsAreSavedAfterTheProjectFileAndOnlyWhenThereAreAny) {
   std::vector<std::string> log;
   CFileCheckingHost checking(log, ProjectFile());
-  CProjectFileWriter saving(context, state, counters, checking);
+  CProjectFileWriter saving(context, state, placement, counters, checking);
   saving.OnFileSaveProjectFile();
   EXPECT_TRUE(fs::exists(ProjectFile()));
   EXPECT_TRUE(checking.calls.empty()) << "no edits, nothing to ask";

@@ -75,9 +75,9 @@ TEST_F(RectangularMeshTest, ElementLengthsGiveFourLinesAcrossAndTenAlongTheRecta
   ASSERT_TRUE(saved.Ok());
   EXPECT_EQ(saved.record.header.ni, 4);
   EXPECT_EQ(saved.record.header.nj, 10);
-  EXPECT_EQ(world.state.m_nToolMode, int{kToolPan});
-  EXPECT_EQ(world.state.m_bPolygonStarted, 0);
-  EXPECT_EQ(world.state.m_nToolStage, 0);
+  EXPECT_EQ(world.toolState.m_nToolMode, int{kToolPan});
+  EXPECT_EQ(world.toolState.m_bPolygonStarted, 0);
+  EXPECT_EQ(world.toolState.m_nToolStage, 0);
   EXPECT_EQ(c.layer->GetCellCount(), c.mesh->cellCount);
 }
 
@@ -105,7 +105,7 @@ TEST_F(RectangularMeshTest, ASmallMeshIsReplacedWithoutTheQuestion) {
 TEST_F(RectangularMeshTest, NoToTheQuestionLeavesTheToolAsItWas) {
   world.platform.QueueAnswer(MessageAnswer::No);
   router.Execute(kGenerateRectangularMesh);
-  EXPECT_EQ(world.state.m_nToolMode, int{kToolPan});
+  EXPECT_EQ(world.toolState.m_nToolMode, int{kToolPan});
   EXPECT_EQ(c.layer->Polygons().GetCount(), 0);
 }
 
@@ -132,7 +132,7 @@ TEST_F(RectangularMeshTest, RefusedSizesChangeNothingAndEndInPanMode) {
       fresh.commands.RectangularMesh().AddCorner(corner[0], corner[1]);
     EXPECT_EQ(StateOf(fresh.edited), before) << test.choice.lengthI;
     EXPECT_FALSE(std::filesystem::exists(fresh.state.m_strGeometryFile));
-    EXPECT_EQ(fresh.state.m_nToolMode, int{kToolPan});
+    EXPECT_EQ(fresh.toolState.m_nToolMode, int{kToolPan});
   }
 }
 
@@ -145,7 +145,7 @@ TEST_F(RectangularMeshTest, CancelOffersTheRectangleForDeletionAndYesRemovesIt) 
                 MessageButtons::YesNo, MessageIcon::Question);
   EXPECT_EQ(c.layer->Polygons().GetCount(), 0);
   EXPECT_EQ(StateOf(c), before);
-  EXPECT_EQ(world.state.m_nToolMode, int{kToolPan});
+  EXPECT_EQ(world.toolState.m_nToolMode, int{kToolPan});
 }
 
 TEST_F(RectangularMeshTest, TheElevationGridGivesTheNewBed) {
@@ -170,7 +170,7 @@ TEST_F(RectangularMeshTest, TheCommandIsOnlyForAnElevationModelAndCheckedInItsMo
   router.Update(ui);
   EXPECT_TRUE(ui.IsEnabled());
   EXPECT_FALSE(ui.IsChecked());
-  world.state.m_nToolMode = kToolRectangularMesh;
+  world.toolState.m_nToolMode = kToolRectangularMesh;
   router.Update(ui);
   EXPECT_TRUE(ui.IsChecked());
   world.settings.modelMode = NumberOf(ModelMode::TwoD);

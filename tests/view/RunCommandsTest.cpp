@@ -125,7 +125,8 @@ class RunCommandsTest : public testing::Test {
   CViewContext context;
   CRecordingRunHost host;
   CDisplayFamilies families{context, state};
-  CCaseSave save{context, state, counters, families.display, host};
+  CToolState toolState;
+  CCaseSave save{context, state, toolState, counters, families.display, host};
   CRunCommands commands{context, state, save, families.reload, families.display, host};
   CCommandRouter router;
 };

@@ -165,7 +165,8 @@ class CRunFinding {
   CViewContext context;
   CDialogLogicRunHost host;
   CDisplayFamilies families{context, state};
-  CCaseSave save{context, state, counters, families.display, host};
+  CToolState toolState;
+  CCaseSave save{context, state, toolState, counters, families.display, host};
   CRunCommands commands{context, state, save, families.reload, families.display, host};
   CCommandRouter router;
 };

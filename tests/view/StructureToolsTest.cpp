@@ -53,7 +53,7 @@ class StructureToolsTest : public BoundaryToolsCase {
     EXPECT_EQ(platform.Messages().back().icon, icon);
   }
 
-  CStructureTools tools{context, state, boundary, reload, display, dialogs};
+  CStructureTools tools{context, state, toolState, boundary, reload, display, dialogs};
   CCommandRouter router;
 };
 
@@ -65,7 +65,7 @@ TEST_F(StructureToolsTest, TheChosenKindIsStoredNegativeAndListedAsDikeOrBrinkLi
   EXPECT_EQ(dialogs.calls, std::vector<std::string>{"option 0"});
   EXPECT_EQ(Ranges(Group("OneLineDike")), std::vector<std::string>{"-1 2 1 2 6"});
   EXPECT_EQ(Dikes().dikes, (std::vector<NodeRange>{{2, 1, 2, 6}}));
-  EXPECT_EQ(state.m_nToolStage, 0);
+  EXPECT_EQ(toolState.m_nToolStage, 0);
   EXPECT_FALSE(Highlighted());
 
   dialogs.structureAnswer = 2;
@@ -97,7 +97,7 @@ TEST_F(StructureToolsTest, RefusedPicksShowTheirFileErrorAndCancelAddsNothing) {
     EXPECT_EQ(dialogs.calls,
               std::vector<std::string>{"option " + std::to_string(c.twoDimensional)});
     ExpectLast(c.text, "QOVA_GUI-File Error", MessageIcon::Exclamation);
-    EXPECT_EQ(state.m_nToolStage, 0);
+    EXPECT_EQ(toolState.m_nToolStage, 0);
     EXPECT_FALSE(Highlighted());
   }
   dialogs.structureAnswer = std::nullopt;
@@ -133,7 +133,7 @@ TEST_F(StructureToolsTest, AOneNodeDischargeOpensWithTenOrdinatesAndIsWrittenToT
   EXPECT_EQ(Ranges(Group("POINTDISCHARGE")), std::vector<std::string>{"-1 3 4 3 4"});
   EXPECT_EQ(DischargesInFile(), 1u);
   EXPECT_TRUE(Highlighted()) << "a kept point discharge stays highlighted";
-  EXPECT_EQ(state.m_nToolStage, 0);
+  EXPECT_EQ(toolState.m_nToolStage, 0);
 
   // Selecting it, at its node, opens it again and writes nothing.
   RemoveCaseFiles();
@@ -161,7 +161,7 @@ TEST_F(StructureToolsTest, TheSameBlockIsAcceptedAgainAndAPartialOverlapRefused)
              MessageIcon::Exclamation);
   EXPECT_TRUE(dialogs.calls.empty());
   EXPECT_FALSE(Highlighted());
-  EXPECT_EQ(state.m_nToolStage, 0);
+  EXPECT_EQ(toolState.m_nToolStage, 0);
   EXPECT_EQ(DischargesInFile(), 2u);
 }
 
@@ -232,10 +232,10 @@ TEST_F(StructureToolsTest, CommandsChooseTheirToolAndSelectHydraulicStructureHas
   ASSERT_TRUE(Show());
   for (const auto& c : commands) {
     SCOPED_TRACE(c.id);
-    state.m_nToolStage = 1;
+    toolState.m_nToolStage = 1;
     ASSERT_TRUE(router.Execute(c.id));
-    EXPECT_EQ(state.m_nToolMode, c.mode);
-    EXPECT_EQ(state.m_nToolStage, c.id == kAddPointDischarge ? 0 : 1);
+    EXPECT_EQ(toolState.m_nToolMode, c.mode);
+    EXPECT_EQ(toolState.m_nToolStage, c.id == kAddPointDischarge ? 0 : 1);
     for (const auto& other : commands) {
       CCmdUI ui(other.id);
       router.Update(ui);

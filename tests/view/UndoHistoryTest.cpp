@@ -183,16 +183,16 @@ TEST_F(UndoHistoryTest, AnEditUndoneBeforeANewEditIsNotRestoredOverIt) {
 }
 
 TEST_F(UndoHistoryTest, TheToolEndsOnlyWhenACommandActs) {
-  world.state.m_nToolMode = kToolAddILine;
+  world.toolState.m_nToolMode = kToolAddILine;
   Undo();
-  EXPECT_EQ(world.state.m_nToolMode, int{kToolAddILine});
+  EXPECT_EQ(world.toolState.m_nToolMode, int{kToolAddILine});
   world.Edit().AddLine(MeshDirection::I, c.PointInCell(2, 1, 0.5, 0.5));
-  EXPECT_EQ(world.state.m_nToolMode, int{kToolAddILine});
+  EXPECT_EQ(world.toolState.m_nToolMode, int{kToolAddILine});
   Undo();
-  EXPECT_EQ(world.state.m_nToolMode, int{kToolNone});
-  world.state.m_nToolMode = kToolAddILine;
+  EXPECT_EQ(world.toolState.m_nToolMode, int{kToolNone});
+  world.toolState.m_nToolMode = kToolAddILine;
   Restore();
-  EXPECT_EQ(world.state.m_nToolMode, int{kToolNone});
+  EXPECT_EQ(world.toolState.m_nToolMode, int{kToolNone});
 }
 
 TEST_F(UndoHistoryTest, MonitorPointsGoBackWhereTheyWereAfterADeletionIsUndone) {

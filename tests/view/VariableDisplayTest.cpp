@@ -154,6 +154,7 @@ class DisplayWorld {
   CFakeViewSurface surface;
   CViewContext context{&settings, &cases, nullptr, &scene, &surface, &fonts};
   CPlaneLayers planeLayers{context, state};
+  CPlaneState& planeState = planeLayers.State();
   CPlaneCommands planeCommands{context, state, planeLayers};
   // Any message but the plane commands' refusal fails the test.
   CScriptedPlatform platform{[](const std::string& failure) {
@@ -515,8 +516,8 @@ class Display3DWorld : public DisplayWorld {
     scene.RemoveLayerGroup(0);
     const int workingNumbers[3] = {55555, 66666, 77777};
     const char* workingNames[3] = {"Working Plane_IJ", "Working Plane_JK", "Working Plane_KI"};
-    CPlotLayer** workingPlanes[3] = {&state.m_pWorkingPlaneIJ, &state.m_pWorkingPlaneJK,
-                                     &state.m_pWorkingPlaneKI};
+    CPlotLayer** workingPlanes[3] = {&planeState.m_pWorkingPlaneIJ, &planeState.m_pWorkingPlaneJK,
+                                     &planeState.m_pWorkingPlaneKI};
     const int planeCounts[3] = {kNK, kNI, kNJ};
     for (int o = 2; o >= 0; --o) {
       CPlotLayerGroup* group = scene.AddLayerGroup(kGroups[o], o);
@@ -544,7 +545,7 @@ class Display3DWorld : public DisplayWorld {
     settings.planeColorRed[13] = 4, settings.planeColorGreen[13] = 5,
     settings.planeColorBlue[13] = 6;
     // As a 3D mesh activation leaves it: the working plane follows the Variable View.
-    state.m_bPlanesShown = 1;
+    planeState.m_bPlanesShown = 1;
   }
 
   void AddPlaneVariable(const std::string& name, int n, double offset) {
@@ -553,9 +554,9 @@ class Display3DWorld : public DisplayWorld {
     for (int k = 0; k < n; ++k) variable->SetValue(k, offset + k);
   }
   CPlotLayer* Working(int o) {
-    return o == 0   ? state.m_pWorkingPlaneIJ
-           : o == 1 ? state.m_pWorkingPlaneJK
-                    : state.m_pWorkingPlaneKI;
+    return o == 0   ? planeState.m_pWorkingPlaneIJ
+           : o == 1 ? planeState.m_pWorkingPlaneJK
+                    : planeState.m_pWorkingPlaneKI;
   }
   std::string CurrentGroup() { return scene.GetFirstLayerGroup()->GetListName(); }
 
@@ -577,13 +578,13 @@ TEST(VariableDisplay3D, SurfaceAndBedQuantitiesMoveToTheTopOrBottomIJPlane) {
       w.dataSet->AddVariable(c.name, 40, kNI, kNJ, 1);
       Fill(*w.Variable(c.name), 0.0, 4.0);
     }
-    w.state.m_nPlaneOrientation = 2;  // K-I shown before
-    w.state.m_nPlaneIJ = 2;
+    w.planeState.m_nPlaneOrientation = 2;  // K-I shown before
+    w.planeState.m_nPlaneIJ = 2;
     w.Show(c.name, "Flow Results");
     w.Refresh();
     // I-J became the working orientation.
-    EXPECT_EQ(w.state.m_nPlaneOrientation, 0);
-    EXPECT_EQ(w.state.m_nPlaneIJ, c.plane);
+    EXPECT_EQ(w.planeState.m_nPlaneOrientation, 0);
+    EXPECT_EQ(w.planeState.m_nPlaneIJ, c.plane);
     EXPECT_EQ(w.host.sliderPositions, std::vector<int>{c.plane});
     EXPECT_EQ(w.PlaneNumberChanges(), 1);
     // The 2D variable goes onto the working plane, which is the current layer.
@@ -605,7 +606,7 @@ TEST(VariableDisplay3D, SurfaceAndBedQuantitiesMoveToTheTopOrBottomIJPlane) {
 TEST(VariableDisplay3D, WithoutWorkingPlaneModeTheAddedPlaneTakesValuesRangeAndColour) {
   Display3DWorld w;
   // A plane chosen in the plane combo, and no vertical-layer file: the plane command refuses.
-  w.state.m_bPlanesShown = 0;
+  w.planeState.m_bPlanesShown = 0;
   CPlotLayer* top = w.scene.GetLayerGroup("Plane_IJ")->AddLayer("Plane_IJ_2", 2);
   w.scene.GetLayerGroup("Plane_IJ")->GetLayer(kProject);
   w.Show("Water Depth", "Flow Results");
@@ -636,14 +637,14 @@ TEST(VariableDisplay3D, OtherQuantitiesShowTheirPlaneVariableOnTheCurrentOrienta
   for (const Case& c : cases) {
     SCOPED_TRACE(c.variable);
     Display3DWorld w;
-    w.state.m_nPlaneOrientation = c.orientation;
-    w.state.m_nPlaneIJ = w.state.m_nPlaneJK = w.state.m_nPlaneKI = 2;
+    w.planeState.m_nPlaneOrientation = c.orientation;
+    w.planeState.m_nPlaneIJ = w.planeState.m_nPlaneJK = w.planeState.m_nPlaneKI = 2;
     w.scene.GetLayerGroup(Display3DWorld::kGroups[c.orientation]);
     w.Show("Velocity Magnitude", "Flow Results");
     w.Refresh();
     CVariable* variable = w.Variable(c.variable);
     // The orientation stays, and the slider's plane is shown on it.
-    EXPECT_EQ(w.state.m_nPlaneOrientation, c.orientation);
+    EXPECT_EQ(w.planeState.m_nPlaneOrientation, c.orientation);
     EXPECT_EQ(w.PlaneNumberChanges(), 1);
     EXPECT_EQ(w.host.sliderPositions, std::vector<int>{2});
     EXPECT_EQ(w.added[c.orientation]->GetVariable(), variable);
@@ -677,7 +678,7 @@ TEST(VariableDisplay3D, SuspendedLoadShowsTheClassOfItsNumberAndNothingBeyondThe
     SCOPED_TRACE(c.name);
     Display3DWorld w;
     w.settings.sediment3DResultStage = 1;
-    w.state.m_nPlaneIJ = 1;
+    w.planeState.m_nPlaneIJ = 1;
     w.Show(c.name, "Suspended Load Concentration");
     w.Refresh();
     EXPECT_EQ(w.settings.variableName, c.shownName);
@@ -704,7 +705,7 @@ TEST(VariableDisplay3D, PlanesMissingFromTheCaseShowNothingAndBreakNothing) {
     DisplayWorld w;
     w.settings.modelMode = NumberOf(ModelMode::ThreeD);
     w.settings.levelCount = 0;
-    w.state.m_nPlaneOrientation = 1;
+    w.planeState.m_nPlaneOrientation = 1;
     w.Show("Velocity Magnitude", "Flow Results");
     w.Refresh();
     EXPECT_EQ(w.layer->GetVariable(), nullptr);
@@ -713,14 +714,14 @@ TEST(VariableDisplay3D, PlanesMissingFromTheCaseShowNothingAndBreakNothing) {
     w.Show("Water Depth", "Flow Results");
     w.Refresh();
     // The top plane of no levels is plane 1.
-    EXPECT_EQ(w.state.m_nPlaneIJ, 1);
+    EXPECT_EQ(w.planeState.m_nPlaneIJ, 1);
     EXPECT_EQ(w.Title(0)->GetText(), "Water Depth (m)");
   }
   {
     SCOPED_TRACE("a plane number without its plane mesh");
     Display3DWorld w;
-    w.state.m_nPlaneOrientation = 2;
-    w.state.m_nPlaneKI = 2;
+    w.planeState.m_nPlaneOrientation = 2;
+    w.planeState.m_nPlaneKI = 2;
     w.caseData->RemoveMeshBlockByName("Mesh_KI_1");
     w.Show("Velocity Magnitude", "Flow Results");
     w.Refresh();

@@ -10,6 +10,7 @@
 
 #include "model/GlobalSettings.h"
 #include "render/Scene.h"
+#include "view/ImagePlacement.h"
 #include "view/ViewState.h"
 
 namespace {
@@ -28,13 +29,14 @@ class ViewFrameTest : public ::testing::Test {
   }
   CGlobalSettings settings;
   CViewState state;
+  CImagePlacement placement;
   CScene scene;
 };
 
 }  // namespace
 
 TEST_F(ViewFrameTest, TheViewsFrameKeepsTheVisibleWorldSizeAndThePointConversions) {
-  const FrameSettings frame = PrepareViewFrame(scene, settings, state);
+  const FrameSettings frame = PrepareViewFrame(scene, settings, state, placement);
   EXPECT_EQ(frame.window, (WindowMargins{420, 320, 10, 10, 10, 110}));
   EXPECT_DOUBLE_EQ(frame.xMax, 100.0);
   // The square extent fitted to the 2 : 1 viewport is 200 wide.
@@ -53,19 +55,19 @@ TEST_F(ViewFrameTest, TheViewsFrameKeepsTheVisibleWorldSizeAndThePointConversion
 TEST_F(ViewFrameTest, TheImageIsProjectedForItsToolsOnlyWhileTheFrameDrawsIt) {
   CBackgroundImage& image = *scene.GetBackgroundImage();
   const std::array<double, 4> start = image.GetLastWindow();
-  state.m_dImageRect = {0.0, 4.0, 0.0, 2.0};
-  PrepareViewFrame(scene, settings, state);
+  placement.m_dImageRect = {0.0, 4.0, 0.0, 2.0};
+  PrepareViewFrame(scene, settings, state, placement);
   EXPECT_EQ(image.GetLastWindow(), start) << "hidden";
 
   image.SetShowFlagOrItemNumber(1);
   scene.SetPlanView(0);
-  PrepareViewFrame(scene, settings, state);
+  PrepareViewFrame(scene, settings, state, placement);
   EXPECT_EQ(image.GetLastWindow(), start) << "the 3D view";
 
   scene.SetPlanView(1);
   settings.imageAngle = 90.0;
-  PrepareViewFrame(scene, settings, state);
-  EXPECT_EQ(image.GetLastWindow(), state.m_dImageRect);
+  PrepareViewFrame(scene, settings, state, placement);
+  EXPECT_EQ(image.GetLastWindow(), placement.m_dImageRect);
   // Turned about the window's centre (2, 1): 1 east of it turns north.
   double wx = 0, wy = 0, cx = 0, cy = 0;
   ASSERT_EQ(image.WorldToScreen(2.0, 1.0, cx, cy), 1);

@@ -11,6 +11,7 @@
 #include "render/Scene.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/ImagePlacement.h"
 #include "view/ViewContext.h"
 #include "view/ViewFrame.h"
 #include "view/ViewState.h"
@@ -26,7 +27,7 @@ class ZoomCommandsTest : public testing::Test {
     state.m_dXMax = 60.0;
     state.m_dYMin = -20.0;
     state.m_dYMax = 180.0;
-    state.m_dImageRect = {-100.0, 300.0, 5.0, 55.0};
+    placement.m_dImageRect = {-100.0, 300.0, 5.0, 55.0};
     settings.originX = 351200.5;
     settings.originY = -4250.25;
     zoom.Register(router);
@@ -47,9 +48,11 @@ class ZoomCommandsTest : public testing::Test {
 
   CGlobalSettings settings;
   CViewState state;
+  CToolState toolState;
+  CImagePlacement placement;
   CFakeViewSurface surface;
   CViewContext context;
-  CZoomCommands zoom{context, state, state};
+  CZoomCommands zoom{context, state, placement, toolState};
   CCommandRouter router;
 };
 
@@ -81,18 +84,18 @@ TEST_F(ZoomCommandsTest, EachStepRecordsTheDisplayedExtentInWorldCoordinatesAndR
 
 TEST_F(ZoomCommandsTest, TheImageWindowStepsWithTheExtentOnlyWhileAnImageIsLoaded) {
   router.Execute(kViewIncreasinglyZoomIn);
-  EXPECT_EQ(state.m_dImageRect, (std::array<double, 4>{-100.0, 300.0, 5.0, 55.0}));
+  EXPECT_EQ(placement.m_dImageRect, (std::array<double, 4>{-100.0, 300.0, 5.0, 55.0}));
 
   settings.imageLoaded = 1;
   router.Execute(kViewIncreasinglyZoomIn);
   // A tenth of the image window's own width and height on each side.
-  EXPECT_NEAR(state.m_dImageRect[0], -60.0, 1e-9);
-  EXPECT_NEAR(state.m_dImageRect[1], 260.0, 1e-9);
-  EXPECT_NEAR(state.m_dImageRect[2], 10.0, 1e-9);
-  EXPECT_NEAR(state.m_dImageRect[3], 50.0, 1e-9);
+  EXPECT_NEAR(placement.m_dImageRect[0], -60.0, 1e-9);
+  EXPECT_NEAR(placement.m_dImageRect[1], 260.0, 1e-9);
+  EXPECT_NEAR(placement.m_dImageRect[2], 10.0, 1e-9);
+  EXPECT_NEAR(placement.m_dImageRect[3], 50.0, 1e-9);
   router.Execute(kViewIncreasinglyZoomOut);
-  EXPECT_NEAR(state.m_dImageRect[0], -92.0, 1e-9);
-  EXPECT_NEAR(state.m_dImageRect[3], 54.0, 1e-9);
+  EXPECT_NEAR(placement.m_dImageRect[0], -92.0, 1e-9);
+  EXPECT_NEAR(placement.m_dImageRect[3], 54.0, 1e-9);
 }
 
 TEST_F(ZoomCommandsTest, StepsAreEnabledWhileDataOrAnImageIsLoadedButDoNotAskThemselves) {
@@ -129,7 +132,7 @@ TEST_F(ZoomCommandsTest, ZoomToFullSizeFollowsTheSharedRule) {
 TEST_F(ZoomCommandsTest, ZoomToFullSizeShowsTheModelExtentLessTheOrigin) {
   settings.modelXMin = 351210.5, settings.modelXMax = 351290.5;
   settings.modelYMin = -4240.25, settings.modelYMax = -4200.25;
-  state.m_dImageExtent = {1.0, 2.0, 3.0, 4.0};
+  placement.m_dImageExtent = {1.0, 2.0, 3.0, 4.0};
   ASSERT_TRUE(router.Execute(kViewZoomToFullSize));
   ExpectExtent(10.0, 90.0, 10.0, 50.0);
   // The displayed extent is kept in model coordinates.
@@ -138,7 +141,7 @@ TEST_F(ZoomCommandsTest, ZoomToFullSizeShowsTheModelExtentLessTheOrigin) {
   EXPECT_DOUBLE_EQ(settings.viewYMin, -4240.25);
   EXPECT_DOUBLE_EQ(settings.viewYMax, -4200.25);
   // The image goes back to where it was placed, loaded or not.
-  EXPECT_EQ(state.m_dImageRect, (std::array<double, 4>{1.0, 2.0, 3.0, 4.0}));
+  EXPECT_EQ(placement.m_dImageRect, (std::array<double, 4>{1.0, 2.0, 3.0, 4.0}));
   EXPECT_EQ(surface.redraws, 1);
 }
 

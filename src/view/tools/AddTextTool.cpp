@@ -6,8 +6,8 @@
 #include "render/TextLabel.h"
 #include "render/TextLabelList.h"
 #include "view/AnnotationHost.h"
+#include "view/ToolState.h"
 #include "view/ViewContext.h"
-#include "view/ViewState.h"
 
 void StoreWorldCorners(CTextLabel& label, const CViewContext& context) {
   IViewSurface& surface = *context.surface;

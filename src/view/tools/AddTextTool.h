@@ -8,19 +8,19 @@
 
 class CTextLabel;
 class IAnnotationHost;
+struct CToolState;
 struct CViewContext;
-struct CViewState;
 
 class CAddTextTool : public IMouseTool {
  public:
-  CAddTextTool(CViewContext& context, CViewState& state, IAnnotationHost& host)
+  CAddTextTool(CViewContext& context, CToolState& state, IAnnotationHost& host)
       : m_context(context), m_state(state), m_host(host) {}
 
   bool OnRelease(const CToolEvent& event) override;
 
  private:
   CViewContext& m_context;
-  CViewState& m_state;
+  CToolState& m_state;
   IAnnotationHost& m_host;
 };
 

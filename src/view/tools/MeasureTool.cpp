@@ -13,8 +13,8 @@
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/ToolMode.h"
+#include "view/ToolState.h"
 #include "view/ViewContext.h"
-#include "view/ViewState.h"
 
 void CMeasureTool::Register(CCommandRouter& router) {
   router.Register(

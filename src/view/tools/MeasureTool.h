@@ -10,12 +10,12 @@
 class CCmdUI;
 class CCommandRouter;
 class CNodeList;
+struct CToolState;
 struct CViewContext;
-struct CViewState;
 
 class CMeasureTool : public IMouseTool {
  public:
-  CMeasureTool(CViewContext& context, CViewState& state) : m_context(context), m_state(state) {}
+  CMeasureTool(CViewContext& context, CToolState& state) : m_context(context), m_state(state) {}
 
   // 33016.
   void Register(CCommandRouter& router);
@@ -32,5 +32,5 @@ class CMeasureTool : public IMouseTool {
   void TellDistance();
 
   CViewContext& m_context;
-  CViewState& m_state;
+  CToolState& m_state;
 };

@@ -1,6 +1,7 @@
 #include "view/tools/PanTool.h"
 
 #include "render/Scene.h"
+#include "view/ImagePlacement.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 
@@ -38,10 +39,10 @@ void CPanTool::MoveImage() {
     return;
   const double ex = x1 - x0, ey = y1 - y0;
   const auto& window = m_tools.m_dPressImageRect;
-  m_view.m_dImageRect = {window[0] - ex, window[1] - ex, window[2] - ey, window[3] - ey};
+  m_image.m_dImageRect = {window[0] - ex, window[1] - ex, window[2] - ey, window[3] - ey};
   if (m_target != kImageOnly) return;
   const auto& home = m_tools.m_dPressImageExtent;
-  m_view.m_dImageExtent = {home[0] - ex, home[1] - ex, home[2] - ey, home[3] - ey};
+  m_image.m_dImageExtent = {home[0] - ex, home[1] - ex, home[2] - ey, home[3] - ey};
 }
 
 bool CPanTool::OnRelease(const CToolEvent& event) {

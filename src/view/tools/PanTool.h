@@ -7,6 +7,7 @@
 
 #include "view/tools/IMouseTool.h"
 
+struct CImagePlacement;
 struct CToolState;
 struct CViewContext;
 struct CViewState;
@@ -15,8 +16,9 @@ class CPanTool : public IMouseTool {
  public:
   enum Target { kViewAndImage, kImageOnly };
 
-  CPanTool(CViewContext& context, CViewState& view, CToolState& tools, Target target)
-      : m_context(context), m_view(view), m_tools(tools), m_target(target) {}
+  CPanTool(CViewContext& context, CViewState& view, CImagePlacement& image, CToolState& tools,
+           Target target)
+      : m_context(context), m_view(view), m_image(image), m_tools(tools), m_target(target) {}
 
   void OnDrag(const CToolEvent& event) override;
   bool OnRelease(const CToolEvent& event) override;
@@ -27,6 +29,7 @@ class CPanTool : public IMouseTool {
 
   CViewContext& m_context;
   CViewState& m_view;
+  CImagePlacement& m_image;
   CToolState& m_tools;
   Target m_target;
 };

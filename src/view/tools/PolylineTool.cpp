@@ -5,7 +5,7 @@
 
 #include "view/AnnotationHost.h"
 #include "view/ProbeCommands.h"
-#include "view/ViewState.h"
+#include "view/ToolState.h"
 
 bool CPolylineTool::OnRelease(const CToolEvent& event) {
   if (!m_probe.HasProbe()) return true;

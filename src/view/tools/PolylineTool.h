@@ -7,17 +7,16 @@
 
 class CProbeCommands;
 class IAnnotationHost;
-struct CViewState;
 
 class CPolylineTool : public IMouseTool {
  public:
-  CPolylineTool(CViewState& state, CProbeCommands& probe, IAnnotationHost& host)
+  CPolylineTool(CToolState& state, CProbeCommands& probe, IAnnotationHost& host)
       : m_state(state), m_probe(probe), m_host(host) {}
 
   bool OnRelease(const CToolEvent& event) override;
 
  private:
-  CViewState& m_state;
+  CToolState& m_state;
   CProbeCommands& m_probe;
   IAnnotationHost& m_host;
 };

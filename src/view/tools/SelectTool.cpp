@@ -7,8 +7,8 @@
 #include "render/TextLabel.h"
 #include "render/TextLabelList.h"
 #include "view/AnnotationHost.h"
+#include "view/ToolState.h"
 #include "view/ViewContext.h"
-#include "view/ViewState.h"
 #include "view/tools/AddTextTool.h"
 
 namespace {
@@ -27,7 +27,7 @@ void PickNote(CTextLabel& label, double windowX, double windowY, const CToolEven
 
 }  // namespace
 
-CSelectTool::CSelectTool(CViewContext& context, CViewState& state, IAnnotationHost& host,
+CSelectTool::CSelectTool(CViewContext& context, CToolState& state, IAnnotationHost& host,
                          ShapePick pickShape)
     : m_context(context), m_state(state), m_host(host), m_pickShape(std::move(pickShape)) {}
 

@@ -13,8 +13,8 @@
 
 class CTextLabel;
 class IAnnotationHost;
+struct CToolState;
 struct CViewContext;
-struct CViewState;
 
 class CSelectTool : public IMouseTool {
  public:
@@ -22,7 +22,7 @@ class CSelectTool : public IMouseTool {
   // has shapes.
   using ShapePick = std::function<void(double worldX, double worldY)>;
 
-  CSelectTool(CViewContext& context, CViewState& state, IAnnotationHost& host, ShapePick pickShape);
+  CSelectTool(CViewContext& context, CToolState& state, IAnnotationHost& host, ShapePick pickShape);
 
   void OnPress(const CToolEvent& event) override;
   void OnDrag(const CToolEvent& event) override;
@@ -34,7 +34,7 @@ class CSelectTool : public IMouseTool {
   void MoveNote(CTextLabel& label, double dx, double dy, const CToolEvent& event);
 
   CViewContext& m_context;
-  CViewState& m_state;
+  CToolState& m_state;
   IAnnotationHost& m_host;
   ShapePick m_pickShape;
   // The press's world point.

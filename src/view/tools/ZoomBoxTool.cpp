@@ -5,6 +5,7 @@
 
 #include "render/Scene.h"
 #include "view/ExtentSteps.h"
+#include "view/ImagePlacement.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 #include "view/tools/OverlayPainter.h"
@@ -51,6 +52,6 @@ void CZoomBoxTool::ZoomToBox(const CPixelPoint& from, const CPixelPoint& to) {
   if (!image || !image->ScreenToWorld(from.x, from.y, i0x, i0y) ||
       !image->ScreenToWorld(to.x, to.y, i1x, i1y))
     return;
-  m_view.m_dImageRect = {std::min(i0x, i1x), std::max(i0x, i1x), std::min(i0y, i1y),
-                         std::max(i0y, i1y)};
+  m_image.m_dImageRect = {std::min(i0x, i1x), std::max(i0x, i1x), std::min(i0y, i1y),
+                          std::max(i0y, i1y)};
 }

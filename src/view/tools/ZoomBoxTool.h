@@ -7,14 +7,15 @@
 
 #include "view/tools/IMouseTool.h"
 
+struct CImagePlacement;
 struct CToolState;
 struct CViewContext;
 struct CViewState;
 
 class CZoomBoxTool : public IMouseTool {
  public:
-  CZoomBoxTool(CViewContext& context, CViewState& view, CToolState& tools)
-      : m_context(context), m_view(view), m_tools(tools) {}
+  CZoomBoxTool(CViewContext& context, CViewState& view, CImagePlacement& image, CToolState& tools)
+      : m_context(context), m_view(view), m_image(image), m_tools(tools) {}
 
   void OnDrag(const CToolEvent& event) override;
   bool OnRelease(const CToolEvent& event) override;
@@ -26,5 +27,6 @@ class CZoomBoxTool : public IMouseTool {
 
   CViewContext& m_context;
   CViewState& m_view;
+  CImagePlacement& m_image;
   CToolState& m_tools;
 };

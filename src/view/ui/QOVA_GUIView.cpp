@@ -196,40 +196,41 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
           std::make_unique<CRunWindow>(*this, *m_boundaryDialogsWindow, *m_parameterSheetWindow)),
       m_probeWindow(std::make_unique<CProbeWindow>(this, *m_runWindow)),
       m_mouseWindow(std::make_unique<CMouseWindow>(*this)),
-      m_zoom(m_context, m_state, m_state),
-      m_mouse(m_context, m_state, m_state, m_toolTable, m_zoom, *m_mouseWindow),
       m_planeLayers(m_context, m_state),
       m_planeCommands(m_context, m_state, m_planeLayers),
       m_sections(m_context, m_state),
       m_boundaryReload(m_context, m_state),
       m_variableDisplay(m_context, m_state, m_planeCommands, *m_variableDisplayWindow),
-      m_shortcuts(m_context, m_state, m_variableDisplay),
-      m_toggles(m_context, m_state, m_zoom, *this),
+      m_shapeWindow(std::make_unique<CShapeWindow>(this)),
+      m_shapes(m_context, m_state, m_variableDisplay, *m_shapeWindow),
+      m_imageWindow(std::make_unique<CImageWindow>(this)),
+      m_images(m_context, m_state, m_tools, m_shapes, m_variableDisplay, *m_imageWindow),
+      m_zoom(m_context, m_state, m_images.Placement(), m_tools),
+      m_mouse(m_context, m_state, m_tools, m_toolTable, m_zoom, *m_mouseWindow),
+      m_shortcuts(m_context, m_tools, m_variableDisplay),
+      m_toggles(m_context, m_state, m_tools, m_zoom, m_planeLayers, *this),
       m_planeUpkeep(m_context, m_state, m_planeLayers, m_planeCommands, m_boundaryReload),
       m_verticalDistributionWindow(std::make_unique<CVerticalDistributionWindow>(this)),
       m_meshEditWindow(std::make_unique<CMeshEditWindow>(this)),
-      m_meshEdit(m_context, m_state, m_boundaryReload, m_variableDisplay, m_planeUpkeep,
+      m_meshEdit(m_context, m_state, m_tools, m_boundaryReload, m_variableDisplay, m_planeUpkeep,
                  *m_meshEditWindow),
-      m_caseSave(m_context, m_state, m_meshEdit.History().Counters(), m_variableDisplay,
+      m_caseSave(m_context, m_state, m_tools, m_meshEdit.History().Counters(), m_variableDisplay,
                  m_meshEdit.History()),
       m_run(m_context, m_state, m_caseSave, m_boundaryReload, m_variableDisplay, *m_runWindow),
-      m_probe(m_context, m_state, *m_probeWindow),
-      m_activation(m_context, m_state, m_planeLayers, m_planeCommands, m_boundaryReload, m_caseSave,
-                   *this),
+      m_probe(m_context, m_state, m_tools, *m_probeWindow),
+      m_activation(m_context, m_state, m_tools, m_planeLayers, m_planeCommands, m_boundaryReload,
+                   m_caseSave, *this),
       m_visualization(m_context, m_state, m_activation, m_variableDisplay, m_sections,
                       *m_visualizationWindow),
       m_parameters(m_context, m_state, *m_parameterSheetWindow),
       m_boundary(m_context, *m_boundaryDialogsWindow),
-      m_nodeStringTools(m_context, m_state, m_boundary, m_boundaryReload, m_variableDisplay, m_run),
-      m_structureTools(m_context, m_state, m_boundary, m_boundaryReload, m_variableDisplay,
+      m_nodeStringTools(m_context, m_state, m_tools, m_boundary, m_boundaryReload,
+                        m_variableDisplay, m_run),
+      m_structureTools(m_context, m_state, m_tools, m_boundary, m_boundaryReload, m_variableDisplay,
                        *m_boundaryDialogsWindow),
       m_initialConditionWindow(std::make_unique<CInitialConditionWindow>(this)),
-      m_initialConditions(m_context, m_state, m_meshEdit.History(), m_variableDisplay,
+      m_initialConditions(m_context, m_state, m_tools, m_meshEdit.History(), m_variableDisplay,
                           *m_initialConditionWindow),
-      m_shapeWindow(std::make_unique<CShapeWindow>(this)),
-      m_shapes(m_context, m_state, m_variableDisplay, *m_shapeWindow),
-      m_imageWindow(std::make_unique<CImageWindow>(this)),
-      m_images(m_context, m_state, m_shapes, m_variableDisplay, *m_imageWindow),
       m_terrainWindow(std::make_unique<CTerrainWindow>(
           CTerrainWindow::ViewOperations{[this] { return m_pMainFrame; },
                                          [this](const std::string& title) {
@@ -248,14 +249,15 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
                                                }})),
       m_history(m_context, m_state, m_meshEdit.History().Counters(), m_activation,
                 m_variableDisplay, *m_historyWindow),
-      m_caseLoading(m_context, m_state, m_activation, m_variableDisplay, m_terrain, m_images,
-                    *m_projectWindow),
-      m_projectReader(m_context, m_state, m_caseLoading, m_activation, m_history, m_terrain,
-                      m_images, m_shapes, *m_projectWindow),
-      m_projectWriter(m_context, m_state, m_meshEdit.History().Counters(), m_caseSave),
-      m_project(m_context, m_state, m_meshEdit.History().Counters(), m_projectReader,
-                m_projectWriter, m_activation, m_caseLoading, m_variableDisplay, m_sections,
-                *m_projectWindow),
+      m_caseLoading(m_context, m_state, m_images.Placement(), m_activation, m_variableDisplay,
+                    m_terrain, m_images, *m_projectWindow),
+      m_projectReader(m_context, m_state, m_images.Placement(), m_caseLoading, m_activation,
+                      m_history, m_terrain, m_images, m_shapes, *m_projectWindow),
+      m_projectWriter(m_context, m_state, m_images.Placement(), m_meshEdit.History().Counters(),
+                      m_caseSave),
+      m_project(m_context, m_state, m_tools, m_images.Placement(), m_meshEdit.History().Counters(),
+                m_planeLayers, m_projectReader, m_projectWriter, m_activation, m_caseLoading,
+                m_variableDisplay, m_sections, *m_projectWindow),
       m_caseCommands(m_context, m_state, m_caseLoading),
       m_pictures(m_context),
       m_frameExports(m_context, m_state, *m_historyWindow, m_history, m_variableDisplay,
@@ -268,10 +270,10 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
                      m_meshEdit.History().Counters()},
                     m_treeTarget),
       m_tables(m_context, m_state, m_variableDisplay, *m_analysisWindow),
-      m_monitorPoints(m_context, m_state, m_meshEdit.Monitors()),
+      m_monitorPoints(m_context, m_state, m_tools, m_meshEdit.Monitors()),
       m_annotationWindow(std::make_unique<CAnnotationWindow>(
           this, *m_analysisWindow, [this] { OpenDisplayOptions(CPSDisplayPmt::kLegendPage); })),
-      m_annotations(m_context, m_state, m_probe, m_shapes, *m_annotationWindow),
+      m_annotations(m_context, m_state, m_tools, m_probe, m_shapes, *m_annotationWindow),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
 
@@ -412,7 +414,7 @@ void CQOVA_GUIView::OnTimer(int id) {
 
 void CQOVA_GUIView::OnSetCursor() {
   const CursorShape& shape =
-      CursorForToolMode(m_state.m_nToolMode, m_state.m_nToolStage, m_state.m_nRectangleStage);
+      CursorForToolMode(m_tools.m_nToolMode, m_tools.m_nToolStage, m_tools.m_nRectangleStage);
   if (shape.resource == m_window->shownCursor) return;
   setCursor(m_window->cursors.Cursor(shape));
   m_window->shownCursor = shape.resource;
@@ -437,7 +439,7 @@ void CQOVA_GUIView::OnViewIncreasinglyZoomIn() { m_zoom.OnViewIncreasinglyZoomIn
 void CQOVA_GUIView::OnViewIncreasinglyZoomOut() { m_zoom.OnViewIncreasinglyZoomOut(); }
 
 int CQOVA_GUIView::Load3DConcentrationResults(const std::string& path) {
-  return ::Load3DConcentrationResults(m_context, m_state, path);
+  return ::Load3DConcentrationResults(m_context, m_state, m_planeLayers, path);
 }
 
 void CQOVA_GUIView::RefreshVariableDisplay() { m_variableDisplay.RefreshVariableDisplay(); }
@@ -473,13 +475,13 @@ void CQOVA_GUIView::OpenDisplayOptions(int startPage) {
   CGlobalSettings& settings = m_data.Settings();
   CPSDisplayPmt sheet("Display Options", startPage, m_pScene.get(), settings.modelMode, this);
   if (sheet.exec() != QDialog::Accepted) return;
-  PlaneLayers planes{
-      m_state.m_ppPlaneLayersIJ,
-      m_state.m_ppPlaneLayersJK,
-      m_state.m_ppPlaneLayersKI,
-      {m_state.m_nPlaneIJ, m_state.m_nPlaneJK, m_state.m_nPlaneKI},
-      m_state.m_nPlaneOrientation,
-      {m_state.m_pWorkingPlaneIJ, m_state.m_pWorkingPlaneJK, m_state.m_pWorkingPlaneKI}};
+  const CPlaneState& shown = m_planeLayers.State();
+  PlaneLayers planes{shown.m_ppPlaneLayersIJ,
+                     shown.m_ppPlaneLayersJK,
+                     shown.m_ppPlaneLayersKI,
+                     {shown.m_nPlaneIJ, shown.m_nPlaneJK, shown.m_nPlaneKI},
+                     shown.m_nPlaneOrientation,
+                     {shown.m_pWorkingPlaneIJ, shown.m_pWorkingPlaneJK, shown.m_pWorkingPlaneKI}};
   AfterDisplayOptionsAccepted(*m_pScene, m_data.DataStore(), settings, m_state.m_nHistoryRange,
                               planes);
   OnDraw();
@@ -636,7 +638,8 @@ void CQOVA_GUIView::paintGL() {
 void CQOVA_GUIView::PaintPicture() {
   const GLuint window = defaultFramebufferObject();
   if (!m_state.m_bActivating &&
-      !m_window->kept.Shows(ViewPictureSource(m_pScene.get(), m_data.Settings(), m_state))) {
+      !m_window->kept.Shows(
+          ViewPictureSource(m_pScene.get(), m_data.Settings(), m_state, m_images.Placement()))) {
     if (!DrawPicture()) {
       Render();  // no buffer of its own: straight into the window, at every paint
       return;
@@ -668,7 +671,8 @@ bool CQOVA_GUIView::DrawPicture() {
     return false;
   }
   Render();
-  m_window->kept.Keep(ViewPictureSource(m_pScene.get(), m_data.Settings(), m_state));
+  m_window->kept.Keep(
+      ViewPictureSource(m_pScene.get(), m_data.Settings(), m_state, m_images.Placement()));
   return true;
 }
 
@@ -676,9 +680,10 @@ void CQOVA_GUIView::Render() {
   // Every picture starts white, so nothing of an earlier one survives.
   ClearView(1.0f, 1.0f, 1.0f);
   if (SceneShowsData()) {
-    const FrameSettings frame = PrepareViewFrame(*m_pScene, m_data.Settings(), m_state);
+    const FrameSettings frame =
+        PrepareViewFrame(*m_pScene, m_data.Settings(), m_state, m_images.Placement());
     // The picture lies behind the mesh, in its own window, in the plan view only.
-    const std::array<double, 4>& image = m_state.m_dImageRect;
+    const std::array<double, 4>& image = m_images.Placement().m_dImageRect;
     m_pScene->DrawBackgroundImage(frame, image[0], image[1], image[2], image[3]);
     m_pScene->Render(frame);
     FollowBankErosionGroup(*m_pScene, frame);

@@ -100,8 +100,12 @@ class CQOVA_GUIView : public QOpenGLWidget,
   // What each timer's tick runs, by timer id.
   CDispatchTable& TimerRoutes() { return m_timerRoutes; }
   CViewState& State() { return m_state; }
+  // What the mouse tools keep between messages: the tool mode, the press, the click counters.
+  CToolState& Tools() { return m_tools; }
   // The edit counters of the loaded case, kept by the undo history.
   CEditCounters& EditCounters() { return m_meshEdit.History().Counters(); }
+  // The 3D planes shown, kept by the plane layers.
+  CPlaneState& Planes() { return m_planeLayers.State(); }
   // The mouse messages, in framebuffer pixels, as the Qt handlers hand them on, and the tool
   // of each mode, which the families that own tools fill.
   CMouseDispatch& Mouse() { return m_mouse; }
@@ -389,6 +393,7 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CViewData m_data;
   std::unique_ptr<CScene> m_pScene;
   CViewState m_state;
+  CToolState m_tools;
   CViewContext m_context;
   CViewTreeActionTarget m_treeTarget;
   std::unique_ptr<CProjectWindow> m_projectWindow;
@@ -406,13 +411,17 @@ class CQOVA_GUIView : public QOpenGLWidget,
   std::unique_ptr<CProbeWindow> m_probeWindow;
   CToolTable m_toolTable;
   std::unique_ptr<CMouseWindow> m_mouseWindow;
-  CZoomCommands m_zoom;
-  CMouseDispatch m_mouse;
   CPlaneLayers m_planeLayers;
   CPlaneCommands m_planeCommands;
   CCrossSectionCommands m_sections;
   CBoundaryReload m_boundaryReload;
   CVariableDisplay m_variableDisplay;
+  std::unique_ptr<CShapeWindow> m_shapeWindow;
+  CShapeCommands m_shapes;
+  std::unique_ptr<CImageWindow> m_imageWindow;
+  CImageCommands m_images;
+  CZoomCommands m_zoom;
+  CMouseDispatch m_mouse;
   CViewShortcuts m_shortcuts;
   CDisplayToggles m_toggles;
   CPlaneUpkeep m_planeUpkeep;
@@ -430,10 +439,6 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CStructureTools m_structureTools;
   std::unique_ptr<IInitialConditionDialogsHost> m_initialConditionWindow;
   CInitialConditionTools m_initialConditions;
-  std::unique_ptr<CShapeWindow> m_shapeWindow;
-  CShapeCommands m_shapes;
-  std::unique_ptr<CImageWindow> m_imageWindow;
-  CImageCommands m_images;
   std::unique_ptr<CTerrainWindow> m_terrainWindow;
   CTerrainCommands m_terrain;
   CSandBagExchange m_sandBagExchange;

@@ -52,8 +52,8 @@ class AnnotationToolsTest : public testing::Test {
   AnnotationToolsTest()
       : settings(*m_scope),
         context{&settings, nullptr, nullptr, &scene, &surface, &fonts},
-        addText(context, state, host),
-        select(context, state, host, [this](double, double) { ++shapePicks; }) {
+        addText(context, toolState, host),
+        select(context, toolState, host, [this](double, double) { ++shapePicks; }) {
     settings.dataLoaded = 1;
     scene.Initialize(&fonts, {640, 480, 0, 0, 0, 0});
     if (!scene.GetTextLabelList("Text")) scene.AddTextLabelList("Text");
@@ -76,11 +76,11 @@ class AnnotationToolsTest : public testing::Test {
       label.SetPosition(label.GetX(), label.GetY(), 0.0);
       return true;
     };
-    state.m_ptPress = state.m_ptLast = {x, y};
+    toolState.m_ptPress = toolState.m_ptLast = {x, y};
     addText.OnRelease(At(x, y));
   }
   void Press(int x, int y, double z = 0.0) {
-    state.m_ptPress = state.m_ptLast = {x, y};
+    toolState.m_ptPress = toolState.m_ptLast = {x, y};
     select.OnPress(At(x, y, z));
   }
 
@@ -91,6 +91,7 @@ class AnnotationToolsTest : public testing::Test {
   CScene scene;
   CFakeViewSurface surface;
   CViewState state;
+  CToolState toolState;
   CViewContext context;
   CScriptedAnnotationHost host;
   CAddTextTool addText;

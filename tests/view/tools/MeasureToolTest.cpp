@@ -28,7 +28,7 @@ class MeasureToolTest : public testing::Test {
   MeasureToolTest()
       : settings(*m_scope),
         context{&settings, nullptr, nullptr, &scene, &surface, nullptr},
-        tool(context, state) {
+        tool(context, toolState) {
     settings.dataLoaded = 1;
     layer = scene.AddLayerGroup("river", 0)->AddLayer("river", 0);
     layer->Initialize("river", 0, 0);
@@ -55,6 +55,7 @@ class MeasureToolTest : public testing::Test {
   CScene scene;
   CFakeViewSurface surface;
   CViewState state;
+  CToolState toolState;
   CViewContext context;
   CMeasureTool tool;
   CCommandRouter router;
@@ -63,9 +64,9 @@ class MeasureToolTest : public testing::Test {
 
 TEST_F(MeasureToolTest, TwoClicksTellTheDistanceAndStartAfresh) {
   ASSERT_TRUE(router.Execute(kMeasureDistance));
-  EXPECT_EQ(state.m_nToolMode, kToolMeasureDistance);
+  EXPECT_EQ(toolState.m_nToolMode, kToolMeasureDistance);
   tool.OnRelease(At(0.0, 0.0, 2.5));
-  EXPECT_EQ(state.m_nToolStage, 1);
+  EXPECT_EQ(toolState.m_nToolStage, 1);
   EXPECT_EQ(layer->Style().nodeLists, 1);
   ASSERT_EQ(Points().GetCount(), 1);
   EXPECT_EQ(Points().GetHead()->GetName(), "Dis_1");
@@ -79,7 +80,7 @@ TEST_F(MeasureToolTest, TwoClicksTellTheDistanceAndStartAfresh) {
   EXPECT_EQ(platform.Messages()[0].caption, "Measure Distance");
   EXPECT_EQ(platform.Messages()[0].icon, MessageIcon::Exclamation);
   EXPECT_EQ(platform.Messages()[0].buttons, MessageButtons::Ok);
-  EXPECT_EQ(state.m_nToolStage, 0);
+  EXPECT_EQ(toolState.m_nToolStage, 0);
   EXPECT_EQ(Points().GetCount(), 0);
   EXPECT_EQ(layer->Style().nodeLists, 0);
 }
@@ -105,10 +106,10 @@ TEST_F(MeasureToolTest, TheTransformsScaleCountsAndItsTurnDoesNot) {
 }
 
 TEST_F(MeasureToolTest, AFirstClickLeftByAnotherToolCompletesAMeasurement) {
-  state.m_nToolStage = 1;
-  state.m_dFirstPoint = {6.0, 8.0};
+  toolState.m_nToolStage = 1;
+  toolState.m_dFirstPoint = {6.0, 8.0};
   router.Execute(kMeasureDistance);
-  EXPECT_EQ(state.m_nToolStage, 1) << "choosing the tool keeps the counter";
+  EXPECT_EQ(toolState.m_nToolStage, 1) << "choosing the tool keeps the counter";
   platform.ExpectNotice();
   tool.OnRelease(At(0.0, 0.0));
   ASSERT_EQ(platform.Messages().size(), 1u);
@@ -121,7 +122,7 @@ TEST_F(MeasureToolTest, TheCommandWaitsForDataAndIsCheckedInItsTool) {
   router.Update(off);
   EXPECT_FALSE(off.IsEnabled());
   settings.dataLoaded = 1;
-  state.m_nToolMode = kToolMeasureDistance;
+  toolState.m_nToolMode = kToolMeasureDistance;
   CCmdUI on(kMeasureDistance);
   router.Update(on);
   EXPECT_TRUE(on.IsEnabled());

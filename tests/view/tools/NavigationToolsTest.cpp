@@ -16,6 +16,7 @@
 #include "render/Scene.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/ImagePlacement.h"
 #include "view/MouseDispatch.h"
 #include "view/ViewContext.h"
 #include "view/ViewFrame.h"
@@ -33,9 +34,9 @@ class NavigationToolsTest : public testing::Test {
   NavigationToolsTest()
       : settings(*m_scope),
         context{&settings, nullptr, nullptr, &scene, &surface, nullptr},
-        zoom(context, state, state),
+        zoom(context, state, placement, toolState),
         host(surface),
-        dispatch(context, state, state, table, zoom, host) {
+        dispatch(context, state, toolState, table, zoom, host) {
     settings.dataLoaded = 1;
     settings.originX = kOriginX, settings.originY = kOriginY;
     settings.clientWidth = surface.width, settings.clientHeight = surface.height;
@@ -45,8 +46,8 @@ class NavigationToolsTest : public testing::Test {
     scene.AddLayerGroup("mesh", 0)->AddLayer("mesh", 0)->Initialize("mesh", 0, 0);
     scene.ComputeDataExtent(nodes.data(), 2, 2, 1, 0.0);
     state.m_dXMin = 10.0, state.m_dXMax = 60.0, state.m_dYMin = -20.0, state.m_dYMax = 180.0;
-    state.m_dImageRect = {-100.0, 300.0, 5.0, 55.0};
-    state.m_dImageExtent = {-50.0, 250.0, 0.0, 60.0};
+    placement.m_dImageRect = {-100.0, 300.0, 5.0, 55.0};
+    placement.m_dImageExtent = {-50.0, 250.0, 0.0, 60.0};
     Image().ComputeProjection(-100.0, 300.0, 5.0, 55.0, ClientWindow(settings), 0.0);
   }
 
@@ -80,6 +81,8 @@ class NavigationToolsTest : public testing::Test {
   CFakeViewSurface surface;
   CViewContext context;
   CViewState state;
+  CToolState toolState;
+  CImagePlacement placement;
   CToolTable table;
   CZoomCommands zoom;
   CFakeMouseHost host;
@@ -93,18 +96,18 @@ TEST_F(NavigationToolsTest, ZoomAndPanToggleTheirToolAndAreCheckedInTheirMode) {
   };
   for (const Case c : {Case{kViewZoom, kToolZoomBox}, Case{kViewPan, kToolPan}}) {
     SCOPED_TRACE(c.command);
-    state.m_nToolMode = kToolRotate;
-    state.m_nToolStage = 1;
+    toolState.m_nToolMode = kToolRotate;
+    toolState.m_nToolStage = 1;
     router.Execute(c.command);
-    EXPECT_EQ(state.m_nToolMode, c.mode);
+    EXPECT_EQ(toolState.m_nToolMode, c.mode);
     CCmdUI checked(c.command);
     router.Update(checked);
     EXPECT_TRUE(checked.IsEnabled());
     EXPECT_TRUE(checked.IsChecked());
     router.Execute(c.command);
-    EXPECT_EQ(state.m_nToolMode, kToolNone);
+    EXPECT_EQ(toolState.m_nToolMode, kToolNone);
     // The tools' counters are theirs: a change of mode leaves them.
-    EXPECT_EQ(state.m_nToolStage, 1);
+    EXPECT_EQ(toolState.m_nToolStage, 1);
     CCmdUI unchecked(c.command);
     router.Update(unchecked);
     EXPECT_FALSE(unchecked.IsChecked());
@@ -122,7 +125,7 @@ TEST_F(NavigationToolsTest, ZoomAndPanToggleTheirToolAndAreCheckedInTheirMode) {
 }
 
 TEST_F(NavigationToolsTest, ABoxEitherWayBecomesTheExtentWithItsGlobalCopyAndImageWindow) {
-  state.m_nToolMode = kToolZoomBox;
+  toolState.m_nToolMode = kToolZoomBox;
   // Window (50, 100) is world (20, 180); (150, 300) is world (70, 80).
   const std::array<double, 2> imageA = ImagePoint(50, 100), imageB = ImagePoint(150, 300);
   Axes().SetPosition(7, 9);
@@ -137,7 +140,7 @@ TEST_F(NavigationToolsTest, ABoxEitherWayBecomesTheExtentWithItsGlobalCopyAndIma
   const std::array<double, 4> imageBox{
       std::min(imageA[0], imageB[0]), std::max(imageA[0], imageB[0]),
       std::min(imageA[1], imageB[1]), std::max(imageA[1], imageB[1])};
-  EXPECT_EQ(state.m_dImageRect, imageBox);
+  EXPECT_EQ(placement.m_dImageRect, imageBox);
   // The axes frame takes the box's size in pixels and loses its drag.
   EXPECT_DOUBLE_EQ(Axes().GetPixelWidth(), 100.0);
   EXPECT_DOUBLE_EQ(Axes().GetPixelHeight(), 200.0);
@@ -153,26 +156,26 @@ TEST_F(NavigationToolsTest, ABoxEitherWayBecomesTheExtentWithItsGlobalCopyAndIma
 }
 
 TEST_F(NavigationToolsTest, AClickOrABoxWithoutAreaLeavesBothExtents) {
-  state.m_nToolMode = kToolZoomBox;
-  const std::array<double, 4> extent = Extent(), image = state.m_dImageRect;
+  toolState.m_nToolMode = kToolZoomBox;
+  const std::array<double, 4> extent = Extent(), image = placement.m_dImageRect;
   Axes().MoveBy(0, 30, -40);
   dispatch.OnLButtonDown(50, 100);
   dispatch.OnLButtonUp(50, 100);
   EXPECT_EQ(Extent(), extent);
-  EXPECT_EQ(state.m_dImageRect, image);
+  EXPECT_EQ(placement.m_dImageRect, image);
   EXPECT_EQ(surface.redraws, 0);
   EXPECT_EQ(AxesDragOffsetX(), 30);  // a click is no box
 
   // A box of one column has no width: the extents stay, the axes frame still loses its drag.
   Drag(50, 100, 50, 300);
   EXPECT_EQ(Extent(), extent);
-  EXPECT_EQ(state.m_dImageRect, image);
+  EXPECT_EQ(placement.m_dImageRect, image);
   EXPECT_EQ(AxesDragOffsetX(), 0);
   EXPECT_EQ(surface.redraws, 1);
 }
 
 TEST_F(NavigationToolsTest, TheBandFollowsThePointerWhileTheButtonIsDownAndGoesAtTheRelease) {
-  state.m_nToolMode = kToolZoomBox;
+  toolState.m_nToolMode = kToolZoomBox;
   dispatch.OnLButtonDown(50, 100);
   dispatch.OnMouseMove(90, 140, true);
   COverlayShapes shown;
@@ -195,8 +198,8 @@ TEST_F(NavigationToolsTest, WheelInThenOutLeaves96PercentAndStepsTheImageAlike) 
   EXPECT_NEAR(state.m_dXMax - state.m_dXMin, 0.96 * 50.0, 1e-9);
   EXPECT_NEAR(state.m_dYMax - state.m_dYMin, 0.96 * 200.0, 1e-9);
   EXPECT_NEAR(state.m_dXMin, 11.0, 1e-9);
-  EXPECT_NEAR(state.m_dImageRect[1] - state.m_dImageRect[0], 0.96 * 400.0, 1e-9);
-  EXPECT_NEAR(state.m_dImageRect[3] - state.m_dImageRect[2], 0.96 * 50.0, 1e-9);
+  EXPECT_NEAR(placement.m_dImageRect[1] - placement.m_dImageRect[0], 0.96 * 400.0, 1e-9);
+  EXPECT_NEAR(placement.m_dImageRect[3] - placement.m_dImageRect[2], 0.96 * 50.0, 1e-9);
   EXPECT_DOUBLE_EQ(settings.viewXMin, kOriginX + state.m_dXMin);
   EXPECT_DOUBLE_EQ(settings.viewYMax, kOriginY + state.m_dYMax);
   EXPECT_NEAR(Axes().GetPixelWidth(), 2.0 * 0.96 * 50.0, 1.0);
@@ -209,7 +212,7 @@ TEST_F(NavigationToolsTest, WheelInThenOutLeaves96PercentAndStepsTheImageAlike) 
 
 TEST_F(NavigationToolsTest, WheelOutsideThePlanViewStaysInteractiveUntilTheNextRelease) {
   scene.SetPlanView(0);
-  state.m_nToolMode = kToolNone;
+  toolState.m_nToolMode = kToolNone;
   dispatch.OnMouseWheel(120);
   dispatch.OnMouseWheel(120);
   dispatch.OnMouseMove(10, 10, false);
@@ -222,7 +225,7 @@ TEST_F(NavigationToolsTest, WheelOutsideThePlanViewStaysInteractiveUntilTheNextR
 }
 
 TEST_F(NavigationToolsTest, RotateTurnsATenthOfADegreePerPixelAboutZAndX) {
-  state.m_nToolMode = kToolRotate;
+  toolState.m_nToolMode = kToolRotate;
   scene.SetPlanView(0);
   scene.SetRotationX(-30.0), scene.SetRotationY(12.0), scene.SetRotationZ(45.0);
   dispatch.OnLButtonDown(200, 200);
@@ -239,7 +242,7 @@ TEST_F(NavigationToolsTest, RotateTurnsATenthOfADegreePerPixelAboutZAndX) {
 }
 
 TEST_F(NavigationToolsTest, PanMovesTheExtentByTheWorldDistanceAndTheAxesKeepTheDrag) {
-  state.m_nToolMode = kToolPan;
+  toolState.m_nToolMode = kToolPan;
   Axes().MoveBy(0, 4, 6);
   const std::array<double, 2> imageA = ImagePoint(100, 200), imageB = ImagePoint(130, 180);
   dispatch.OnLButtonDown(100, 200);
@@ -247,9 +250,9 @@ TEST_F(NavigationToolsTest, PanMovesTheExtentByTheWorldDistanceAndTheAxesKeepThe
   // 30 pixels right is 15 world units; 20 up is 10.
   EXPECT_EQ(Extent(), (std::array<double, 4>{-5.0, 45.0, -30.0, 170.0}));
   const double ex = imageB[0] - imageA[0], ey = imageB[1] - imageA[1];
-  EXPECT_NEAR(state.m_dImageRect[0], -100.0 - ex, 1e-9);
-  EXPECT_NEAR(state.m_dImageRect[3], 55.0 - ey, 1e-9);
-  EXPECT_EQ(state.m_dImageExtent, (std::array<double, 4>{-50.0, 250.0, 0.0, 60.0}));
+  EXPECT_NEAR(placement.m_dImageRect[0], -100.0 - ex, 1e-9);
+  EXPECT_NEAR(placement.m_dImageRect[3], 55.0 - ey, 1e-9);
+  EXPECT_EQ(placement.m_dImageExtent, (std::array<double, 4>{-50.0, 250.0, 0.0, 60.0}));
   EXPECT_EQ(scene.GetInteractive(), 1);
   Axes().UpdateLayout(ClientWindow(settings));
   EXPECT_EQ(Axes().GetPositionX(), 30 + 4);  // the labels follow the drag
@@ -263,7 +266,7 @@ TEST_F(NavigationToolsTest, PanMovesTheExtentByTheWorldDistanceAndTheAxesKeepThe
 }
 
 TEST_F(NavigationToolsTest, PanAtOnePixelMovesNothingAndLeavesTheAxesDrag) {
-  state.m_nToolMode = kToolPan;
+  toolState.m_nToolMode = kToolPan;
   Axes().MoveBy(0, 4, 6);
   const std::array<double, 4> extent = Extent();
   dispatch.OnLButtonDown(100, 200);
@@ -275,7 +278,7 @@ TEST_F(NavigationToolsTest, PanAtOnePixelMovesNothingAndLeavesTheAxesDrag) {
 }
 
 TEST_F(NavigationToolsTest, PanImageMovesOnlyTheImageWindowsAndZoomToFullSizeKeepsTheMove) {
-  state.m_nToolMode = kToolPanImage;
+  toolState.m_nToolMode = kToolPanImage;
   const std::array<double, 4> extent = Extent();
   const std::array<double, 2> imageA = ImagePoint(100, 200), imageB = ImagePoint(140, 230);
   dispatch.OnLButtonDown(100, 200);
@@ -284,10 +287,10 @@ TEST_F(NavigationToolsTest, PanImageMovesOnlyTheImageWindowsAndZoomToFullSizeKee
   EXPECT_EQ(Extent(), extent);
   const double ex = imageB[0] - imageA[0], ey = imageB[1] - imageA[1];
   const std::array<double, 4> home{-50.0 - ex, 250.0 - ex, 0.0 - ey, 60.0 - ey};
-  for (int k = 0; k < 4; ++k) EXPECT_NEAR(state.m_dImageExtent[k], home[k], 1e-9) << k;
-  EXPECT_NEAR(state.m_dImageRect[0], -100.0 - ex, 1e-9);
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(placement.m_dImageExtent[k], home[k], 1e-9) << k;
+  EXPECT_NEAR(placement.m_dImageRect[0], -100.0 - ex, 1e-9);
   router.Execute(kViewZoomToFullSize);
-  EXPECT_EQ(state.m_dImageRect, state.m_dImageExtent);
+  EXPECT_EQ(placement.m_dImageRect, placement.m_dImageExtent);
 }
 
 }  // namespace

@@ -59,8 +59,8 @@ class PolylineToolTest : public testing::Test {
   PolylineToolTest()
       : settings(*m_scope),
         context{&settings, nullptr, nullptr, nullptr, &surface, nullptr},
-        probe(context, state, probeHost),
-        tool(state, probe, host) {}
+        probe(context, state, toolState, probeHost),
+        tool(toolState, probe, host) {}
 
   void Click(double x, double y) {
     CToolEvent event;
@@ -73,6 +73,7 @@ class PolylineToolTest : public testing::Test {
   CGlobalSettings& settings;
   CFakeViewSurface surface;
   CViewState state;
+  CToolState toolState;
   CViewContext context;
   CPolylineProbe probeHost;
   CProbeCommands probe;
@@ -83,10 +84,10 @@ class PolylineToolTest : public testing::Test {
 TEST_F(PolylineToolTest, TheFirstPointAsksNothingAndTheSecondAsksOnce) {
   Click(10.0, 20.0);
   EXPECT_EQ(host.asked, 0);
-  EXPECT_EQ(state.m_nToolStage, 1);
+  EXPECT_EQ(toolState.m_nToolStage, 1);
   Click(30.0, 40.0);
   EXPECT_EQ(host.asked, 1);
-  EXPECT_EQ(state.m_nToolStage, 2);
+  EXPECT_EQ(toolState.m_nToolStage, 2);
   ASSERT_EQ(probeHost.points.size(), 2u);
   EXPECT_EQ(probeHost.points[0], "Poly_0 0 0 10.000000 20.000000 7.000000");
   EXPECT_EQ(probeHost.points[1], "Poly_1 1 3 30.000000 40.000000 7.000000");
@@ -97,16 +98,16 @@ TEST_F(PolylineToolTest, CancellingTheCountDropsTheClickAndKeepsTheCounter) {
   host.answer = std::nullopt;
   Click(30.0, 40.0);
   EXPECT_EQ(probeHost.points.size(), 1u);
-  EXPECT_EQ(state.m_nToolStage, 1);
+  EXPECT_EQ(toolState.m_nToolStage, 1);
 }
 
 TEST_F(PolylineToolTest, WithoutAnOpenProbeAClickDoesNothing) {
   probeHost.open = false;
-  state.m_nToolStage = 2;
+  toolState.m_nToolStage = 2;
   Click(10.0, 20.0);
   EXPECT_EQ(host.asked, 0);
   EXPECT_TRUE(probeHost.points.empty());
-  EXPECT_EQ(state.m_nToolStage, 2);
+  EXPECT_EQ(toolState.m_nToolStage, 2);
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ class AnnotationSampleTest : public CSampleProgramTest {
     std::filesystem::remove(mon);
     const QImage before = Picture();
     Trigger(kAddMonitorPoint);
-    QCOMPARE(View().State().m_nToolMode, kToolAddMonitorPoint);
+    QCOMPARE(View().Tools().m_nToolMode, kToolAddMonitorPoint);
     const int bend[3][2] = {{60, 3}, {62, 7}, {64, 11}};
     for (const auto& node : bend) Click(View(), NodePixel(node[0], node[1]));
     QCOMPARE(CTempFolder::Read(mon), std::string("3\n65\t12\n63\t8\n61\t4\n"));
@@ -150,7 +150,7 @@ class AnnotationSampleTest : public CSampleProgramTest {
     QVERIFY(Differing(before, written, inText, 4) > 0);
 
     Trigger(kViewSelect);
-    QCOMPARE(View().State().m_nToolMode, kToolSelect);
+    QCOMPARE(View().Tools().m_nToolMode, kToolSelect);
     const QPoint beside = inText + QPoint(0, 40);
     Drag(View(), inText, beside);
     note = Texts()->PeekLabel(count);
@@ -170,7 +170,7 @@ class AnnotationSampleTest : public CSampleProgramTest {
     QVERIFY(layer->GetContourShown());
     const QImage before = Picture();
     Trigger(kAddContourLabel);
-    QCOMPARE(View().State().m_nToolMode, kToolAddContourLabel);
+    QCOMPARE(View().Tools().m_nToolMode, kToolAddContourLabel);
     // A point inside a cell upstream of the island.
     const QPoint at = (NodePixel(20, 6) + NodePixel(21, 7)) / 2;
     layer->Style().contourLabelDigits = 2;
@@ -256,7 +256,7 @@ class AnnotationSampleTest : public CSampleProgramTest {
     const std::string told = "The distance is " + FormatGeneral(std::hypot(x1 - x2, y1 - y2));
     QCOMPARE(m_platform->Messages()[0].text, told);
     QCOMPARE(m_platform->Messages()[0].caption, std::string("Measure Distance"));
-    QCOMPARE(View().State().m_nToolStage, 0);
+    QCOMPARE(View().Tools().m_nToolStage, 0);
   }
 };
 

@@ -122,10 +122,10 @@ class BoundaryToolsViewTest : public QObject {
     auto view = ShowViewWithMesh();
     QVERIFY(view);
     QVERIFY(view->Router().Execute(kAddNodeString));
-    QCOMPARE(view->State().m_nToolMode, int{kToolAddNodeString});
+    QCOMPARE(view->Tools().m_nToolMode, int{kToolAddNodeString});
     const QImage plain = Picture(*view);
     ClickNode(*view, 0, 4);
-    QCOMPARE(view->State().m_nToolStage, 1);
+    QCOMPARE(view->Tools().m_nToolStage, 1);
     const QImage highlighted = view->grabFramebuffer();
     QVERIFY(ChangedAround(plain, highlighted, NodePoint(*view, 0, 4)) > 0);
     QCOMPARE(ChangedAround(plain, highlighted, NodePoint(*view, 0, 8)), 0);
@@ -135,7 +135,7 @@ class BoundaryToolsViewTest : public QObject {
     QCOMPARE(m_world.Platform().Messages().size(), std::size_t{1});
     QCOMPARE(m_world.Platform().Messages()[0].text,
              std::string("Node string must contain at least three nodes."));
-    QCOMPARE(view->State().m_nToolStage, 0);
+    QCOMPARE(view->Tools().m_nToolStage, 0);
     QCOMPARE(Picture(*view), plain);
   }
 
@@ -164,7 +164,7 @@ class BoundaryToolsViewTest : public QObject {
     QVERIFY(strings && strings->GetHead());
     QCOMPARE(strings->GetHead()->kind, 2);
     QVERIFY(std::filesystem::exists(CaseFile(".nsg")));
-    QCOMPARE(view->State().m_nToolMode, int{kToolAddNodeString});
+    QCOMPARE(view->Tools().m_nToolMode, int{kToolAddNodeString});
     QVERIFY(ChangedAround(plain, Picture(*view), NodePoint(*view, 0, 5), 15) > 0);
   }
 
@@ -209,7 +209,7 @@ class BoundaryToolsViewTest : public QObject {
     const QImage drawn = Picture(*view);
     QVERIFY(ChangedAround(plain, drawn, NodePoint(*view, 2, 5)) > 0);
     QCOMPARE(ChangedAround(plain, drawn, NodePoint(*view, 4, 5)), 0);
-    QCOMPARE(view->State().m_nToolStage, 0);
+    QCOMPARE(view->Tools().m_nToolStage, 0);
   }
 
   void aPointDischargeLeftWithNoDischargeLeavesThePictureAsItWas() {

@@ -170,7 +170,7 @@ class DataProbeSampleTest : public CSampleProgramTest {
     Click(kProbeExitButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!probe);
-    QCOMPARE(View().State().m_nToolMode, kToolPan);
+    QCOMPARE(View().Tools().m_nToolMode, kToolPan);
     QVERIFY(!Checked(kDataProbe));
   }
 
@@ -227,7 +227,7 @@ class DataProbeSampleTest : public CSampleProgramTest {
       for (int c = 0; c < 4; ++c)
         QVERIFY(mesh.Nodes()[static_cast<std::size_t>(cell.GetAt(c))].code != mesh.deadCode);
     }
-    QCOMPARE(View().State().m_nToolStage, 0);
+    QCOMPARE(View().Tools().m_nToolStage, 0);
   }
 };
 

@@ -228,7 +228,7 @@ class ImageTerrainViewTest : public QObject {
     for (const std::string& path : {Photo("encoded.bmp"), fromQt, fromV5}) {
       view->LoadBackgroundImage(path);
       QCOMPARE(g_pGlobalSettings->imageLoaded, 1);
-      QCOMPARE(view->State().m_dImageRect, (std::array<double, 4>{0, 40, 0, 30}));
+      QCOMPARE(view->Images().Placement().m_dImageRect, (std::array<double, 4>{0, 40, 0, 30}));
       const QImage picture = Picture(*view);
       // The photo spans (0, 0) to (40, 30); the mesh covers its middle band.
       QVERIFY2(IsRed(picture.pixelColor(OverPhoto(*view, 2, 28))),

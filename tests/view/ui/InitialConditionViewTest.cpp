@@ -166,7 +166,7 @@ class InitialConditionViewTest : public QObject {
     auto view = ShowRoughness();
     QVERIFY(view);
     QVERIFY(view->Router().Execute(kDefinePolygon));
-    QCOMPARE(view->State().m_bPolygonStarted, 1);
+    QCOMPARE(view->Tools().m_bPolygonStarted, 1);
     const CMeshNode& a = ShownMesh(*view)->Node(1, 3);
     const CMeshNode& b = ShownMesh(*view)->Node(3, 5);
     // Three corners with clicks and the fourth with the double click, a metre outside the nodes.
@@ -176,8 +176,8 @@ class InitialConditionViewTest : public QObject {
     CModalScript user({Enter("0.01", 1)});
     DoubleClick(*view, WindowPoint(*view, a.x - 1.0, b.y + 1.0));
     QCOMPARE(user.done, std::size_t{1});
-    QCOMPARE(view->State().m_nToolMode, int{kToolNone});
-    QCOMPARE(view->State().m_bPolygonStarted, 0);
+    QCOMPARE(view->Tools().m_nToolMode, int{kToolNone});
+    QCOMPARE(view->Tools().m_bPolygonStarted, 0);
     QVERIFY(std::abs(Value(*view, 2, 4) - 0.03) < 1e-12);
     QCOMPARE(Value(*view, 1, 6), 0.02);
   }

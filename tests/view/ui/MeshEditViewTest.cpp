@@ -120,7 +120,7 @@ class MeshEditViewTest : public QObject {
     view->Router().Execute(kAddILine);
     Click(*view, onNewLine);
     QCOMPARE(Mesh(*view)->ni, 10);
-    QCOMPARE(view->State().m_nToolMode, int{kToolAddILine});
+    QCOMPARE(view->Tools().m_nToolMode, int{kToolAddILine});
     const QImage after = Picture(*view);
     QVERIFY(IsOnALine(after, onNewLine));
     // An old line is where it was.
@@ -128,7 +128,7 @@ class MeshEditViewTest : public QObject {
 
     view->Router().Execute(kUndo);
     QCOMPARE(Mesh(*view)->ni, 9);
-    QCOMPARE(view->State().m_nToolMode, int{kToolNone});
+    QCOMPARE(view->Tools().m_nToolMode, int{kToolNone});
     QCOMPARE(Picture(*view), before);
     view->Router().Execute(kRestorePreviousUndo);
     QCOMPARE(Mesh(*view)->ni, 10);
@@ -206,7 +206,7 @@ class MeshEditViewTest : public QObject {
     g_pGlobalSettings->modelMode = NumberOf(ModelMode::DigitalElevationModel);
     m_world.Platform().QueueAnswer(MessageAnswer::Yes);
     view->Router().Execute(kGenerateRectangularMesh);
-    QCOMPARE(view->State().m_nToolMode, int{kToolRectangularMesh});
+    QCOMPARE(view->Tools().m_nToolMode, int{kToolRectangularMesh});
     CModalScript user({When<CDLGMeshSize>([](CDLGMeshSize& dialog) {
       dialog.NumberOfLinesButton()->click();
       dialog.Edit(CMeshSizeValues::kImax)->setText("11");
@@ -219,7 +219,7 @@ class MeshEditViewTest : public QObject {
     QCOMPARE(user.done, std::size_t{1});
     QCOMPARE(Mesh(*view)->ni, 11);
     QCOMPARE(Mesh(*view)->nj, 51);
-    QCOMPARE(view->State().m_nToolMode, int{kToolPan});
+    QCOMPARE(view->Tools().m_nToolMode, int{kToolPan});
     QVERIFY(std::filesystem::exists(m_world.Folder().File("river.geo")));
   }
 };

@@ -134,9 +134,9 @@ class MouseToolsViewTest : public QObject {
   void panTwiceGivesNoToolWhoseCursorIsTheArrowAndWhosePressesDoNothing() {
     auto view = ShowViewWithMesh();
     QVERIFY(view);
-    QCOMPARE(view->State().m_nToolMode, int{kToolPan});
+    QCOMPARE(view->Tools().m_nToolMode, int{kToolPan});
     view->Router().Execute(kViewPan);
-    QCOMPARE(view->State().m_nToolMode, int{kToolNone});
+    QCOMPARE(view->Tools().m_nToolMode, int{kToolNone});
     MoveFree(*view, {50, 60});
     CCursorPictures pictures;
     QCOMPARE(view->cursor().pixmap().toImage(),
@@ -144,11 +144,11 @@ class MouseToolsViewTest : public QObject {
     const std::array<double, 4> extent = Extent(*view);
     const int renders = view->GetScene()->GetRenderCount();
     Drag(*view, {50, 60}, {150, 160});
-    QCOMPARE(view->State().m_bLButtonDown, 0);
+    QCOMPARE(view->Tools().m_bLButtonDown, 0);
     QCOMPARE(Extent(*view), extent);
     QCOMPARE(view->GetScene()->GetRenderCount(), renders);
     view->Router().Execute(kViewPan);
-    QCOMPARE(view->State().m_nToolMode, int{kToolPan});
+    QCOMPARE(view->Tools().m_nToolMode, int{kToolPan});
   }
 
   void buttonUpMovesWriteOnlyPane3InEveryModeAndNothingWithoutData() {
@@ -157,7 +157,7 @@ class MouseToolsViewTest : public QObject {
     const QImage before = view->grabFramebuffer();
     const int renders = view->GetScene()->GetRenderCount();
     for (int mode = 0; mode < kToolModeLimit; ++mode) {
-      view->State().m_nToolMode = mode;
+      view->Tools().m_nToolMode = mode;
       m_frame.pane.clear();
       MoveFree(*view, {200, 150});
       QVERIFY2(m_frame.pane.startsWith("I = "), qPrintable(m_frame.pane));
@@ -178,7 +178,7 @@ class MouseToolsViewTest : public QObject {
     auto view = ShowViewWithMesh();
     QVERIFY(view);
     // A mode with no tool: its press and drag have only the steps every mode shares.
-    view->State().m_nToolMode = kToolAddKLine;
+    view->Tools().m_nToolMode = kToolAddKLine;
     const QImage before = view->grabFramebuffer();
     const int renders = view->GetScene()->GetRenderCount();
     const int writes = m_frame.writes;
@@ -197,8 +197,8 @@ class MouseToolsViewTest : public QObject {
     Press(*view, {100, 100}, Qt::RightButton);
     Send(*view, QEvent::MouseMove, {200, 200}, Qt::NoButton, Qt::RightButton);
     Release(*view, {200, 200}, Qt::RightButton);
-    QCOMPARE(view->State().m_bLButtonDown, 0);
-    QCOMPARE(view->State().m_nToolMode, int{kToolPan});
+    QCOMPARE(view->Tools().m_bLButtonDown, 0);
+    QCOMPARE(view->Tools().m_nToolMode, int{kToolPan});
     QCOMPARE(Extent(*view), extent);
   }
 
@@ -207,7 +207,7 @@ class MouseToolsViewTest : public QObject {
     QVERIFY(view);
     CRecordingTool tool;
     view->ToolTable().Register(kToolSelect, tool);
-    view->State().m_nToolMode = kToolSelect;
+    view->Tools().m_nToolMode = kToolSelect;
     // As the window system reports a double click.
     Press(*view, {100, 100});
     Release(*view, {100, 100});

@@ -98,11 +98,11 @@ class PlaneUpkeepSampleTest : public CSampleProgramTest {
   // The I-J planes on the bar, the slider moved by the keyboard to plane n.
   void ShowIJPlane(int n) {
     g_btnPlaneIJ->click();
-    QCOMPARE(View().State().m_nPlaneOrientation, 0);
+    QCOMPARE(View().Planes().m_nPlaneOrientation, 0);
     g_sliderPlane->setFocus();
     while (g_sliderPlane->value() > n) QTest::keyClick(g_sliderPlane, Qt::Key_Left);
     while (g_sliderPlane->value() < n) QTest::keyClick(g_sliderPlane, Qt::Key_Right);
-    QCOMPARE(View().State().m_nPlaneIJ, n);
+    QCOMPARE(View().Planes().m_nPlaneIJ, n);
   }
   // The slider's extent of an orientation, as the bar shows it once its button is clicked.
   int SliderCount(CPlainRadioButton* orientation) {

@@ -89,7 +89,7 @@ class PlaneUpkeepViewTest : public QObject {
     view.Rebuild3DPlanesAfterAddILine(250.0, 75.0, 0.0, 0);
     QCOMPARE(settings.planeCountJK, kNI + 1);
     QCOMPARE(view.EditCounters().m_nEditCount, 1);
-    QCOMPARE(view.State().m_nPlaneOrientation, 0);
+    QCOMPARE(view.Planes().m_nPlaneOrientation, 0);
     QVERIFY(g_sliderPlane);
     QCOMPARE(g_sliderPlane->maximum(), kNK);
     QVERIFY(view.DataStore().GetCaseData(0)->PeekMeshBlock("Mesh_JK_6"));
@@ -97,7 +97,7 @@ class PlaneUpkeepViewTest : public QObject {
     settings.InsertVerticalLevel(2, 0.5);
     view.Rebuild3DPlanesAfterAddSurface(2, 0.5, 0);
     QCOMPARE(settings.levelCount, kNK + 1);
-    QCOMPARE(view.State().m_nPlaneOrientation, 2);
+    QCOMPARE(view.Planes().m_nPlaneOrientation, 2);
     QCOMPARE(g_sliderPlane->maximum(), kNJ);
 
     view.Router().Execute(kUndo);

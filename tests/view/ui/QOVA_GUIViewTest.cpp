@@ -305,7 +305,7 @@ class QOVA_GUIViewTest : public QObject {
     view->makeCurrent();
     QCOMPARE(image->LoadBitmapFile(folder.File("cells.bmp")), 1);
     view->doneCurrent();
-    view->State().m_dImageRect = {0.0, 2.0, 0.0, 1.0};
+    view->Images().Placement().m_dImageRect = {0.0, 2.0, 0.0, 1.0};
     view->OnDraw();
     const QImage plan = view->grabFramebuffer();
     const auto pixelAt = [&](const QImage& picture, double x, double y) {
@@ -415,8 +415,8 @@ class QOVA_GUIViewTest : public QObject {
                  {7, 2, {0, 0}},   {21, 0, {0, 0}}, {13, 0, {0, 0}}};
     QImage previous;
     for (const Step& step : steps) {
-      view->State().m_nToolMode = step.mode;
-      view->State().m_nToolStage = step.stage;
+      view->Tools().m_nToolMode = step.mode;
+      view->Tools().m_nToolStage = step.stage;
       QMouseEvent move(QEvent::MouseMove, QPointF(30, 40), view->mapToGlobal(QPointF(30, 40)),
                        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
       QCoreApplication::sendEvent(view.get(), &move);
@@ -522,7 +522,7 @@ class QOVA_GUIViewTest : public QObject {
     // The surface's plane is the top one.
     QCOMPARE(g_sliderPlane->value(), 3);
     QCOMPARE(g_editPlaneName->text(), QString("Water Depth"));
-    QCOMPARE(view->State().m_nPlaneIJ, 3);
+    QCOMPARE(view->Planes().m_nPlaneIJ, 3);
   }
 
   void withoutAnOpenGLContextOneMessageAndNoDrawing() {

@@ -95,10 +95,10 @@ class ViewShortcutsViewTest : public QObject {
     for (const Case c :
          {Case{kSetFlowIC, "Initial Water Surface"}, Case{kSetSedimentIC, "Bed Erodibility"}}) {
       view->Router().Execute(kViewZoom);
-      QCOMPARE(view->State().m_nToolMode, int{kToolZoomBox});
+      QCOMPARE(view->Tools().m_nToolMode, int{kToolZoomBox});
       const int action = g_pGlobalSettings->treeAction;
       QVERIFY(view->Router().Execute(c.command));
-      QCOMPARE(view->State().m_nToolMode, int{kToolPan});
+      QCOMPARE(view->Tools().m_nToolMode, int{kToolPan});
       QCOMPARE(QString::fromStdString(g_pGlobalSettings->variableName), QString(c.variable));
       QCOMPARE(QString::fromStdString(m_variables.CurrentLabel().value_or("")),
                QString(c.variable));

@@ -1,0 +1,7 @@
+#include "view/PlaneState.h"
+
+#include "model/IdList.h"
+
+CPlaneState::CPlaneState() = default;
+
+CPlaneState::~CPlaneState() = default;
