@@ -1,0 +1,45 @@
+#pragma once
+// The numbers of a large text file between white space, read in pieces side by side: a text
+// reader of one thread parses little more than a few hundred megabytes a second. The file is
+// cut at white space into pieces, each read and parsed on a thread of its own number by number
+// as CLineReader::ReadDouble reads them, so that the pieces together hold the very numbers, in
+// the same order, that one pass from the start would read.
+
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+class CNumberPieces {
+ public:
+  // The least size of a piece when the count is left to the reader: a smaller file is one
+  // piece, read on this thread.
+  static constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
+
+  // Reads the whole file in `pieces` pieces; 0 leaves the count to the reader (one a
+  // kPieceBytes, no more than the hardware runs at once, and 8 at most).
+  explicit CNumberPieces(const std::string& path, std::size_t pieces = 0);
+
+  // False when the file cannot be opened.
+  bool IsOpen() const { return m_open; }
+  // How many numbers there are before the end or the first text that is no number.
+  std::size_t Count() const { return m_count; }
+  // Number `index`, below Count().
+  double At(std::size_t index) const;
+  // visit(first, numbers) with every piece's numbers below `limit` (at most Count()), `first`
+  // being the index of the first of them; the pieces side by side, each on a thread of its own.
+  // Calls for different pieces may run at the same time.
+  void ForEachPiece(std::size_t limit,
+                    const std::function<void(std::size_t, std::span<const double>)>& visit) const;
+
+ private:
+  struct Piece {
+    std::vector<double> numbers;
+    bool stopped = false;  // text that is no number ended it
+    std::size_t first = 0;
+  };
+  std::vector<Piece> m_pieces;
+  std::size_t m_count = 0;
+  bool m_open = false;
+};
