@@ -45,6 +45,7 @@ bool SkipNumbers(CLineReader& in, int count) {
 struct Placement {
   std::vector<std::size_t> columns;
   std::size_t levels = 0;
+  std::size_t levelValues = 0;
   std::size_t perColumn = 0;
 };
 
@@ -108,47 +109,46 @@ FileRead<Flow3DResultsContent> ReadFlow3DResultsFile(const std::string& path,
   Flow3DResultsContent& flow = result.record;
   const std::size_t count = layout.active.size();
   const std::size_t levelCount = count * static_cast<std::size_t>(layout.levels);
+  Placement at;
+  at.levels = static_cast<std::size_t>(layout.levels);
+  at.columns.reserve(static_cast<std::size_t>(active));
+  for (std::size_t n = 0; n < count; ++n)
+    if (layout.active[n]) at.columns.push_back(n);
   // The arrays are made on a thread of its own while the file is parsed, zeros where the dead
   // columns (and the pressure without the flag) are.
   std::thread arrays([&flow, count, levelCount] {
     for (LargeVector<double>& values : flow.levels) values.assign(levelCount, 0.0);
     for (LargeVector<double>& values : flow.columns) values.assign(count, 0.0);
   });
-  const CNumberPieces numbers(path);
-  arrays.join();
-  if (!numbers.IsOpen()) {
-    result.outcome = FileOutcome::Missing();
-    return result;
-  }
-  if (numbers.Count() < kHeaderValues) {
-    result.outcome = Flow3DResultsNotLoaded();
-    return result;
-  }
-  flow.time = numbers.At(0);
-  flow.pressureFlag = static_cast<int>(numbers.At(kHeaderValues - 1));
-  const std::size_t levelValues =
-      flow.pressureFlag != 0 ? kFlow3DLevelValues : kFlow3DLevelValues - 1;
-  Placement at;
-  at.levels = static_cast<std::size_t>(layout.levels);
-  at.perColumn = kIndexValues + at.levels * levelValues + kFlow3DColumnValues;
-  at.columns.reserve(static_cast<std::size_t>(active));
-  for (std::size_t n = 0; n < count; ++n)
-    if (layout.active[n]) at.columns.push_back(n);
-  const std::size_t needed = kHeaderValues + at.columns.size() * at.perColumn;
-  if (numbers.Count() < needed) {
-    result.outcome = Flow3DResultsNotLoaded();
-    return result;
-  }
-  numbers.ForEachPiece(needed, [&](std::size_t first, std::span<const double> values) {
+  // The header tells the layout, and so how many numbers the columns need; then the arrays
+  // must be there.
+  std::size_t needed = 0;
+  const auto limit = [&](const CNumberPieces& numbers) noexcept -> std::size_t {
+    arrays.join();
+    if (numbers.Count() < kHeaderValues) return 0;
+    flow.time = numbers.At(0);
+    flow.pressureFlag = static_cast<int>(numbers.At(kHeaderValues - 1));
+    at.levelValues = flow.pressureFlag != 0 ? kFlow3DLevelValues : kFlow3DLevelValues - 1;
+    at.perColumn = kIndexValues + at.levels * at.levelValues + kFlow3DColumnValues;
+    needed = kHeaderValues + at.columns.size() * at.perColumn;
+    return numbers.Count() < needed ? 0 : needed;
+  };
+  const auto place = [&at, &flow](std::size_t first, std::span<const double> values) {
     const std::size_t header = first < kHeaderValues ? kHeaderValues - first : 0;
     if (header >= values.size()) return;
     values = values.subspan(header);
     const std::size_t index = first + header - kHeaderValues;
-    if (levelValues == kFlow3DLevelValues)
+    if (at.levelValues == kFlow3DLevelValues)
       PlaceNumbers<kFlow3DLevelValues>(values, index, at, flow);
     else
       PlaceNumbers<kFlow3DLevelValues - 1>(values, index, at, flow);
-  });
+  };
+  const CNumberPieces numbers(path, 0, limit, place);
+  if (arrays.joinable()) arrays.join();
+  if (!numbers.IsOpen())
+    result.outcome = FileOutcome::Missing();
+  else if (needed == 0 || numbers.Count() < needed)
+    result.outcome = Flow3DResultsNotLoaded();
   return result;
 }
 

@@ -1,6 +1,7 @@
 #include "formats/NumberPieces.h"
 
 #include <algorithm>
+#include <barrier>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -110,7 +111,11 @@ void ReadPiece(const std::string& path, std::uintmax_t from, std::uintmax_t to, 
 
 }  // namespace
 
-CNumberPieces::CNumberPieces(const std::string& path, std::size_t pieces) {
+CNumberPieces::CNumberPieces(const std::string& path, std::size_t pieces)
+    : CNumberPieces(path, pieces, {}, {}) {}
+
+CNumberPieces::CNumberPieces(const std::string& path, std::size_t pieces, const Limit& limit,
+                             const Visit& visit) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return;
   std::fclose(file);
@@ -126,18 +131,62 @@ CNumberPieces::CNumberPieces(const std::string& path, std::size_t pieces) {
         std::clamp<std::uintmax_t>(size / kPieceBytes, 1, std::min(hardware, kMostPieces)));
   }
   m_pieces.resize(pieces);
-  RunSideBySide(pieces, [&](std::size_t p) {
+  std::size_t visited = 0;
+  // Once every piece is parsed, on the thread that parsed the last: the count, then the limit.
+  const auto counted = [this, &limit, &visited]() noexcept {
+    Tally();
+    visited = limit ? std::min(limit(*this), m_count) : 0;
+  };
+  std::barrier parsed(static_cast<std::ptrdiff_t>(pieces), counted);
+  const auto read = [&](std::size_t p) {
     ReadPiece(path, error ? 0 : size * p / pieces, error ? 0 : size * (p + 1) / pieces, p == 0,
               p + 1 == pieces, m_pieces[p].numbers, m_pieces[p].stopped);
-  });
-  // The numbers end with the first piece that stopped short.
+  };
+  const auto visitPiece = [&](std::size_t p) {
+    const Piece& piece = m_pieces[p];
+    if (!visit || piece.first >= visited || piece.numbers.empty()) return;
+    const std::size_t count = std::min(piece.numbers.size(), visited - piece.first);
+    visit(piece.first, std::span<const double>(piece.numbers.data(), count));
+  };
+  // Each piece on a thread of its own, which also visits its numbers; a piece the system gives
+  // no thread for is read and visited on this one.
+  std::vector<std::thread> threads;
+  std::vector<std::size_t> leftOver;
+  for (std::size_t p = 1; p < pieces; ++p) {
+    try {
+      threads.emplace_back([&, p] {
+        read(p);
+        parsed.arrive_and_wait();
+        visitPiece(p);
+      });
+    } catch (const std::system_error&) {
+      leftOver.push_back(p);
+    }
+  }
+  read(0);
+  for (const std::size_t p : leftOver) read(p);
+  for (std::size_t l = 0; l < leftOver.size(); ++l) parsed.arrive_and_drop();
+  parsed.arrive_and_wait();
+  visitPiece(0);
+  for (const std::size_t p : leftOver) visitPiece(p);
+  for (std::thread& thread : threads) thread.join();
+  // The pieces past the first that stopped short hold none of the numbers.
   for (std::size_t p = 0; p < m_pieces.size(); ++p) {
-    m_pieces[p].first = m_count;
-    m_count += m_pieces[p].numbers.size();
     if (m_pieces[p].stopped) {
       m_pieces.resize(p + 1);
       break;
     }
+  }
+}
+
+void CNumberPieces::Tally() {
+  // The numbers end with the first piece that stopped short.
+  bool stopped = false;
+  for (Piece& piece : m_pieces) {
+    piece.first = m_count;
+    if (stopped) continue;
+    m_count += piece.numbers.size();
+    stopped = piece.stopped;
   }
 }
 

@@ -21,6 +21,17 @@ class CNumberPieces {
   // kPieceBytes, no more than the hardware runs at once, and 8 at most).
   explicit CNumberPieces(const std::string& path, std::size_t pieces = 0);
 
+  // How many of the numbers a reader wants, told once every piece is parsed (Count and At
+  // answer then): 0 for none.
+  using Limit = std::function<std::size_t(const CNumberPieces&)>;
+  // Numbers of one piece: the index of the first of them, and they.
+  using Visit = std::function<void(std::size_t, std::span<const double>)>;
+  // The same, and then every piece's numbers below the limit (and below Count()) visited on
+  // the thread that parsed them, with no thread started anew. The limit is asked on one of the
+  // threads and may throw nothing; visits of different pieces may run at the same time.
+  CNumberPieces(const std::string& path, std::size_t pieces, const Limit& limit,
+                const Visit& visit);
+
   // False when the file cannot be opened.
   bool IsOpen() const { return m_open; }
   // How many numbers there are before the end or the first text that is no number.
@@ -30,8 +41,7 @@ class CNumberPieces {
   // visit(first, numbers) with every piece's numbers below `limit` (at most Count()), `first`
   // being the index of the first of them; the pieces side by side, each on a thread of its own.
   // Calls for different pieces may run at the same time.
-  void ForEachPiece(std::size_t limit,
-                    const std::function<void(std::size_t, std::span<const double>)>& visit) const;
+  void ForEachPiece(std::size_t limit, const Visit& visit) const;
 
  private:
   struct Piece {
@@ -39,6 +49,8 @@ class CNumberPieces {
     bool stopped = false;  // text that is no number ended it
     std::size_t first = 0;
   };
+  void Tally();
+
   std::vector<Piece> m_pieces;
   std::size_t m_count = 0;
   bool m_open = false;

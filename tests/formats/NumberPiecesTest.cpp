@@ -82,4 +82,31 @@ TEST(NumberPieces, VisitsStopAtTheLimitAndAMissingFileIsNotOpen) {
   EXPECT_EQ(missing.Count(), 0u);
 }
 
+TEST(NumberPieces, ALimitToldOnceEveryPieceIsParsedHasItsNumbersVisitedOnTheWay) {
+  CTempFolder folder;
+  std::string text = "3 x";  // the first number tells how many follow; text that is no number ends
+  for (int n = 0; n < 500; ++n) text.insert(text.size() - 1, std::to_string(n) + "\n");
+  const std::string path = folder.Write("told.txt", text);
+  for (std::size_t count : {1u, 4u, 9u}) {
+    std::size_t asked = 0, seen = 0;
+    std::vector<double> numbers(501, -1.0);
+    const CNumberPieces pieces(
+        path, count,
+        [&](const CNumberPieces& all) noexcept {
+          ++asked;
+          seen = all.Count();
+          return static_cast<std::size_t>(all.At(0)) + 1;
+        },
+        [&](std::size_t first, std::span<const double> values) {
+          for (std::size_t v = 0; v < values.size(); ++v) numbers.at(first + v) = values[v];
+        });
+    EXPECT_EQ(asked, 1u) << count;
+    EXPECT_EQ(seen, 501u) << count;
+    EXPECT_EQ(pieces.Count(), 501u) << count;
+    EXPECT_EQ(numbers[0], 3.0) << count;
+    for (std::size_t n = 1; n < numbers.size(); ++n)
+      EXPECT_EQ(numbers[n], n <= 3 ? double(n - 1) : -1.0) << count << " " << n;
+  }
+}
+
 }  // namespace
