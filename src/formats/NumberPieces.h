@@ -1,6 +1,6 @@
 #pragma once
-// The numbers of a large text file between white space, read in pieces side by side: a text
-// reader of one thread parses little more than a few hundred megabytes a second. The file is
+// The numbers of a large text file between white space, read in pieces side by side: parsing
+// them on one thread is most of what loading a large results file takes. The file is
 // cut at white space into pieces, each read and parsed on a thread of its own number by number
 // as CLineReader::ReadDouble reads them, so that the pieces together hold the very numbers, in
 // the same order, that one pass from the start would read.
