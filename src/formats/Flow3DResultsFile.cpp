@@ -1,9 +1,13 @@
 #include "formats/Flow3DResultsFile.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <thread>
+#include <vector>
 
+#include "formats/NumberPieces.h"
 #include "io/LineReader.h"
 #include "io/ReplacementFile.h"
 
@@ -14,8 +18,8 @@ const char* const kFileErrorCaption = "QOVA_GUI-File Error";
 
 // Every number takes at least one character and a separator.
 constexpr std::uintmax_t kShortestValue = 2;
-constexpr int kHeaderValues = 5;
-constexpr int kIndexValues = 3;
+constexpr std::size_t kHeaderValues = 5;
+constexpr std::size_t kIndexValues = 3;
 constexpr int kLayerIntegers = 5;
 
 std::uintmax_t FileSize(const std::string& path) {
@@ -36,23 +40,42 @@ bool SkipNumbers(CLineReader& in, int count) {
   return true;
 }
 
-bool ReadColumns(CLineReader& in, const Flow3DLayout& layout, Flow3DResultsContent& flow) {
-  const int levels = layout.levels;
-  const int levelValues = flow.pressureFlag != 0 ? kFlow3DLevelValues : kFlow3DLevelValues - 1;
+// Where the numbers after the header go: the active columns (j NI + i) in file order, each
+// with its index values, `levelValues` per level and the column values.
+struct Placement {
+  std::vector<std::size_t> columns;
+  std::size_t levels = 0;
+  std::size_t levelValues = 0;
+  std::size_t perColumn = 0;
+};
+
+// The numbers from `index` on (counted after the header) into the arrays.
+template <std::size_t kLevelValues>
+void PlaceNumbers(std::span<const double> numbers, std::size_t index, const Placement& at,
+                  Flow3DResultsContent& flow) {
+  const std::size_t levelSlots = at.levels * kLevelValues;
   std::array<double*, kFlow3DLevelValues> level;
   for (int q = 0; q < kFlow3DLevelValues; ++q) level[q] = flow.levels[q].data();
-  const std::size_t count = layout.active.size();
-  for (std::size_t n = 0; n < count; ++n) {
-    if (!layout.active[n]) continue;
-    if (!SkipNumbers(in, kIndexValues)) return false;
-    const std::size_t first = n * static_cast<std::size_t>(levels);
-    for (int k = 0; k < levels; ++k)
-      for (int q = 0; q < levelValues; ++q)
-        if (!in.ReadDouble(level[q][first + static_cast<std::size_t>(k)])) return false;
-    for (int c = 0; c < kFlow3DColumnValues; ++c)
-      if (!in.ReadDouble(flow.columns[c][n])) return false;
+  std::array<double*, kFlow3DColumnValues> column;
+  for (int c = 0; c < kFlow3DColumnValues; ++c) column[c] = flow.columns[c].data();
+  std::size_t a = index / at.perColumn, r = index % at.perColumn;
+  for (const double value : numbers) {
+    if (r >= kIndexValues) {
+      const std::size_t n = at.columns[a];
+      const std::size_t slot = r - kIndexValues;
+      if (slot < levelSlots)
+        level[slot % kLevelValues][n * at.levels + slot / kLevelValues] = value;
+      else
+        column[slot - levelSlots][n] = value;
+    }
+    if (++r == at.perColumn) r = 0, ++a;
   }
-  return true;
+}
+
+bool CanOpen(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file) std::fclose(file);
+  return file != nullptr;
 }
 
 }  // namespace
@@ -69,34 +92,63 @@ FileOutcome Flow3DResultsNotLoaded() {
 FileRead<Flow3DResultsContent> ReadFlow3DResultsFile(const std::string& path,
                                                      const Flow3DLayout& layout) {
   FileRead<Flow3DResultsContent> result;
-  CLineReader in(path);
-  if (!in.IsOpen()) {
+  if (!CanOpen(path)) {
     result.outcome = FileOutcome::Missing();
     return result;
   }
   // The size bounds the file before any array is made for it: four values per level at least.
+  const std::uintmax_t active = ActiveCount(layout.active);
   const std::uintmax_t perColumn = kIndexValues +
                                    4 * static_cast<std::uintmax_t>(std::max(layout.levels, 0)) +
                                    kFlow3DColumnValues;
   if (!layout.Fits() ||
-      (ActiveCount(layout.active) * perColumn + kHeaderValues) * kShortestValue - 1 >
-          FileSize(path)) {
+      (active * perColumn + kHeaderValues) * kShortestValue - 1 > FileSize(path)) {
     result.outcome = Flow3DResultsNotLoaded();
     return result;
   }
   Flow3DResultsContent& flow = result.record;
-  double ignored, flag;
-  if (!in.ReadDouble(flow.time) || !in.ReadDouble(ignored) || !in.ReadDouble(ignored) ||
-      !in.ReadDouble(ignored) || !in.ReadDouble(flag)) {
-    result.outcome = Flow3DResultsNotLoaded();
-    return result;
-  }
-  flow.pressureFlag = static_cast<int>(flag);
   const std::size_t count = layout.active.size();
-  for (LargeVector<double>& values : flow.levels)
-    values.assign(count * static_cast<std::size_t>(layout.levels), 0.0);
-  for (LargeVector<double>& values : flow.columns) values.assign(count, 0.0);
-  if (!ReadColumns(in, layout, flow)) result.outcome = Flow3DResultsNotLoaded();
+  const std::size_t levelCount = count * static_cast<std::size_t>(layout.levels);
+  Placement at;
+  at.levels = static_cast<std::size_t>(layout.levels);
+  at.columns.reserve(static_cast<std::size_t>(active));
+  for (std::size_t n = 0; n < count; ++n)
+    if (layout.active[n]) at.columns.push_back(n);
+  // The arrays are made on a thread of its own while the file is parsed, zeros where the dead
+  // columns (and the pressure without the flag) are.
+  std::thread arrays([&flow, count, levelCount] {
+    for (LargeVector<double>& values : flow.levels) values.assign(levelCount, 0.0);
+    for (LargeVector<double>& values : flow.columns) values.assign(count, 0.0);
+  });
+  // The header tells the layout, and so how many numbers the columns need; then the arrays
+  // must be there.
+  std::size_t needed = 0;
+  const auto limit = [&](const CNumberPieces& numbers) noexcept -> std::size_t {
+    arrays.join();
+    if (numbers.Count() < kHeaderValues) return 0;
+    flow.time = numbers.At(0);
+    flow.pressureFlag = static_cast<int>(numbers.At(kHeaderValues - 1));
+    at.levelValues = flow.pressureFlag != 0 ? kFlow3DLevelValues : kFlow3DLevelValues - 1;
+    at.perColumn = kIndexValues + at.levels * at.levelValues + kFlow3DColumnValues;
+    needed = kHeaderValues + at.columns.size() * at.perColumn;
+    return numbers.Count() < needed ? 0 : needed;
+  };
+  const auto place = [&at, &flow](std::size_t first, std::span<const double> values) {
+    const std::size_t header = first < kHeaderValues ? kHeaderValues - first : 0;
+    if (header >= values.size()) return;
+    values = values.subspan(header);
+    const std::size_t index = first + header - kHeaderValues;
+    if (at.levelValues == kFlow3DLevelValues)
+      PlaceNumbers<kFlow3DLevelValues>(values, index, at, flow);
+    else
+      PlaceNumbers<kFlow3DLevelValues - 1>(values, index, at, flow);
+  };
+  const CNumberPieces numbers(path, 0, limit, place);
+  if (arrays.joinable()) arrays.join();
+  if (!numbers.IsOpen())
+    result.outcome = FileOutcome::Missing();
+  else if (needed == 0 || numbers.Count() < needed)
+    result.outcome = Flow3DResultsNotLoaded();
   return result;
 }
 

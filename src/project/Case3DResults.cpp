@@ -69,6 +69,15 @@ void ZeroedToSize(LargeVector<double>& values, std::size_t count) {
   if (values.size() != count) values.assign(count, 0.0);
 }
 
+void ZeroDerivedStaging(Flow3DStaged& staged, const PlaneGrid& grid) {
+  const std::size_t count = grid.Columns();
+  const std::size_t perColumn = static_cast<std::size_t>(std::max(grid.levels, 0));
+  ZeroedToSize(staged.quantities[kMagnitude], count * perColumn);
+  ZeroedToSize(staged.quantities[kConcentration], count * perColumn);
+  ZeroedToSize(staged.columns[kColumnWaterDepth], count);
+  ZeroedToSize(staged.columns[kColumnTotalShear], count);
+}
+
 void FinishFlowStaging(Flow3DStaged& staged, std::span<const std::uint8_t> active, int levels) {
   const std::size_t count = active.size();
   const std::size_t perColumn = static_cast<std::size_t>(levels);
@@ -172,9 +181,13 @@ int CCase3DResults::Load3DFlowResults(const std::string& path) {
   CWaitCursor wait;
   CProgressBar progress("Loading 3D Flow Results...", kProgressWidthPercent,
                         mesh->ni + 2 * mesh->nj + grid.levels, true, 0);
-  // The layer file is scanned on a thread of its own while the results are parsed.
+  // While the results are parsed, a thread of its own scans the layer file and makes the
+  // zeroed arrays of the values the file does not hold, which the parse leaves alone.
+  Flow3DStaged staged;
   std::future<std::optional<LevelExtent>> layerExtent = std::async(
-      std::launch::async, [&layout, layerPath = LayerFileBeside(path, m_settings.projectBasePath)] {
+      std::launch::async,
+      [&layout, &staged, &grid, layerPath = LayerFileBeside(path, m_settings.projectBasePath)] {
+        ZeroDerivedStaging(staged, grid);
         return ReadLevelExtent(layerPath, layout);
       });
   FileRead<Flow3DResultsContent> read = ReadFlow3DResultsFile(path, layout);
@@ -185,7 +198,6 @@ int CCase3DResults::Load3DFlowResults(const std::string& path) {
   }
   for (int j = 0; j < mesh->nj; ++j) progress.StepIt();
   Flow3DResultsContent& file = read.record;
-  Flow3DStaged staged;
   for (int v = 0; v < kFlow3DLevelValues; ++v)
     staged.quantities[kLevelQuantity[v]] = std::move(file.levels[v]);
   for (int v = 0; v < kFlow3DColumnValues; ++v)

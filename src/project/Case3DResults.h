@@ -70,6 +70,10 @@ std::array<CVariable*, kFlow3DColumnVariables> FlowColumnVariables(CCaseMesh& ca
 // to frame hold zeros where the dead columns are, and the live ones are written anew.
 void ZeroedToSize(LargeVector<double>& values, std::size_t count);
 
+// The arrays of the depth, velocity magnitude, concentration and total shear zeroed to the
+// grid's size (ZeroedToSize), which the file values never fill.
+void ZeroDerivedStaging(Flow3DStaged& staged, const PlaneGrid& grid);
+
 // The depth, velocity magnitude and total shear of a staged field whose file values are in, then
 // every range over the active columns.
 void FinishFlowStaging(Flow3DStaged& staged, std::span<const std::uint8_t> active, int levels);

@@ -1,6 +1,7 @@
 #include "project/PlaneResults3D.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "model/DataSet.h"
@@ -137,65 +138,86 @@ void FillVerticalPlane(const PlaneGrid& grid, Family family, int index, const do
   }
 }
 
-// The planes of the family for every staged array (a quantity each, or a class each of one
-// field's components), `entry` giving the variable to fill for array a at plane p. The I-J
-// family comes first and leaves the column ranges of every array for the others; the I-J and
-// J-K families are each filled in one pass over the columns.
-template <typename Entry>
-void FillFamily(const PlaneGrid& grid, Family family,
-                std::span<const std::span<const double>> staged,
-                std::span<const PlaneRanges* const> ranges, double time, Entry entry,
-                std::vector<std::vector<PlaneRange>>& columnRanges, const PlaneBuilt& planeBuilt) {
+// The entries of one family: per staged array, per plane index, the variable to fill (or null).
+using FamilyEntries = std::vector<std::vector<CVariable*>>;
+
+// The planes of one family of one staged array. The I-J family comes first and leaves the
+// column ranges for the others; the I-J and J-K families are each filled in one pass over the
+// columns.
+void FillArrayFamily(const PlaneGrid& grid, Family family, const double* staged,
+                     std::span<CVariable* const> entries, const PlaneRanges& ranges, double time,
+                     std::vector<PlaneRange>& columnRanges) {
   const auto size = PlaneSize(grid, family);
   const std::size_t count = static_cast<std::size_t>(size.first) * size.second;
   const int planes = PlaneCount(grid, family);
-  columnRanges.resize(staged.size());
-  // The entries are looked up (and made) here, one after the other; the arrays are then cut
-  // side by side, each into entries of its own.
-  const std::size_t arrays = staged.size();
-  const std::size_t chunks = std::min(
-      arrays, NodeChunkCount(arrays * count * static_cast<std::size_t>(std::max(planes, 0))));
-  if (family == kIJ || family == kJK) {
-    std::vector<std::vector<Filling>> fillings(arrays);
-    for (std::size_t a = 0; a < arrays; ++a)
-      for (int p = 0; p < planes; ++p)
-        if (CVariable* variable = entry(a, p)) fillings[a].push_back(Take(variable, count));
-    ForEachNodeChunk(arrays, chunks, [&](std::size_t, std::size_t first, std::size_t last) {
-      for (std::size_t a = first; a < last; ++a) {
-        std::vector<Filling>& taken = fillings[a];
-        if (taken.size() != static_cast<std::size_t>(planes)) {
-          for (std::size_t f = 0; f < taken.size(); ++f)
-            GiveBack(taken[f], static_cast<int>(f), size, *ranges[a], time);
-          if (family == kIJ) FindColumnRanges(grid, staged[a].data(), columnRanges[a]);
-          continue;
-        }
-        if (family == kIJ)
-          FillLevelPlanes(grid, staged[a].data(), taken, columnRanges[a]);
-        else
-          FillColumnPlanes(grid, staged[a].data(), taken, columnRanges[a]);
-        for (int p = 0; p < planes; ++p)
-          GiveBack(taken[static_cast<std::size_t>(p)], p, size, *ranges[a], time);
-      }
-    });
-    for (int p = 0; p < planes && planeBuilt; ++p) planeBuilt();
+  if (family == kKI) {
+    for (int p = 0; p < planes; ++p) {
+      CVariable* variable = entries[static_cast<std::size_t>(p)];
+      if (!variable) continue;
+      Filling filling = Take(variable, count);
+      FillVerticalPlane(grid, family, p, staged, columnRanges, filling);
+      GiveBack(filling, p, size, ranges, time);
+    }
     return;
   }
-  std::vector<std::vector<CVariable*>> entries(static_cast<std::size_t>(std::max(planes, 0)));
+  std::vector<Filling> taken;
+  for (CVariable* variable : entries)
+    if (variable) taken.push_back(Take(variable, count));
+  if (taken.size() != static_cast<std::size_t>(planes)) {
+    for (std::size_t f = 0; f < taken.size(); ++f)
+      GiveBack(taken[f], static_cast<int>(f), size, ranges, time);
+    if (family == kIJ) FindColumnRanges(grid, staged, columnRanges);
+    return;
+  }
+  if (family == kIJ)
+    FillLevelPlanes(grid, staged, taken, columnRanges);
+  else
+    FillColumnPlanes(grid, staged, taken, columnRanges);
   for (int p = 0; p < planes; ++p)
-    for (std::size_t a = 0; a < arrays; ++a)
-      entries[static_cast<std::size_t>(p)].push_back(entry(a, p));
-  ForEachNodeChunk(arrays, chunks, [&](std::size_t, std::size_t first, std::size_t last) {
-    for (int p = 0; p < planes; ++p) {
-      for (std::size_t a = first; a < last; ++a) {
-        CVariable* variable = entries[static_cast<std::size_t>(p)][a];
-        if (!variable) continue;
-        Filling filling = Take(variable, count);
-        FillVerticalPlane(grid, family, p, staged[a].data(), columnRanges[a], filling);
-        GiveBack(filling, p, size, *ranges[a], time);
-      }
+    GiveBack(taken[static_cast<std::size_t>(p)], p, size, ranges, time);
+}
+
+// The planes of the three families for every staged array (a quantity each, or a class each of
+// one field's components), `entry(family, a, p)` giving the variable to fill for array a at
+// plane p. The entries are looked up (and made) here, one after the other, family by family;
+// the arrays are then cut side by side, each into entries of its own and each whole, while it
+// is still in the caches, through the three families.
+template <typename Entry>
+void FillFamilies(const PlaneGrid& grid, std::span<const std::span<const double>> staged,
+                  std::span<const PlaneRanges* const> ranges, double time, Entry entry,
+                  const PlaneBuilt& planeBuilt) {
+  constexpr Family kFamilies[3] = {kIJ, kKI, kJK};
+  const std::size_t arrays = staged.size();
+  std::array<FamilyEntries, 3> entries;
+  std::size_t values = 0;
+  for (Family family : kFamilies) {
+    const int planes = std::max(PlaneCount(grid, family), 0);
+    FamilyEntries& found = entries[family];
+    found.assign(arrays, std::vector<CVariable*>(static_cast<std::size_t>(planes), nullptr));
+    // In the order the families were always made in: the data set keeps its order.
+    if (family == kKI) {
+      for (int p = 0; p < planes; ++p)
+        for (std::size_t a = 0; a < arrays; ++a)
+          found[a][static_cast<std::size_t>(p)] = entry(family, a, p);
+    } else {
+      for (std::size_t a = 0; a < arrays; ++a)
+        for (int p = 0; p < planes; ++p)
+          found[a][static_cast<std::size_t>(p)] = entry(family, a, p);
     }
+    const auto size = PlaneSize(grid, family);
+    values += arrays * static_cast<std::size_t>(planes) * static_cast<std::size_t>(size.first) *
+              static_cast<std::size_t>(size.second);
+  }
+  const std::size_t chunks = std::min(arrays, NodeChunkCount(values));
+  ForEachNodeChunk(arrays, chunks, [&](std::size_t, std::size_t first, std::size_t last) {
+    std::vector<PlaneRange> columnRanges;
+    for (std::size_t a = first; a < last; ++a)
+      for (Family family : kFamilies)
+        FillArrayFamily(grid, family, staged[a].data(), entries[family][a], *ranges[a], time,
+                        columnRanges);
   });
-  for (int p = 0; p < planes && planeBuilt; ++p) planeBuilt();
+  for (Family family : kFamilies)
+    for (int p = 0; p < PlaneCount(grid, family) && planeBuilt; ++p) planeBuilt();
 }
 
 CField* PlaneField(CDataSet& data, const std::string& name, int id, int components, int ni,
@@ -238,14 +260,11 @@ void BuildPlaneVariables(CDataSet& data, const PlaneGrid& grid,
     ranges.push_back(&quantity.ranges);
     names.push_back(quantity.name);
   }
-  std::vector<std::vector<PlaneRange>> columnRanges;
-  for (Family family : {kIJ, kKI, kJK}) {
+  const auto entry = [&data, &names, &grid](Family family, std::size_t a, int p) {
     const std::pair<int, int> size = PlaneSize(grid, family);
-    const auto entry = [&data, &names, family, size](std::size_t a, int p) {
-      return PlaneEntry(data, PlaneName(names[a], family, p), p, size.first, size.second);
-    };
-    FillFamily(grid, family, staged, ranges, time, entry, columnRanges, planeBuilt);
-  }
+    return PlaneEntry(data, PlaneName(names[a], family, p), p, size.first, size.second);
+  };
+  FillFamilies(grid, staged, ranges, time, entry, planeBuilt);
 }
 
 void BuildPlaneFields(CDataSet& data, const PlaneGrid& grid, const char* name,
@@ -256,46 +275,65 @@ void BuildPlaneFields(CDataSet& data, const PlaneGrid& grid, const char* name,
     if (!Staged(grid, staged)) return;
   const int components = static_cast<int>(classes.size());
   const std::vector<const PlaneRanges*> shared(classes.size(), &ranges);
-  std::vector<std::vector<PlaneRange>> columnRanges;
+  // The field of each plane is made (or kept) once, before its components are filled.
+  std::array<std::vector<CField*>, 3> fields;
   for (Family family : {kIJ, kKI, kJK}) {
     const std::pair<int, int> size = PlaneSize(grid, family);
-    // The field of each plane is made (or kept) once, before its components are filled.
-    std::vector<CField*> fields;
     for (int p = 0; p < PlaneCount(grid, family); ++p)
-      fields.push_back(
+      fields[family].push_back(
           PlaneField(data, PlaneName(name, family, p), p, components, size.first, size.second));
-    const auto entry = [&fields](std::size_t c, int p) -> CVariable* {
-      CField* field = fields[static_cast<std::size_t>(p)];
-      return field ? field->GetComponent(static_cast<int>(c)) : nullptr;
-    };
-    FillFamily(grid, family, classes, shared, time, entry, columnRanges, planeBuilt);
   }
+  const auto entry = [&fields](Family family, std::size_t c, int p) -> CVariable* {
+    CField* field = fields[family][static_cast<std::size_t>(p)];
+    return field ? field->GetComponent(static_cast<int>(c)) : nullptr;
+  };
+  FillFamilies(grid, classes, shared, time, entry, planeBuilt);
 }
 
 void CopyLevelElevations(CDataSet& data, const PlaneGrid& grid) {
   const std::vector<const CVariable*> levels = PeekLevelVariables(data, grid.levels);
   const std::size_t columns = grid.Columns();
-  for (const CVariable* level : levels)
+  std::vector<const double*> from;
+  for (const CVariable* level : levels) {
     if (!level || level->GetValues().size() < columns) return;
-  const std::size_t count = static_cast<std::size_t>(grid.levels);
-  std::vector<double> staged(columns * count);
-  for (std::size_t k = 0; k < count; ++k) {
-    const double* values = levels[k]->GetValues().data();
-    for (std::size_t n = 0; n < columns; ++n) staged[n * count + k] = values[n];
+    from.push_back(level->GetValues().data());
   }
-  std::vector<PlaneRange> columnRanges;
-  FindColumnRanges(grid, staged.data(), columnRanges);
-  for (Family family : {kKI, kJK}) {
+  // Each plane is written in place straight from the I-J elevations.
+  const auto entries = [&](Family family) {
     const auto [first, second] = PlaneSize(grid, family);
     const std::size_t size = static_cast<std::size_t>(first) * static_cast<std::size_t>(second);
+    std::vector<CVariable*> found;
     for (int p = 0; p < PlaneCount(grid, family); ++p) {
       CVariable* entry = data.PeekVariable(PlaneName("Initial Bed Elevation", family, p));
-      if (!entry || entry->GetValues().size() != size) continue;
-      Filling plane;
-      plane.values.resize(size);
-      FillVerticalPlane(grid, family, p, staged.data(), columnRanges, plane);
-      entry->SetValues(plane.values.data(), static_cast<int>(size));
+      found.push_back(entry && size > 0 && entry->GetValues().size() == size ? entry : nullptr);
     }
+    return found;
+  };
+  const std::size_t count = from.size();
+  const std::size_t ni = static_cast<std::size_t>(grid.ni);
+  const std::size_t nj = static_cast<std::size_t>(grid.nj);
+  const std::vector<CVariable*> rows = entries(kKI);
+  for (std::size_t j = 0; j < rows.size(); ++j) {
+    if (!rows[j]) continue;
+    double* to = rows[j]->ValuesInPlace().data();
+    for (std::size_t k = 0; k < count; ++k)
+      for (std::size_t i = 0; i < ni; ++i) to[i * count + k] = from[k][j * ni + i];
+    rows[j]->RecomputeRanges();
+  }
+  // A few planes at a time, whose columns lie side by side in each level's row.
+  const std::vector<CVariable*> cuts = entries(kJK);
+  constexpr std::size_t kBlock = 8;
+  std::array<double*, kBlock> to{};
+  for (std::size_t first = 0; first < cuts.size(); first += kBlock) {
+    const std::size_t last = std::min(cuts.size(), first + kBlock);
+    for (std::size_t i = first; i < last; ++i)
+      to[i - first] = cuts[i] ? cuts[i]->ValuesInPlace().data() : nullptr;
+    for (std::size_t j = 0; j < nj; ++j)
+      for (std::size_t k = 0; k < count; ++k)
+        for (std::size_t i = first; i < last; ++i)
+          if (to[i - first]) to[i - first][j * count + k] = from[k][j * ni + i];
+    for (std::size_t i = first; i < last; ++i)
+      if (cuts[i]) cuts[i]->RecomputeRanges();
   }
 }
 
