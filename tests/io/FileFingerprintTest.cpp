@@ -78,6 +78,9 @@ TEST(FileFingerprint, DigestsEveryByteOfTheFileAsItIs) {
   std::string bytes(3u << 20, 'x');  // more than one block
   bytes[bytes.size() - 1] = 'y';
   const std::string path = folder.Write("river.geo", bytes);
+  // Stamped ahead of the clock, the file stays unsettled however slowly the machine reads it.
+  std::filesystem::last_write_time(
+      path, std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
 
   const std::optional<FileFingerprint> read = FingerprintOfFile(path);
   ASSERT_TRUE(read);
@@ -85,7 +88,7 @@ TEST(FileFingerprint, DigestsEveryByteOfTheFileAsItIs) {
   expected.Add(bytes.data(), bytes.size());
   EXPECT_EQ(read->digest, expected.Value());
   EXPECT_EQ(read->identity, FileIdentityOf(path));
-  EXPECT_FALSE(read->settled) << "just written";
+  EXPECT_FALSE(read->settled) << "written ahead of the clock";
   EXPECT_EQ(platform.OpenCount(path), 1);
 
   const std::string empty = folder.Write("empty.geo", "");
