@@ -49,7 +49,7 @@ Flow3DStaged StageAndBuildOn(CDataSet& data, const PlaneGrid& grid,
 }
 
 // A record over `active` whose values change with column and level; one column in a few
-// holds a value below or above all others, so the parts of a large grid each hold their own.
+// holds a value below or above all others, so the pieces of a large grid each hold their own.
 std::string VaryingRecord(const std::vector<std::uint32_t>& active, int levels, bool pressure) {
   std::string bytes;
   AppendDouble(bytes, 45.0);

@@ -68,7 +68,7 @@ struct CCaseState {
   bool operator==(const CCaseState&) const = default;
 };
 
-// The parts of two states that differ, by name; empty when they are equal.
+// The fields of two states that differ, by name; empty when they are equal.
 std::string Diff(const CCaseState& a, const CCaseState& b) {
   std::string out;
   auto maps = [&](const auto& x, const auto& y, const char* what) {
