@@ -11,11 +11,11 @@
 
 class CCmdUI;
 class CCommandRouter;
+class CCrossSectionCommands;
 class CPlotLayer;
 class CScene;
 class CTextLabel;
 class CZoomCommands;
-class IDisplayTogglesHost;
 struct CViewContext;
 struct CViewState;
 
@@ -37,10 +37,11 @@ class CDisplayToggles {
   // The z scale never goes below this by a decrease.
   static constexpr double kSmallestZScale = 0.2;
 
-  // Going back to the plan view ends with the zoom commands' Zoom to Full Size.
+  // Going back to the plan view ends with the zoom commands' Zoom to Full Size; the distance
+  // axis switch draws the cross-section plot of `sections` again.
   CDisplayToggles(CViewContext& context, CViewState& state, CZoomCommands& zoom,
-                  IDisplayTogglesHost& host)
-      : m_context(context), m_state(state), m_zoom(zoom), m_host(host) {}
+                  CCrossSectionCommands& sections)
+      : m_context(context), m_state(state), m_zoom(zoom), m_sections(sections) {}
 
   void Register(CCommandRouter& router);
 
@@ -138,5 +139,5 @@ class CDisplayToggles {
   CViewContext& m_context;
   CViewState& m_state;
   CZoomCommands& m_zoom;
-  IDisplayTogglesHost& m_host;
+  CCrossSectionCommands& m_sections;
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DisplayFamilies.h"
+#include "QuietSectionBeds.h"
 #include "view/ActivationHost.h"
 #include "view/CaseSave.h"
 #include "view/CaseSaveHost.h"
@@ -20,7 +21,6 @@ class CQuietActivationHost : public IActivationHost {
   void Show3DPlotControlBar(bool) override {}
   ITreeControl* VariableViewTree() override { return nullptr; }
   bool RestartMeshTimer() override { return true; }
-  void InterpolateBedFromCrossSections() override {}
 };
 
 class CNoUndoHost : public ICaseSaveHost {
@@ -33,12 +33,13 @@ struct CActivationFamilies {
       : shown(context, state),
         caseSave(context, state, counters, shown.display, saveHost),
         activation(context, state, shown.planeLayers, shown.planeCommands, shown.reload, caseSave,
-                   host) {}
+                   sectionBeds, host) {}
 
   CDisplayFamilies shown;
   CEditCounters counters;
   CNoUndoHost saveHost;
   CCaseSave caseSave;
+  CQuietSectionBeds sectionBeds;
   CQuietActivationHost host;
   CDataActivation activation;
 };

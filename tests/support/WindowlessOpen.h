@@ -35,6 +35,7 @@
 #include "view/ProjectFileReader.h"
 #include "view/ProjectFileWriter.h"
 #include "view/ProjectHost.h"
+#include "view/SectionBedSampling.h"
 #include "view/ShapeFileLoading.h"
 #include "view/VariableDisplay.h"
 #include "view/VariableDisplayHost.h"
@@ -51,6 +52,7 @@ class CWindowlessOpen : public IProjectHost,
                         public IPointDataLoading,
                         public IBackgroundImageLoading,
                         public IShapeFileLoading,
+                        public ISectionBedSampling,
                         public IXYPlotReset {
  public:
   explicit CWindowlessOpen(CGlobalSettings& settings)
@@ -62,7 +64,8 @@ class CWindowlessOpen : public IProjectHost,
         m_reload(context, state),
         m_display(context, state, m_planeCommands, *this),
         m_caseSave(context, state, m_counters, m_display, *this),
-        m_activation(context, state, m_planeLayers, m_planeCommands, m_reload, m_caseSave, *this),
+        m_activation(context, state, m_planeLayers, m_planeCommands, m_reload, m_caseSave, *this,
+                     *this),
         m_caseLoading(context, state, *this, m_display, *this, *this, *this),
         m_reader(context, state, m_caseLoading, *this, *this, *this, *this, *this, *this),
         m_writer(context, state, m_counters, m_caseSave),

@@ -223,8 +223,10 @@ TEST(DataActivationWithoutMesh, ResultsBeforeAnyMeshReadNothing) {
   CVariableDisplay display(context, state, planeCommands, displayHost);
   CRecordingCaseSaveHost saveHost;
   CCaseSave caseSave(context, state, counters, display, saveHost);
+  CRecordingSectionBeds sectionBeds;
   CRecordingActivationHost host;
-  CDataActivation activation(context, state, planeLayers, planeCommands, reload, caseSave, host);
+  CDataActivation activation(context, state, planeLayers, planeCommands, reload, caseSave,
+                             sectionBeds, host);
   settings->projectBasePath = "/nowhere/river";
   projects.AddProject(settings->projectBasePath, settings->projectBasePath);
   int reads = 0;

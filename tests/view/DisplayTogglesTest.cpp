@@ -23,7 +23,7 @@
 #include "render/Scene.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
-#include "view/DisplayTogglesHost.h"
+#include "view/CrossSectionCommands.h"
 #include "view/ViewContext.h"
 #include "view/ViewFrame.h"
 #include "view/ViewState.h"
@@ -34,12 +34,6 @@ namespace {
 using T = CDisplayToggles;
 
 const char* const kProject = "/data/river";
-
-class CRecordingTogglesHost : public IDisplayTogglesHost {
- public:
-  int sectionRedraws = 0;
-  void OnChangeSectionNumber() override { ++sectionRedraws; }
-};
 
 class DisplayTogglesTest : public testing::Test {
  protected:
@@ -107,9 +101,10 @@ class DisplayTogglesTest : public testing::Test {
   CViewState state;
   CFakeViewSurface surface;
   CViewContext context;
-  CRecordingTogglesHost host;
+  // Without a mesh or a graph, each plot the switch draws shows as one more section marker.
+  CCrossSectionCommands sections{context, state};
   CZoomCommands zoom{context, state, state};
-  CDisplayToggles toggles{context, state, zoom, host};
+  CDisplayToggles toggles{context, state, zoom, sections};
   CCommandRouter router;
 
  private:
@@ -641,7 +636,7 @@ TEST_F(DisplayTogglesTest, DistanceAxisSwitchIsOnlyForCrossSectionsAndRemembersI
   EXPECT_FALSE(Update(kSwitchXAxisToDistance, true).checked);
   Run(kSwitchXAxisToDistance);
   EXPECT_EQ(state.m_bXAxisDistance, 1);
-  EXPECT_EQ(host.sectionRedraws, 1);
+  EXPECT_EQ(state.m_nSectionMarker, 1);
   EXPECT_TRUE(Checked(kSwitchXAxisToDistance));
 
   // A hydrograph has no distance along it.
@@ -653,7 +648,7 @@ TEST_F(DisplayTogglesTest, DistanceAxisSwitchIsOnlyForCrossSectionsAndRemembersI
 
   Run(kSwitchXAxisToDistance);
   EXPECT_EQ(state.m_bXAxisDistance, 0);
-  EXPECT_EQ(host.sectionRedraws, 2);
+  EXPECT_EQ(state.m_nSectionMarker, 2);
 }
 
 // --- Dry areas ----------------------------------------------------------------------------------

@@ -202,7 +202,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_boundaryReload(m_context, m_state),
       m_variableDisplay(m_context, m_state, m_planeCommands, *m_variableDisplayWindow),
       m_shortcuts(m_context, m_state, m_variableDisplay),
-      m_toggles(m_context, m_state, m_zoom, *this),
+      m_toggles(m_context, m_state, m_zoom, m_sections),
       m_planeUpkeep(m_context, m_state, m_planeLayers, m_planeCommands, m_boundaryReload),
       m_verticalDistributionWindow(std::make_unique<CVerticalDistributionWindow>(this)),
       m_meshEditWindow(std::make_unique<CMeshEditWindow>(this)),
@@ -210,15 +210,23 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
                  *m_meshEditWindow),
       m_caseSave(m_context, m_state, m_meshEdit.History().Counters(), m_variableDisplay,
                  m_meshEdit.History()),
-      m_run(m_context, m_state, m_caseSave, m_boundaryReload, m_variableDisplay, *m_runWindow),
+      m_run(m_context, m_state, m_caseSave, m_boundaryReload, m_variableDisplay, m_sections,
+            *m_runWindow),
       m_probe(m_context, m_state, *m_probeWindow),
+      m_terrainWindow(std::make_unique<CTerrainWindow>(
+          CTerrainWindow::ViewOperations{[this] { return m_pMainFrame; },
+                                         [this](const std::string& title) {
+                                           if (m_setDocumentTitle) m_setDocumentTitle(title);
+                                         }})),
+      m_terrain(m_context, m_state, *m_terrainWindow, m_sections, m_variableDisplay),
       m_activation(m_context, m_state, m_planeLayers, m_planeCommands, m_boundaryReload, m_caseSave,
-                   *this),
+                   m_terrain, *this),
       m_visualization(m_context, m_state, m_activation, m_variableDisplay, m_sections,
                       *m_visualizationWindow),
-      m_parameters(m_context, m_state, *m_parameterSheetWindow),
+      m_parameters(m_context, m_state, m_run, *m_parameterSheetWindow),
       m_boundary(m_context, *m_boundaryDialogsWindow),
-      m_nodeStringTools(m_context, m_state, m_boundary, m_boundaryReload, m_variableDisplay, m_run),
+      m_nodeStringTools(m_context, m_state, m_boundary, m_boundaryReload, m_variableDisplay, m_run,
+                        m_sections),
       m_structureTools(m_context, m_state, m_boundary, m_boundaryReload, m_variableDisplay,
                        *m_boundaryDialogsWindow),
       m_initialConditionWindow(std::make_unique<CInitialConditionWindow>(this)),
@@ -228,13 +236,6 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_shapes(m_context, m_state, m_variableDisplay, *m_shapeWindow),
       m_imageWindow(std::make_unique<CImageWindow>(this, m_data.Settings())),
       m_images(m_context, m_state, m_shapes, m_variableDisplay, *m_imageWindow),
-      m_terrainWindow(std::make_unique<CTerrainWindow>(
-          CTerrainWindow::ViewOperations{[this] { return m_pMainFrame; },
-                                         [this](const std::string& title) {
-                                           if (m_setDocumentTitle) m_setDocumentTitle(title);
-                                         },
-                                         [this] { OnInitialUpdate(); }})),
-      m_terrain(m_context, m_state, *m_terrainWindow, m_sections, m_variableDisplay),
       m_sandBagExchange(m_context, m_state),
       m_animationStep(m_context, m_state),
       m_historyWindow(std::make_unique<CHistoryWindow>(
@@ -308,13 +309,13 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_structureTools.RegisterTools(m_toolTable);
   m_initialConditions.Register(m_router);
   m_initialConditions.RegisterTools(m_toolTable);
-  m_nodeStringTools.SetXYPlotDataTypesReset([this] { m_sections.ResetXYPlotDataTypes(); });
   m_probe.Register(m_router);
   m_probeWindow->SetCommands(&m_probe);
   m_shapes.Register(m_router);
   m_images.Register(m_router);
   m_images.RegisterTools(m_toolTable);  // after the zoom tools: mode 21 is the image's own
   m_terrain.Register(m_router);
+  m_terrain.SetProjectStart(&m_project);
   m_timerRoutes.Register(kMeshTimer, [this] { m_sandBagExchange.OnMeshTimer(); });
   m_timerRoutes.Register(kAnimationTimer, [this] { m_animationStep.OnAnimationTimer(); });
   m_history.Register(m_router);
@@ -327,7 +328,6 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_monitorPoints.RegisterTools(m_toolTable);
   m_annotations.Register(m_router);
   m_annotations.RegisterTools(m_toolTable);
-  m_parameterSheetWindow->SetAcceptedHandler([this] { m_run.RefreshWizard(); });
   // The arrow and Delete keys reach the view once it has been clicked.
   setFocusPolicy(Qt::StrongFocus);
 
@@ -596,10 +596,6 @@ void CQOVA_GUIView::Show3DPlotControlBar(bool shown) {
 }
 
 bool CQOVA_GUIView::RestartMeshTimer() { return RestartTimer(kMeshTimer); }
-
-void CQOVA_GUIView::InterpolateBedFromCrossSections() {
-  m_terrain.InterpolateBedFromCrossSections();
-}
 
 void CQOVA_GUIView::initializeGL() {
   m_window->kept.Forget();
