@@ -12,13 +12,14 @@
 #include "view/tools/ToolTable.h"
 
 CAnnotationTools::CAnnotationTools(CViewContext& context, CViewState& state, CProbeCommands& probe,
-                                   CShapeCommands& shapes, IAnnotationHost& host)
+                                   CShapeCommands& shapes, CDisplayToggles& toggles,
+                                   IAnnotationHost& host)
     : m_shapePicking(std::make_unique<CShapePicking>(context, state, shapes)),
       m_measure(std::make_unique<CMeasureTool>(context, state)),
       m_polyline(std::make_unique<CPolylineTool>(state, probe, host)),
       m_probe(std::make_unique<CProbeTool>(probe)),
-      m_addText(std::make_unique<CAddTextTool>(context, state, host)),
-      m_select(std::make_unique<CSelectTool>(context, state, host,
+      m_addText(std::make_unique<CAddTextTool>(context, state, toggles, host)),
+      m_select(std::make_unique<CSelectTool>(context, state, toggles, host,
                                              [this](double x, double y) {
                                                if (m_shapePicking->HasShapes())
                                                  m_shapePicking->ShowShapeAttributesAt(x, y, 0);

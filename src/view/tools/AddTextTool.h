@@ -6,6 +6,7 @@
 
 #include "view/tools/IMouseTool.h"
 
+class CDisplayToggles;
 class CTextLabel;
 class IAnnotationHost;
 struct CViewContext;
@@ -13,14 +14,17 @@ struct CViewState;
 
 class CAddTextTool : public IMouseTool {
  public:
-  CAddTextTool(CViewContext& context, CViewState& state, IAnnotationHost& host)
-      : m_context(context), m_state(state), m_host(host) {}
+  // The display toggles place the note again after each change the dialog makes to it.
+  CAddTextTool(CViewContext& context, CViewState& state, CDisplayToggles& toggles,
+               IAnnotationHost& host)
+      : m_context(context), m_state(state), m_toggles(toggles), m_host(host) {}
 
   bool OnRelease(const CToolEvent& event) override;
 
  private:
   CViewContext& m_context;
   CViewState& m_state;
+  CDisplayToggles& m_toggles;
   IAnnotationHost& m_host;
 };
 

@@ -260,7 +260,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_frameExports(m_context, m_state, *m_historyWindow, m_history, m_variableDisplay,
                      m_pictures),
       m_quality(m_context, m_state, m_activation, m_variableDisplay, m_history, m_visualization),
-      m_analysisWindow(std::make_unique<CAnalysisWindow>(this, m_toggles)),
+      m_analysisWindow(std::make_unique<CAnalysisWindow>(this)),
       m_treeActions(m_context.settings, m_state,
                     {m_activation, m_caseLoading, m_variableDisplay, m_boundaryReload, m_boundary,
                      m_parameters, m_visualization, m_quality, m_terrain, m_history,
@@ -270,7 +270,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_monitorPoints(m_context, m_state, m_meshEdit.Monitors()),
       m_annotationWindow(std::make_unique<CAnnotationWindow>(
           this, *m_analysisWindow, [this] { OpenDisplayOptions(CPSDisplayPmt::kLegendPage); })),
-      m_annotations(m_context, m_state, m_probe, m_shapes, *m_annotationWindow),
+      m_annotations(m_context, m_state, m_probe, m_shapes, m_toggles, *m_annotationWindow),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
   // The main view, as the settings name it; kept as the widget it is.
@@ -498,7 +498,8 @@ int CQOVA_GUIView::OnRedrawRequest(int, int) {
 void CQOVA_GUIView::OnTextLabelChanged(CTextLabel* edited) { m_toggles.OnTextLabelChanged(edited); }
 
 bool CQOVA_GUIView::RunAddTextDialog(CTextLabel* label) {
-  return m_analysisWindow->RunAddTextDialog(label);
+  return m_analysisWindow->RunAddTextDialog(
+      label, [this](CTextLabel* edited) { OnTextLabelChanged(edited); });
 }
 
 void CQOVA_GUIView::RunBedChangeVolumeDialog(double deposition, double erosion, double area) {

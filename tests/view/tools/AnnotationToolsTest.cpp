@@ -24,8 +24,11 @@
 #include "render/TextLabel.h"
 #include "render/TextLabelList.h"
 #include "view/AnnotationHost.h"
+#include "view/CrossSectionCommands.h"
+#include "view/DisplayToggles.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
+#include "view/ZoomCommands.h"
 #include "view/tools/AddTextTool.h"
 #include "view/tools/ContourLabelEraser.h"
 #include "view/tools/ContourLabelTool.h"
@@ -35,7 +38,7 @@ namespace {
 
 class CScriptedAnnotationHost : public IAnnotationHost {
  public:
-  bool RunAddText(CTextLabel& label) override {
+  bool RunAddText(CTextLabel& label, std::function<void(CTextLabel*)>) override {
     dialogs.push_back(label.GetNumber());
     return edit ? edit(label) : false;
   }
@@ -52,8 +55,8 @@ class AnnotationToolsTest : public testing::Test {
   AnnotationToolsTest()
       : settings(*m_scope),
         context{&settings, nullptr, nullptr, &scene, &surface, &fonts},
-        addText(context, state, host),
-        select(context, state, host, [this](double, double) { ++shapePicks; }) {
+        addText(context, state, toggles, host),
+        select(context, state, toggles, host, [this](double, double) { ++shapePicks; }) {
     settings.dataLoaded = 1;
     scene.Initialize(&fonts, {640, 480, 0, 0, 0, 0});
     if (!scene.GetTextLabelList("Text")) scene.AddTextLabelList("Text");
@@ -93,6 +96,9 @@ class AnnotationToolsTest : public testing::Test {
   CViewState state;
   CViewContext context;
   CScriptedAnnotationHost host;
+  CCrossSectionCommands sections{context, state};
+  CZoomCommands zoom{context, state, state};
+  CDisplayToggles toggles{context, state, zoom, sections};
   CAddTextTool addText;
   CSelectTool select;
   int shapePicks = 0;
