@@ -13,6 +13,7 @@
 
 #include "BenchRiver.h"
 #include "DisplayFamilies.h"
+#include "QuietSectionBeds.h"
 #include "formats/GeometryFile.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
@@ -40,7 +41,6 @@ class CBenchActivationHost : public IActivationHost, public ICaseSaveHost {
   void Show3DPlotControlBar(bool) override {}
   ITreeControl* VariableViewTree() override { return nullptr; }
   bool RestartMeshTimer() override { return true; }
-  void InterpolateBedFromCrossSections() override {}
   void OnUndo() override {}
 };
 
@@ -87,8 +87,9 @@ void MeshActivationAgainstLoad(benchmark::State& state) {
   CDisplayFamilies families(context, view);
   CBenchActivationHost host;
   CCaseSave caseSave(context, view, tools, counters, families.display, host);
+  CQuietSectionBeds sectionBeds;
   CDataActivation activation(context, view, tools, families.planeLayers, families.planeCommands,
-                             families.reload, caseSave, host);
+                             families.reload, caseSave, sectionBeds, host);
 
   const auto release = [&] {
     scene.Clear();

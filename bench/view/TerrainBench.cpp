@@ -61,7 +61,6 @@ class CNoTerrainWindow : public ITerrainHost {
   void SetXYRanges(double, double, double, double) override {}
   void SetXYPointCount(int, int) override {}
   void SetDocumentTitle(const std::string&) override {}
-  void OnInitialUpdate() override {}
 };
 
 // A slightly sheared 1000 x 1000 river 1 m apart with its bed, in case data 0 under `base`.

@@ -12,7 +12,4 @@ class IParameterSheetHost {
   // mode as the sheet counts it (0 flow ... 5 3D flow); true after OK, false after Cancel.
   virtual bool RunParameterSheet(const std::string& caption, const std::string& caseName, int mode,
                                  CModelParameterSet& record) = 0;
-  // After a sheet of the 2D model closed with OK and its files were written: whatever shows the
-  // state of the case's parameter files (the simulation wizard) is brought up to date.
-  virtual void AfterParameterSheetAccepted() {}
 };

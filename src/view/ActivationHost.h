@@ -1,8 +1,9 @@
 #pragma once
 // What the data-set activation asks of the window around it: the modeless dialogs it closes, the
 // status bar's case pane, the 3D Plot Control bar, the Variable View's tree and timer 1. The
-// families it goes on to (the planes, the boundary reload, the save of mesh edits) it holds
-// itself. The main view implements it; tests give a recording fake.
+// families it goes on to (the planes, the boundary reload, the save of mesh edits, the terrain
+// commands' sampling of the measured sections) it holds itself. The main view implements it; tests
+// give a recording fake.
 
 #include <string>
 
@@ -27,7 +28,4 @@ class IActivationHost {
   // Timer 1 (the sand-bag and levee process, every second) stopped and started again; false
   // when it could not be started.
   virtual bool RestartMeshTimer() = 0;
-
-  // The bed of the mesh brought in line with the measured cross sections, when such are loaded.
-  virtual void InterpolateBedFromCrossSections() = 0;
 };

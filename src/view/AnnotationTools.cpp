@@ -13,13 +13,13 @@
 
 CAnnotationTools::CAnnotationTools(CViewContext& context, CViewState& state, CToolState& tools,
                                    CProbeCommands& probe, CShapeCommands& shapes,
-                                   IAnnotationHost& host)
+                                   CDisplayToggles& toggles, IAnnotationHost& host)
     : m_shapePicking(std::make_unique<CShapePicking>(context, state, shapes)),
       m_measure(std::make_unique<CMeasureTool>(context, tools)),
       m_polyline(std::make_unique<CPolylineTool>(tools, probe, host)),
       m_probe(std::make_unique<CProbeTool>(probe)),
-      m_addText(std::make_unique<CAddTextTool>(context, tools, host)),
-      m_select(std::make_unique<CSelectTool>(context, tools, host,
+      m_addText(std::make_unique<CAddTextTool>(context, tools, toggles, host)),
+      m_select(std::make_unique<CSelectTool>(context, tools, toggles, host,
                                              [this](double x, double y) {
                                                if (m_shapePicking->HasShapes())
                                                  m_shapePicking->ShowShapeAttributesAt(x, y, 0);

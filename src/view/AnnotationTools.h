@@ -10,6 +10,7 @@ class CAddTextTool;
 class CCommandRouter;
 class CContourLabelEraser;
 class CContourLabelTool;
+class CDisplayToggles;
 class CMeasureTool;
 class CPolylineTool;
 class CProbeCommands;
@@ -25,8 +26,10 @@ struct CViewState;
 
 class CAnnotationTools {
  public:
+  // The notes' dialog edits go on to the display toggles, which place them again.
   CAnnotationTools(CViewContext& context, CViewState& state, CToolState& tools,
-                   CProbeCommands& probe, CShapeCommands& shapes, IAnnotationHost& host);
+                   CProbeCommands& probe, CShapeCommands& shapes, CDisplayToggles& toggles,
+                   IAnnotationHost& host);
   ~CAnnotationTools();
 
   void Register(CCommandRouter& router);

@@ -18,6 +18,7 @@
 #include "view/MeshActivation.h"
 #include "view/PlaneResultsBinding.h"
 #include "view/ResultsLayers.h"
+#include "view/SectionBedSampling.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 
@@ -221,7 +222,7 @@ std::vector<ActivationRow> DefaultActivationRows() {
   };
   flow.defaultVariable = "Water Surface";
   flow.fileMember = &CViewState::m_strFlowResultsFile;
-  flow.kindSteps = [](CDataSet& data, CPlotLayer& layer, IActivationHost&) {
+  flow.kindSteps = [](CDataSet& data, CPlotLayer& layer, ISectionBedSampling&) {
     BindFlowResults(data, layer, false);
   };
   rows.push_back(std::move(flow));
@@ -239,8 +240,8 @@ std::vector<ActivationRow> DefaultActivationRows() {
   };
   sediment.defaultVariable = "Bed Elevation";
   sediment.fileMember = &CViewState::m_strSedimentResultsFile;
-  sediment.kindSteps = [](CDataSet&, CPlotLayer&, IActivationHost& host) {
-    host.InterpolateBedFromCrossSections();
+  sediment.kindSteps = [](CDataSet&, CPlotLayer&, ISectionBedSampling& sections) {
+    sections.InterpolateBedFromCrossSections();
   };
   rows.push_back(std::move(sediment));
 
@@ -260,7 +261,7 @@ std::vector<ActivationRow> DefaultActivationRows() {
     settings.flowResultStage = 4;
   };
   flowHistory.defaultVariable = "Water Surface";
-  flowHistory.kindSteps = [](CDataSet& data, CPlotLayer& layer, IActivationHost&) {
+  flowHistory.kindSteps = [](CDataSet& data, CPlotLayer& layer, ISectionBedSampling&) {
     BindFlowResults(data, layer, true);
   };
   rows.push_back(std::move(flowHistory));
@@ -319,7 +320,7 @@ std::string MeshCheckMessage(int kind) {
 CDataActivation::CDataActivation(CViewContext& context, CViewState& state, CToolState& toolState,
                                  CPlaneLayers& planeLayers, CPlaneCommands& planeCommands,
                                  CBoundaryReload& boundaryReload, CCaseSave& caseSave,
-                                 IActivationHost& host)
+                                 ISectionBedSampling& sectionBeds, IActivationHost& host)
     : m_context(context),
       m_state(state),
       m_toolState(toolState),
@@ -327,6 +328,7 @@ CDataActivation::CDataActivation(CViewContext& context, CViewState& state, CTool
       m_planeCommands(planeCommands),
       m_boundaryReload(boundaryReload),
       m_caseSave(caseSave),
+      m_sectionBeds(sectionBeds),
       m_host(host),
       m_rows(DefaultActivationRows()) {}
 
@@ -427,7 +429,7 @@ int CDataActivation::RunResultsSteps(const ActivationRow& row, const std::string
   }
 
   ChooseVariable(row, *data);
-  if (row.kindSteps) row.kindSteps(*data, *layer, m_host);
+  if (row.kindSteps) row.kindSteps(*data, *layer, m_sectionBeds);
   if (row.sceneSteps) row.sceneSteps(m_context, *project, *data);
   WriteTitles(*data);
   if (!before && row.setResultsState) row.setResultsState(settings, stage);

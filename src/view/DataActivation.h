@@ -22,6 +22,7 @@ class CPlotLayer;
 class CProject;
 class IActivationHost;
 struct CToolState;
+class ISectionBedSampling;
 struct CViewContext;
 struct CViewState;
 
@@ -48,9 +49,9 @@ struct ActivationRow {
   bool defaultAlways = false;  // the default variable is shown whatever was chosen
   std::string CViewState::*fileMember = nullptr;
   ActivationSteps steps = ActivationSteps::Results;
-  // What the kind does after the variable is chosen (with the main data set and the current
-  // plot layer); none for most kinds.
-  std::function<void(CDataSet& data, CPlotLayer& layer, IActivationHost& host)> kindSteps;
+  // What the kind does after the variable is chosen (with the main data set, the current plot
+  // layer and the terrain commands' sampling of the measured sections); none for most kinds.
+  std::function<void(CDataSet& data, CPlotLayer& layer, ISectionBedSampling& sections)> kindSteps;
   // What the kind does to the scene beyond the current plot layer (the bank-erosion frames'
   // outlines), with the current project; none for most kinds.
   std::function<void(CViewContext& context, CProject& project, CDataSet& data)> sceneSteps;
@@ -79,10 +80,11 @@ class CDataActivation : public IDataSetActivator {
   static constexpr int kAnsweredWithoutClosing = -2;
 
   // The mesh kind builds the planes and reloads the boundary data; 3D results over unsaved mesh
-  // edits ask to save them.
+  // edits ask to save them; sediment results have the measured sections sampled on the new bed.
   CDataActivation(CViewContext& context, CViewState& state, CToolState& toolState,
                   CPlaneLayers& planeLayers, CPlaneCommands& planeCommands,
-                  CBoundaryReload& boundaryReload, CCaseSave& caseSave, IActivationHost& host);
+                  CBoundaryReload& boundaryReload, CCaseSave& caseSave,
+                  ISectionBedSampling& sectionBeds, IActivationHost& host);
 
   // 1, or 0 when the results do not fit the loaded mesh, when 3D results meet unsaved mesh
   // edits, or when a mesh could not be loaded (the case shown before stays).
@@ -109,6 +111,7 @@ class CDataActivation : public IDataSetActivator {
   CPlaneCommands& m_planeCommands;
   CBoundaryReload& m_boundaryReload;
   CCaseSave& m_caseSave;
+  ISectionBedSampling& m_sectionBeds;
   IActivationHost& m_host;
   std::vector<ActivationRow> m_rows;
 };

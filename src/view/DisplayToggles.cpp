@@ -10,7 +10,7 @@
 #include "render/Scene.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
-#include "view/DisplayTogglesHost.h"
+#include "view/CrossSectionCommands.h"
 #include "view/PlaneLayers.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -518,7 +518,7 @@ void CDisplayToggles::OnUpdateShowHidePoints(CCmdUI& ui) const {
 
 void CDisplayToggles::OnSwitchXAxisToDistance() {
   m_state.m_bXAxisDistance = 1 - m_state.m_bXAxisDistance;
-  m_host.OnChangeSectionNumber();
+  m_sections.OnDistanceAxisSwitched();
 }
 
 void CDisplayToggles::OnUpdateSwitchXAxisToDistance(CCmdUI& ui) const {

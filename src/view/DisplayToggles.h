@@ -12,11 +12,11 @@
 class CCmdUI;
 class CCommandRouter;
 class CPlaneLayers;
+class CCrossSectionCommands;
 class CPlotLayer;
 class CScene;
 class CTextLabel;
 class CZoomCommands;
-class IDisplayTogglesHost;
 struct CToolState;
 struct CViewContext;
 struct CViewState;
@@ -40,15 +40,16 @@ class CDisplayToggles {
   static constexpr double kSmallestZScale = 0.2;
 
   // Going back to the plan view ends with the zoom commands' Zoom to Full Size; the dry-area
-  // switch of a 3D model looks at the planes of the current orientation.
+  // switch of a 3D model looks at the planes of the current orientation; the distance axis
+  // switch draws the cross-section plot of `sections` again.
   CDisplayToggles(CViewContext& context, CViewState& state, CToolState& toolState,
-                  CZoomCommands& zoom, const CPlaneLayers& planes, IDisplayTogglesHost& host)
+                  CZoomCommands& zoom, const CPlaneLayers& planes, CCrossSectionCommands& sections)
       : m_context(context),
         m_state(state),
         m_toolState(toolState),
         m_zoom(zoom),
         m_planes(planes),
-        m_host(host) {}
+        m_sections(sections) {}
 
   void Register(CCommandRouter& router);
 
@@ -148,5 +149,5 @@ class CDisplayToggles {
   CToolState& m_toolState;
   CZoomCommands& m_zoom;
   const CPlaneLayers& m_planes;
-  IDisplayTogglesHost& m_host;
+  CCrossSectionCommands& m_sections;
 };

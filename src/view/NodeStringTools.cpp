@@ -10,6 +10,7 @@
 #include "view/BoundaryReload.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/CrossSectionCommands.h"
 #include "view/RunCommands.h"
 #include "view/ToolMode.h"
 #include "view/VariableDisplay.h"
@@ -31,7 +32,8 @@ bool IsBoundaryKind(int kind) { return kind == kInlet || kind == kOutlet; }
 
 CNodeStringTools::CNodeStringTools(CViewContext& context, CViewState& state, CToolState& toolState,
                                    CBoundaryCommands& boundary, CBoundaryReload& reload,
-                                   CVariableDisplay& display, CRunCommands& run)
+                                   CVariableDisplay& display, CRunCommands& run,
+                                   CCrossSectionCommands& sections)
     : m_context(context),
       m_state(state),
       m_toolState(toolState),
@@ -39,6 +41,7 @@ CNodeStringTools::CNodeStringTools(CViewContext& context, CViewState& state, CTo
       m_reload(reload),
       m_display(display),
       m_run(run),
+      m_sections(sections),
       m_picks(context, state) {
   m_tools[0] = std::make_unique<CReleaseTool>([this](const CToolEvent& e) { AddNodeStringAt(e); });
   m_tools[1] =
@@ -112,7 +115,8 @@ void CNodeStringTools::OnUpdateModifyNodeString(CCmdUI& ui) const {
 void CNodeStringTools::Refresh() { m_display.RefreshVariableDisplay(); }
 
 void CNodeStringTools::ResetXYPlotDataTypes() {
-  if (m_resetXYPlot) m_resetXYPlot();
+  // The XY plot's data types follow the strings after each edit.
+  m_sections.ResetXYPlotDataTypes();
 }
 
 std::string CNodeStringTools::NodeStringFile() const { return m_picks.CaseStem() + ".nsg"; }

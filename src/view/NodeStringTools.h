@@ -15,6 +15,7 @@ class CBoundaryCommands;
 class CBoundaryReload;
 class CCmdUI;
 class CCommandRouter;
+class CCrossSectionCommands;
 class CNodeStringSegment;
 class CReleaseTool;
 class CRunCommands;
@@ -29,16 +30,13 @@ class CNodeStringTools {
  public:
   CNodeStringTools(CViewContext& context, CViewState& state, CToolState& toolState,
                    CBoundaryCommands& boundary, CBoundaryReload& reload, CVariableDisplay& display,
-                   CRunCommands& run);
+                   CRunCommands& run, CCrossSectionCommands& sections);
   ~CNodeStringTools();
 
   // 32904, 32905, 32907 and 32908, and the rule of "Set Chemical Parameters" (33025), which
   // follows Select Node String's: register after the parameter commands.
   void Register(CCommandRouter& router);
   void RegisterTools(CToolTable& table);
-
-  // What refreshes the XY plot's data types after a string edit; nothing until it is given.
-  void SetXYPlotDataTypesReset(std::function<void()> reset) { m_resetXYPlot = std::move(reset); }
 
   void OnAddNodeString();
   void OnSelectNodeString();
@@ -80,7 +78,7 @@ class CNodeStringTools {
   CBoundaryReload& m_reload;
   CVariableDisplay& m_display;
   CRunCommands& m_run;
+  CCrossSectionCommands& m_sections;
   CBoundaryPicks m_picks;
-  std::function<void()> m_resetXYPlot;
   std::unique_ptr<CReleaseTool> m_tools[4];
 };

@@ -24,6 +24,7 @@
 #include "view/ViewContext.h"
 #include "view/ViewProject.h"
 #include "view/ViewState.h"
+#include "view/WizardRefresh.h"
 
 namespace {
 
@@ -201,5 +202,5 @@ void CParameterCommands::OpenSheet(const Opening& opening, std::string& targetCa
   if (opening.mode == k3DFlowMode)
     project->WriteVerticalLayers(base + ".fuz", 0, 0.5, 0.0);
   else
-    m_host.AfterParameterSheetAccepted();
+    m_wizard.RefreshWizard();
 }

@@ -12,13 +12,16 @@ class CCommandRouter;
 class CModelParameterSet;
 class CProject;
 class IParameterSheetHost;
+class IWizardRefresh;
 struct CViewContext;
 struct CViewState;
 
 class CParameterCommands {
  public:
-  CParameterCommands(CViewContext& context, CViewState& state, IParameterSheetHost& host)
-      : m_context(context), m_state(state), m_host(host) {}
+  // After a 2D sheet's OK the run commands' wizard shows the case's files anew.
+  CParameterCommands(CViewContext& context, CViewState& state, IWizardRefresh& wizard,
+                     IParameterSheetHost& host)
+      : m_context(context), m_state(state), m_wizard(wizard), m_host(host) {}
 
   void Register(CCommandRouter& router);
 
@@ -47,5 +50,6 @@ class CParameterCommands {
 
   CViewContext& m_context;
   CViewState& m_state;
+  IWizardRefresh& m_wizard;
   IParameterSheetHost& m_host;
 };

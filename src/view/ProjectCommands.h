@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "view/ProjectStart.h"
+
 class CCommandRouter;
 class CGlobalSettings;
 class CPlaneLayers;
@@ -29,7 +31,7 @@ struct CViewState;
 // their count goes.
 void ClearLoadedState(CGlobalSettings& settings);
 
-class CProjectCommands {
+class CProjectCommands : public IProjectStart {
  public:
   CProjectCommands(CViewContext& context, CViewState& state, CToolState& toolState,
                    CImagePlacement& image, CEditCounters& edits, CPlaneLayers& planes,
@@ -57,7 +59,7 @@ class CProjectCommands {
   // After every new or opened document: clears the loaded state, then opens the project the
   // document chose, if it chose one (none at start-up, after a new document or a declined
   // open).
-  void OnInitialUpdate();
+  void OnInitialUpdate() override;
 
   void OnFileNew();
   void OnFileOpenProjectFile();

@@ -15,6 +15,7 @@
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/CommandUpdates.h"
+#include "view/CrossSectionCommands.h"
 #include "view/RunHost.h"
 #include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
@@ -47,13 +48,14 @@ void ClearResultStages(CGlobalSettings& settings) {
 
 CRunCommands::CRunCommands(CViewContext& context, CViewState& state, CCaseSave& save,
                            CBoundaryReload& boundaryReload, CVariableDisplay& display,
-                           IRunHost& host)
+                           CCrossSectionCommands& sections, IRunHost& host)
     : m_context(context),
       m_state(state),
       m_host(host),
       m_save(save),
       m_boundaryReload(boundaryReload),
-      m_display(display) {}
+      m_display(display),
+      m_sections(sections) {}
 
 void CRunCommands::Register(CCommandRouter& router) {
   m_router = &router;
@@ -106,7 +108,7 @@ void CRunCommands::RefreshAfterRun(CProject& project, const std::string& caseSte
   CGlobalSettings& settings = *m_context.settings;
   settings.projectMigrated = 0;
   m_boundaryReload.ReloadBoundaryData(caseStem + ".nsg", 1);
-  m_host.ResetXYPlotAfterRun();
+  m_sections.ResetXYPlotAfterRun();
   if (caseNumber > 0) project.UpdateCaseTree(caseNumber, kRescanCase);
   ClearResultStages(settings);
   project.RebuildDataTree();

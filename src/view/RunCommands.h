@@ -7,22 +7,26 @@
 #include <string>
 
 #include "view/CaseSave.h"
+#include "view/WizardRefresh.h"
 
 class CBoundaryReload;
 class CCmdUI;
 class CCommandRouter;
+class CCrossSectionCommands;
 class CProject;
 class CVariableDisplay;
 class IRunHost;
 struct CViewContext;
 struct CViewState;
 
-class CRunCommands {
+class CRunCommands : public IWizardRefresh {
  public:
   // The saves of the edits are the case save's, which the wizard's steps reach too; after a run
-  // the boundary data are reloaded and the display shows the case again.
+  // the boundary data are reloaded, the XY plot of `sections` starts over and the display shows
+  // the case again.
   CRunCommands(CViewContext& context, CViewState& state, CCaseSave& save,
-               CBoundaryReload& boundaryReload, CVariableDisplay& display, IRunHost& host);
+               CBoundaryReload& boundaryReload, CVariableDisplay& display,
+               CCrossSectionCommands& sections, IRunHost& host);
 
   // The wizard's steps run through the same router.
   void Register(CCommandRouter& router);
@@ -43,7 +47,7 @@ class CRunCommands {
   int OnWizardStep();
   int OnWizardClose();
   // What changed a step's files tells the wizard, while there is one.
-  void RefreshWizard();
+  void RefreshWizard() override;
 
  private:
   // The project the settings name while data is loaded; null otherwise.
@@ -59,5 +63,6 @@ class CRunCommands {
   CCaseSave& m_save;
   CBoundaryReload& m_boundaryReload;
   CVariableDisplay& m_display;
+  CCrossSectionCommands& m_sections;
   const CCommandRouter* m_router = nullptr;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // What the run commands ask of the window: the Run Simulation and Case Properties dialogs run
-// modally over the view, the XY plot after a run, and the one modeless wizard. The view forwards
+// modally over the view, and the one modeless wizard. The view forwards
 // to its dialogs and panels; tests give a recording host.
 
 #include <optional>
@@ -19,11 +19,6 @@ class IRunHost : public ICaseSaveHost {
   // "Case Properties" of case `caseNumber` of the project (null for none).
   virtual void RunCaseProperties(CProject* project, const std::string& projectName,
                                  int caseNumber) = 0;
-
-  // --- The view after a run.
-  // The cross-section bar's data types refilled with its second entry chosen, and the XY plot
-  // drawn for it (or, without one, the graph cleared for the I cross section).
-  virtual void ResetXYPlotAfterRun() = 0;
 
   // --- The wizard: at most one, owned by the window.
   virtual bool HasWizard() const = 0;

@@ -17,6 +17,7 @@
 #include "view/CommandRouter.h"
 #include "view/CrossSectionBarHost.h"
 #include "view/CrossSectionCommands.h"
+#include "view/ProjectStart.h"
 #include "view/TerrainHost.h"
 #include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
@@ -161,7 +162,7 @@ void CTerrainCommands::StartProjectFromGrid(const std::string& path) {
   m_host.SetDocumentTitle(base);
   SplitPath(base, m_state.m_strProjectName, 1);
   SplitPath(base, m_state.m_strCaseFolder, 0);
-  m_host.OnInitialUpdate();
+  if (m_project) m_project->OnInitialUpdate();
   m_state.m_strPointDataFile = path;
 }
 

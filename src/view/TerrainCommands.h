@@ -8,17 +8,19 @@
 #include <string>
 
 #include "view/PointDataLoading.h"
+#include "view/SectionBedSampling.h"
 
 class CCmdUI;
 class CCommandRouter;
 class CCrossSectionCommands;
 class CProject;
 class CVariableDisplay;
+class IProjectStart;
 class ITerrainHost;
 struct CViewContext;
 struct CViewState;
 
-class CTerrainCommands : public IPointDataLoading {
+class CTerrainCommands : public IPointDataLoading, public ISectionBedSampling {
  public:
   // The import of measured sections readies the cross-section bar of `sections` and draws its
   // plot.
@@ -31,6 +33,10 @@ class CTerrainCommands : public IPointDataLoading {
         m_display(display) {}
 
   void Register(CCommandRouter& router);
+  // The project commands, which a grid opened with nothing loaded starts its project through.
+  // They are made after these commands (their project road loads point files here), so they
+  // are given once both exist; without them such a grid only writes its bounding mesh.
+  void SetProjectStart(IProjectStart* project) { m_project = project; }
 
   void OnFileImportScatterPoints() override;
   void OnFileImportMeasuredCrossSections();
@@ -41,7 +47,7 @@ class CTerrainCommands : public IPointDataLoading {
   // A point file: measured cross sections when its path holds "_mcs", else scatter points.
   void LoadPointDataFile(const std::string& path) override;
   // The sampled profiles of the measured cross sections, from the shown case's bed.
-  void InterpolateBedFromCrossSections();
+  void InterpolateBedFromCrossSections() override;
 
  private:
   CProject* CurrentProject() const;
@@ -57,4 +63,5 @@ class CTerrainCommands : public IPointDataLoading {
   ITerrainHost& m_host;
   CCrossSectionCommands& m_sections;
   CVariableDisplay& m_display;
+  IProjectStart* m_project = nullptr;
 };

@@ -1,7 +1,6 @@
 #pragma once
-// What the terrain imports ask of the window: the XY Plot panel's graph, the document's title
-// and the view's initial update (a grid opened with nothing loaded starts a project). The view
-// forwards to its frame and its own operations; tests give a recording host.
+// What the terrain imports ask of the window: the XY Plot panel's graph and the document's title.
+// The view forwards to its frame and its own operations; tests give a recording host.
 
 #include <string>
 
@@ -14,5 +13,4 @@ class ITerrainHost {
   virtual void SetXYRanges(double xMin, double xMax, double yMin, double yMax) = 0;
   virtual void SetXYPointCount(int series, int count) = 0;
   virtual void SetDocumentTitle(const std::string& title) = 0;
-  virtual void OnInitialUpdate() = 0;
 };

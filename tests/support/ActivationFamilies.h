@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DisplayFamilies.h"
+#include "QuietSectionBeds.h"
 #include "view/ActivationHost.h"
 #include "view/CaseSave.h"
 #include "view/CaseSaveHost.h"
@@ -21,7 +22,6 @@ class CQuietActivationHost : public IActivationHost {
   void Show3DPlotControlBar(bool) override {}
   ITreeControl* VariableViewTree() override { return nullptr; }
   bool RestartMeshTimer() override { return true; }
-  void InterpolateBedFromCrossSections() override {}
 };
 
 class CNoUndoHost : public ICaseSaveHost {
@@ -34,13 +34,14 @@ struct CActivationFamilies {
       : shown(context, state),
         caseSave(context, state, toolState, counters, shown.display, saveHost),
         activation(context, state, toolState, shown.planeLayers, shown.planeCommands, shown.reload,
-                   caseSave, host) {}
+                   caseSave, sectionBeds, host) {}
 
   CDisplayFamilies shown;
   CEditCounters counters;
   CToolState toolState;
   CNoUndoHost saveHost;
   CCaseSave caseSave;
+  CQuietSectionBeds sectionBeds;
   CQuietActivationHost host;
   CDataActivation activation;
 };

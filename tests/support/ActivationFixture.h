@@ -1,8 +1,9 @@
 #pragma once
 // A project in a temporary folder with the model, a scene, a fake window, the real families the
-// activation holds and a recording activation host, for the tests of the data-set activation and
-// the boundary reload. The project base path is <folder>/river, its case Case-1 with the run Run-1;
-// meshes and boundary files are written with the formats' own writers.
+// activation holds, a recording activation host and a count of the sections' samplings, for the
+// tests of the data-set activation and the boundary reload. The project base path is
+// <folder>/river, its case Case-1 with the run Run-1; meshes and boundary files are written with
+// the formats' own writers.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@
 #include "view/EditCounters.h"
 #include "view/PlaneCommands.h"
 #include "view/PlaneLayers.h"
+#include "view/SectionBedSampling.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 
@@ -51,9 +53,6 @@ class CRecordingActivationHost : public IActivationHost {
     calls.push_back("RestartMeshTimer");
     return true;
   }
-  void InterpolateBedFromCrossSections() override {
-    calls.push_back("InterpolateBedFromCrossSections");
-  }
 
   bool Called(const std::string& call) const {
     for (const std::string& c : calls)
@@ -65,6 +64,13 @@ class CRecordingActivationHost : public IActivationHost {
   std::string casePane;
   int barShown = -1;  // -1 never asked
   CMemoryTreeControl variableView;
+};
+
+// The terrain commands' sampling of the measured sections, counted.
+class CRecordingSectionBeds : public ISectionBedSampling {
+ public:
+  void InterpolateBedFromCrossSections() override { ++samplings; }
+  int samplings = 0;
 };
 
 // What the save of mesh edits asks of the window: an undo.
@@ -85,7 +91,8 @@ class ActivationTest : public ::testing::Test {
         reload(context, state),
         display(context, state, planeCommands, displayHost),
         caseSave(context, state, toolState, counters, display, saveHost),
-        activation(context, state, toolState, planeLayers, planeCommands, reload, caseSave, host) {
+        activation(context, state, toolState, planeLayers, planeCommands, reload, caseSave,
+                   sectionBeds, host) {
     settings.projectBasePath = folder.File("river");
     settings.meshRunName = "Case-1";
     settings.flowRunName = "Run-1";
@@ -178,6 +185,7 @@ class ActivationTest : public ::testing::Test {
   CVariableDisplay display;
   CRecordingCaseSaveHost saveHost;
   CCaseSave caseSave;
+  CRecordingSectionBeds sectionBeds;
   CRecordingActivationHost host;
   CDataActivation activation;
 };

@@ -20,6 +20,7 @@
 #include "model/NodeStringSegment.h"
 #include "render/PlotLayer.h"
 #include "view/BoundaryCommands.h"
+#include "view/CrossSectionCommands.h"
 #include "view/RunCommands.h"
 #include "view/RunHost.h"
 #include "view/tools/ToolEvent.h"
@@ -65,7 +66,6 @@ class CWizardRunHost : public IRunHost {
     return std::nullopt;
   }
   void RunCaseProperties(CProject*, const std::string&, int) override {}
-  void ResetXYPlotAfterRun() override {}
   void OnUndo() override {}
   bool HasWizard() const override { return wizard; }
   void OpenWizard() override { wizard = true; }
@@ -165,5 +165,6 @@ class BoundaryToolsCase : public ActivationTest {
   CRecordingBoundaryDialogs dialogs;
   CWizardRunHost runHost;
   CBoundaryCommands boundary{context, dialogs};
-  CRunCommands run{context, state, caseSave, reload, display, runHost};
+  CCrossSectionCommands sections{context, state};
+  CRunCommands run{context, state, caseSave, reload, display, sections, runHost};
 };

@@ -11,6 +11,7 @@
 
 #include "DisplayFamilies.h"
 #include "FakeViewSurface.h"
+#include "QuietSectionBeds.h"
 #include "RecordingHistoryHost.h"
 #include "RecordingProjectFamilies.h"
 #include "RecordingProjectHost.h"
@@ -34,6 +35,7 @@
 #include "view/TreeActionFamilies.h"
 #include "view/VisualizationCommands.h"
 #include "view/VisualizationHost.h"
+#include "view/WizardRefresh.h"
 
 using TreeCalls = std::vector<std::string>;
 
@@ -107,6 +109,12 @@ class CTreeHistoryHost : public CRecordingHistoryHost {
   TreeCalls& m_calls;
 };
 
+// No wizard is open over a click.
+class CQuietWizard : public IWizardRefresh {
+ public:
+  void RefreshWizard() override {}
+};
+
 class CQuietTerrainHost : public ITerrainHost {
  public:
   void ClearXYGraph() override {}
@@ -115,7 +123,6 @@ class CQuietTerrainHost : public ITerrainHost {
   void SetXYRanges(double, double, double, double) override {}
   void SetXYPointCount(int, int) override {}
   void SetDocumentTitle(const std::string&) override {}
-  void OnInitialUpdate() override {}
 };
 
 // The families a click goes on to beyond the activation and the variable display, over one
@@ -131,7 +138,7 @@ struct CTreeCommandFamilies {
         boundaryDialogs(calls),
         boundary(context, boundaryDialogs),
         sheets(calls),
-        parameters(context, state, sheets),
+        parameters(context, state, wizard, sheets),
         sections(context, state),
         visualization(context, state, activation, display, sections, visualizationHost),
         historyHost(calls),
@@ -156,6 +163,7 @@ struct CTreeCommandFamilies {
   CTreeBoundaryDialogs boundaryDialogs;
   CBoundaryCommands boundary;
   CTreeParameterSheets sheets;
+  CQuietWizard wizard;
   CParameterCommands parameters;
   CCrossSectionCommands sections;
   CTreeVisualizationHost visualizationHost;
@@ -176,7 +184,6 @@ class CQuietActivationHost : public IActivationHost, public ICaseSaveHost {
   void Show3DPlotControlBar(bool) override {}
   ITreeControl* VariableViewTree() override { return nullptr; }
   bool RestartMeshTimer() override { return true; }
-  void InterpolateBedFromCrossSections() override {}
   void OnUndo() override {}
 };
 
@@ -186,7 +193,7 @@ struct CTreeClickFamilies {
       : shown(context, state),
         caseSave(context, state, toolState, counters, shown.display, quietHost),
         activation(context, state, toolState, shown.planeLayers, shown.planeCommands, shown.reload,
-                   caseSave, quietHost),
+                   caseSave, sectionBeds, quietHost),
         commands(context, state, counters, activation, shown.display, calls) {}
 
   CTreeActionFamilies Families() {
@@ -194,6 +201,7 @@ struct CTreeClickFamilies {
   }
 
   CQuietActivationHost quietHost;
+  CQuietSectionBeds sectionBeds;
   CDisplayFamilies shown;
   CEditCounters counters;
   CToolState toolState;

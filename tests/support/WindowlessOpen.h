@@ -36,6 +36,7 @@
 #include "view/ProjectFileReader.h"
 #include "view/ProjectFileWriter.h"
 #include "view/ProjectHost.h"
+#include "view/SectionBedSampling.h"
 #include "view/ShapeFileLoading.h"
 #include "view/VariableDisplay.h"
 #include "view/VariableDisplayHost.h"
@@ -52,6 +53,7 @@ class CWindowlessOpen : public IProjectHost,
                         public IPointDataLoading,
                         public IBackgroundImageLoading,
                         public IShapeFileLoading,
+                        public ISectionBedSampling,
                         public IXYPlotReset {
  public:
   explicit CWindowlessOpen(CGlobalSettings& settings)
@@ -64,7 +66,7 @@ class CWindowlessOpen : public IProjectHost,
         m_display(context, state, m_planeCommands, *this),
         m_caseSave(context, state, m_toolState, m_counters, m_display, *this),
         m_activation(context, state, m_toolState, m_planeLayers, m_planeCommands, m_reload,
-                     m_caseSave, *this),
+                     m_caseSave, *this, *this),
         m_caseLoading(context, state, m_placement, *this, m_display, *this, *this, *this),
         m_reader(context, state, m_placement, m_caseLoading, *this, *this, *this, *this, *this,
                  *this),

@@ -224,9 +224,10 @@ TEST(DataActivationWithoutMesh, ResultsBeforeAnyMeshReadNothing) {
   CRecordingCaseSaveHost saveHost;
   CToolState toolState;
   CCaseSave caseSave(context, state, toolState, counters, display, saveHost);
+  CRecordingSectionBeds sectionBeds;
   CRecordingActivationHost host;
   CDataActivation activation(context, state, toolState, planeLayers, planeCommands, reload,
-                             caseSave, host);
+                             caseSave, sectionBeds, host);
   settings->projectBasePath = "/nowhere/river";
   projects.AddProject(settings->projectBasePath, settings->projectBasePath);
   int reads = 0;

@@ -23,7 +23,7 @@
 #include "render/Scene.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
-#include "view/DisplayTogglesHost.h"
+#include "view/CrossSectionCommands.h"
 #include "view/ImagePlacement.h"
 #include "view/PlaneLayers.h"
 #include "view/ViewContext.h"
@@ -36,12 +36,6 @@ namespace {
 using T = CDisplayToggles;
 
 const char* const kProject = "/data/river";
-
-class CRecordingTogglesHost : public IDisplayTogglesHost {
- public:
-  int sectionRedraws = 0;
-  void OnChangeSectionNumber() override { ++sectionRedraws; }
-};
 
 class DisplayTogglesTest : public testing::Test {
  protected:
@@ -111,11 +105,12 @@ class DisplayTogglesTest : public testing::Test {
   CImagePlacement placement;
   CFakeViewSurface surface;
   CViewContext context;
-  CRecordingTogglesHost host;
+  // Without a mesh or a graph, each plot the switch draws shows as one more section marker.
+  CCrossSectionCommands sections{context, state};
   CZoomCommands zoom{context, state, placement, toolState};
   CPlaneLayers planeLayers{context, state};
   CPlaneState& planeState = planeLayers.State();
-  CDisplayToggles toggles{context, state, toolState, zoom, planeLayers, host};
+  CDisplayToggles toggles{context, state, toolState, zoom, planeLayers, sections};
   CCommandRouter router;
 
  private:
@@ -647,7 +642,7 @@ TEST_F(DisplayTogglesTest, DistanceAxisSwitchIsOnlyForCrossSectionsAndRemembersI
   EXPECT_FALSE(Update(kSwitchXAxisToDistance, true).checked);
   Run(kSwitchXAxisToDistance);
   EXPECT_EQ(state.m_bXAxisDistance, 1);
-  EXPECT_EQ(host.sectionRedraws, 1);
+  EXPECT_EQ(state.m_nSectionMarker, 1);
   EXPECT_TRUE(Checked(kSwitchXAxisToDistance));
 
   // A hydrograph has no distance along it.
@@ -659,7 +654,7 @@ TEST_F(DisplayTogglesTest, DistanceAxisSwitchIsOnlyForCrossSectionsAndRemembersI
 
   Run(kSwitchXAxisToDistance);
   EXPECT_EQ(state.m_bXAxisDistance, 0);
-  EXPECT_EQ(host.sectionRedraws, 2);
+  EXPECT_EQ(state.m_nSectionMarker, 2);
 }
 
 // --- Dry areas ----------------------------------------------------------------------------------

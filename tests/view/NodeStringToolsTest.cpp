@@ -40,7 +40,7 @@ class NodeStringToolsTest : public BoundaryToolsCase {
     EXPECT_EQ(platform.Messages().back().icon, MessageIcon::Exclamation);
   }
 
-  CNodeStringTools tools{context, state, toolState, boundary, reload, display, run};
+  CNodeStringTools tools{context, state, toolState, boundary, reload, display, run, sections};
   CCommandRouter router;
 };
 

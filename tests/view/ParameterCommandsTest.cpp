@@ -29,6 +29,7 @@
 #include "view/CommandRouter.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
+#include "view/WizardRefresh.h"
 
 namespace {
 
@@ -45,6 +46,13 @@ struct SheetOpened {
   int waitCursor = 0;
 };
 
+// The run commands' wizard, told each time a sheet's files were written.
+class CCountingWizard : public IWizardRefresh {
+ public:
+  void RefreshWizard() override { ++refreshes; }
+  int refreshes = 0;
+};
+
 class CRecordingSheetHost : public IParameterSheetHost {
  public:
   bool RunParameterSheet(const std::string& caption, const std::string& caseName, int mode,
@@ -55,14 +63,12 @@ class CRecordingSheetHost : public IParameterSheetHost {
     if (onOk && answer) onOk(record);
     return answer;
   }
-  void AfterParameterSheetAccepted() override { ++accepted; }
 
   bool answer = true;
   const CScriptedPlatform* platform = nullptr;
   // What the user's OK stores and writes.
   std::function<void(CModelParameterSet&)> onOk;
   std::vector<SheetOpened> opened;
-  int accepted = 0;
 };
 
 class ParameterCommandsTest : public testing::Test {
@@ -105,7 +111,8 @@ class ParameterCommandsTest : public testing::Test {
   CViewState state;
   CViewContext context;
   CRecordingSheetHost host;
-  CParameterCommands commands{context, state, host};
+  CCountingWizard wizard;
+  CParameterCommands commands{context, state, wizard, host};
 };
 
 // A case's geometry file of ni x nj nodes, those numbered in `dead` with the dead code.
@@ -305,13 +312,13 @@ TEST_F(ParameterCommandsTest, EveryTwoDimensionalOkIsPassedOnForTheWizard) {
   commands.OnSetSedimentParameters();
   commands.OnSetWaterQualityParameters();
   commands.OnSetChemicalParameters();
-  EXPECT_EQ(host.accepted, 4);
+  EXPECT_EQ(wizard.refreshes, 4);
   settings.modelMode = NumberOf(ModelMode::ThreeD);
   commands.OnSetFlowParameters();
   host.answer = false;
   settings.modelMode = NumberOf(ModelMode::TwoD);
   commands.OnSetFlowParameters();
-  EXPECT_EQ(host.accepted, 4);
+  EXPECT_EQ(wizard.refreshes, 4);
 }
 
 TEST_F(ParameterCommandsTest, TheCommandsAreRoutedAndTheChemicalOneNeedsData) {

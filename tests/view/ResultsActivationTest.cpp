@@ -138,7 +138,7 @@ TEST_F(ResultsActivation, SedimentFinalResultsShowTheBedElevation) {
   EXPECT_EQ(settings.sedimentResultStage, 2);
   EXPECT_EQ(settings.variableName, "Bed Elevation");
   EXPECT_EQ(state.m_strSedimentResultsFile, file);
-  EXPECT_TRUE(host.Called("InterpolateBedFromCrossSections"));
+  EXPECT_EQ(sectionBeds.samplings, 1);
   const CVariable* change = Data()->PeekVariable("Bed Change");
   ASSERT_NE(change, nullptr);
   EXPECT_DOUBLE_EQ(change->GetValue(4), -0.1);

@@ -14,6 +14,7 @@
 #include "DisplayFamilies.h"
 #include "FakeViewSurface.h"
 #include "MemoryTreeControl.h"
+#include "RecordingSectionBar.h"
 #include "SettingsScope.h"
 #include "TempFolder.h"
 #include "TestPlatform.h"
@@ -26,6 +27,7 @@
 #include "project/SolverHandOver.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/CrossSectionCommands.h"
 #include "view/RunHost.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -44,7 +46,6 @@ class CRecordingRunHost : public IRunHost {
   void RunCaseProperties(CProject*, const std::string& projectName, int caseNumber) override {
     calls.push_back("properties " + projectName + " " + std::to_string(caseNumber));
   }
-  void ResetXYPlotAfterRun() override { calls.push_back("xy plot"); }
   void OnUndo() override { calls.push_back("undo"); }
   bool HasWizard() const override { return wizard; }
   void OpenWizard() override {
@@ -92,6 +93,7 @@ class RunCommandsTest : public testing::Test {
     projects.AddProject(settings.projectBasePath, settings.projectBasePath);
     Project().SetProjectTreePanel(&fileView);
     Project().RebuildProjectTree();
+    sections.SetBar(&bar);
     commands.Register(router);
   }
 
@@ -105,9 +107,10 @@ class RunCommandsTest : public testing::Test {
     platform.SetString(kSolverProfileSection, kSolverProfileKey, solver);
     platform.ExpectProcesses();
   }
-  // What the window is asked after a run; the display then shows the bed, once.
-  std::vector<std::string> RefreshCalls() const { return {"xy plot"}; }
+  // After a run the XY plot starts over at the hydrographs; the display then shows the bed,
+  // once.
   void ExpectShownAfterRuns(int runs) const {
+    EXPECT_EQ(bar.GetDataTypeSelection(), CCrossSectionCommands::kFlowHydrograph);
     EXPECT_EQ(surface.redraws, runs);
     EXPECT_EQ(settings.variableName, "Initial Bed Elevation");
   }
@@ -127,7 +130,9 @@ class RunCommandsTest : public testing::Test {
   CDisplayFamilies families{context, state};
   CToolState toolState;
   CCaseSave save{context, state, toolState, counters, families.display, host};
-  CRunCommands commands{context, state, save, families.reload, families.display, host};
+  CRecordingSectionBar bar;
+  CCrossSectionCommands sections{context, state};
+  CRunCommands commands{context, state, save, families.reload, families.display, sections, host};
   CCommandRouter router;
 };
 
@@ -159,9 +164,7 @@ TEST_F(RunCommandsTest, RunFromRestStartsTheSolverAndShowsTheCaseWithoutResults)
   ASSERT_EQ(platform.Processes().size(), 1u);
   EXPECT_EQ(platform.Processes()[0].workingFolder, folder.File("river_Case-1"));
   EXPECT_TRUE(platform.Messages().empty());
-  std::vector<std::string> expected{"run dialog river"};
-  for (const std::string& call : RefreshCalls()) expected.push_back(call);
-  EXPECT_EQ(host.calls, expected);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"run dialog river"});
   ExpectShownAfterRuns(1);
   EXPECT_EQ(settings.projectMigrated, 0);
   for (int stage : {settings.flowResultStage, settings.sedimentResultStage, settings.wqResultStage,
@@ -181,13 +184,14 @@ TEST_F(RunCommandsTest, FailedStartIsReportedAndTheViewIsStillRefreshed) {
     SCOPED_TRACE(solvers[n]);
     platform.SetString(kSolverProfileSection, kSolverProfileKey, solvers[n]);
     host.calls.clear();
+    bar.selection = -1;
     platform.ExpectNotice();
     commands.OnRunSimulation();
     ASSERT_EQ(platform.Messages().size(), n + 1);
     EXPECT_EQ(platform.Messages()[n].text, "Could not run the QOVA2D model.");
     EXPECT_EQ(platform.Messages()[n].caption, "QOVA_GUI-QOVA2D Model Run Error");
     EXPECT_EQ(platform.Messages()[n].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(host.calls.size(), 1 + RefreshCalls().size());
+    EXPECT_EQ(host.calls.size(), 1u);
     ExpectShownAfterRuns(static_cast<int>(n) + 1);
     EXPECT_TRUE(fs::exists(CaseFile("case")));
   }
@@ -299,7 +303,8 @@ class RunOverAShownCase : public ActivationTest {
   }
 
   CRecordingRunHost host;
-  CRunCommands commands{context, state, caseSave, reload, display, host};
+  CCrossSectionCommands sections{context, state};
+  CRunCommands commands{context, state, caseSave, reload, display, sections, host};
 };
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "project/SolverHandOver.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/CrossSectionCommands.h"
 #include "view/EditCounters.h"
 #include "view/RunCommands.h"
 #include "view/RunHost.h"
@@ -56,7 +57,6 @@ class CDialogLogicRunHost : public IRunHost {
     return dialog.Choice();
   }
   void RunCaseProperties(CProject*, const std::string&, int) override {}
-  void ResetXYPlotAfterRun() override {}
   void OnUndo() override {}
   bool HasWizard() const override { return false; }
   void OpenWizard() override {}
@@ -167,7 +167,8 @@ class CRunFinding {
   CDisplayFamilies families{context, state};
   CToolState toolState;
   CCaseSave save{context, state, toolState, counters, families.display, host};
-  CRunCommands commands{context, state, save, families.reload, families.display, host};
+  CCrossSectionCommands sections{context, state};
+  CRunCommands commands{context, state, save, families.reload, families.display, sections, host};
   CCommandRouter router;
 };
 

@@ -24,6 +24,7 @@
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
 #include "view/CrossSectionCommands.h"
+#include "view/ProjectStart.h"
 #include "view/TerrainHost.h"
 #include "view/ViewState.h"
 
@@ -45,14 +46,25 @@ class CRecordingTerrainWindow : public ITerrainHost {
     calls.push_back("Points " + std::to_string(series) + " " + std::to_string(count));
   }
   void SetDocumentTitle(const std::string& title) override { calls.push_back("Document " + title); }
-  void OnInitialUpdate() override {
-    calls.push_back("OnInitialUpdate");
-    if (initialUpdate) initialUpdate();
-  }
   static std::string Number(double v) { return std::to_string(static_cast<long long>(v)); }
 
   std::vector<std::string> calls;
+};
+
+// The project commands' start of a project, noted in the window's log so that its order with
+// the window's requests shows.
+class CRecordingProjectStart : public IProjectStart {
+ public:
+  explicit CRecordingProjectStart(std::vector<std::string>& calls) : m_calls(calls) {}
+  void OnInitialUpdate() override {
+    m_calls.push_back("OnInitialUpdate");
+    if (initialUpdate) initialUpdate();
+  }
+
   std::function<void()> initialUpdate;
+
+ private:
+  std::vector<std::string>& m_calls;
 };
 
 // Three sections across a 5 x 4 mesh 10 m apart (x 0 to 40, y 0 to 30), in map coordinates
@@ -81,6 +93,7 @@ class TerrainCommandsTest : public ::testing::Test {
     sections.SetBar(&bar);
     sections.SetGraph(&graph);
     commands.Register(router);
+    commands.SetProjectStart(&projectStart);
   }
   ~TerrainCommandsTest() override { g_pGlobalSettings = m_previous; }
 
@@ -121,6 +134,7 @@ class TerrainCommandsTest : public ::testing::Test {
   CRefreshProbe refreshes{scene, surface,
                           [this] { window.calls.push_back("RefreshVariableDisplay"); }};
   CTerrainCommands commands{context, state, window, sections, shown.display};
+  CRecordingProjectStart projectStart{window.calls};
   CCommandRouter router;
 
  private:
@@ -265,7 +279,7 @@ TEST_F(TerrainCommandsTest, AGridOpenedWithNothingLoadedStartsAProjectOverItsBou
   settings.dataLoaded = 0;
   settings.modelMode = NumberOf(ModelMode::DigitalElevationModel);
   const std::string grid = folder.Write("dem/valley.asc", kGrid);
-  window.initialUpdate = [&] {
+  projectStart.initialUpdate = [&] {
     settings.dataLoaded = 1;
     projects.AddProject(settings.projectBasePath, settings.projectBasePath);
     AddCase(settings.projectBasePath);

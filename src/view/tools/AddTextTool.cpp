@@ -6,6 +6,7 @@
 #include "render/TextLabel.h"
 #include "render/TextLabelList.h"
 #include "view/AnnotationHost.h"
+#include "view/DisplayToggles.h"
 #include "view/ToolState.h"
 #include "view/ViewContext.h"
 
@@ -33,7 +34,8 @@ bool CAddTextTool::OnRelease(const CToolEvent& event) {
   m_context.surface->ScreenToWorld(m_state.m_ptLast.x, m_state.m_ptLast.y, x, y);
   label->SetWorldPosition(x, y, event.worldZ);
   label->SetPosition(event.window.x, m_context.surface->ClientHeight() - event.window.y, 0.0);
-  const bool accepted = m_host.RunAddText(*label);
+  const bool accepted = m_host.RunAddText(
+      *label, [this](CTextLabel* edited) { m_toggles.OnTextLabelChanged(edited); });
   // The dialog ran modally: the list and the label are looked up again rather than trusted.
   texts = scene->GetTextLabelList("Text");
   label = texts ? texts->PeekLabel(number) : nullptr;

@@ -6,6 +6,7 @@
 
 #include "view/tools/IMouseTool.h"
 
+class CDisplayToggles;
 class CTextLabel;
 class IAnnotationHost;
 struct CToolState;
@@ -13,14 +14,17 @@ struct CViewContext;
 
 class CAddTextTool : public IMouseTool {
  public:
-  CAddTextTool(CViewContext& context, CToolState& state, IAnnotationHost& host)
-      : m_context(context), m_state(state), m_host(host) {}
+  // The display toggles place the note again after each change the dialog makes to it.
+  CAddTextTool(CViewContext& context, CToolState& state, CDisplayToggles& toggles,
+               IAnnotationHost& host)
+      : m_context(context), m_state(state), m_toggles(toggles), m_host(host) {}
 
   bool OnRelease(const CToolEvent& event) override;
 
  private:
   CViewContext& m_context;
   CToolState& m_state;
+  CDisplayToggles& m_toggles;
   IAnnotationHost& m_host;
 };
 

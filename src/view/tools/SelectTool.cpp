@@ -7,6 +7,7 @@
 #include "render/TextLabel.h"
 #include "render/TextLabelList.h"
 #include "view/AnnotationHost.h"
+#include "view/DisplayToggles.h"
 #include "view/ToolState.h"
 #include "view/ViewContext.h"
 #include "view/tools/AddTextTool.h"
@@ -27,9 +28,13 @@ void PickNote(CTextLabel& label, double windowX, double windowY, const CToolEven
 
 }  // namespace
 
-CSelectTool::CSelectTool(CViewContext& context, CToolState& state, IAnnotationHost& host,
-                         ShapePick pickShape)
-    : m_context(context), m_state(state), m_host(host), m_pickShape(std::move(pickShape)) {}
+CSelectTool::CSelectTool(CViewContext& context, CToolState& state, CDisplayToggles& toggles,
+                         IAnnotationHost& host, ShapePick pickShape)
+    : m_context(context),
+      m_state(state),
+      m_toggles(toggles),
+      m_host(host),
+      m_pickShape(std::move(pickShape)) {}
 
 double CSelectTool::UpwardY(int y) const {
   return static_cast<double>(m_context.surface->ClientHeight() - y);
@@ -111,6 +116,8 @@ void CSelectTool::OnDoubleClick(const CToolEvent& event) {
     CTextLabelList* texts = scene->GetTextLabelList("Text");
     if (!texts || n >= texts->GetCount()) break;
     CTextLabel* note = texts->PeekLabel(n);
-    if (note && note->GetSelected()) m_host.RunAddText(*note);
+    if (note && note->GetSelected())
+      m_host.RunAddText(*note,
+                        [this](CTextLabel* edited) { m_toggles.OnTextLabelChanged(edited); });
   }
 }

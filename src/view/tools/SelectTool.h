@@ -11,6 +11,7 @@
 
 #include "view/tools/IMouseTool.h"
 
+class CDisplayToggles;
 class CTextLabel;
 class IAnnotationHost;
 struct CToolState;
@@ -22,7 +23,8 @@ class CSelectTool : public IMouseTool {
   // has shapes.
   using ShapePick = std::function<void(double worldX, double worldY)>;
 
-  CSelectTool(CViewContext& context, CToolState& state, IAnnotationHost& host, ShapePick pickShape);
+  CSelectTool(CViewContext& context, CToolState& state, CDisplayToggles& toggles,
+              IAnnotationHost& host, ShapePick pickShape);
 
   void OnPress(const CToolEvent& event) override;
   void OnDrag(const CToolEvent& event) override;
@@ -35,6 +37,7 @@ class CSelectTool : public IMouseTool {
 
   CViewContext& m_context;
   CToolState& m_state;
+  CDisplayToggles& m_toggles;
   IAnnotationHost& m_host;
   ShapePick m_pickShape;
   // The press's world point.

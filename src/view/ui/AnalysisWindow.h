@@ -4,21 +4,18 @@
 
 #include "view/TableCommands.h"
 
-class CDisplayToggles;
 class CTextLabel;
 class QWidget;
 
 class CAnalysisWindow : public ITableDialogHost {
  public:
-  // The display toggles follow each change the Add Text dialog makes to its label.
-  CAnalysisWindow(QWidget* view, CDisplayToggles& toggles) : m_view(view), m_toggles(toggles) {}
+  explicit CAnalysisWindow(QWidget* view) : m_view(view) {}
 
   void RunTabularDataDialog(CCaseData* caseData, std::function<void()> rowSelected) override;
-  // True after OK.
-  bool RunAddTextDialog(CTextLabel* label);
+  // True after OK; `edited` hears of each change the dialog makes to the label.
+  bool RunAddTextDialog(CTextLabel* label, std::function<void(CTextLabel*)> edited);
   void RunBedChangeVolumeDialog(double deposition, double erosion, double area);
 
  private:
   QWidget* m_view;
-  CDisplayToggles& m_toggles;
 };

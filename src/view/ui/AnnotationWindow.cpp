@@ -1,10 +1,12 @@
 #include "view/ui/AnnotationWindow.h"
 
+#include <utility>
+
 #include "dialogs/ui/DLGNumberOfPoints.h"
 #include "view/ui/AnalysisWindow.h"
 
-bool CAnnotationWindow::RunAddText(CTextLabel& label) {
-  return m_analysis.RunAddTextDialog(&label);
+bool CAnnotationWindow::RunAddText(CTextLabel& label, std::function<void(CTextLabel*)> edited) {
+  return m_analysis.RunAddTextDialog(&label, std::move(edited));
 }
 
 void CAnnotationWindow::OpenLegendOptions() {

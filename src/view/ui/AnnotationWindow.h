@@ -15,7 +15,7 @@ class CAnnotationWindow : public IAnnotationHost {
   CAnnotationWindow(QWidget* view, CAnalysisWindow& analysis, std::function<void()> openLegend)
       : m_view(view), m_analysis(analysis), m_openLegend(std::move(openLegend)) {}
 
-  bool RunAddText(CTextLabel& label) override;
+  bool RunAddText(CTextLabel& label, std::function<void(CTextLabel*)> edited) override;
   void OpenLegendOptions() override;
   std::optional<int> AskPointsBetween() override;
 

@@ -208,7 +208,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_zoom(m_context, m_state, m_images.Placement(), m_tools),
       m_mouse(m_context, m_state, m_tools, m_toolTable, m_zoom, *m_mouseWindow),
       m_shortcuts(m_context, m_tools, m_variableDisplay),
-      m_toggles(m_context, m_state, m_tools, m_zoom, m_planeLayers, *this),
+      m_toggles(m_context, m_state, m_tools, m_zoom, m_planeLayers, m_sections),
       m_planeUpkeep(m_context, m_state, m_planeLayers, m_planeCommands, m_boundaryReload),
       m_verticalDistributionWindow(std::make_unique<CVerticalDistributionWindow>(this)),
       m_meshEditWindow(std::make_unique<CMeshEditWindow>(this)),
@@ -216,28 +216,28 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
                  *m_meshEditWindow),
       m_caseSave(m_context, m_state, m_tools, m_meshEdit.History().Counters(), m_variableDisplay,
                  m_meshEdit.History()),
-      m_run(m_context, m_state, m_caseSave, m_boundaryReload, m_variableDisplay, *m_runWindow),
+      m_run(m_context, m_state, m_caseSave, m_boundaryReload, m_variableDisplay, m_sections,
+            *m_runWindow),
       m_probe(m_context, m_state, m_tools, *m_probeWindow),
+      m_terrainWindow(std::make_unique<CTerrainWindow>(
+          CTerrainWindow::ViewOperations{[this] { return m_pMainFrame; },
+                                         [this](const std::string& title) {
+                                           if (m_setDocumentTitle) m_setDocumentTitle(title);
+                                         }})),
+      m_terrain(m_context, m_state, *m_terrainWindow, m_sections, m_variableDisplay),
       m_activation(m_context, m_state, m_tools, m_planeLayers, m_planeCommands, m_boundaryReload,
-                   m_caseSave, *this),
+                   m_caseSave, m_terrain, *this),
       m_visualization(m_context, m_state, m_activation, m_variableDisplay, m_sections,
                       *m_visualizationWindow),
-      m_parameters(m_context, m_state, *m_parameterSheetWindow),
+      m_parameters(m_context, m_state, m_run, *m_parameterSheetWindow),
       m_boundary(m_context, *m_boundaryDialogsWindow),
       m_nodeStringTools(m_context, m_state, m_tools, m_boundary, m_boundaryReload,
-                        m_variableDisplay, m_run),
+                        m_variableDisplay, m_run, m_sections),
       m_structureTools(m_context, m_state, m_tools, m_boundary, m_boundaryReload, m_variableDisplay,
                        *m_boundaryDialogsWindow),
       m_initialConditionWindow(std::make_unique<CInitialConditionWindow>(this)),
       m_initialConditions(m_context, m_state, m_tools, m_meshEdit.History(), m_variableDisplay,
                           *m_initialConditionWindow),
-      m_terrainWindow(std::make_unique<CTerrainWindow>(
-          CTerrainWindow::ViewOperations{[this] { return m_pMainFrame; },
-                                         [this](const std::string& title) {
-                                           if (m_setDocumentTitle) m_setDocumentTitle(title);
-                                         },
-                                         [this] { OnInitialUpdate(); }})),
-      m_terrain(m_context, m_state, *m_terrainWindow, m_sections, m_variableDisplay),
       m_sandBagExchange(m_context, m_state),
       m_animationStep(m_context, m_state),
       m_historyWindow(std::make_unique<CHistoryWindow>(
@@ -263,7 +263,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_frameExports(m_context, m_state, *m_historyWindow, m_history, m_variableDisplay,
                      m_pictures),
       m_quality(m_context, m_state, m_activation, m_variableDisplay, m_history, m_visualization),
-      m_analysisWindow(std::make_unique<CAnalysisWindow>(this, m_toggles)),
+      m_analysisWindow(std::make_unique<CAnalysisWindow>(this)),
       m_treeActions(m_context.settings, m_state,
                     {m_activation, m_caseLoading, m_variableDisplay, m_boundaryReload, m_boundary,
                      m_parameters, m_visualization, m_quality, m_terrain, m_history,
@@ -273,7 +273,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
       m_monitorPoints(m_context, m_state, m_tools, m_meshEdit.Monitors()),
       m_annotationWindow(std::make_unique<CAnnotationWindow>(
           this, *m_analysisWindow, [this] { OpenDisplayOptions(CPSDisplayPmt::kLegendPage); })),
-      m_annotations(m_context, m_state, m_tools, m_probe, m_shapes, *m_annotationWindow),
+      m_annotations(m_context, m_state, m_tools, m_probe, m_shapes, m_toggles, *m_annotationWindow),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
 
@@ -310,13 +310,13 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_structureTools.RegisterTools(m_toolTable);
   m_initialConditions.Register(m_router);
   m_initialConditions.RegisterTools(m_toolTable);
-  m_nodeStringTools.SetXYPlotDataTypesReset([this] { m_sections.ResetXYPlotDataTypes(); });
   m_probe.Register(m_router);
   m_probeWindow->SetCommands(&m_probe);
   m_shapes.Register(m_router);
   m_images.Register(m_router);
   m_images.RegisterTools(m_toolTable);  // after the zoom tools: mode 21 is the image's own
   m_terrain.Register(m_router);
+  m_terrain.SetProjectStart(&m_project);
   m_timerRoutes.Register(kMeshTimer, [this] { m_sandBagExchange.OnMeshTimer(); });
   m_timerRoutes.Register(kAnimationTimer, [this] { m_animationStep.OnAnimationTimer(); });
   m_history.Register(m_router);
@@ -329,7 +329,6 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
   m_monitorPoints.RegisterTools(m_toolTable);
   m_annotations.Register(m_router);
   m_annotations.RegisterTools(m_toolTable);
-  m_parameterSheetWindow->SetAcceptedHandler([this] { m_run.RefreshWizard(); });
   // The arrow and Delete keys reach the view once it has been clicked.
   setFocusPolicy(Qt::StrongFocus);
 
@@ -500,7 +499,8 @@ int CQOVA_GUIView::OnRedrawRequest(int, int) {
 void CQOVA_GUIView::OnTextLabelChanged(CTextLabel* edited) { m_toggles.OnTextLabelChanged(edited); }
 
 bool CQOVA_GUIView::RunAddTextDialog(CTextLabel* label) {
-  return m_analysisWindow->RunAddTextDialog(label);
+  return m_analysisWindow->RunAddTextDialog(
+      label, [this](CTextLabel* edited) { OnTextLabelChanged(edited); });
 }
 
 void CQOVA_GUIView::RunBedChangeVolumeDialog(double deposition, double erosion, double area) {
@@ -598,10 +598,6 @@ void CQOVA_GUIView::Show3DPlotControlBar(bool shown) {
 }
 
 bool CQOVA_GUIView::RestartMeshTimer() { return RestartTimer(kMeshTimer); }
-
-void CQOVA_GUIView::InterpolateBedFromCrossSections() {
-  m_terrain.InterpolateBedFromCrossSections();
-}
 
 void CQOVA_GUIView::initializeGL() {
   m_window->kept.Forget();

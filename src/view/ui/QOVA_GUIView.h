@@ -23,7 +23,6 @@
 #include "view/DataActivation.h"
 #include "view/DispatchTable.h"
 #include "view/DisplayToggles.h"
-#include "view/DisplayTogglesHost.h"
 #include "view/FrameExportCommands.h"
 #include "view/HistoryCommands.h"
 #include "view/ImageCommands.h"
@@ -82,8 +81,7 @@ class IFrameBars;
 class CQOVA_GUIView : public QOpenGLWidget,
                       public IViewSurface,
                       public IDisplayOptionsOwner,
-                      public IActivationHost,
-                      public IDisplayTogglesHost {
+                      public IActivationHost {
   Q_OBJECT
 
  public:
@@ -237,12 +235,9 @@ class CQOVA_GUIView : public QOpenGLWidget,
   bool RunAddTextDialog(CTextLabel* label);
   void RunBedChangeVolumeDialog(double deposition, double erosion, double area);
   void OnViewZoomToFullSize();
-  // IDisplayTogglesHost: the x axis switched between node numbers and distances.
-  void OnChangeSectionNumber() override { m_sections.OnDistanceAxisSwitched(); }
   // The cross-section bar and the XY Plot panel's plots.
   CCrossSectionCommands& CrossSections() { return m_sections; }
   void ResetXYPlotDataTypes() { m_sections.ResetXYPlotDataTypes(); }
-  void ResetXYPlotAfterRun() { m_sections.ResetXYPlotAfterRun(); }
   // Data > Table... and the node of the row clicked in its dialog.
   void OnDataTable() { m_tables.OnDataTable(); }
   int OnTableRowSelected() { return m_tables.OnTableRowSelected(); }
@@ -337,7 +332,6 @@ class CQOVA_GUIView : public QOpenGLWidget,
   void Show3DPlotControlBar(bool shown) override;
   ITreeControl* VariableViewTree() override { return m_pVariableViewTree; }
   bool RestartMeshTimer() override;
-  void InterpolateBedFromCrossSections() override;
 
  protected:
   void initializeGL() override;
@@ -431,6 +425,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CCaseSave m_caseSave;
   CRunCommands m_run;
   CProbeCommands m_probe;
+  std::unique_ptr<CTerrainWindow> m_terrainWindow;
+  CTerrainCommands m_terrain;
   CDataActivation m_activation;
   CVisualizationCommands m_visualization;
   CParameterCommands m_parameters;
@@ -439,8 +435,6 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CStructureTools m_structureTools;
   std::unique_ptr<IInitialConditionDialogsHost> m_initialConditionWindow;
   CInitialConditionTools m_initialConditions;
-  std::unique_ptr<CTerrainWindow> m_terrainWindow;
-  CTerrainCommands m_terrain;
   CSandBagExchange m_sandBagExchange;
   CAnimationStep m_animationStep;
   std::unique_ptr<CHistoryWindow> m_historyWindow;

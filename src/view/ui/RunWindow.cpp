@@ -26,8 +26,6 @@ void CRunWindow::RunCaseProperties(CProject* project, const std::string& project
   dialog.exec();
 }
 
-void CRunWindow::ResetXYPlotAfterRun() { m_view.ResetXYPlotAfterRun(); }
-
 void CRunWindow::OpenWizard() {
   if (m_wizard) return;
   m_wizard = new CDLGWizard(&m_view.Projects(), &m_view);

@@ -1,6 +1,6 @@
 #pragma once
 // The run commands' way to the window: the Run Simulation and Case Properties dialogs modal over
-// the view, the XY plot after a run, and the one modeless wizard, which the window keeps and
+// the view, and the one modeless wizard, which the window keeps and
 // deletes once it asked to be closed.
 
 #include <QPointer>
@@ -28,7 +28,6 @@ class CRunWindow : public IRunHost {
                                                CProject* project) override;
   void RunCaseProperties(CProject* project, const std::string& projectName,
                          int caseNumber) override;
-  void ResetXYPlotAfterRun() override;
   // The save-changes commands take edits back through the edit history, not the window.
   void OnUndo() override {}
 

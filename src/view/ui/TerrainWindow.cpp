@@ -35,7 +35,3 @@ void CTerrainWindow::SetXYPointCount(int series, int count) {
 void CTerrainWindow::SetDocumentTitle(const std::string& title) {
   if (m_view.setDocumentTitle) m_view.setDocumentTitle(title);
 }
-
-void CTerrainWindow::OnInitialUpdate() {
-  if (m_view.initialUpdate) m_view.initialUpdate();
-}

@@ -1,6 +1,5 @@
 #pragma once
-// The terrain imports' way to the window: the XY Plot panel's graph, the document's title and
-// the view's own initial update.
+// The terrain imports' way to the window: the XY Plot panel's graph and the document's title.
 
 #include <functional>
 #include <string>
@@ -14,7 +13,6 @@ class CTerrainWindow : public ITerrainHost {
   struct ViewOperations {
     std::function<IFrameBars*()> frame;
     std::function<void(const std::string&)> setDocumentTitle;
-    std::function<void()> initialUpdate;
   };
   explicit CTerrainWindow(ViewOperations view) : m_view(std::move(view)) {}
 
@@ -24,7 +22,6 @@ class CTerrainWindow : public ITerrainHost {
   void SetXYRanges(double xMin, double xMax, double yMin, double yMax) override;
   void SetXYPointCount(int series, int count) override;
   void SetDocumentTitle(const std::string& title) override;
-  void OnInitialUpdate() override;
 
  private:
   ViewOperations m_view;

@@ -24,8 +24,13 @@
 #include "render/TextLabel.h"
 #include "render/TextLabelList.h"
 #include "view/AnnotationHost.h"
+#include "view/CrossSectionCommands.h"
+#include "view/DisplayToggles.h"
+#include "view/ImagePlacement.h"
+#include "view/PlaneLayers.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
+#include "view/ZoomCommands.h"
 #include "view/tools/AddTextTool.h"
 #include "view/tools/ContourLabelEraser.h"
 #include "view/tools/ContourLabelTool.h"
@@ -35,7 +40,7 @@ namespace {
 
 class CScriptedAnnotationHost : public IAnnotationHost {
  public:
-  bool RunAddText(CTextLabel& label) override {
+  bool RunAddText(CTextLabel& label, std::function<void(CTextLabel*)>) override {
     dialogs.push_back(label.GetNumber());
     return edit ? edit(label) : false;
   }
@@ -52,8 +57,8 @@ class AnnotationToolsTest : public testing::Test {
   AnnotationToolsTest()
       : settings(*m_scope),
         context{&settings, nullptr, nullptr, &scene, &surface, &fonts},
-        addText(context, toolState, host),
-        select(context, toolState, host, [this](double, double) { ++shapePicks; }) {
+        addText(context, toolState, toggles, host),
+        select(context, toolState, toggles, host, [this](double, double) { ++shapePicks; }) {
     settings.dataLoaded = 1;
     scene.Initialize(&fonts, {640, 480, 0, 0, 0, 0});
     if (!scene.GetTextLabelList("Text")) scene.AddTextLabelList("Text");
@@ -94,6 +99,11 @@ class AnnotationToolsTest : public testing::Test {
   CToolState toolState;
   CViewContext context;
   CScriptedAnnotationHost host;
+  CCrossSectionCommands sections{context, state};
+  CImagePlacement placement;
+  CZoomCommands zoom{context, state, placement, toolState};
+  CPlaneLayers planeLayers{context, state};
+  CDisplayToggles toggles{context, state, toolState, zoom, planeLayers, sections};
   CAddTextTool addText;
   CSelectTool select;
   int shapePicks = 0;

@@ -44,7 +44,7 @@ class CPolylineProbe : public IProbeHost {
 
 class CCountingHost : public IAnnotationHost {
  public:
-  bool RunAddText(CTextLabel&) override { return false; }
+  bool RunAddText(CTextLabel&, std::function<void(CTextLabel*)>) override { return false; }
   void OpenLegendOptions() override {}
   std::optional<int> AskPointsBetween() override {
     ++asked;
