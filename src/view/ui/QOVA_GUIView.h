@@ -447,8 +447,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CPictureExport m_pictures;
   CFrameExportCommands m_frameExports;
   CQualityResultsCommands m_quality;
-  CTreeActions m_treeActions;
   std::unique_ptr<CAnalysisWindow> m_analysisWindow;
+  CTreeActions m_treeActions;
   CTableCommands m_tables;
   CMonitorPointTools m_monitorPoints;
   std::unique_ptr<CAnnotationWindow> m_annotationWindow;
