@@ -11,38 +11,21 @@
 #include <filesystem>
 #include <string>
 
+#include "ActivationFamilies.h"
 #include "BenchRiver.h"
-#include "DisplayFamilies.h"
-#include "QuietSectionBeds.h"
 #include "formats/GeometryFile.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
 #include "project/Project.h"
 #include "project/ProjectList.h"
 #include "render/Scene.h"
-#include "view/ActivationHost.h"
-#include "view/CaseSave.h"
-#include "view/CaseSaveHost.h"
 #include "view/DataActivation.h"
-#include "view/EditCounters.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
 
 namespace {
 
 constexpr int kSide = 1000;
-
-// The window's side of an activation without a window; the families it holds are the real ones.
-class CBenchActivationHost : public IActivationHost, public ICaseSaveHost {
- public:
-  void CloseHistoryPlayer() override {}
-  void CloseDataProbe() override {}
-  void SetCasePaneText(const std::string&) override {}
-  void Show3DPlotControlBar(bool) override {}
-  ITreeControl* VariableViewTree() override { return nullptr; }
-  bool RestartMeshTimer() override { return true; }
-  void OnUndo() override {}
-};
 
 // "river.geo" written by the geometry writer: a channel whose border nodes are dry banks.
 std::string MakeCase(const std::filesystem::path& folder) {
@@ -81,15 +64,10 @@ void MeshActivationAgainstLoad(benchmark::State& state) {
   CProject& project = *projects.GetProject(settings.projectBasePath);
   CScene scene;
   CViewState view;
-  CToolState tools;
-  CEditCounters counters;
   CViewContext context{&settings, &store, &projects, &scene, nullptr, nullptr};
-  CDisplayFamilies families(context, view);
-  CBenchActivationHost host;
-  CCaseSave caseSave(context, view, tools, counters, families.display, host);
-  CQuietSectionBeds sectionBeds;
-  CDataActivation activation(context, view, tools, families.planeLayers, families.planeCommands,
-                             families.reload, caseSave, sectionBeds, host);
+  // The window's side of an activation without a window; the families it holds are the real ones.
+  CActivationFamilies families(context, view);
+  CDataActivation& activation = families.activation;
 
   const auto release = [&] {
     scene.Clear();

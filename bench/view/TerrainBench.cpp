@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "DisplayFamilies.h"
+#include "QuietTerrainHost.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
 #include "model/MeshBlock.h"
@@ -51,16 +52,6 @@ class CNoSurface : public IViewSurface {
   int ClientWidth() const override { return 1; }
   int ClientHeight() const override { return 1; }
   void MakeCurrent() override {}
-};
-
-class CNoTerrainWindow : public ITerrainHost {
- public:
-  void ClearXYGraph() override {}
-  void SetXYGraphTitle(const std::string&) override {}
-  void SetXYXAxisTitle(const std::string&) override {}
-  void SetXYRanges(double, double, double, double) override {}
-  void SetXYPointCount(int, int) override {}
-  void SetDocumentTitle(const std::string&) override {}
 };
 
 // A slightly sheared 1000 x 1000 river 1 m apart with its bed, in case data 0 under `base`.
@@ -108,7 +99,7 @@ void SamplingAgainstLocatePoint(benchmark::State& state) {
   CNoSurface surface;
   CViewContext context{&settings, &store, nullptr, nullptr, &surface, nullptr};
   CViewState view;
-  CNoTerrainWindow window;
+  CQuietTerrainHost window;
   CCrossSectionCommands plot(context, view);
   CDisplayFamilies shown(context, view);
   CTerrainCommands terrain(context, view, window, plot, shown.display);

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "ActivationFamilies.h"
 #include "DisplayFamilies.h"
 #include "FakeViewSurface.h"
 #include "QuietSectionBeds.h"
+#include "QuietTerrainHost.h"
 #include "RecordingHistoryHost.h"
 #include "RecordingProjectFamilies.h"
 #include "RecordingProjectHost.h"
@@ -30,7 +32,6 @@
 #include "view/ParameterCommands.h"
 #include "view/QualityResultsCommands.h"
 #include "view/TerrainCommands.h"
-#include "view/TerrainHost.h"
 #include "view/ToolState.h"
 #include "view/TreeActionFamilies.h"
 #include "view/VisualizationCommands.h"
@@ -115,16 +116,6 @@ class CQuietWizard : public IWizardRefresh {
   void RefreshWizard() override {}
 };
 
-class CQuietTerrainHost : public ITerrainHost {
- public:
-  void ClearXYGraph() override {}
-  void SetXYGraphTitle(const std::string&) override {}
-  void SetXYXAxisTitle(const std::string&) override {}
-  void SetXYRanges(double, double, double, double) override {}
-  void SetXYPointCount(int, int) override {}
-  void SetDocumentTitle(const std::string&) override {}
-};
-
 // The families a click goes on to beyond the activation and the variable display, over one
 // context, their dialogs written into `calls`. The newest run's point data and background image
 // are only written down, as the project road's stand-ins do; the case loading's activations go
@@ -175,37 +166,15 @@ struct CTreeCommandFamilies {
   CTerrainCommands terrain;
 };
 
-// The activation's window shows nothing; the save of mesh edits has no undo to ask for.
-class CQuietActivationHost : public IActivationHost, public ICaseSaveHost {
- public:
-  void CloseHistoryPlayer() override {}
-  void CloseDataProbe() override {}
-  void SetCasePaneText(const std::string&) override {}
-  void Show3DPlotControlBar(bool) override {}
-  ITreeControl* VariableViewTree() override { return nullptr; }
-  bool RestartMeshTimer() override { return true; }
-  void OnUndo() override {}
-};
-
 // Every family a click goes on to, the activation's own included.
-struct CTreeClickFamilies {
+struct CTreeClickFamilies : CActivationFamilies {
   CTreeClickFamilies(CViewContext& context, CViewState& state, TreeCalls& calls)
-      : shown(context, state),
-        caseSave(context, state, toolState, counters, shown.display, quietHost),
-        activation(context, state, toolState, shown.planeLayers, shown.planeCommands, shown.reload,
-                   caseSave, sectionBeds, quietHost),
+      : CActivationFamilies(context, state),
         commands(context, state, counters, activation, shown.display, calls) {}
 
   CTreeActionFamilies Families() {
     return commands.Of(activation, shown.display, shown.reload, counters);
   }
 
-  CQuietActivationHost quietHost;
-  CQuietSectionBeds sectionBeds;
-  CDisplayFamilies shown;
-  CEditCounters counters;
-  CToolState toolState;
-  CCaseSave caseSave;
-  CDataActivation activation;
   CTreeCommandFamilies commands;
 };
