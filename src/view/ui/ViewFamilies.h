@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "view/ActivationHost.h"
 #include "view/AnimationStep.h"
 #include "view/AnnotationTools.h"
 #include "view/BoundaryCommands.h"
@@ -29,7 +28,6 @@
 #include "view/NodeStringTools.h"
 #include "view/ParameterCommands.h"
 #include "view/PictureExport.h"
-#include "view/PlaneBarHost.h"
 #include "view/PlaneCommands.h"
 #include "view/PlaneLayers.h"
 #include "view/PlaneUpkeep.h"
@@ -37,7 +35,6 @@
 #include "view/ProjectCommands.h"
 #include "view/ProjectFileReader.h"
 #include "view/ProjectFileWriter.h"
-#include "view/ProjectHost.h"
 #include "view/QualityResultsCommands.h"
 #include "view/RunCommands.h"
 #include "view/SandBagExchange.h"
@@ -48,7 +45,6 @@
 #include "view/TreeActions.h"
 #include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
-#include "view/ViewData.h"
 #include "view/ViewShortcuts.h"
 #include "view/ViewState.h"
 #include "view/ViewTreeActionTarget.h"
