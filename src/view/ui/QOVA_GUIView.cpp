@@ -17,10 +17,8 @@
 #include "dialogs/ui/Graph2DZYX.h"
 #include "dialogs/ui/PSDisplayPmt.h"
 #include "model/GlobalSettings.h"
-#include "model/TreeControl.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtFonts.h"
-#include "project/Project.h"
 #include "render/DrawingResources.h"
 #include "render/FramebufferPixels.h"
 #include "render/ProjectionMatrices.h"
@@ -30,32 +28,20 @@
 #include "view/DisplayOptionsFollowUp.h"
 #include "view/FrameRules.h"
 #include "view/KeptPicture.h"
-#include "view/MouseHost.h"
 #include "view/PagePlacement.h"
 #include "view/PlaneResultsBinding.h"
 #include "view/ToolCursor.h"
-#include "view/VariableDisplayHost.h"
 #include "view/ViewFrame.h"
 #include "view/WindowProjection.h"
 #include "view/tools/OverlayShapes.h"
 #include "view/ui/AnalysisWindow.h"
-#include "view/ui/AnnotationWindow.h"
-#include "view/ui/BoundaryDialogsWindow.h"
 #include "view/ui/CursorPictures.h"
 #include "view/ui/FrameBars.h"
 #include "view/ui/HistoryWindow.h"
-#include "view/ui/ImageWindow.h"
-#include "view/ui/InitialConditionWindow.h"
-#include "view/ui/MeshEditWindow.h"
 #include "view/ui/OverlayPainting.h"
-#include "view/ui/ParameterSheetWindow.h"
 #include "view/ui/PictureBuffer.h"
 #include "view/ui/ProbeWindow.h"
 #include "view/ui/RunWindow.h"
-#include "view/ui/ShapeWindow.h"
-#include "view/ui/TerrainWindow.h"
-#include "view/ui/VerticalDistributionWindow.h"
-#include "view/ui/VisualizationWindow.h"
 
 namespace {
 
@@ -84,251 +70,16 @@ struct CQOVA_GUIView::CWindowParts {
   bool closed = false;
 };
 
-// The graph and the bar are the XY Plot panel's and the 3D Plot Control bar's, once the frame
-// has introduced itself.
-class CQOVA_GUIView::CVariableDisplayWindow : public IVariableDisplayHost {
- public:
-  explicit CVariableDisplayWindow(CQOVA_GUIView& view) : m_view(view) {}
-
-  int GetXYSeriesCount() override { return Graph() ? Graph()->InvokeMethod45() : 0; }
-  void AddXYSeries(const std::string& name, int series) override {
-    if (Graph()) Graph()->InvokeMethod41(name, series);
-  }
-  void SetXYGraphTitle(const std::string& title) override {
-    if (Graph()) Graph()->SetGraphTitle(title);
-  }
-  void SetXYXAxisTitle(const std::string& title) override {
-    if (Graph()) Graph()->SetXAxisTitle(title);
-  }
-  void SetXYYAxisTitle(const std::string& title) override {
-    if (Graph()) Graph()->SetYAxisTitle(title);
-  }
-  void SetXYRightAxisTitle(const std::string& title) override {
-    if (Graph()) Graph()->InvokeMethod15(title);
-  }
-  void SetXYRanges(double xMin, double xMax, double yMin, double yMax) override {
-    if (Graph()) Graph()->InvokeMethod2(xMin, xMax, yMin, yMax);
-  }
-  void SetXYPointCount(int series, int count) override {
-    if (Graph()) Graph()->InvokeMethod42(series, count);
-  }
-  void SetPlaneSliderPosition(int position) override {
-    if (PlaneBar()) PlaneBar()->SetPlaneSliderPos(position);
-  }
-  void SetPlaneNameText(const std::string& text) override {
-    if (PlaneBar()) PlaneBar()->SetPlaneNameText(text);
-  }
-
- private:
-  CGraph2DZYX* Graph() const {
-    return m_view.m_pMainFrame ? m_view.m_pMainFrame->XYPlotGraph() : nullptr;
-  }
-  IPlaneBarHost* PlaneBar() const {
-    return m_view.m_pMainFrame ? m_view.m_pMainFrame->PlotControlBar() : nullptr;
-  }
-
-  CQOVA_GUIView& m_view;
-};
-
-class CQOVA_GUIView::CMouseWindow : public IMouseHost {
- public:
-  explicit CMouseWindow(CQOVA_GUIView& view) : m_view(view) {}
-
-  bool WindowToWorld(int x, int y, double& worldX, double& worldY, double& worldZ) override {
-    return m_view.UnprojectFromWindow(x, m_view.m_data.Settings().clientHeight - y, worldX, worldY,
-                                      worldZ);
-  }
-  void SetCursorPaneText(const std::string& text) override {
-    if (m_view.m_pMainFrame) m_view.m_pMainFrame->SetCursorPaneText(QString::fromStdString(text));
-  }
-  void UpdateCursor() override { m_view.OnSetCursor(); }
-  // The kept picture is still the one to show: the paint copies it and adds the overlay.
-  void RepaintOverlay() override { m_view.repaint(); }
-
- private:
-  CQOVA_GUIView& m_view;
-};
-
-// The project families' way to the window's dialogs, title, panes, trees and scene.
-class CQOVA_GUIView::CProjectWindow : public IProjectHost {
- public:
-  explicit CProjectWindow(CQOVA_GUIView& view) : m_view(view) {}
-
-  void CloseWizard() override { m_view.m_runWindow->DestroyWizard(); }
-  void CloseHistoryPlayer() override { m_view.CloseHistoryPlayer(); }
-  void CloseDataProbe() override { m_view.CloseDataProbe(); }
-
-  void SetDocumentTitle(const std::string& title) override {
-    if (m_view.m_setDocumentTitle) m_view.m_setDocumentTitle(title);
-  }
-  void SetCasePaneText(const std::string& text) override { m_view.SetCasePaneText(text); }
-  void SetCursorPaneText(const std::string& text) override {
-    if (m_view.m_pMainFrame) m_view.m_pMainFrame->SetCursorPaneText(QString::fromStdString(text));
-  }
-  void EmptyTrees() override {
-    for (ITreeControl* tree : {m_view.m_pFileViewTree, m_view.m_pVariableViewTree})
-      if (tree) tree->DeleteAllItems();
-  }
-  // The panels' own trees, the ones the tree clicks were given with them.
-  void AttachTrees(CProject& project) override {
-    project.SetProjectTreePanel(m_view.m_pFileViewTree);
-    project.SetDataTreeCtrl(m_view.m_pVariableViewTree);
-  }
-  void ReplaceScene() override { m_view.ReplaceScene(); }
-  void ClearWindow() override { m_view.OnDraw(); }
-
- private:
-  CQOVA_GUIView& m_view;
-};
-
 CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
     : QOpenGLWidget(parent),
       m_pScene(std::make_unique<CScene>()),
       m_context{&m_data.Settings(), &m_data.DataStore(), &m_data.Projects(), m_pScene.get(), this},
-      m_treeTarget(m_context, [this](const std::string& text) { SetCasePaneText(text); }),
-      m_projectWindow(std::make_unique<CProjectWindow>(*this)),
-      m_onTreeClick([this] { m_treeActions.OnUpdate(kTreeClickHint); }),
-      m_variableDisplayWindow(std::make_unique<CVariableDisplayWindow>(*this)),
-      m_visualizationWindow(std::make_unique<CVisualizationWindow>(*this)),
-      m_parameterSheetWindow(std::make_unique<CParameterSheetWindow>(this)),
-      m_boundaryDialogsWindow(std::make_unique<CBoundaryDialogsWindow>(this)),
-      m_runWindow(
-          std::make_unique<CRunWindow>(*this, *m_boundaryDialogsWindow, *m_parameterSheetWindow)),
-      m_probeWindow(std::make_unique<CProbeWindow>(this, *m_runWindow)),
-      m_mouseWindow(std::make_unique<CMouseWindow>(*this)),
-      m_planeLayers(m_context, m_state),
-      m_planeCommands(m_context, m_state, m_planeLayers),
-      m_sections(m_context, m_state),
-      m_boundaryReload(m_context, m_state),
-      m_variableDisplay(m_context, m_state, m_planeCommands, *m_variableDisplayWindow),
-      m_shapeWindow(std::make_unique<CShapeWindow>(this)),
-      m_shapes(m_context, m_state, m_variableDisplay, *m_shapeWindow),
-      m_imageWindow(std::make_unique<CImageWindow>(this)),
-      m_images(m_context, m_state, m_tools, m_shapes, m_variableDisplay, *m_imageWindow),
-      m_zoom(m_context, m_state, m_images.Placement(), m_tools),
-      m_mouse(m_context, m_state, m_tools, m_toolTable, m_zoom, *m_mouseWindow),
-      m_shortcuts(m_context, m_tools, m_variableDisplay),
-      m_toggles(m_context, m_state, m_tools, m_zoom, m_planeLayers, m_sections),
-      m_planeUpkeep(m_context, m_state, m_planeLayers, m_planeCommands, m_boundaryReload),
-      m_verticalDistributionWindow(std::make_unique<CVerticalDistributionWindow>(this)),
-      m_meshEditWindow(std::make_unique<CMeshEditWindow>(this)),
-      m_meshEdit(m_context, m_state, m_tools, m_boundaryReload, m_variableDisplay, m_planeUpkeep,
-                 *m_meshEditWindow),
-      m_caseSave(m_context, m_state, m_tools, m_meshEdit.History().Counters(), m_variableDisplay,
-                 m_meshEdit.History()),
-      m_run(m_context, m_state, m_caseSave, m_boundaryReload, m_variableDisplay, m_sections,
-            *m_runWindow),
-      m_probe(m_context, m_state, m_tools, *m_probeWindow),
-      m_terrainWindow(std::make_unique<CTerrainWindow>(
-          CTerrainWindow::ViewOperations{[this] { return m_pMainFrame; },
-                                         [this](const std::string& title) {
-                                           if (m_setDocumentTitle) m_setDocumentTitle(title);
-                                         }})),
-      m_terrain(m_context, m_state, *m_terrainWindow, m_sections, m_variableDisplay),
-      m_activation(m_context, m_state, m_tools, m_planeLayers, m_planeCommands, m_boundaryReload,
-                   m_caseSave, m_terrain, *this),
-      m_visualization(m_context, m_state, m_activation, m_variableDisplay, m_sections,
-                      *m_visualizationWindow),
-      m_parameters(m_context, m_state, m_run, *m_parameterSheetWindow),
-      m_boundary(m_context, *m_boundaryDialogsWindow),
-      m_nodeStringTools(m_context, m_state, m_tools, m_boundary, m_boundaryReload,
-                        m_variableDisplay, m_run, m_sections),
-      m_structureTools(m_context, m_state, m_tools, m_boundary, m_boundaryReload, m_variableDisplay,
-                       *m_boundaryDialogsWindow),
-      m_initialConditionWindow(std::make_unique<CInitialConditionWindow>(this)),
-      m_initialConditions(m_context, m_state, m_tools, m_meshEdit.History(), m_variableDisplay,
-                          *m_initialConditionWindow),
-      m_sandBagExchange(m_context, m_state),
-      m_animationStep(m_context, m_state),
-      m_historyWindow(std::make_unique<CHistoryWindow>(
-          this, CHistoryWindow::ViewOperations{[this] { m_runWindow->DestroyWizard(); },
-                                               [this] { CloseDataProbe(); },
-                                               [this](QToolBar* bar) {
-                                                 if (m_pMainFrame)
-                                                   m_pMainFrame->FillPlaybackBar(bar);
-                                               }})),
-      m_history(m_context, m_state, m_meshEdit.History().Counters(), m_activation,
-                m_variableDisplay, *m_historyWindow),
-      m_caseLoading(m_context, m_state, m_images.Placement(), m_activation, m_variableDisplay,
-                    m_terrain, m_images, *m_projectWindow),
-      m_projectReader(m_context, m_state, m_images.Placement(), m_caseLoading, m_activation,
-                      m_history, m_terrain, m_images, m_shapes, *m_projectWindow),
-      m_projectWriter(m_context, m_state, m_images.Placement(), m_meshEdit.History().Counters(),
-                      m_caseSave),
-      m_project(m_context, m_state, m_tools, m_images.Placement(), m_meshEdit.History().Counters(),
-                m_planeLayers, m_projectReader, m_projectWriter, m_activation, m_caseLoading,
-                m_variableDisplay, m_sections, *m_projectWindow),
-      m_caseCommands(m_context, m_state, m_caseLoading),
-      m_pictures(m_context),
-      m_frameExports(m_context, m_state, *m_historyWindow, m_history, m_variableDisplay,
-                     m_pictures),
-      m_quality(m_context, m_state, m_activation, m_variableDisplay, m_history, m_visualization),
-      m_analysisWindow(std::make_unique<CAnalysisWindow>(this)),
-      m_treeActions(m_context.settings, m_state,
-                    {m_activation, m_caseLoading, m_variableDisplay, m_boundaryReload, m_boundary,
-                     m_parameters, m_visualization, m_quality, m_terrain, m_history,
-                     m_meshEdit.History().Counters()},
-                    m_treeTarget),
-      m_tables(m_context, m_state, m_variableDisplay, *m_analysisWindow),
-      m_monitorPoints(m_context, m_state, m_tools, m_meshEdit.Monitors()),
-      m_annotationWindow(std::make_unique<CAnnotationWindow>(
-          this, *m_analysisWindow, [this] { OpenDisplayOptions(CPSDisplayPmt::kLegendPage); })),
-      m_annotations(m_context, m_state, m_tools, m_probe, m_shapes, m_toggles, *m_annotationWindow),
+      m_onTreeClick([this] { m_families->m_treeActions.OnUpdate(kTreeClickHint); }),
+      m_families(std::make_unique<CViewFamilies>(*this, m_context, m_state, m_tools, m_router,
+                                                 m_timerRoutes)),
       m_window(std::make_unique<CWindowParts>()) {
   m_context.fonts = &m_window->fonts;
 
-  m_zoom.Register(m_router);
-  m_zoom.RegisterTools(m_toolTable);
-  m_project.Register(m_router);
-  m_caseCommands.Register(m_router);
-  m_caseLoading.Register(m_router);
-  m_router.Register(kFileSaveProjectFile, [this] { OnFileSaveProjectFile(); });
-  m_planeCommands.Register(m_router);
-  m_sections.Register(m_router);
-  m_variableDisplay.SetCrossSections(&m_sections);
-  m_variableDisplay.Register(m_router);
-  m_router.Register(
-      kViewModelView, [this] { OnViewModelView(); },
-      [this](CCmdUI& ui) { OnUpdateViewModelView(ui); });
-  m_router.Register(kViewOptions, [this] { OnViewOptions(); });
-  RegisterNeedsDataUpdates(m_router, m_data.Settings());
-  m_toggles.Register(m_router);
-  m_meshEdit.Register(m_router);
-  m_meshEdit.RegisterTools(m_toolTable);
-  m_planeUpkeep.SetEditing(&m_meshEdit.History(), &m_meshEdit.Monitors());
-  m_planeCommands.SetVerticalDistribution(m_verticalDistributionWindow.get(), &m_planeUpkeep);
-  m_shortcuts.Register(m_router);
-  m_visualization.Register(m_router);
-  m_parameters.Register(m_router);
-  // After the case menu's commands: its Properties is the run commands' Case Properties.
-  m_run.Register(m_router);
-  m_runWindow->SetCommands(&m_run);
-  // After the parameter commands: "Set Chemical Parameters" takes Select Node String's rule.
-  m_nodeStringTools.Register(m_router);
-  m_nodeStringTools.RegisterTools(m_toolTable);
-  m_structureTools.Register(m_router);
-  m_structureTools.RegisterTools(m_toolTable);
-  m_initialConditions.Register(m_router);
-  m_initialConditions.RegisterTools(m_toolTable);
-  m_probe.Register(m_router);
-  m_probeWindow->SetCommands(&m_probe);
-  m_shapes.Register(m_router);
-  m_images.Register(m_router);
-  m_images.RegisterTools(m_toolTable);  // after the zoom tools: mode 21 is the image's own
-  m_terrain.Register(m_router);
-  m_terrain.SetProjectStart(&m_project);
-  m_timerRoutes.Register(kMeshTimer, [this] { m_sandBagExchange.OnMeshTimer(); });
-  m_timerRoutes.Register(kAnimationTimer, [this] { m_animationStep.OnAnimationTimer(); });
-  m_history.Register(m_router);
-  m_tables.Register(m_router);
-  m_historyWindow->SetCommands(&m_history);
-  m_pictures.Register(m_router);
-  m_frameExports.Register(m_router);
-  m_quality.Register(m_router);
-  m_monitorPoints.Register(m_router);
-  m_monitorPoints.RegisterTools(m_toolTable);
-  m_annotations.Register(m_router);
-  m_annotations.RegisterTools(m_toolTable);
   // The arrow and Delete keys reach the view once it has been clicked.
   setFocusPolicy(Qt::StrongFocus);
 
@@ -352,7 +103,7 @@ CQOVA_GUIView::CQOVA_GUIView(QWidget* parent)
 }
 
 CQOVA_GUIView::~CQOVA_GUIView() {
-  m_runWindow->DestroyWizard();
+  m_families->m_runWindow->DestroyWizard();
   m_window->meshTimer->stop();
   m_window->animationTimer->stop();
   DeleteScene();
@@ -363,10 +114,10 @@ CQOVA_GUIView::~CQOVA_GUIView() {
 
 void CQOVA_GUIView::SetMainFrame(IFrameBars* frame) {
   m_pMainFrame = frame;
-  m_planeCommands.SetBar(frame ? frame->PlotControlBar() : nullptr);
-  m_sections.SetBar(frame ? frame->CrossSectionBar() : nullptr);
+  m_families->m_planeCommands.SetBar(frame ? frame->PlotControlBar() : nullptr);
+  m_families->m_sections.SetBar(frame ? frame->CrossSectionBar() : nullptr);
   CGraph2DZYX* graph = frame ? frame->XYPlotGraph() : nullptr;
-  m_sections.SetGraph(graph ? &graph->Model() : nullptr);
+  m_families->m_sections.SetGraph(graph ? &graph->Model() : nullptr);
 }
 
 void CQOVA_GUIView::SetTreeClickHandler(std::function<void()> handler) {
@@ -374,7 +125,7 @@ void CQOVA_GUIView::SetTreeClickHandler(std::function<void()> handler) {
 }
 
 void CQOVA_GUIView::SetTreeControls(ITreeControl* fileView, ITreeControl* variableView) {
-  m_treeTarget.SetTreeControls(fileView, variableView);
+  m_families->m_treeTarget.SetTreeControls(fileView, variableView);
   m_pFileViewTree = fileView;
   m_pVariableViewTree = variableView;
 }
@@ -383,18 +134,22 @@ void CQOVA_GUIView::SetDocumentTitleHandler(std::function<void(const std::string
   m_setDocumentTitle = std::move(handler);
 }
 
+void CQOVA_GUIView::SetDocumentTitle(const std::string& title) {
+  if (m_setDocumentTitle) m_setDocumentTitle(title);
+}
+
 void CQOVA_GUIView::OnViewModelView() {
   if (m_pMainFrame)
     m_pMainFrame->ShowControlBar(FrameBars::kFileView,
                                  !m_pMainFrame->IsBarShown(FrameBars::kFileView));
-  m_treeTarget.ShowModelView();
+  m_families->m_treeTarget.ShowModelView();
 }
 
 void CQOVA_GUIView::OnUpdateViewModelView(CCmdUI& ui) const {
   ui.SetCheck(m_pMainFrame && m_pMainFrame->IsBarShown(FrameBars::kFileView));
 }
 
-void CQOVA_GUIView::OnInitialUpdate() { m_project.OnInitialUpdate(); }
+void CQOVA_GUIView::OnInitialUpdate() { m_families->m_project.OnInitialUpdate(); }
 
 void CQOVA_GUIView::OnUpdate(int hint) {
   if (hint == kTreeClickHint && m_onTreeClick) m_onTreeClick();
@@ -419,9 +174,9 @@ void CQOVA_GUIView::OnSetCursor() {
   m_window->shownCursor = shape.resource;
 }
 
-void CQOVA_GUIView::OnFileSaveProjectFile() { m_projectWriter.OnFileSaveProjectFile(); }
+void CQOVA_GUIView::OnFileSaveProjectFile() { m_families->m_projectWriter.OnFileSaveProjectFile(); }
 
-void CQOVA_GUIView::WriteOpenProjectFile() { m_project.WriteOpenProjectFile(); }
+void CQOVA_GUIView::WriteOpenProjectFile() { m_families->m_project.WriteOpenProjectFile(); }
 
 void CQOVA_GUIView::DestroyWindow() {
   if (m_window->closed) return;
@@ -433,15 +188,17 @@ void CQOVA_GUIView::DestroyWindow() {
   ReleaseContextResources();
 }
 
-void CQOVA_GUIView::OnViewIncreasinglyZoomIn() { m_zoom.OnViewIncreasinglyZoomIn(); }
+void CQOVA_GUIView::OnViewIncreasinglyZoomIn() { m_families->m_zoom.OnViewIncreasinglyZoomIn(); }
 
-void CQOVA_GUIView::OnViewIncreasinglyZoomOut() { m_zoom.OnViewIncreasinglyZoomOut(); }
+void CQOVA_GUIView::OnViewIncreasinglyZoomOut() { m_families->m_zoom.OnViewIncreasinglyZoomOut(); }
 
 int CQOVA_GUIView::Load3DConcentrationResults(const std::string& path) {
-  return ::Load3DConcentrationResults(m_context, m_state, m_planeLayers, path);
+  return ::Load3DConcentrationResults(m_context, m_state, m_families->m_planeLayers, path);
 }
 
-void CQOVA_GUIView::RefreshVariableDisplay() { m_variableDisplay.RefreshVariableDisplay(); }
+void CQOVA_GUIView::RefreshVariableDisplay() {
+  m_families->m_variableDisplay.RefreshVariableDisplay();
+}
 
 void CQOVA_GUIView::OnUpdateNeedsData(CCmdUI& ui) const {
   ::OnUpdateNeedsData(m_data.Settings(), ui);
@@ -474,7 +231,7 @@ void CQOVA_GUIView::OpenDisplayOptions(int startPage) {
   CGlobalSettings& settings = m_data.Settings();
   CPSDisplayPmt sheet("Display Options", startPage, m_pScene.get(), settings.modelMode, this);
   if (sheet.exec() != QDialog::Accepted) return;
-  const CPlaneState& shown = m_planeLayers.State();
+  const CPlaneState& shown = m_families->m_planeLayers.State();
   PlaneLayers planes{shown.m_ppPlaneLayersIJ,
                      shown.m_ppPlaneLayersJK,
                      shown.m_ppPlaneLayersKI,
@@ -496,18 +253,20 @@ int CQOVA_GUIView::OnRedrawRequest(int, int) {
   OnDraw();
   return 0;
 }
-void CQOVA_GUIView::OnTextLabelChanged(CTextLabel* edited) { m_toggles.OnTextLabelChanged(edited); }
+void CQOVA_GUIView::OnTextLabelChanged(CTextLabel* edited) {
+  m_families->m_toggles.OnTextLabelChanged(edited);
+}
 
 bool CQOVA_GUIView::RunAddTextDialog(CTextLabel* label) {
-  return m_analysisWindow->RunAddTextDialog(
+  return m_families->m_analysisWindow->RunAddTextDialog(
       label, [this](CTextLabel* edited) { OnTextLabelChanged(edited); });
 }
 
 void CQOVA_GUIView::RunBedChangeVolumeDialog(double deposition, double erosion, double area) {
-  m_analysisWindow->RunBedChangeVolumeDialog(deposition, erosion, area);
+  m_families->m_analysisWindow->RunBedChangeVolumeDialog(deposition, erosion, area);
 }
 
-void CQOVA_GUIView::OnViewZoomToFullSize() { m_zoom.OnViewZoomToFullSize(); }
+void CQOVA_GUIView::OnViewZoomToFullSize() { m_families->m_zoom.OnViewZoomToFullSize(); }
 
 void CQOVA_GUIView::ScreenToWorld(const double& x, const double& y, double* worldX, double* worldY,
                                   double* worldZ) {
@@ -517,6 +276,10 @@ void CQOVA_GUIView::ScreenToWorld(const double& x, const double& y, double* worl
 void CQOVA_GUIView::WorldToScreen(const double& x, const double& y, double* screenX,
                                   double* screenY, double* screenZ) {
   ProjectToWindow(x, y, *screenX, *screenY, *screenZ);
+}
+
+bool CQOVA_GUIView::ClientToWorld(int x, int y, double& worldX, double& worldY, double& worldZ) {
+  return UnprojectFromWindow(x, m_data.Settings().clientHeight - y, worldX, worldY, worldZ);
 }
 
 void CQOVA_GUIView::Redraw() { OnDraw(); }
@@ -582,12 +345,12 @@ bool CQOVA_GUIView::ReadPicture(BitmapImage& picture) {
 }
 
 int CQOVA_GUIView::ActivateDataSet(const int& kind, const std::string& file, const int& stage) {
-  return m_activation.ActivateDataSet(kind, file, stage);
+  return m_families->m_activation.ActivateDataSet(kind, file, stage);
 }
 
-void CQOVA_GUIView::CloseHistoryPlayer() { m_historyWindow->DestroyHistoryPlayer(); }
+void CQOVA_GUIView::CloseHistoryPlayer() { m_families->m_historyWindow->DestroyHistoryPlayer(); }
 
-void CQOVA_GUIView::CloseDataProbe() { m_probeWindow->DestroyProbe(); }
+void CQOVA_GUIView::CloseDataProbe() { m_families->m_probeWindow->DestroyProbe(); }
 
 void CQOVA_GUIView::SetCasePaneText(const std::string& text) {
   if (m_pMainFrame) m_pMainFrame->SetCasePaneText(QString::fromStdString(text));
@@ -634,8 +397,8 @@ void CQOVA_GUIView::paintGL() {
 void CQOVA_GUIView::PaintPicture() {
   const GLuint window = defaultFramebufferObject();
   if (!m_state.m_bActivating &&
-      !m_window->kept.Shows(
-          ViewPictureSource(m_pScene.get(), m_data.Settings(), m_state, m_images.Placement()))) {
+      !m_window->kept.Shows(ViewPictureSource(m_pScene.get(), m_data.Settings(), m_state,
+                                              m_families->m_images.Placement()))) {
     if (!DrawPicture()) {
       Render();  // no buffer of its own: straight into the window, at every paint
       return;
@@ -646,7 +409,7 @@ void CQOVA_GUIView::PaintPicture() {
 
 void CQOVA_GUIView::PaintToolOverlay() {
   COverlayShapes shapes;
-  m_mouse.DrawOverlay(shapes);
+  m_families->m_mouse.DrawOverlay(shapes);
   if (shapes.IsEmpty()) return;
   // The painter leaves GL state of its own behind (its shader program among it); the scene's
   // next frame must find the state its last one left.
@@ -667,8 +430,8 @@ bool CQOVA_GUIView::DrawPicture() {
     return false;
   }
   Render();
-  m_window->kept.Keep(
-      ViewPictureSource(m_pScene.get(), m_data.Settings(), m_state, m_images.Placement()));
+  m_window->kept.Keep(ViewPictureSource(m_pScene.get(), m_data.Settings(), m_state,
+                                        m_families->m_images.Placement()));
   return true;
 }
 
@@ -677,9 +440,9 @@ void CQOVA_GUIView::Render() {
   ClearView(1.0f, 1.0f, 1.0f);
   if (SceneShowsData()) {
     const FrameSettings frame =
-        PrepareViewFrame(*m_pScene, m_data.Settings(), m_state, m_images.Placement());
+        PrepareViewFrame(*m_pScene, m_data.Settings(), m_state, m_families->m_images.Placement());
     // The picture lies behind the mesh, in its own window, in the plan view only.
-    const std::array<double, 4>& image = m_images.Placement().m_dImageRect;
+    const std::array<double, 4>& image = m_families->m_images.Placement().m_dImageRect;
     m_pScene->DrawBackgroundImage(frame, image[0], image[1], image[2], image[3]);
     m_pScene->Render(frame);
     FollowBankErosionGroup(*m_pScene, frame);
@@ -717,35 +480,35 @@ CPixelPoint CQOVA_GUIView::DevicePoint(const QPointF& position) const {
 void CQOVA_GUIView::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
     const CPixelPoint point = DevicePoint(event->position());
-    m_mouse.OnLButtonDown(point.x, point.y);
+    m_families->m_mouse.OnLButtonDown(point.x, point.y);
   }
   event->accept();
 }
 
 void CQOVA_GUIView::mouseMoveEvent(QMouseEvent* event) {
   const CPixelPoint point = DevicePoint(event->position());
-  m_mouse.OnMouseMove(point.x, point.y, (event->buttons() & Qt::LeftButton) != 0);
+  m_families->m_mouse.OnMouseMove(point.x, point.y, (event->buttons() & Qt::LeftButton) != 0);
   OnSetCursor();
   event->accept();
 }
 
 void CQOVA_GUIView::mouseReleaseEvent(QMouseEvent* event) {
   const CPixelPoint point = DevicePoint(event->position());
-  if (event->button() == Qt::LeftButton) m_mouse.OnLButtonUp(point.x, point.y);
-  if (event->button() == Qt::RightButton) m_mouse.OnRButtonUp(point.x, point.y);
+  if (event->button() == Qt::LeftButton) m_families->m_mouse.OnLButtonUp(point.x, point.y);
+  if (event->button() == Qt::RightButton) m_families->m_mouse.OnRButtonUp(point.x, point.y);
   event->accept();
 }
 
 void CQOVA_GUIView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
     const CPixelPoint point = DevicePoint(event->position());
-    m_mouse.OnLButtonDblClk(point.x, point.y);
+    m_families->m_mouse.OnLButtonDblClk(point.x, point.y);
   }
   event->accept();
 }
 
 void CQOVA_GUIView::wheelEvent(QWheelEvent* event) {
-  m_mouse.OnMouseWheel(event->angleDelta().y());
+  m_families->m_mouse.OnMouseWheel(event->angleDelta().y());
   event->accept();
 }
 
@@ -771,10 +534,10 @@ void CQOVA_GUIView::keyPressEvent(QKeyEvent* event) {
       break;
   }
   if (key == kKeyDelete)
-    m_toggles.OnDeleteKey();
+    m_families->m_toggles.OnDeleteKey();
   else if (key != 0)
-    m_toggles.OnKeyDown(key);
-  if (key != 0) m_mouse.OnKeyDown(key);
+    m_families->m_toggles.OnKeyDown(key);
+  if (key != 0) m_families->m_mouse.OnKeyDown(key);
   QOpenGLWidget::keyPressEvent(event);
 }
 

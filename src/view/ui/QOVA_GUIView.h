@@ -1,9 +1,9 @@
 #pragma once
 // The main view: the program's one OpenGL window and the centre its commands go through. It
 // creates the global settings object before anything else and deletes it last, owns the data
-// store, the open projects and the command families, and routes the menus' commands, the tree
-// panels' clicks and its timers to them. The families work over a CViewContext and see the view
-// only as its IViewSurface.
+// store, the open projects and the command families (composed in CViewFamilies), and routes the
+// menus' commands, the tree panels' clicks and its timers to them. The families work over a
+// CViewContext and see the view only as its IViewSurface.
 
 #include <QOpenGLWidget>
 #include <functional>
@@ -11,71 +11,17 @@
 
 #include "dialogs/DisplayOptionsOwner.h"
 #include "view/ActivationHost.h"
-#include "view/AnimationStep.h"
-#include "view/AnnotationTools.h"
-#include "view/BoundaryCommands.h"
-#include "view/BoundaryReload.h"
-#include "view/CaseLoading.h"
-#include "view/CaseMenuCommands.h"
-#include "view/CaseSave.h"
 #include "view/CommandRouter.h"
-#include "view/CrossSectionCommands.h"
-#include "view/DataActivation.h"
 #include "view/DispatchTable.h"
-#include "view/DisplayToggles.h"
-#include "view/FrameExportCommands.h"
-#include "view/HistoryCommands.h"
-#include "view/ImageCommands.h"
-#include "view/InitialConditionTools.h"
-#include "view/MeshEditCommands.h"
-#include "view/MonitorPointTools.h"
-#include "view/MouseDispatch.h"
-#include "view/NodeStringTools.h"
-#include "view/ParameterCommands.h"
-#include "view/PictureExport.h"
-#include "view/PlaneBarHost.h"
-#include "view/PlaneCommands.h"
-#include "view/PlaneLayers.h"
-#include "view/PlaneUpkeep.h"
-#include "view/ProbeCommands.h"
-#include "view/ProjectCommands.h"
-#include "view/ProjectFileReader.h"
-#include "view/ProjectFileWriter.h"
-#include "view/ProjectHost.h"
-#include "view/QualityResultsCommands.h"
-#include "view/RunCommands.h"
-#include "view/SandBagExchange.h"
-#include "view/ShapeCommands.h"
-#include "view/StructureTools.h"
-#include "view/TableCommands.h"
-#include "view/TerrainCommands.h"
-#include "view/TreeActions.h"
-#include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
 #include "view/ViewData.h"
-#include "view/ViewShortcuts.h"
 #include "view/ViewState.h"
-#include "view/ViewTreeActionTarget.h"
-#include "view/VisualizationCommands.h"
-#include "view/ZoomCommands.h"
-#include "view/tools/ToolTable.h"
+#include "view/ui/ViewFamilies.h"
 
-class CAnalysisWindow;
-class CBoundaryDialogsWindow;
 class QPainter;
 class CHistoryWindow;
-class CMeshEditWindow;
-class CVerticalDistributionWindow;
-class CImageWindow;
-class CTerrainWindow;
-class CParameterSheetWindow;
-class CAnnotationWindow;
-class CProbeWindow;
-class CRunWindow;
 class CScene;
-class CShapeWindow;
 class CTextLabel;
-class CVisualizationWindow;
 class IFrameBars;
 
 class CQOVA_GUIView : public QOpenGLWidget,
@@ -101,13 +47,13 @@ class CQOVA_GUIView : public QOpenGLWidget,
   // What the mouse tools keep between messages: the tool mode, the press, the click counters.
   CToolState& Tools() { return m_tools; }
   // The edit counters of the loaded case, kept by the undo history.
-  CEditCounters& EditCounters() { return m_meshEdit.History().Counters(); }
+  CEditCounters& EditCounters() { return m_families->m_meshEdit.History().Counters(); }
   // The 3D planes shown, kept by the plane layers.
-  CPlaneState& Planes() { return m_planeLayers.State(); }
+  CPlaneState& Planes() { return m_families->m_planeLayers.State(); }
   // The mouse messages, in framebuffer pixels, as the Qt handlers hand them on, and the tool
   // of each mode, which the families that own tools fill.
-  CMouseDispatch& Mouse() { return m_mouse; }
-  CToolTable& ToolTable() { return m_toolTable; }
+  CMouseDispatch& Mouse() { return m_families->m_mouse; }
+  CToolTable& ToolTable() { return m_families->m_toolTable; }
   // The picture the paint routine draws; null while the view has none.
   CScene* GetScene() const { return m_pScene.get(); }
 
@@ -120,6 +66,7 @@ class CQOVA_GUIView : public QOpenGLWidget,
   void SetTreeClickHandler(std::function<void()> handler);
   // The panels' trees, which every project the view makes current writes its items into.
   void SetTreeControls(ITreeControl* fileView, ITreeControl* variableView);
+  ITreeControl* FileViewTree() const { return m_pFileViewTree; }
   // "Model View": shows or hides the File View panel and builds the current project's tree
   // again from the disk.
   void OnViewModelView();
@@ -137,27 +84,32 @@ class CQOVA_GUIView : public QOpenGLWidget,
 
   void OnFileSaveProjectFile();
   // The project file at `path` brought back on the screen; 0 when it stopped early.
-  int ReadProjectFile(const std::string& path) { return m_projectReader.ReadProjectFile(path); }
+  int ReadProjectFile(const std::string& path) {
+    return m_families->m_projectReader.ReadProjectFile(path);
+  }
   // 1 after saving the project file at `path`, 0 when nothing was written.
-  int WriteProjectFile(const std::string& path) { return m_projectWriter.WriteProjectFile(path); }
+  int WriteProjectFile(const std::string& path) {
+    return m_families->m_projectWriter.WriteProjectFile(path);
+  }
   // The newest run results of the case whose mesh file is given; Run > Load.
   void LoadLatestRunResults(const std::string& geometryFile) {
-    m_caseLoading.LoadLatestRunResults(geometryFile);
+    m_families->m_caseLoading.LoadLatestRunResults(geometryFile);
   }
-  void OnRunLoad() { m_caseLoading.OnRunLoad(); }
+  void OnRunLoad() { m_families->m_caseLoading.OnRunLoad(); }
   // Before the settings are reset for another document.
   void WriteOpenProjectFile();
   // File > New Project (Ctrl+N), Open Project File..., Save as Geometry File.
-  void OnFileNew() { m_project.OnFileNew(); }
-  void OnFileOpenProjectFile() { m_project.OnFileOpenProjectFile(); }
-  void OnFileSaveAsGeometryFile() { m_project.OnFileSaveAsGeometryFile(); }
+  void OnFileNew() { m_families->m_project.OnFileNew(); }
+  void OnFileOpenProjectFile() { m_families->m_project.OnFileOpenProjectFile(); }
+  void OnFileSaveAsGeometryFile() { m_families->m_project.OnFileSaveAsGeometryFile(); }
   // What names the document after the project shown (the application's document).
   void SetDocumentTitleHandler(std::function<void(const std::string&)> handler);
+  void SetDocumentTitle(const std::string& title);
   // The File View's case menu: New..., Clone..., Delete, Refresh.
-  void OnRunNew() { m_caseCommands.OnRunNew(); }
-  void OnRunClone() { m_caseCommands.OnRunClone(); }
-  void OnRunDelete() { m_caseCommands.OnRunDelete(); }
-  void OnRunRefresh() { m_caseCommands.OnRunRefresh(); }
+  void OnRunNew() { m_families->m_caseCommands.OnRunNew(); }
+  void OnRunClone() { m_families->m_caseCommands.OnRunClone(); }
+  void OnRunDelete() { m_families->m_caseCommands.OnRunDelete(); }
+  void OnRunRefresh() { m_families->m_caseCommands.OnRunRefresh(); }
   // The frame is closing: the project is saved (this once) and the drawing resources are given
   // back while the context still exists.
   void DestroyWindow();
@@ -171,43 +123,45 @@ class CQOVA_GUIView : public QOpenGLWidget,
   void OnUpdateNeedsData(CCmdUI& ui) const;
 
   // Simulation > Set Flow Parameters... and the other parameter sheets.
-  void OnSetFlowParameters() { m_parameters.OnSetFlowParameters(); }
-  void OnSetSedimentParameters() { m_parameters.OnSetSedimentParameters(); }
-  void OnSetWaterQualityParameters() { m_parameters.OnSetWaterQualityParameters(); }
-  void OnSetChemicalParameters() { m_parameters.OnSetChemicalParameters(); }
+  void OnSetFlowParameters() { m_families->m_parameters.OnSetFlowParameters(); }
+  void OnSetSedimentParameters() { m_families->m_parameters.OnSetSedimentParameters(); }
+  void OnSetWaterQualityParameters() { m_families->m_parameters.OnSetWaterQualityParameters(); }
+  void OnSetChemicalParameters() { m_families->m_parameters.OnSetChemicalParameters(); }
   // A chemical properties table into the chemical parameters (nothing offers the command).
-  void OnImportChemicalProperties() { m_parameters.OnImportChemicalProperties(); }
+  void OnImportChemicalProperties() { m_families->m_parameters.OnImportChemicalProperties(); }
 
   // Simulation > Run Simulation..., the two saves of the edits, Run Properties... and the
   // wizard with its two requests.
-  void OnRunSimulation() { m_run.OnRunSimulation(); }
-  void OnSaveChangesToANewRun() { m_run.OnSaveChangesToANewRun(); }
-  void OnUpdateSaveChanges(CCmdUI& ui) const { m_run.OnUpdateSaveChanges(ui); }
-  void OnRunProperties() { m_run.OnRunProperties(); }
-  void OnSimulationWizard() { m_run.OnSimulationWizard(); }
-  int OnWizardStep() { return m_run.OnWizardStep(); }
-  int OnWizardClose() { return m_run.OnWizardClose(); }
+  void OnRunSimulation() { m_families->m_run.OnRunSimulation(); }
+  void OnSaveChangesToANewRun() { m_families->m_run.OnSaveChangesToANewRun(); }
+  void OnUpdateSaveChanges(CCmdUI& ui) const { m_families->m_run.OnUpdateSaveChanges(ui); }
+  void OnRunProperties() { m_families->m_run.OnRunProperties(); }
+  void OnSimulationWizard() { m_families->m_run.OnSimulationWizard(); }
+  int OnWizardStep() { return m_families->m_run.OnWizardStep(); }
+  int OnWizardClose() { return m_families->m_run.OnWizardClose(); }
 
   // Data > Probe... and Data > Extract from Polyline..., and what the probe and polyline tools
   // hand the probe (model coordinates).
-  void OnDataProbe() { m_probe.OnDataProbe(); }
-  void OnDataExtractFromPolyline() { m_probe.OnDataExtractFromPolyline(); }
+  void OnDataProbe() { m_families->m_probe.OnDataProbe(); }
+  void OnDataExtractFromPolyline() { m_families->m_probe.OnDataExtractFromPolyline(); }
 
   // The shapefile layers: one loaded (the import and the project file's reader), and the
   // attribute table a shape pick opens.
   int LoadShapeFileLayer(const std::string& path, int append, int fromList) {
-    return m_shapes.LoadShapeFileLayer(path, append, fromList);
+    return m_families->m_shapes.LoadShapeFileLayer(path, append, fromList);
   }
-  IShapeAttributesHost& ShapeAttributes() { return m_shapes; }
+  IShapeAttributesHost& ShapeAttributes() { return m_families->m_shapes; }
   // The background image and its ".grm" (the import and the project file's reader).
-  void LoadBackgroundImage(const std::string& path) { m_images.LoadBackgroundImage(path); }
-  CImageCommands& Images() { return m_images; }
+  void LoadBackgroundImage(const std::string& path) {
+    m_families->m_images.LoadBackgroundImage(path);
+  }
+  CImageCommands& Images() { return m_families->m_images; }
   // A scatter-point or measured cross-section file by name (the project file, Run > Load).
-  void LoadPointDataFile(const std::string& path) { m_terrain.LoadPointDataFile(path); }
-  void ProbeNodeAt(double x, double y) { m_probe.ProbeNodeAt(x, y); }
+  void LoadPointDataFile(const std::string& path) { m_families->m_terrain.LoadPointDataFile(path); }
+  void ProbeNodeAt(double x, double y) { m_families->m_probe.ProbeNodeAt(x, y); }
   bool AddClickedPolylinePoint(const std::string& name, int number, int id, double x, double y,
                                double z) {
-    return m_probe.AddClickedPolylinePoint(name, number, id, x, y, z);
+    return m_families->m_probe.AddClickedPolylinePoint(name, number, id, x, y, z);
   }
 
   // Printing. Before a print job: the picture of the window as it is drawn (labels and
@@ -236,11 +190,11 @@ class CQOVA_GUIView : public QOpenGLWidget,
   void RunBedChangeVolumeDialog(double deposition, double erosion, double area);
   void OnViewZoomToFullSize();
   // The cross-section bar and the XY Plot panel's plots.
-  CCrossSectionCommands& CrossSections() { return m_sections; }
-  void ResetXYPlotDataTypes() { m_sections.ResetXYPlotDataTypes(); }
+  CCrossSectionCommands& CrossSections() { return m_families->m_sections; }
+  void ResetXYPlotDataTypes() { m_families->m_sections.ResetXYPlotDataTypes(); }
   // Data > Table... and the node of the row clicked in its dialog.
-  void OnDataTable() { m_tables.OnDataTable(); }
-  int OnTableRowSelected() { return m_tables.OnTableRowSelected(); }
+  void OnDataTable() { m_families->m_tables.OnDataTable(); }
+  int OnTableRowSelected() { return m_families->m_tables.OnTableRowSelected(); }
 
   // A client point (device pixels from the top-left corner) to world coordinates, and a world
   // point to the window as OpenGL gives it (y from the bottom), through the last projection.
@@ -249,48 +203,54 @@ class CQOVA_GUIView : public QOpenGLWidget,
                      double* worldZ);
   void WorldToScreen(const double& x, const double& y, double* screenX, double* screenY,
                      double* screenZ);
+  // The same client point to world coordinates; false when the picture gives none.
+  bool ClientToWorld(int x, int y, double& worldX, double& worldY, double& worldZ);
 
   // The 3D planes and the 3D Plot Control bar.
   void BuildPlaneLayer(int k, const std::string& variableName, int orientation, int mode) {
-    m_planeLayers.BuildPlaneLayer(k, variableName, orientation, mode);
+    m_families->m_planeLayers.BuildPlaneLayer(k, variableName, orientation, mode);
   }
-  void RenewPlaneState() { m_planeLayers.RenewPlaneState(); }
+  void RenewPlaneState() { m_families->m_planeLayers.RenewPlaneState(); }
   // The case's .con3d on the current project; the plane layers showing the concentration
   // follow it.
   int Load3DConcentrationResults(const std::string& path);
-  void OnPlaneIJ() { m_planeCommands.OnPlaneIJ(); }
-  void OnPlaneJK() { m_planeCommands.OnPlaneJK(); }
-  void OnPlaneKI() { m_planeCommands.OnPlaneKI(); }
-  void OnChangePlaneNumber() { m_planeCommands.OnChangePlaneNumber(); }
-  void FillPlaneCombo() { m_planeCommands.FillPlaneCombo(); }
-  void OnSelchangePlaneCombo() { m_variableDisplay.OnSelchangePlaneCombo(); }
-  void OnAddAPlane() { m_planeCommands.OnAddAPlane(); }
-  void OnDeleteAPlane() { m_planeCommands.OnDeleteAPlane(); }
-  void OnUpdatePlaneCommands(CCmdUI& ui) const { m_planeCommands.OnUpdatePlaneCommands(ui); }
-  void OnUpdatePlaneIJ(CCmdUI& ui) const { m_planeCommands.OnUpdatePlaneIJ(ui); }
-  void OnUpdatePlaneJK(CCmdUI& ui) const { m_planeCommands.OnUpdatePlaneJK(ui); }
-  void OnUpdatePlaneKI(CCmdUI& ui) const { m_planeCommands.OnUpdatePlaneKI(ui); }
+  void OnPlaneIJ() { m_families->m_planeCommands.OnPlaneIJ(); }
+  void OnPlaneJK() { m_families->m_planeCommands.OnPlaneJK(); }
+  void OnPlaneKI() { m_families->m_planeCommands.OnPlaneKI(); }
+  void OnChangePlaneNumber() { m_families->m_planeCommands.OnChangePlaneNumber(); }
+  void FillPlaneCombo() { m_families->m_planeCommands.FillPlaneCombo(); }
+  void OnSelchangePlaneCombo() { m_families->m_variableDisplay.OnSelchangePlaneCombo(); }
+  void OnAddAPlane() { m_families->m_planeCommands.OnAddAPlane(); }
+  void OnDeleteAPlane() { m_families->m_planeCommands.OnDeleteAPlane(); }
+  void OnUpdatePlaneCommands(CCmdUI& ui) const {
+    m_families->m_planeCommands.OnUpdatePlaneCommands(ui);
+  }
+  void OnUpdatePlaneIJ(CCmdUI& ui) const { m_families->m_planeCommands.OnUpdatePlaneIJ(ui); }
+  void OnUpdatePlaneJK(CCmdUI& ui) const { m_families->m_planeCommands.OnUpdatePlaneJK(ui); }
+  void OnUpdatePlaneKI(CCmdUI& ui) const { m_families->m_planeCommands.OnUpdatePlaneKI(ui); }
   // The 3D line and level edits that keep every plane consistent (replay 1 from the history).
   void Rebuild3DPlanesAfterAddILine(double x, double y, double z, int replay) {
-    m_planeUpkeep.Rebuild3DPlanesAfterAddILine(&x, &y, &z, &replay);
+    m_families->m_planeUpkeep.Rebuild3DPlanesAfterAddILine(&x, &y, &z, &replay);
   }
   void Rebuild3DPlanesAfterDeleteILine(double x, double y, double z, int replay) {
-    m_planeUpkeep.Rebuild3DPlanesAfterDeleteILine(&x, &y, &z, &replay);
+    m_families->m_planeUpkeep.Rebuild3DPlanesAfterDeleteILine(&x, &y, &z, &replay);
   }
   void Rebuild3DPlanesAfterAddJLine(double x, double y, double z, int replay) {
-    m_planeUpkeep.Rebuild3DPlanesAfterAddJLine(&x, &y, &z, &replay);
+    m_families->m_planeUpkeep.Rebuild3DPlanesAfterAddJLine(&x, &y, &z, &replay);
   }
   void Rebuild3DPlanesAfterDeleteJLine(double x, double y, double z, int replay) {
-    m_planeUpkeep.Rebuild3DPlanesAfterDeleteJLine(&x, &y, &z, &replay);
+    m_families->m_planeUpkeep.Rebuild3DPlanesAfterDeleteJLine(&x, &y, &z, &replay);
   }
   void Rebuild3DPlanesAfterAddSurface(int level, double fraction, int replay) {
-    m_planeUpkeep.Rebuild3DPlanesAfterAddSurface(&level, &fraction, &replay);
+    m_families->m_planeUpkeep.Rebuild3DPlanesAfterAddSurface(&level, &fraction, &replay);
   }
   void Rebuild3DPlanesAfterDeleteSurface(int level, double fraction, int replay) {
-    m_planeUpkeep.Rebuild3DPlanesAfterDeleteSurface(&level, &fraction, &replay);
+    m_families->m_planeUpkeep.Rebuild3DPlanesAfterDeleteSurface(&level, &fraction, &replay);
   }
   // Shows the variable the settings name as displayed, and redraws.
   void RefreshVariableDisplay();
+  // An empty scene in place of the one shown, with its textures, made with the context current.
+  void ReplaceScene();
 
   // IViewSurface
   void Redraw() override;
@@ -303,30 +263,32 @@ class CQOVA_GUIView : public QOpenGLWidget,
   bool ReadPicture(BitmapImage& picture) override;
 
   // Pictures of the view.
-  void OnFileExportAsBitmap() { m_pictures.OnFileExportAsBitmap(); }
-  bool SaveViewAsBitmap(const std::string& path) { return m_pictures.SaveViewAsBitmap(path); }
+  void OnFileExportAsBitmap() { m_families->m_pictures.OnFileExportAsBitmap(); }
+  bool SaveViewAsBitmap(const std::string& path) {
+    return m_families->m_pictures.SaveViewAsBitmap(path);
+  }
   bool ExportGeoTiffFrame(const std::string& bmpPath, const std::string& tifPath,
                           const std::string& tfwPath) {
-    return m_pictures.ExportGeoTiffFrame(bmpPath, tifPath, tfwPath);
+    return m_families->m_pictures.ExportGeoTiffFrame(bmpPath, tifPath, tfwPath);
   }
-  void OnExtractFrameData() { m_frameExports.OnExtractFrameData(); }
-  void OnExportImage() { m_frameExports.OnExportImage(); }
-  void OnCreateAvi() { m_frameExports.OnCreateAvi(); }
-  CFrameExportCommands& FrameExports() { return m_frameExports; }
+  void OnExtractFrameData() { m_families->m_frameExports.OnExtractFrameData(); }
+  void OnExportImage() { m_families->m_frameExports.OnExportImage(); }
+  void OnCreateAvi() { m_families->m_frameExports.OnCreateAvi(); }
+  CFrameExportCommands& FrameExports() { return m_families->m_frameExports; }
 
   // Data-set activation.
   int ActivateDataSet(const int& kind, const std::string& file, const int& stage);
   // The boundary data of the case from the folder of the node-string file.
   void ReloadBoundaryData(const std::string& nodeStringFile, int reload) {
-    m_boundaryReload.ReloadBoundaryData(nodeStringFile, reload);
+    m_families->m_boundaryReload.ReloadBoundaryData(nodeStringFile, reload);
   }
-  void OnSaveChangesToCurrentRun() { m_caseSave.OnSaveChangesToCurrentRun(); }
+  void OnSaveChangesToCurrentRun() { m_families->m_caseSave.OnSaveChangesToCurrentRun(); }
   // The open projects; the activation shows the data of the one the settings name.
   CProjectList& Projects() { return m_data.Projects(); }
 
   // IActivationHost
   void CloseHistoryPlayer() override;
-  CHistoryWindow& HistoryWindow() { return *m_historyWindow; }
+  CHistoryWindow& HistoryWindow() { return *m_families->m_historyWindow; }
   void CloseDataProbe() override;
   void SetCasePaneText(const std::string& text) override;
   void Show3DPlotControlBar(bool shown) override;
@@ -352,12 +314,6 @@ class CQOVA_GUIView : public QOpenGLWidget,
 
  private:
   struct CWindowParts;
-  // The project families' way to the window: its dialogs, title, panes, trees and scene.
-  class CProjectWindow;
-  // The variable display's way to the frame's XY graph and the 3D Plot Control bar.
-  class CVariableDisplayWindow;
-  // The mouse dispatch's way to the window: conversions, pane 3, the cursor, the overlay.
-  class CMouseWindow;
 
   // The scene drawn into the view's picture buffer, kept with what it was drawn from; false,
   // with nothing drawn, when the buffer cannot be made.
@@ -371,8 +327,6 @@ class CQOVA_GUIView : public QOpenGLWidget,
   bool ProjectToWindow(double x, double y, double& windowX, double& windowY, double& windowZ);
   bool UnprojectFromWindow(double windowX, double windowY, double& x, double& y, double& z);
   void ReleaseContextResources();
-  // An empty scene in place of the one shown, with its textures, made with the context current.
-  void ReplaceScene();
   // The scene frees its display lists as it goes, so the context is made current first.
   void DeleteScene();
   void ReportMissingContext();
@@ -382,77 +336,20 @@ class CQOVA_GUIView : public QOpenGLWidget,
   CPixelPoint DevicePoint(const QPointF& position) const;
 
   // Declared in the order they are made: the settings first, so that they go last; the scene
-  // after the data store and the projects; the window's parts before the families, and each
-  // family after the families it holds.
+  // after the data store and the projects; the families after the view's own state, and the
+  // window's parts last, so that they go first.
   CViewData m_data;
   std::unique_ptr<CScene> m_pScene;
   CViewState m_state;
   CToolState m_tools;
   CViewContext m_context;
-  CViewTreeActionTarget m_treeTarget;
-  std::unique_ptr<CProjectWindow> m_projectWindow;
   std::function<void(const std::string&)> m_setDocumentTitle;
   CCommandRouter m_router;
   CDispatchTable m_timerRoutes;
   std::function<void()> m_onTreeClick;
   ITreeControl* m_pFileViewTree = nullptr;
   ITreeControl* m_pVariableViewTree = nullptr;
-  std::unique_ptr<CVariableDisplayWindow> m_variableDisplayWindow;
-  std::unique_ptr<CVisualizationWindow> m_visualizationWindow;
-  std::unique_ptr<CParameterSheetWindow> m_parameterSheetWindow;
-  std::unique_ptr<CBoundaryDialogsWindow> m_boundaryDialogsWindow;
-  std::unique_ptr<CRunWindow> m_runWindow;
-  std::unique_ptr<CProbeWindow> m_probeWindow;
-  CToolTable m_toolTable;
-  std::unique_ptr<CMouseWindow> m_mouseWindow;
-  CPlaneLayers m_planeLayers;
-  CPlaneCommands m_planeCommands;
-  CCrossSectionCommands m_sections;
-  CBoundaryReload m_boundaryReload;
-  CVariableDisplay m_variableDisplay;
-  std::unique_ptr<CShapeWindow> m_shapeWindow;
-  CShapeCommands m_shapes;
-  std::unique_ptr<CImageWindow> m_imageWindow;
-  CImageCommands m_images;
-  CZoomCommands m_zoom;
-  CMouseDispatch m_mouse;
-  CViewShortcuts m_shortcuts;
-  CDisplayToggles m_toggles;
-  CPlaneUpkeep m_planeUpkeep;
-  std::unique_ptr<CVerticalDistributionWindow> m_verticalDistributionWindow;
-  std::unique_ptr<CMeshEditWindow> m_meshEditWindow;
-  CMeshEditCommands m_meshEdit;
-  CCaseSave m_caseSave;
-  CRunCommands m_run;
-  CProbeCommands m_probe;
-  std::unique_ptr<CTerrainWindow> m_terrainWindow;
-  CTerrainCommands m_terrain;
-  CDataActivation m_activation;
-  CVisualizationCommands m_visualization;
-  CParameterCommands m_parameters;
-  CBoundaryCommands m_boundary;
-  CNodeStringTools m_nodeStringTools;
-  CStructureTools m_structureTools;
-  std::unique_ptr<IInitialConditionDialogsHost> m_initialConditionWindow;
-  CInitialConditionTools m_initialConditions;
-  CSandBagExchange m_sandBagExchange;
-  CAnimationStep m_animationStep;
-  std::unique_ptr<CHistoryWindow> m_historyWindow;
-  CHistoryCommands m_history;
-  CCaseLoading m_caseLoading;
-  CProjectFileReader m_projectReader;
-  CProjectFileWriter m_projectWriter;
-  CProjectCommands m_project;
-  CCaseMenuCommands m_caseCommands;
-  CPictureExport m_pictures;
-  CFrameExportCommands m_frameExports;
-  CQualityResultsCommands m_quality;
-  std::unique_ptr<CAnalysisWindow> m_analysisWindow;
-  CTreeActions m_treeActions;
-  CTableCommands m_tables;
-  CMonitorPointTools m_monitorPoints;
-  std::unique_ptr<CAnnotationWindow> m_annotationWindow;
-  CAnnotationTools m_annotations;
+  std::unique_ptr<CViewFamilies> m_families;
   std::unique_ptr<CWindowParts> m_window;  // timers, cursors, the drawing context's state
   IFrameBars* m_pMainFrame = nullptr;
 };
