@@ -161,8 +161,9 @@ TEST(Variable, ValuesWrittenOnFirstUseAreThoseWrittenAtOnce) {
     EXPECT_EQ(c.read(lazy), expected);
     EXPECT_EQ(lazy.GetValueMin(), eager.GetValueMin());
     EXPECT_EQ(lazy.GetValueMax(), eager.GetValueMax());
-    if (std::string(c.what) == "GetValues" || std::string(c.what) == "GetValue")
+    if (std::string(c.what) == "GetValues" || std::string(c.what) == "GetValue") {
       EXPECT_EQ(lazy.Revision(), revision);
+    }
   }
   CVariable eager;
   setUp(eager, false);
