@@ -16,6 +16,7 @@
 #include "view/ViewContext.h"
 #include "view/ViewData.h"
 #include "view/ViewState.h"
+#include "view/ViewTimers.h"
 #include "view/ui/ViewFamilies.h"
 
 class QPainter;
@@ -31,8 +32,8 @@ class CQOVA_GUIView : public QOpenGLWidget,
   Q_OBJECT
 
  public:
-  static constexpr int kMeshTimer = 1;       // the sand-bag and levee exchange, every second
-  static constexpr int kAnimationTimer = 2;  // animated vectors and streamlines
+  static constexpr int kMeshTimer = ViewTimers::kMesh;
+  static constexpr int kAnimationTimer = ViewTimers::kAnimation;
   // The update hint of a click in the File View or the Variable View.
   static constexpr int kTreeClickHint = 90;
 

@@ -3,6 +3,7 @@
 #include "dialogs/ui/PSDisplayPmt.h"
 #include "view/CommandIds.h"
 #include "view/CommandUpdates.h"
+#include "view/ViewTimers.h"
 #include "view/ui/AnalysisWindow.h"
 #include "view/ui/AnnotationWindow.h"
 #include "view/ui/BoundaryDialogsWindow.h"
@@ -164,9 +165,8 @@ void CViewFamilies::Register(CQOVA_GUIView& view) {
   m_images.RegisterTools(m_toolTable);  // after the zoom tools: mode 21 is the image's own
   m_terrain.Register(m_router);
   m_terrain.SetProjectStart(&m_project);
-  m_timerRoutes.Register(CQOVA_GUIView::kMeshTimer, [this] { m_sandBagExchange.OnMeshTimer(); });
-  m_timerRoutes.Register(CQOVA_GUIView::kAnimationTimer,
-                         [this] { m_animationStep.OnAnimationTimer(); });
+  m_timerRoutes.Register(ViewTimers::kMesh, [this] { m_sandBagExchange.OnMeshTimer(); });
+  m_timerRoutes.Register(ViewTimers::kAnimation, [this] { m_animationStep.OnAnimationTimer(); });
   m_history.Register(m_router);
   m_tables.Register(m_router);
   m_historyWindow->SetCommands(&m_history);
