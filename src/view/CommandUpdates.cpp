@@ -3,6 +3,7 @@
 #include "model/GlobalSettings.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/ToolState.h"
 
 namespace {
 
@@ -46,6 +47,12 @@ constexpr int kNeedsDataCommands[] = {
 
 void OnUpdateNeedsData(const CGlobalSettings& settings, CCmdUI& ui) {
   ui.Enable(settings.dataLoaded != 0);
+}
+
+void OnUpdateToolCommand(const CGlobalSettings* settings, const CToolState& tools, int mode,
+                         CCmdUI& ui) {
+  ui.Enable(settings && settings->dataLoaded != 0);
+  ui.SetCheck(tools.m_nToolMode == mode);
 }
 
 std::span<const int> NeedsDataCommands() { return kNeedsDataCommands; }

@@ -6,10 +6,16 @@
 class CCmdUI;
 class CCommandRouter;
 class CGlobalSettings;
+struct CToolState;
 
 // Enabled only while something is loaded (any non-zero loaded state, shapefile layers alone
 // included); the check mark is left alone.
 void OnUpdateNeedsData(const CGlobalSettings& settings, CCmdUI& ui);
+
+// A mouse tool's command: enabled while data is loaded (never without settings), checked while
+// `mode` is the tool.
+void OnUpdateToolCommand(const CGlobalSettings* settings, const CToolState& tools, int mode,
+                         CCmdUI& ui);
 
 // The commands that follow OnUpdateNeedsData and nothing else.
 std::span<const int> NeedsDataCommands();

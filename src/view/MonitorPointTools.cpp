@@ -10,6 +10,7 @@
 #include "render/Scene.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/CommandUpdates.h"
 #include "view/EditedCase.h"
 #include "view/MonitorPointIndexing.h"
 #include "view/ToolMode.h"
@@ -149,13 +150,11 @@ void CMonitorPointTools::OnSaveMonitorPoints() {
 }
 
 void CMonitorPointTools::OnUpdateAddMonitorPoint(CCmdUI& ui) const {
-  ui.Enable(m_context.settings->dataLoaded != 0);
-  ui.SetCheck(m_toolState.m_nToolMode == kToolAddMonitorPoint);
+  OnUpdateToolCommand(m_context.settings, m_toolState, kToolAddMonitorPoint, ui);
 }
 
 void CMonitorPointTools::OnUpdateDeleteMonitorPoint(CCmdUI& ui) const {
-  ui.Enable(m_context.settings->dataLoaded != 0);
-  ui.SetCheck(m_toolState.m_nToolMode == kToolDeleteMonitorPoint);
+  OnUpdateToolCommand(m_context.settings, m_toolState, kToolDeleteMonitorPoint, ui);
 }
 
 void CMonitorPointTools::OnUpdateSaveMonitorPoints(CCmdUI& ui) const {

@@ -10,6 +10,7 @@
 #include "view/BoundaryReload.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/CommandUpdates.h"
 #include "view/CrossSectionCommands.h"
 #include "view/RunCommands.h"
 #include "view/ToolMode.h"
@@ -95,8 +96,7 @@ void CNodeStringTools::OnDeleteNodeString() { ChooseTool(kToolDeleteNodeString);
 void CNodeStringTools::OnModifyNodeString() { ChooseTool(kToolModifyNodeString); }
 
 void CNodeStringTools::UpdateTool(CCmdUI& ui, int mode) const {
-  ui.Enable(m_context.settings && m_context.settings->dataLoaded != 0);
-  ui.SetCheck(m_toolState.m_nToolMode == mode);
+  OnUpdateToolCommand(m_context.settings, m_toolState, mode, ui);
 }
 
 void CNodeStringTools::OnUpdateAddNodeString(CCmdUI& ui) const {

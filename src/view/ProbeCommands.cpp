@@ -8,6 +8,7 @@
 #include "render/Scene.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/CommandUpdates.h"
 #include "view/ProbeHost.h"
 #include "view/ViewContext.h"
 #include "view/ViewState.h"
@@ -79,13 +80,11 @@ void CProbeCommands::OpenWithTool(int toolMode, const char* emptiedList) {
 }
 
 void CProbeCommands::OnUpdateDataProbe(CCmdUI& ui) const {
-  ui.Enable(m_context.settings->dataLoaded != 0);
-  ui.SetCheck(m_toolState.m_nToolMode == kToolProbe);
+  OnUpdateToolCommand(m_context.settings, m_toolState, kToolProbe, ui);
 }
 
 void CProbeCommands::OnUpdateDataExtractFromPolyline(CCmdUI& ui) const {
-  ui.Enable(m_context.settings->dataLoaded != 0);
-  ui.SetCheck(m_toolState.m_nToolMode == kToolPolyline);
+  OnUpdateToolCommand(m_context.settings, m_toolState, kToolPolyline, ui);
 }
 
 void CProbeCommands::MoveMarker(const ProbeNode& indices, int k, int node) {

@@ -11,6 +11,7 @@
 #include "view/BoundaryReload.h"
 #include "view/CommandIds.h"
 #include "view/CommandRouter.h"
+#include "view/CommandUpdates.h"
 #include "view/ToolMode.h"
 #include "view/VariableDisplay.h"
 #include "view/ViewContext.h"
@@ -99,8 +100,7 @@ void CStructureTools::OnDeletePointDischarge() { ChooseTool(kToolDeletePointDisc
 void CStructureTools::OnSelectPointDischarge() { ChooseTool(kToolSelectPointDischarge, false); }
 
 void CStructureTools::UpdateTool(CCmdUI& ui, int mode) const {
-  ui.Enable(m_context.settings && m_context.settings->dataLoaded != 0);
-  ui.SetCheck(m_toolState.m_nToolMode == mode);
+  OnUpdateToolCommand(m_context.settings, m_toolState, mode, ui);
 }
 
 void CStructureTools::OnUpdateAddHydraulicStructure(CCmdUI& ui) const {
