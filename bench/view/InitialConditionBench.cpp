@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchSettings.h"
+#include "BenchTimes.h"
 #include "DisplayFamilies.h"
 #include "FixedAdvanceFonts.h"
 #include "SettingsWindow.h"
@@ -49,7 +51,6 @@ constexpr int kSide = 1000;
 constexpr int kNodes = kSide * kSide;
 constexpr const char* kRiver = "river";
 constexpr const char* kShown = "Bed Roughness";
-using Seconds = std::chrono::duration<double>;
 
 class CQuietSurface : public IViewSurface {
  public:
@@ -145,31 +146,6 @@ struct CRiverWorld {
   CCommandRouter router;
 };
 
-template <typename Work>
-Seconds Timed(Work&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return Seconds(std::chrono::steady_clock::now() - start);
-}
-
-void Report(benchmark::State& state, Seconds whole, Seconds bare) {
-  const double n = static_cast<double>(state.iterations());
-  state.counters["WholeMs"] = 1e3 * whole.count() / n;
-  state.counters["BareMs"] = 1e3 * bare.count() / n;
-  state.counters["OfBare"] = whole.count() / bare.count();
-}
-
-struct CBenchSettings {
-  CBenchSettings() : previous(g_pGlobalSettings) {
-    g_pGlobalSettings = &settings;
-    settings.projectBasePath = kRiver;
-    settings.dataLoaded = 1;
-  }
-  ~CBenchSettings() { g_pGlobalSettings = previous; }
-  CGlobalSettings settings;
-  CGlobalSettings* previous;
-};
-
 // The bare copies an undo record takes, around a bare edit of the array.
 template <typename Edit>
 Seconds BareRecorded(std::vector<double>& array, Edit&& edit) {
@@ -201,7 +177,7 @@ void TakeTurns(benchmark::State& state, CRiverWorld& world, Whole&& whole, Bare&
 }
 
 void WholeDomainPlus(benchmark::State& state) {
-  CBenchSettings scope;
+  CBenchSettings scope(kRiver);
   CRiverWorld world(scope.settings);
   std::vector<double> array(kNodes, 0.03);
   Seconds whole{0}, bare{0};
@@ -219,7 +195,7 @@ void WholeDomainPlus(benchmark::State& state) {
 BENCHMARK(WholeDomainPlus)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void InterpolateInI(benchmark::State& state) {
-  CBenchSettings scope;
+  CBenchSettings scope(kRiver);
   CRiverWorld world(scope.settings);
   std::vector<double> array(world.values->GetValues().begin(), world.values->GetValues().end());
   const CMeshNode* nodes = world.mesh->Nodes().data();
@@ -265,7 +241,7 @@ CPolygon Ring() {
 }
 
 void PolygonPlus(benchmark::State& state) {
-  CBenchSettings scope;
+  CBenchSettings scope(kRiver);
   CRiverWorld world(scope.settings);
   CPlotLayer& layer = *world.scene.GetCurrentPlotLayer();
   layer.AddPolygon();

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchSettings.h"
+#include "BenchTimes.h"
 #include "DisplayFamilies.h"
 #include "model/CaseData.h"
 #include "model/GlobalSettings.h"
@@ -37,7 +39,6 @@ namespace {
 
 constexpr int kSide = 1000;
 constexpr const char* kRiver = "river";
-using Seconds = std::chrono::duration<double>;
 
 class CQuietSurface : public IViewSurface {
  public:
@@ -125,36 +126,11 @@ struct CEditWorld {
   CCommandRouter router;
 };
 
-template <typename Work>
-Seconds Timed(Work&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return Seconds(std::chrono::steady_clock::now() - start);
-}
-
-void Report(benchmark::State& state, Seconds whole, Seconds bare) {
-  const double n = static_cast<double>(state.iterations());
-  state.counters["WholeMs"] = 1e3 * whole.count() / n;
-  state.counters["BareMs"] = 1e3 * bare.count() / n;
-  state.counters["OfBare"] = whole.count() / bare.count();
-}
-
-struct CBenchSettings {
-  CBenchSettings() : previous(g_pGlobalSettings) {
-    g_pGlobalSettings = &settings;
-    settings.projectBasePath = kRiver;
-    settings.dataLoaded = 1;
-  }
-  ~CBenchSettings() { g_pGlobalSettings = previous; }
-  CGlobalSettings settings;
-  CGlobalSettings* previous;
-};
-
 // A point a third of the way across the cell (i, 500).
 CPoint3 InCell(int i) { return {i + 0.33 + 0.5, 500.5, 0.0}; }
 
 void AddILineAndItsUndo(benchmark::State& state) {
-  CBenchSettings scope;
+  CBenchSettings scope(kRiver);
   CEditWorld world(scope.settings);
   CRiver bare;
   Seconds addWhole{0}, addBare{0}, undoWhole{0}, undoBare{0};
@@ -201,7 +177,7 @@ void AddILineAndItsUndo(benchmark::State& state) {
 BENCHMARK(AddILineAndItsUndo)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void ExtendDownstreamAgainstBare(benchmark::State& state) {
-  CBenchSettings scope;
+  CBenchSettings scope(kRiver);
   CEditWorld world(scope.settings);
   CRiver bare;
   const std::vector<CMeshNode> startNodes(bare.mesh->Nodes().begin(), bare.mesh->Nodes().end());

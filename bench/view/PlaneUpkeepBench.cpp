@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTimes.h"
 #include "DisplayFamilies.h"
 #include "model/CaseData.h"
 #include "model/DataSet.h"
@@ -35,7 +36,6 @@ constexpr const char* kRiver = "river";
 constexpr const char* kFlow[3] = {"Pressure", "Velocity Magnitude", "Turbulent Viscosity"};
 constexpr const char* kInfix[3] = {"_IJ_", "_JK_", "_KI_"};
 constexpr const char* kMeshPrefix[3] = {"Mesh_IJ_", "Mesh_JK_", "Mesh_KI_"};
-using Seconds = std::chrono::duration<double>;
 
 // A 3D case as the mesh reader and the 3D results reader leave it, in a store of its own.
 struct CRiver3D {
@@ -163,13 +163,6 @@ void BareDelete(CRiver3D& r, int line) {
   }
   r.caseData->RemoveMeshBlockByName("Bare_JK");
   for (int s = 0; s < 3; ++s) r.data->RemoveVariableByName(std::string("Bare_JK ") + kFlow[s]);
-}
-
-template <typename Work>
-Seconds Timed(Work&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return Seconds(std::chrono::steady_clock::now() - start);
 }
 
 void PlaneUpkeepAddILineAndItsUndo(benchmark::State& state) {

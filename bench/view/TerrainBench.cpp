@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTimes.h"
 #include "DisplayFamilies.h"
 #include "QuietTerrainHost.h"
 #include "model/CaseData.h"
@@ -34,15 +35,6 @@ namespace {
 constexpr int kSide = 1000;
 constexpr int kSections = 100;
 constexpr int kMarked = 1000;
-
-using Seconds = std::chrono::duration<double>;
-
-template <typename Work>
-Seconds Timed(Work&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return Seconds(std::chrono::steady_clock::now() - start);
-}
 
 class CNoSurface : public IViewSurface {
  public:
